@@ -1,0 +1,52 @@
+# Shared build settings for every library, tool and test of the project.
+
+function(bw_target_settings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+  if(BW_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+if(BW_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# bw_library(NAME DIR [DEPS ...]): a static library of every .cpp under DIR (recursively),
+# with src/ as its include root.
+function(bw_library name dir)
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  foreach(ex IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${ex}")
+  endforeach()
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    bw_target_settings(${name})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# bw_test_folder(NAME DIR DEPS...): one GoogleTest binary of every *_test.cpp under DIR.
+# Tests find the built resources through BW_RESOURCE_DIR and the test data through BW_TEST_DATA_DIR.
+function(bw_test_folder name dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*_test.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  file(GLOB_RECURSE support CONFIGURE_DEPENDS ${dir}/*_support.cpp)
+  add_executable(${name} ${sources} ${support})
+  target_link_libraries(${name} PRIVATE ${ARGN} test_support GTest::gmock)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE
+    BW_RESOURCE_DIR="${BW_RESOURCE_DIR}"
+    BW_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
+    BW_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  bw_target_settings(${name})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()

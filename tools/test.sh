@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test.
+#   tools/test.sh            normal build in build/
+#   tools/test.sh --sanitize AddressSanitizer + UndefinedBehaviorSanitizer build in build-san/
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$root/tools/setup.sh"
+dir="$root/build"
+flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [ "${1:-}" = "--sanitize" ]; then
+  dir="$root/build-san"
+  # The sanitized build reuses the resources of the normal build when it has them.
+  flags=(-DCMAKE_BUILD_TYPE=Debug -DBW_SANITIZE=ON)
+  if [ -d "$root/build/res" ]; then
+    flags+=(-DBW_BUILD_ASSETS=OFF -DBW_RESOURCE_DIR="$root/build/res")
+  fi
+fi
+werror=OFF
+if [ -n "${CI:-}" ]; then werror=ON; fi
+jobs="$(nproc)"
+cmake -S "$root" -B "$dir" -G Ninja "${flags[@]}" -DBW_WERROR=$werror
+cmake --build "$dir" -j "$jobs"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:${ASAN_OPTIONS:-}"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
+export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:${LSAN_OPTIONS:-}"
+ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 300
