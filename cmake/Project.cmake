@@ -12,11 +12,16 @@ if(BW_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# bw_library(NAME DIR [DEPS ...]): a static library of every .cpp under DIR (recursively),
-# with src/ as its include root.
-function(bw_library name dir)
+# bw_library(NAME DIR [DIR ...] [DEPS ...] [EXCLUDE regex ...]): a static library of every .cpp
+# under the folders (recursively), with src/ as its include root; an interface library while
+# the folders hold no source yet.
+function(bw_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  set(sources "")
+  foreach(dir IN LISTS ARG_UNPARSED_ARGUMENTS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
   foreach(ex IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "${ex}")
   endforeach()
