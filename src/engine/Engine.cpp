@@ -1,1 +1,109 @@
 #include "engine/Engine.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+namespace engine {
+
+Engine::Engine(EngineConfig config, std::unique_ptr<Clock> clockSource)
+    : clock(clockSource ? std::move(clockSource) : std::make_unique<SystemClock>()),
+      random(config.seed),
+      config_(std::move(config)),
+      recorder_(config_.viewWidth, config_.viewHeight) {
+  environment = Environment::detect(config_.appName, config_.resourceDirectory, config_.viewWidth,
+                                    config_.viewHeight);
+  if (!config_.documentDirectory.empty()) environment.setDocumentDirectory(config_.documentDirectory);
+  simLoop.setStepHandler([this](double dt) { actionTree.step(dt); });
+}
+
+Engine::~Engine() {
+  // Actions may hold textures and sounds: drop them before the window and its renderer go.
+  actionTree.restore(nullptr);
+  renderTable.clear();
+  sdlInput_.reset();
+  window_.reset();
+}
+
+bool Engine::openWindow(const std::string& title, int width, int height, std::string* error) {
+  if (window_) return true;
+  if (config_.headless && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+    // Headless frames still render through OpenGL, with no display to show them on.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  }
+  WindowOptions options;
+  options.title = title;
+  options.width = width;
+  options.height = height;
+  options.logicalWidth = config_.viewWidth;
+  options.logicalHeight = config_.viewHeight;
+  options.hidden = config_.headless;
+  std::string reason;
+  window_ = Window::open(options, &reason);
+  if (!window_) {
+    log.error("Engine", "cannot open the window: " + reason);
+    if (error) *error = reason;
+    return false;
+  }
+  sdlInput_ = std::make_unique<SdlInput>(window_->logicalWidth(), window_->logicalHeight());
+  return true;
+}
+
+Renderer& Engine::renderer() {
+  if (window_) return window_->renderer();
+  return recorder_;
+}
+
+void Engine::step(int n) { simLoop.step(n); }
+
+void Engine::renderFrame() {
+  Renderer& target = renderer();
+  target.beginFrame(clearColor_);
+  renderTable.render(target);
+  target.endFrame();
+}
+
+bool Engine::screenshot(const std::filesystem::path& png, std::string* error) {
+  Renderer& target = renderer();
+  target.beginFrame(clearColor_);
+  renderTable.render(target);
+  const bool written = target.screenshot(png.string());
+  target.endFrame();
+  if (!written) {
+    const std::string reason = png.string() + ": cannot write the frame" +
+                               (window_ ? std::string() : std::string(" (no window is open)"));
+    log.error("Engine", reason);
+    if (error) *error = reason;
+  }
+  return written;
+}
+
+bool Engine::pollEvents() {
+  if (!sdlInput_) return true;
+  return sdlInput_->poll(input);
+}
+
+int Engine::run(std::optional<int> frameLimit) {
+  int frames = 0;
+  double last = clock->now();
+  while (!frameLimit || frames < *frameLimit) {
+    if (!pollEvents()) break;
+    const double now = clock->now();
+    const int ran = simLoop.advance(now - last);
+    last = now;
+    renderFrame();
+    ++frames;
+    if (ran == 0) SDL_Delay(1);  // ahead of the simulation: give the processor back
+  }
+  return frames;
+}
+
+void Engine::runFrames(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    pollEvents();
+    step(1);
+    renderFrame();
+  }
+}
+
+}  // namespace engine

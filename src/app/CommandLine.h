@@ -1,0 +1,60 @@
+#pragma once
+// The game binary's command line: which screen, platform, edition and store to run as, and how
+// (in a window, or headless for a number of frames, writing a PNG of the last one).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+// What the command line chose. Defaults: a 1024x768 desktop window of the free edition.
+struct CommandLineOptions {
+  // The logical screen (--view WxH).
+  int viewWidth = 1024;
+  int viewHeight = 768;
+  // --platform desktop|ios|android.
+  enum class Platform { Desktop, iOS, Android } platform = Platform::Desktop;
+  // --edition free|deluxe.
+  bool deluxe = false;
+  // --store default|amazon.
+  bool amazon = false;
+  // --headless: no visible window.
+  bool headless = false;
+  // --frames N: run N frames, then quit (none: until the window closes; one frame when headless).
+  std::optional<int> frames;
+  // --screenshot FILE.png: write the last frame there ("" for none).
+  std::string screenshot;
+  // --seed N: the seed of the run's random generator.
+  std::uint64_t seed = 1;
+  // --documents DIR: where save files go ("" for the per-user folder).
+  std::string documents;
+  // --help: print the usage and quit.
+  bool help = false;
+
+  // The number of frames to run: the given count, one when headless without one, none otherwise.
+  std::optional<int> frameLimit() const;
+};
+
+// The outcome of parsing: the options, or a message saying what is wrong.
+struct CommandLineResult {
+  CommandLineOptions options;
+  std::string error;
+
+  // True when the arguments were all understood.
+  bool ok() const { return error.empty(); }
+};
+
+// Parses the arguments of the game binary.
+class CommandLine {
+public:
+  // Parses the arguments after the program name; "--opt value" and "--opt=value" both work.
+  static CommandLineResult parse(const std::vector<std::string>& args);
+  // Parses main's argc/argv.
+  static CommandLineResult parse(int argc, const char* const* argv);
+  // The usage text printed by --help and after an error.
+  static std::string usage(std::string_view program);
+};
+
+}  // namespace app

@@ -1,0 +1,197 @@
+#include "app/Startup.h"
+
+#include "vnk/ViewClass.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kTag = "Startup";
+
+engine::Environment environmentFor(const StartupOptions& options) {
+  engine::Environment env =
+      engine::Environment::detect("Brindlewick", options.resourceDirectory, options.screenWidth, options.screenHeight);
+  if (options.platform == Platform::iOS) env.setOsBrand(engine::kOsIos);
+  if (options.platform == Platform::Android) env.setOsBrand(engine::kOsAndroid);
+  if (!options.documentDirectory.empty()) env.setDocumentDirectory(options.documentDirectory);
+  return env;
+}
+
+// Before start-up proper, the host runs the flavour files an Android build carries.
+void runAndroidPrelude(Context& ctx, const BuildConfiguration& build) {
+  for (const std::string& file : build.androidFlavourFiles) {
+    if (!ctx.androidOverrides.applyFlavourFile(file)) ctx.log.warn(kTag, "unknown flavour file: " + file);
+  }
+}
+
+// The 0.2 s step: the service libraries start once the splash scene shows.
+void startServiceLibraries(Context& ctx) {
+  (void)ctx;
+  // Step "ad policy": init of adsManager preloads the first interstitial (free edition only).
+  // Step "social network": init of facebook registers its bridge listeners.
+  // Step "micro-blog": init of twitter registers its bridge listeners.
+}
+
+// The 3 s step: the game scene replaces the splash scene for the rest of the run.
+void openGameScene(Context& ctx) {
+  (void)ctx;
+  // Step "game scene": openNextScene of the scene manager with GAME_SCENE and empty parameters
+  // closes and destroys the splash scene, opens the game scene without a transition, and its
+  // answer becomes the `game` entry of gameScenes.
+}
+
+// Steps 1 to 15 of main: switches, device profile, framework, library, game modules, singletons.
+std::string runMain(Context& ctx) {
+  const bool android = ctx.vnk.VNK.isAndroid();
+
+  // 1. Every switch starts false.
+  ctx.buildSwitches = vnk::BuildSwitches{};
+
+  // 2. The device profile has recorded the OS brand and version (the vnk context made it).
+
+  // 3. Only an Android build takes its edition and store from the flavour overrides; every
+  // other platform ignores them even when set.
+  if (android) ctx.buildSwitches.applyAndroidOverrides(ctx.androidOverrides);
+
+  // 4. Step "app delegate": appDelegate fixes APP_NAMESPACE ("brindlewick" or
+  // "brindlewickdeluxe") and its edition-dependent links from the switches now in force.
+
+  // 5. The view class, global scale and suffixes. The asset band is read on Android only.
+  ctx.vnk.VNK.init(android ? ctx.androidOverrides.OVERRIDE_ANDROID_BUILD_APK : std::nullopt,
+                   ctx.buildSwitches.BUILD_OSX);
+  if (!ctx.vnk.VNK.hasViewClass()) {
+    const auto why = vnk::checkLogicalResolution(ctx.vnk.VNK.getViewWidth(), ctx.vnk.VNK.getViewHeight());
+    return "the screen " + std::to_string(static_cast<int>(ctx.vnk.VNK.getScreenWidth())) + "x" +
+           std::to_string(static_cast<int>(ctx.vnk.VNK.getScreenHeight())) + " cannot be used: " + why.value_or("");
+  }
+
+  // 6. Step "app delegate init": init of appDelegate registers the lifecycle and back-key
+  // listeners; enableLoopFlags sets its loop flags.
+
+  // 7.
+  ctx.buildSwitches.BUILD_VERSION = "1.0";
+
+  // 8. The text bundle with the English catalogue.
+  ctx.textBundle = engine::MoCatalog::load(ctx.environment.resourcePath("strings/en_uk.mo"));
+
+  // 9. Step "framework": the scene manager registers its input listeners and starts its
+  // per-frame loop; the layout manager starts its per-frame loop.
+  // The window record: viewWidth is the view's height, so the application's view scale is 1.
+  ctx.config.title = "Brindlewick";
+  ctx.config.screenWidth = ctx.vnk.VNK.getViewWidth();
+  ctx.config.screenHeight = ctx.vnk.VNK.getViewHeight();
+  ctx.config.viewWidth = ctx.vnk.VNK.getViewHeight();
+  ctx.config.landscape = ctx.vnk.VNK.isLandscape();
+  ctx.config.mainScene = "";
+  // The loop settings: a fixed step of 1/60 s, allow-boost and long-delay, boost threshold 0.
+  ctx.simLoop.setStep(1.0 / 60.0);
+  ctx.simLoop.clearFlags();
+  ctx.simLoop.setFlags(engine::SimLoopFlags{true, true, 0.0});
+  ctx.simLoop.setStepHandler([&ctx](double dt) { ctx.actionTree.step(dt); });
+
+  // 10. The game's modules, in order.
+  //  1. Localization replaces the text bundle with a new, empty catalogue; nothing loads one
+  //     into it afterwards, so the screens show the English texts written in them.
+  ctx.textBundle = engine::MoCatalog{};
+  //  2-3. LinkedList and VNKList are plain types.
+  //  4. GameData lives in the vnk context.
+  //  5. Step "atlas loader": the texture-packer module and newSpriteFromSheet.
+  //  6. VNKTimer lives in the vnk context.
+  //  7. Step "gestures": VNKGesture and VNKFlickTracker.
+  //  8. The utilities are plain functions; the engine pause lives in the vnk context.
+  //  9. Step "sound facade": VnKAudio and its channel constants.
+  // 10. Step "banner queue": VNKNotification builds its queue and geometry from the profile;
+  //     it becomes the engine pause's resume listener.
+  // 11. Step "asset sets": the atlas sets "game", "dialog", "menu" and "tutorial".
+  // 12. Step "dialog constants": the dialog layout constants.
+  // 13. Step "game engine module": GameEngine, the game states, the collision categories and
+  //     the play-field offsets of the view class.
+  // 14. Step "game helpers": GameHandler, adsManager, musicManager, powerUpGenerate,
+  //     levelSelectHelper, rankingHelper, cameraManager, JSONHelper and DesignLevelHelper.
+  // 15. Step "hud": hud and its button handlers.
+  // 16-18. Step "play-field classes": Launchers, Xtree, Obstacle.
+
+  // 11. Step "gameEngine": a new GameEngine, initialised later by init of GameHandler.
+  // 12. Step "service singletons": analytics, playhaven, chartboost, facebook, share, twitter,
+  //     gameAudio, particleGenerate, sgs (GameCircle on Android, Game Center elsewhere) and
+  //     backgroundManager, in this order.
+  // 13. Step "leaderboard init": init of sgs.
+  // 14. Step "rating prompt": loaded; nothing initialises it.
+
+  // 15. The scene names. Step "gameScenes": the registry of open scenes is created empty.
+  ctx.SPLASH_SCENE = "scripts/splash-scene";
+  ctx.MENU_SCENE = "scripts/menu-scene";
+  ctx.DIALOG_SCENE = "scripts/dialog";
+  ctx.GAME_SCENE = "scripts/game-scene";
+  return {};
+}
+
+// Step 16 of main: window, sound, saved records, splash scene and the two timers.
+void start(Context& ctx) {
+  // 1. The window at the device's screen size and input; a frame-rate monitor nothing starts.
+  ctx.application.start(ctx.config);
+  ctx.fpsMonitor = std::make_unique<cv::FpsMonitor>(ctx.actionTree, ctx.logger,
+                                                    [&ctx] { return ctx.simLoop.fps(); }, 1.0);
+
+  // 2. Step "sound": the engine's sound system starts on every platform, whatever the OS
+  // brand, so a Linux desktop is not silent; then init of VnKAudio.
+  // 3. Step "Android effects": on Android, loadSoundForAndroids of gameAudio preloads the
+  // seven effects.
+
+  // 4. The saved state and settings, or their defaults.
+  ctx.state = ctx.vnk.GameData.loadState().value_or(vnk::GameState{});
+  ctx.gameConfig = ctx.vnk.GameData.loadConfig().value_or(vnk::GameConfig{});
+
+  // 5. Step "channels": enableSFX and enableMusic of VnKAudio with true, whatever the saved
+  // `sfx` and `music` fields hold.
+  // 6. Step "master volumes": the music master volume becomes gameConfig.musicVolume() and the
+  // effects master volume gameConfig.sfxVolume() (each 0.8 when absent).
+
+  // 7. Step "splash": openScene of the scene manager with SPLASH_SCENE and no parameters, so
+  // without a transition.
+
+  // 8. Both delays start at the same moment.
+  ctx.librariesTimer = ctx.vnk.VNKTimer.startTimer(0.2, [&ctx] { startServiceLibraries(ctx); });
+  ctx.gameSceneTimer = ctx.vnk.VNKTimer.startTimer(3.0, [&ctx] { openGameScene(ctx); });
+}
+
+}  // namespace
+
+BuildConfiguration BuildConfiguration::fromOptions(const StartupOptions& options) {
+  BuildConfiguration build;
+  if (options.platform != Platform::Android) return build;
+  if (options.amazon) {
+    build.androidFlavourFiles.push_back("android/amazon");
+  } else if (options.assetBand == "1x2x") {
+    build.androidFlavourFiles.push_back("android/phone");
+  } else if (options.assetBand == "2x4x") {
+    build.androidFlavourFiles.push_back("android/tablet");
+  } else {
+    build.androidFlavourFiles.push_back("android/debug");
+  }
+  build.androidFlavourFiles.push_back(options.deluxe ? "android/deluxe" : "android/free");
+  return build;
+}
+
+StartupResult startup(const StartupOptions& options, std::unique_ptr<engine::Clock> clock) {
+  return startup(options, BuildConfiguration::fromOptions(options), std::move(clock));
+}
+
+StartupResult startup(const StartupOptions& options, const BuildConfiguration& build,
+                      std::unique_ptr<engine::Clock> clock) {
+  if (!clock) clock = std::make_unique<engine::SystemClock>();
+  StartupResult result;
+  auto ctx = std::make_unique<Context>(environmentFor(options), std::move(clock));
+  ctx->random.seed(options.seed);
+  runAndroidPrelude(*ctx, build);
+  if (options.platform != Platform::Android && (options.deluxe || options.amazon)) {
+    ctx->log.warn(kTag, "the edition and store options take effect only on Android; this run is the free edition");
+  }
+  result.error = runMain(*ctx);
+  if (!result.error.empty()) return result;
+  start(*ctx);
+  result.context = std::move(ctx);
+  return result;
+}
+
+}  // namespace app

@@ -1,0 +1,67 @@
+#pragma once
+// Start-up: builds the run's context in the one fixed order the game's modules rely on (a
+// module may use, while it is set up, only what the steps before it made).
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Context.h"
+#include "engine/core/Clock.h"
+
+namespace app {
+
+// The platform a run behaves as. The desktop may simulate either phone platform, so that every
+// branch of the game can be run here.
+enum class Platform { Desktop, iOS, Android };
+
+// What the command line chose.
+struct StartupOptions {
+  Platform platform = Platform::Desktop;
+  // The logical screen (the device's resolution as the environment reports it).
+  int screenWidth = 1024;
+  int screenHeight = 768;
+  // Edition and store; they take effect only on Android, whose build flavours carry them.
+  bool deluxe = false;
+  bool amazon = false;
+  // The Android asset band: "default", "1x2x" (phone builds) or "2x4x" (tablet builds).
+  std::string assetBand = "default";
+  // Where the game's resources are read from, and where the save files go (the per-user
+  // folder of the machine when empty).
+  std::filesystem::path resourceDirectory;
+  std::filesystem::path documentDirectory;
+  // The seed of the run's random generator.
+  std::uint64_t seed = 1;
+};
+
+// The build configuration of a run: the flavour files its build carries (an Android build has one
+// of the store-and-band group and one of the edition group), run before start-up proper. Only
+// an Android run takes the switches they set.
+struct BuildConfiguration {
+  std::vector<std::string> androidFlavourFiles;
+
+  // The configuration the options describe ("android/amazon", "android/debug", "android/phone"
+  // or "android/tablet", then "android/deluxe" or "android/free"; none off Android).
+  static BuildConfiguration fromOptions(const StartupOptions& options);
+};
+
+// The outcome of start-up: the running context, or the reason it could not start.
+struct StartupResult {
+  std::unique_ptr<Context> context;
+  std::string error;
+
+  explicit operator bool() const { return context != nullptr; }
+};
+
+// Runs the whole start-up in order and answers the context, with the splash step begun; the
+// caller then steps the simulation loop. A clock may be given (tests and headless runs); the
+// machine's clock is used otherwise. A screen that gives no view class with art is refused.
+StartupResult startup(const StartupOptions& options, std::unique_ptr<engine::Clock> clock = nullptr);
+
+// Start-up over a build configuration given outright (the flavour files of an Android build).
+StartupResult startup(const StartupOptions& options, const BuildConfiguration& build,
+                      std::unique_ptr<engine::Clock> clock = nullptr);
+
+}  // namespace app

@@ -1,0 +1,27 @@
+#include "cv/core/Framework.h"
+
+#include "engine/platform/Environment.h"
+
+namespace cv {
+
+namespace {
+std::filesystem::path resourceFolder(const engine::Environment* env, std::filesystem::path given) {
+  if (!given.empty()) return given;
+  return env ? env->resourceDirectory() : std::filesystem::path{};
+}
+}  // namespace
+
+Framework::Framework(engine::ActionTree& actions, const vnk::VNK& vnk, engine::Random& random,
+                     const engine::Environment* environment, const engine::Log* log, std::filesystem::path resourceDir)
+    : logger(log),
+      executors(actions),
+      application(environment, logger),
+      resourceManager(resourceFolder(environment, std::move(resourceDir))),
+      textureManager(resourceManager),
+      fontManager(resourceManager, vnk),
+      actions_(&actions),
+      vnk_(&vnk),
+      random_(&random),
+      environment_(environment) {}
+
+}  // namespace cv

@@ -1,0 +1,71 @@
+#pragma once
+// The framework's context: every long-lived service of Corvane (event cache, logger, executors,
+// application object, resource, texture and font managers) as members of one object, built
+// over the engine's action tree, the device profile and the seeded random generator. A test
+// builds a fresh one. Display objects keep a pointer to it, so it must outlive them.
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "cv/core/Application.h"
+#include "cv/display/LayerTouchProcessor.h"
+#include "cv/event/EventCache.h"
+#include "cv/manager/FontManager.h"
+#include "cv/manager/ResourceManager.h"
+#include "cv/manager/TextureManager.h"
+#include "cv/util/Executors.h"
+#include "cv/util/Logger.h"
+
+namespace engine {
+class ActionTree;
+class Environment;
+class Log;
+class Random;
+}  // namespace engine
+
+namespace vnk {
+class VNK;
+}
+
+namespace cv {
+
+class Framework {
+public:
+  // A framework over the engine pieces; files are looked up under the environment's resource
+  // folder (or resourceDir when given), console lines go to the engine's log when given.
+  Framework(engine::ActionTree& actions, const vnk::VNK& vnk, engine::Random& random,
+            const engine::Environment* environment = nullptr, const engine::Log* log = nullptr,
+            std::filesystem::path resourceDir = {});
+  Framework(const Framework&) = delete;
+  Framework& operator=(const Framework&) = delete;
+
+  // The engine's action tree every timed thing of the framework hangs in.
+  engine::ActionTree& actions() const { return *actions_; }
+  // The device profile (global scale, asset suffix, view size).
+  const vnk::VNK& vnk() const { return *vnk_; }
+  // The seeded random generator.
+  engine::Random& random() const { return *random_; }
+  // The environment, or none.
+  const engine::Environment* environment() const { return environment_; }
+
+  // The services, under the names the framework gives them.
+  EventCache eventCache;
+  Logger logger;
+  Executors executors;
+  Application application;
+  ResourceManager resourceManager;
+  TextureManager textureManager;
+  FontManager fontManager;
+
+  // Makes the touch processor of a layer when its touch is first enabled (the input routing
+  // installs it); none makes layers route nothing.
+  std::function<std::shared_ptr<LayerTouchProcessor>(class Layer& layer)> touchProcessorFactory;
+
+private:
+  engine::ActionTree* actions_;
+  const vnk::VNK* vnk_;
+  engine::Random* random_;
+  const engine::Environment* environment_;
+};
+
+}  // namespace cv

@@ -1,0 +1,188 @@
+#include "cv/display/Layer.h"
+
+#include "cv/core/Framework.h"
+#include "cv/display/Group.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/Layer.h"
+#include "vnk/VNK.h"
+
+namespace cv {
+
+Layer::Layer(Framework& framework) : DisplayObject(framework), engineLayer_(engine::Layer::create()) {}
+
+Layer::~Layer() {
+  if (touchProcessor_) touchProcessor_->dispose();
+}
+
+std::shared_ptr<Layer> Layer::create(Framework& framework, const ParamTable& params) {
+  return make<Layer>(framework, params);
+}
+
+void Layer::init(const ParamTable& params) {
+  DisplayObject::init(params);
+  DisplayObject::setTouchEnabled(false);
+  // The engine layer follows this object (and through it the scene).
+  engineLayer_->setParent(shared_from_this());
+  const Application& app = framework().application;
+  setScreenSize(app.screenWidth, app.screenHeight);
+  setViewSize(app.viewWidth, app.viewHeight);
+  copyParams(params);
+}
+
+void Layer::setScreenSize(std::optional<double> width, std::optional<double> height) {
+  screenWidth_ = width;
+  screenHeight_ = height;
+  if (width && height)
+    engineLayer_->setViewportRect({0, 0, static_cast<int>(*width), static_cast<int>(*height)});
+  applyViewportScale();
+}
+
+void Layer::setViewSize(std::optional<double> width, std::optional<double> height, bool custom) {
+  viewWidth_ = width;
+  viewHeight_ = height;
+  custom_ = custom;
+  applyViewportScale();
+}
+
+void Layer::applyViewportScale() {
+  if (!viewWidth_ || !viewHeight_) return;
+  const vnk::VNK& v = framework().vnk();
+  if (!custom_) {
+    engineLayer_->setViewportScale(v.getValueForViewportScaleX(), -v.getValueForViewportScaleY());
+  } else {
+    engineLayer_->setViewportScale(*viewWidth_ * v.GLOBAL_SCALE_X() * v.getScaleX(),
+                                   -*viewHeight_ * v.GLOBAL_SCALE_Y() * v.getScaleY());
+  }
+}
+
+void Layer::setSize(std::optional<double> width, std::optional<double> height, bool custom) {
+  setScreenSize(width, height);
+  setViewSize(width, height, custom);
+}
+
+std::optional<engine::Rect> Layer::getBounds() const {
+  return engine::Rect{0, 0, screenWidth_.value_or(0), screenHeight_.value_or(0)};
+}
+
+void Layer::setOffset(double x, double y) {
+  offsetX_ = x;
+  offsetY_ = y;
+  engineLayer_->setViewportOffset(x, y);
+}
+
+double Layer::getViewScale() const {
+  const double vw = viewWidth_.value_or(0);
+  return vw != 0 ? screenWidth_.value_or(0) / vw : 0.0;
+}
+
+std::shared_ptr<Layer> Layer::getLayer() const {
+  return std::static_pointer_cast<Layer>(std::const_pointer_cast<engine::Prop>(shared_from_this()));
+}
+
+void Layer::setScene(const std::shared_ptr<Group>& scene) {
+  auto old = scene_.lock();
+  if (old == scene && (scene || scene_.expired())) return;
+  auto keepAlive = self();
+  if (old) old->removeChild(keepAlive);
+  scene_ = scene;
+  if (scene) scene->addChild(keepAlive);
+  if (touchProcessor_) touchProcessor_->setEventSource(scene.get());
+}
+
+void Layer::setProps(const std::vector<std::shared_ptr<engine::Prop>>& props) {
+  const auto current = engineLayer_->props();
+  for (const auto& p : current) {
+    if (auto d = std::dynamic_pointer_cast<DisplayObject>(p))
+      d->setLayer(nullptr);
+    else
+      engineLayer_->removeProp(*p);
+  }
+  auto me = getLayer();
+  for (const auto& p : props) {
+    if (auto d = std::dynamic_pointer_cast<DisplayObject>(p))
+      d->setLayer(me);
+    else if (p)
+      engineLayer_->insertProp(p);
+  }
+}
+
+void Layer::setTouchEnabled(bool value) {
+  if (value == isTouchEnabled()) return;
+  DisplayObject::setTouchEnabled(value);
+  if (!touchProcessor_) {
+    if (!value) return;
+    if (framework().touchProcessorFactory) {
+      touchProcessor_ = framework().touchProcessorFactory(*this);
+      if (touchProcessor_) touchProcessor_->setEventSource(getScene().get());
+    }
+    return;
+  }
+  touchProcessor_->setEnabled(value);
+}
+
+void Layer::setTouchProcessor(std::shared_ptr<LayerTouchProcessor> processor) {
+  if (touchProcessor_) touchProcessor_->dispose();
+  touchProcessor_ = std::move(processor);
+}
+
+void Layer::dispose() {
+  auto keepAlive = self();
+  if (auto scene = scene_.lock()) scene->removeChild(keepAlive);
+  scene_.reset();
+  setProps({});
+  if (touchProcessor_) touchProcessor_->dispose();
+}
+
+std::shared_ptr<engine::Camera> Layer::createCamera(bool, double nearPlane, double farPlane) {
+  camera_ = engine::Camera::create(nearPlane, farPlane);
+  engineLayer_->setCamera(camera_);
+  return camera_;
+}
+
+void Layer::fixScale(bool dontAdjLoc) {
+  const vnk::VNK& v = framework().vnk();
+  if (v.GLOBAL_SCALE_X() != 2 || !v.isAndroidDownscale()) return;
+  setScale(v.GLOBAL_SCALE_X(), v.GLOBAL_SCALE_Y());
+  if (dontAdjLoc) return;
+  const double w = screenWidth_.value_or(0), h = screenHeight_.value_or(0);
+  const double growW = w * v.GLOBAL_SCALE_X() - w, growH = h * v.GLOBAL_SCALE_Y() - h;
+  setLoc(getLoc().x - growW / 2, getLoc().y - growH / 2, getLocZ());
+}
+
+void Layer::addButton(const std::shared_ptr<DisplayObject>& button) {
+  if (!button) return;
+  if (!button->getLayer()) button->setLayer(getLayer());
+  buttons_.push_back(button);
+}
+
+void Layer::onTouchReleased() {
+  const auto copy = buttons_;
+  for (const auto& w : copy)
+    if (auto b = w.lock()) b->cancelPress();
+}
+
+bool Layer::callSetter(const std::string& name, std::span<const Value> args) {
+  if (name == "setScene") {
+    setScene(argAt(args, 0).asObject<Group>());
+    return true;
+  }
+  if (name == "setSize") {
+    setSize(optNumber(args, 0), optNumber(args, 1), argAt(args, 2).truthy());
+    return true;
+  }
+  if (name == "setScreenSize") {
+    setScreenSize(optNumber(args, 0), optNumber(args, 1));
+    return true;
+  }
+  if (name == "setViewSize") {
+    setViewSize(optNumber(args, 0), optNumber(args, 1), argAt(args, 2).truthy());
+    return true;
+  }
+  if (name == "setOffset") {
+    setOffset(optNumber(args, 0).value_or(0), optNumber(args, 1).value_or(0));
+    return true;
+  }
+  return DisplayObject::callSetter(name, args);
+}
+
+}  // namespace cv

@@ -1,0 +1,61 @@
+#include "cv/manager/FontManager.h"
+
+#include "cv/manager/ResourceManager.h"
+#include "cv/util/Logger.h"
+#include "vnk/VNK.h"
+
+namespace cv {
+
+namespace {
+bool isBitmapFont(const std::string& path) { return path.find(".fnt") != std::string::npos; }
+std::string part(std::optional<double> v) { return v ? Logger::toText(*v) : std::string(); }
+}  // namespace
+
+FontManager::FontManager(const ResourceManager& resources, const vnk::VNK& vnk) : resources_(&resources) {
+  const std::string suffix = vnk.ASSET_SUFFIX();
+  fontPaths_["arial-rounded"] = "fonts/arial-rounded.ttf";
+  for (const char* name : {"primary", "primary-pressed", "woodcut", "qd1-shop", "qd1-score", "qd1-bone", "qd1-gold",
+                           "qd1-owned", "qd1-specs"})
+    fontPaths_[name] = std::string("fonts/") + name + suffix + ".fnt";
+}
+
+std::string FontManager::aliasPath(const std::string& fontName) const {
+  auto it = fontPaths_.find(fontName);
+  return it == fontPaths_.end() ? fontName : it->second;
+}
+
+std::string FontManager::keyOf(const std::string& path, std::optional<double> points, const std::string& charcodes,
+                               std::optional<double> dpi) {
+  return path + "$" + part(points) + "$" + charcodes + "$" + part(dpi);
+}
+
+std::shared_ptr<Font> FontManager::request(const std::string& fontName, std::optional<double> points,
+                                           const std::string& charcodes, std::optional<double> dpi) {
+  const std::string path = resources_->getFilePath(aliasPath(fontName));
+  const std::string key = keyOf(path, points, charcodes, dpi);
+  if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+  if (isBitmapFont(path)) {
+    auto& slot = bmFontCache_[path];
+    if (!slot) slot = newFont(fontName, points, charcodes, dpi);
+    return slot;
+  }
+  auto font = newFont(fontName, points, charcodes, dpi);
+  cache_[key] = font;
+  return font;
+}
+
+std::shared_ptr<Font> FontManager::newFont(const std::string& fontName, std::optional<double> points,
+                                           const std::string& charcodes, std::optional<double> dpi) {
+  const std::string path = resources_->getFilePath(aliasPath(fontName));
+  auto font = std::make_shared<Font>();
+  font->path = path;
+  font->points = points.value_or(0);
+  font->charcodes = charcodes;
+  font->dpi = dpi.value_or(0);
+  font->uid = keyOf(path, points, charcodes, dpi);
+  font->bitmap = isBitmapFont(path);
+  ++loads_;
+  return font;
+}
+
+}  // namespace cv

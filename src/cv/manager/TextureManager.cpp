@@ -1,0 +1,43 @@
+#include "cv/manager/TextureManager.h"
+
+#include "cv/manager/ResourceManager.h"
+#include "engine/gfx/Texture.h"
+
+namespace cv {
+
+std::shared_ptr<engine::Texture> TextureManager::request(const std::string& path, bool, bool) {
+  const std::string resolved = resources_->getFilePath(path);
+  auto it = cache_.find(resolved);
+  if (it != cache_.end()) {
+    if (auto live = it->second.lock()) return live;
+    cache_.erase(it);
+  }
+  std::string error;
+  auto texture = engine::Texture::load(resources_->absolutePath(resolved).string(), &error);
+  if (!texture) throw TextureLoadError("Texture load failed: " + resolved + ": " + error);
+  cache_[resolved] = texture;
+  return texture;
+}
+
+void TextureManager::remove(const std::string& path) {
+  const std::string resolved = resources_->getFilePath(path, path);
+  auto it = cache_.find(resolved);
+  if (it == cache_.end()) return;
+  if (auto live = it->second.lock()) live->release();
+  cache_.erase(it);
+}
+
+std::size_t TextureManager::liveCount() const {
+  std::size_t n = 0;
+  for (const auto& [k, w] : cache_)
+    if (!w.expired()) ++n;
+  return n;
+}
+
+std::string TextureManager::pathOf(const engine::Texture* texture) const {
+  for (const auto& [k, w] : cache_)
+    if (auto live = w.lock(); live.get() == texture) return k;
+  return {};
+}
+
+}  // namespace cv

@@ -1,0 +1,43 @@
+#pragma once
+// Loads each image once per resolved path and hands out the same texture while anything still
+// uses it; the cache never keeps a texture alive by itself.
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+class Texture;
+}
+
+namespace cv {
+
+class ResourceManager;
+
+// An image file that exists but cannot be read; the text names the file and the reason.
+class TextureLoadError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+class TextureManager {
+public:
+  explicit TextureManager(const ResourceManager& resources) : resources_(&resources) {}
+
+  // The texture of the resolved path, loaded when no live one is cached. Every texture is loaded
+  // at full depth with linear filtering (no build asks for 16 bits), so the depth flags are kept
+  // only for callers. A missing file throws FileNotFoundError; an unreadable one TextureLoadError.
+  std::shared_ptr<engine::Texture> request(const std::string& path, bool is16bit = false, bool force32bit = false);
+  // Frees the image memory of the cached texture of the path, when there is one, and drops the entry.
+  void remove(const std::string& path);
+  // The number of cached textures still alive.
+  std::size_t liveCount() const;
+  // The resolved path a texture was cached under ("" when none).
+  std::string pathOf(const engine::Texture* texture) const;
+
+private:
+  const ResourceManager* resources_;
+  std::map<std::string, std::weak_ptr<engine::Texture>> cache_;
+};
+
+}  // namespace cv

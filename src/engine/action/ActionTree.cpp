@@ -1,0 +1,25 @@
+#include "engine/action/ActionTree.h"
+
+namespace engine {
+
+ActionTree::ActionTree() : root_(Action::create()) {}
+
+std::shared_ptr<Action> ActionTree::swapRoot(std::shared_ptr<Action> newRoot) {
+  auto old = root_;
+  root_ = newRoot ? std::move(newRoot) : Action::create();
+  return old;
+}
+
+std::shared_ptr<Action> ActionTree::restore(std::shared_ptr<Action> root) {
+  auto replaced = root_;
+  root_ = root ? std::move(root) : Action::create();
+  return replaced;
+}
+
+void ActionTree::step(double dt) {
+  ++pass_;
+  auto root = root_;  // a swap during the step takes effect on the next one
+  root->update(dt, pass_);
+}
+
+}  // namespace engine

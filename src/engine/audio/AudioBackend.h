@@ -1,0 +1,46 @@
+#pragma once
+// What the sound system needs of a mixer: decoded chunks played on numbered channels. Two back
+// ends exist: the SDL_mixer one and a fake with simulated play state for tests.
+#include <string>
+
+namespace engine {
+
+class AudioBackend {
+public:
+  virtual ~AudioBackend() = default;
+
+  // Opens the output; answers false with the reason when it cannot.
+  virtual bool open(std::string& error) = 0;
+  // Closes the output and frees every chunk.
+  virtual void close() = 0;
+
+  // Decodes a WAV, OGG or MP3 file into a chunk; answers its id (above 0), or 0 with the reason.
+  virtual int loadChunk(const std::string& path, std::string& error) = 0;
+  // Frees a chunk; channels playing it stop.
+  virtual void freeChunk(int chunk) = 0;
+
+  // The number of mixing channels.
+  virtual int channelCount() const = 0;
+  // Sets the number of mixing channels (grows or shrinks).
+  virtual void setChannelCount(int count) = 0;
+
+  // Starts a chunk on a channel from its beginning, looping without end when asked.
+  virtual bool play(int channel, int chunk, bool loop) = 0;
+  // Pauses a channel.
+  virtual void pause(int channel) = 0;
+  // Resumes a paused channel.
+  virtual void resume(int channel) = 0;
+  // Stops a channel.
+  virtual void halt(int channel) = 0;
+  // True while a channel plays or is paused.
+  virtual bool isBusy(int channel) const = 0;
+  // True while a channel is paused.
+  virtual bool isPaused(int channel) const = 0;
+  // Sets a channel's volume, 0 to 1.
+  virtual void setVolume(int channel, double volume) = 0;
+
+  // Moves simulated time on (real back ends play in real time and ignore it).
+  virtual void advance(double /*seconds*/) {}
+};
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+// The sound system: a mixer back end, a master volume and the channels that sounds play on.
+// Every sound, music included, is a decoded chunk on a channel of its own, so two music tracks
+// overlap during a fade; the channel count grows when every channel is busy. The system starts
+// by itself on the first load, whether or not anything started it before.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+
+namespace engine {
+
+class Log;
+class Sound;
+
+class AudioSystem : public std::enable_shared_from_this<AudioSystem> {
+public:
+  // A system over the given back end; problems are written to the log when one is given (it
+  // must outlive the system).
+  static std::shared_ptr<AudioSystem> create(std::unique_ptr<AudioBackend> backend, const Log* log = nullptr);
+  ~AudioSystem();
+  AudioSystem(const AudioSystem&) = delete;
+  AudioSystem& operator=(const AudioSystem&) = delete;
+
+  // Opens the output; answers whether sound can play. Harmless when repeated. Without a device
+  // the system stays silent: sounds load nothing and play nothing.
+  bool start();
+  // True once the output is open.
+  bool isStarted() const { return started_; }
+  // Sets the master volume (0 to 1) that multiplies every sound's own volume.
+  void setVolume(double volume);
+  // The master volume.
+  double volume() const { return volume_; }
+
+  // A new sound with the file loaded (check isLoaded for failures).
+  std::shared_ptr<Sound> loadSound(const std::string& path);
+
+  // Called once per frame with the frame's time: moves a simulated back end on and restarts
+  // looping sounds whose channel ran out.
+  void update(double dt);
+
+  // The back end (tests inspect the fake one through it).
+  AudioBackend& backend() { return *backend_; }
+  // The number of mixing channels now.
+  int channelCount() const { return backend_->channelCount(); }
+  // The number of sounds that play or are paused now.
+  int activeCount() const;
+
+private:
+  friend class Sound;
+  struct ChunkRef;
+  struct ChannelUse {
+    const Sound* sound = nullptr;
+    std::weak_ptr<Sound> handle;
+  };
+
+  AudioSystem(std::unique_ptr<AudioBackend> backend, const Log* log);
+  // The shared chunk of a file, decoded on first use; none with the reason when it fails.
+  std::shared_ptr<ChunkRef> chunkFor(const std::string& path, std::string& error);
+  // A channel nobody plays on, growing the channel count when all are busy; -1 when none.
+  int claimChannel(const std::shared_ptr<Sound>& sound);
+  // True while the channel was last claimed by the sound.
+  bool owns(const Sound* sound, int channel) const;
+  // Forgets the sound's claim on a channel.
+  void release(const Sound* sound, int channel);
+  // The volume the mixer gets for a sound volume: times the master, kept within 0 to 1.
+  double mixed(double soundVolume) const;
+  void warn(const std::string& message) const;
+
+  std::unique_ptr<AudioBackend> backend_;
+  const Log* log_;
+  std::unordered_map<std::string, std::weak_ptr<ChunkRef>> chunks_;
+  std::vector<ChannelUse> channels_;
+  double volume_ = 1.0;
+  bool started_ = false;
+  bool triedStart_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// A 2D affine transform: the matrix [a c tx; b d ty; 0 0 1] applied to column vectors.
+#include "engine/core/Types.h"
+
+namespace engine {
+
+struct Affine2 {
+  double a = 1.0, b = 0.0, c = 0.0, d = 1.0, tx = 0.0, ty = 0.0;
+
+  // The identity transform.
+  static constexpr Affine2 identity() { return {}; }
+  // A translation by (x, y).
+  static constexpr Affine2 translation(double x, double y) { return {1.0, 0.0, 0.0, 1.0, x, y}; }
+  // A scale by (sx, sy) about the origin.
+  static constexpr Affine2 scaling(double sx, double sy) { return {sx, 0.0, 0.0, sy, 0.0, 0.0}; }
+  // A rotation by the given degrees about the origin (from +x towards +y).
+  static Affine2 rotation(double degrees);
+
+  // The composition: (*this * o)(p) == (*this)(o(p)).
+  constexpr Affine2 operator*(const Affine2& o) const {
+    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
+            a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+  }
+  // Applies the transform to a point.
+  constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+  // Applies the linear part only (for directions).
+  constexpr Vec2 applyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+  // The determinant of the linear part.
+  constexpr double determinant() const { return a * d - b * c; }
+  // The inverse transform; a singular transform answers the identity.
+  Affine2 inverse() const;
+};
+
+}  // namespace engine

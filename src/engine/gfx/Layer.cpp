@@ -1,0 +1,99 @@
+#include "engine/gfx/Layer.h"
+
+#include <algorithm>
+
+namespace engine {
+
+std::shared_ptr<Layer> Layer::create(int pixelWidth, int pixelHeight) {
+  auto layer = std::make_shared<Layer>();
+  layer->viewport_.pixels = {0, 0, pixelWidth, pixelHeight};
+  layer->viewport_.scale = {static_cast<double>(pixelWidth), -static_cast<double>(pixelHeight)};
+  return layer;
+}
+
+Layer::~Layer() {
+  for (auto& prop : props_) prop->layer_.reset();
+}
+
+void Layer::insertProp(const std::shared_ptr<Prop>& prop) {
+  if (!prop || prop.get() == this) return;
+  auto current = prop->layer_.lock();
+  if (current.get() == this) return;
+  if (current) current->removeProp(*prop);
+  prop->layer_ = std::static_pointer_cast<Layer>(shared_from_this());
+  prop->insertSeq_ = ++insertCounter_;
+  if (!prop->priority_) prop->priority_ = nextAutoPriority();
+  props_.push_back(prop);
+}
+
+void Layer::removeProp(const Prop& prop) {
+  auto it = std::find_if(props_.begin(), props_.end(), [&](const auto& p) { return p.get() == &prop; });
+  if (it == props_.end()) return;
+  auto keep = *it;  // the prop may be owned only by this layer; keep it alive while unlinking
+  props_.erase(it);
+  keep->layer_.reset();
+}
+
+void Layer::clear() {
+  auto old = std::move(props_);
+  props_.clear();
+  for (auto& prop : old) prop->layer_.reset();
+}
+
+bool Layer::contains(const Prop& prop) const {
+  return std::any_of(props_.begin(), props_.end(), [&](const auto& p) { return p.get() == &prop; });
+}
+
+std::vector<std::shared_ptr<Prop>> Layer::propsInDrawOrder() const {
+  std::vector<std::shared_ptr<Prop>> order = props_;
+  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+    if (a->getPriority() != b->getPriority()) return a->getPriority() < b->getPriority();
+    return a->insertSeq_ < b->insertSeq_;
+  });
+  return order;
+}
+
+std::vector<std::shared_ptr<Prop>> Layer::pickProps(Vec2 world) const {
+  std::vector<std::shared_ptr<Prop>> hits;
+  auto order = propsInDrawOrder();
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    if ((*it)->isVisible() && (*it)->inside(world)) hits.push_back(*it);
+  }
+  return hits;
+}
+
+std::shared_ptr<Prop> Layer::pickProp(Vec2 world) const {
+  std::shared_ptr<Prop> best;
+  for (const auto& prop : props_) {
+    if (!prop->isVisible() || !prop->inside(world)) continue;
+    // props_ is in insertion order, so >= lets a later prop of equal priority win.
+    if (!best || prop->getPriority() >= best->getPriority()) best = prop;
+  }
+  return best;
+}
+
+Affine2 Layer::worldToWindowTransform() const {
+  // The camera moves the world; the layer's own transform (from its scene) then moves the whole
+  // view on screen, so a sliding scene slides whatever its camera shows.
+  Affine2 view = camera_ ? camera_->viewTransform() : Affine2::identity();
+  return viewport_.worldToPixels() * worldTransform() * view;
+}
+
+Vec2 Layer::windowToWorld(Vec2 window) const { return worldToWindowTransform().inverse().apply(window); }
+
+Vec2 Layer::worldToWindow(Vec2 world) const { return worldToWindowTransform().apply(world); }
+
+void Layer::render(Renderer& renderer) const {
+  if (!isVisible()) return;
+  Affine2 toWindow = worldToWindowTransform();
+  Color layerColor = worldColor();
+  for (const auto& prop : propsInDrawOrder()) {
+    if (!prop->isVisible()) continue;
+    DrawContext context(renderer, toWindow * prop->worldTransform(), prop->worldColor() * layerColor,
+                        prop->getBlendMode(), viewport_.pixels, prop.get());
+    context.setStretch(prop->getScl());
+    prop->draw(context);
+  }
+}
+
+}  // namespace engine

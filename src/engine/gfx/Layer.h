@@ -1,0 +1,78 @@
+#pragma once
+// A render layer: a viewport, a partition of props drawn and picked through it, an optional
+// camera. The layer is itself a prop, so it follows the transform and colour of its parent (the
+// scene that owns it); its own transform maps its world onto the scene's before camera and viewport.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/Prop.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/gfx/Viewport.h"
+
+namespace engine {
+
+class Layer : public Prop {
+public:
+  // An empty layer with a viewport of the given pixel size spanning as many world units, y down.
+  static std::shared_ptr<Layer> create(int pixelWidth = 0, int pixelHeight = 0);
+
+  ~Layer() override;
+
+  // Viewport: pixel rectangle, world scale (negative y for y down) and origin offset.
+  void setViewport(const Viewport& viewport) { viewport_ = viewport; }
+  const Viewport& viewport() const { return viewport_; }
+  void setViewportRect(const PixelRect& pixels) { viewport_.pixels = pixels; }
+  void setViewportScale(double worldWidth, double worldHeight) { viewport_.scale = {worldWidth, worldHeight}; }
+  void setViewportOffset(double x, double y) { viewport_.offset = {x, y}; }
+
+  // The camera, or none (the identity view).
+  void setCamera(std::shared_ptr<Camera> camera) { camera_ = std::move(camera); }
+  const std::shared_ptr<Camera>& camera() const { return camera_; }
+
+  // Inserts a prop (it leaves any other layer); a prop already here stays where it is in the order.
+  // A prop without priority gets the next insertion number as its priority.
+  void insertProp(const std::shared_ptr<Prop>& prop);
+  // Removes a prop; nothing happens when it is not in this layer.
+  void removeProp(const Prop& prop);
+  // Removes every prop.
+  void clear();
+  // True when the prop is in this layer.
+  bool contains(const Prop& prop) const;
+  // The props in drawing order (ascending priority, equal ones in insertion order).
+  std::vector<std::shared_ptr<Prop>> propsInDrawOrder() const;
+  // The props in insertion order.
+  const std::vector<std::shared_ptr<Prop>>& props() const { return props_; }
+
+  // The topmost visible prop whose bounds hold the world point: the highest priority, and among
+  // equal priorities the last inserted (the one drawn on top). Props that draw nothing visible
+  // are still picked; invisible ones are not. None when no prop is there.
+  std::shared_ptr<Prop> pickProp(Vec2 world) const;
+  // Every visible prop under the world point, topmost first.
+  std::vector<std::shared_ptr<Prop>> pickProps(Vec2 world) const;
+
+  // The transform from the layer's world to target pixels (layer transform, camera, viewport).
+  Affine2 worldToWindowTransform() const;
+  // A target pixel point to the layer's world, and back.
+  Vec2 windowToWorld(Vec2 window) const;
+  Vec2 worldToWindow(Vec2 world) const;
+
+  // Draws every visible prop in drawing order into the renderer, clipped to the viewport.
+  void render(Renderer& renderer) const;
+
+  // Called by insertProp to number a prop without priority; also used when a priority is cleared.
+  int nextAutoPriority() { return autoPriority_++; }
+
+private:
+  friend class Prop;
+  void clearMembership(Prop& prop) const;
+
+  Viewport viewport_;
+  std::shared_ptr<Camera> camera_;
+  std::vector<std::shared_ptr<Prop>> props_;
+  std::uint64_t insertCounter_ = 0;
+  int autoPriority_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include "engine/gfx/Prop.h"
+
+#include <cmath>
+
+#include "engine/gfx/Layer.h"
+
+namespace engine {
+
+std::shared_ptr<Prop> Prop::create() { return std::make_shared<Prop>(); }
+
+Prop::~Prop() = default;
+
+void Prop::setPriority(int priority) { priority_ = priority; }
+
+void Prop::clearPriority() {
+  priority_.reset();
+  if (auto layer = layer_.lock()) priority_ = layer->nextAutoPriority();
+}
+
+std::optional<Rect> Prop::getBounds() const {
+  if (bounds_) return bounds_;
+  if (deck_) return deck_->bounds(index_);
+  return std::nullopt;
+}
+
+void Prop::setParent(const std::shared_ptr<Prop>& parent) {
+  // A parent chain that loops back here would make the world transform endless; refuse it.
+  for (auto p = parent; p; p = p->getParent()) {
+    if (p.get() == this) return;
+  }
+  parent_ = parent;
+}
+
+Affine2 Prop::localTransform() const {
+  return Affine2::translation(loc_.x, loc_.y) * Affine2::rotation(rot_) * Affine2::scaling(scl_.x, scl_.y) *
+         Affine2::translation(-piv_.x, -piv_.y);
+}
+
+Affine2 Prop::worldTransform() const {
+  Affine2 m = localTransform();
+  for (auto p = parent_.lock(); p; p = p->parent_.lock()) m = p->localTransform() * m;
+  return m;
+}
+
+Color Prop::worldColor() const {
+  Color c = color_;
+  for (auto p = parent_.lock(); p; p = p->parent_.lock()) c = c * p->color_;
+  return c;
+}
+
+Vec2 Prop::getWorldLoc() const {
+  auto parent = parent_.lock();
+  return parent ? parent->worldTransform().apply(loc_) : loc_;
+}
+
+Vec2 Prop::worldToLocal(Vec2 world) const { return worldTransform().inverse().apply(world); }
+
+Vec2 Prop::localToWorld(Vec2 local) const { return worldTransform().apply(local); }
+
+bool Prop::inside(Vec2 world, double pad) const {
+  auto b = getBounds();
+  if (!b) return false;
+  Affine2 m = worldTransform();
+  if (m.determinant() == 0.0) return false;  // squashed flat: covers no area
+  Rect r = b->normalized();
+  Vec2 p = m.inverse().apply(world);
+  return p.x >= r.xMin - pad && p.x <= r.xMax + pad && p.y >= r.yMin - pad && p.y <= r.yMax + pad;
+}
+
+void Prop::draw(DrawContext& context) const {
+  if (deck_) deck_->draw(context, index_);
+}
+
+double Prop::getAttr(int attr) const {
+  switch (attr) {
+    case AttrX: return loc_.x;
+    case AttrY: return loc_.y;
+    case AttrZ: return locZ_;
+    case AttrRotation: return rot_;
+    case AttrScaleX: return scl_.x;
+    case AttrScaleY: return scl_.y;
+    case AttrScaleZ: return sclZ_;
+    case AttrPivotX: return piv_.x;
+    case AttrPivotY: return piv_.y;
+    case AttrColorR: return color_.r;
+    case AttrColorG: return color_.g;
+    case AttrColorB: return color_.b;
+    case AttrColorA: return color_.a;
+    case AttrDeckIndex: return index_;
+    default: return 0.0;
+  }
+}
+
+void Prop::setAttr(int attr, double value) {
+  switch (attr) {
+    case AttrX: loc_.x = value; break;
+    case AttrY: loc_.y = value; break;
+    case AttrZ: locZ_ = value; break;
+    case AttrRotation: rot_ = value; break;
+    case AttrScaleX: scl_.x = value; break;
+    case AttrScaleY: scl_.y = value; break;
+    case AttrScaleZ: sclZ_ = value; break;
+    case AttrPivotX: piv_.x = value; break;
+    case AttrPivotY: piv_.y = value; break;
+    case AttrColorR: color_.r = static_cast<float>(value); break;
+    case AttrColorG: color_.g = static_cast<float>(value); break;
+    case AttrColorB: color_.b = static_cast<float>(value); break;
+    case AttrColorA: color_.a = static_cast<float>(value); break;
+    // Step curves hand over whole numbers; round so 2.9999 still shows entry 3.
+    case AttrDeckIndex: index_ = static_cast<int>(std::lround(value)); break;
+    default: break;
+  }
+}
+
+}  // namespace engine

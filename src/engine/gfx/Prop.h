@@ -1,0 +1,135 @@
+#pragma once
+// The node of the scene graph: a transform, a colour and a deck entry, drawn through a layer.
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "engine/action/Attribute.h"
+#include "engine/core/Types.h"
+#include "engine/gfx/Affine2.h"
+#include "engine/gfx/BlendMode.h"
+#include "engine/gfx/Deck.h"
+
+namespace engine {
+
+class Layer;
+
+// A prop's local transform is translate(loc) * rotate(rot) * scale(scl) * translate(-piv): the
+// pivot is the local point that sits at the location. A parent link (weak: ownership lives with
+// whoever holds the prop) makes the world transform parent's world * local, and multiplies the
+// colour by the parent's world colour. Visibility is the prop's own (callers pass it down).
+//
+// Coordinates are those of the layer (y grows downwards). Props are drawn by a layer they are
+// inserted into, sorted by ascending priority, equal priorities in insertion order.
+class Prop : public AttributeTarget, public std::enable_shared_from_this<Prop> {
+public:
+  // A new prop at the origin with no deck.
+  static std::shared_ptr<Prop> create();
+
+  Prop() = default;
+  ~Prop() override;
+  Prop(const Prop&) = delete;
+  Prop& operator=(const Prop&) = delete;
+
+  // Location (x, y and a depth z that only orders nothing and is kept for callers).
+  void setLoc(double x, double y) { loc_ = {x, y}; }
+  void setLoc(double x, double y, double z) { loc_ = {x, y}; locZ_ = z; }
+  Vec2 getLoc() const { return loc_; }
+  double getLocZ() const { return locZ_; }
+  void setLocZ(double z) { locZ_ = z; }
+  // Rotation in degrees, from +x towards +y (clockwise on screen, since y is down).
+  void setRot(double degrees) { rot_ = degrees; }
+  double getRot() const { return rot_; }
+  // Scale along x, y (and z, kept for callers).
+  void setScl(double x, double y) { scl_ = {x, y}; }
+  void setScl(double x, double y, double z) { scl_ = {x, y}; sclZ_ = z; }
+  Vec2 getScl() const { return scl_; }
+  double getSclZ() const { return sclZ_; }
+  // The pivot: the local point placed at the location and turned about.
+  void setPiv(double x, double y) { piv_ = {x, y}; }
+  Vec2 getPiv() const { return piv_; }
+
+  // The colour, straight (not premultiplied), each component 0..1.
+  void setColor(Color color) { color_ = color; }
+  void setColor(float r, float g, float b, float a) { color_ = {r, g, b, a}; }
+  Color getColor() const { return color_; }
+  // Visibility of the prop itself; an invisible prop is neither drawn nor picked.
+  virtual void setVisible(bool visible) { visible_ = visible; }
+  bool isVisible() const { return visible_; }
+  // The blend mode of its draws (premultiplied alpha by default).
+  void setBlendMode(BlendMode mode) { blend_ = mode; }
+  BlendMode getBlendMode() const { return blend_; }
+
+  // Draw priority: lower draws first. A prop whose priority is cleared gets the next number of
+  // its layer's insertion counter when inserted (or at once when already inserted), so it draws
+  // after every prop inserted before it with a priority counted the same way.
+  virtual void setPriority(int priority);
+  virtual int getPriority() const { return priority_.value_or(0); }
+  // Clears the priority (see setPriority).
+  void clearPriority();
+  // True while the priority is set.
+  bool hasPriority() const { return priority_.has_value(); }
+
+  // The deck drawn and the entry of it (from 1).
+  void setDeck(std::shared_ptr<Deck> deck) { deck_ = std::move(deck); }
+  const std::shared_ptr<Deck>& getDeck() const { return deck_; }
+  void setIndex(int index) { index_ = index; }
+  int getIndex() const { return index_; }
+
+  // Explicit local bounds, which take the place of the deck's; clearBounds goes back to the deck.
+  void setBounds(const Rect& bounds) { bounds_ = bounds; }
+  void clearBounds() { bounds_.reset(); }
+  // The local bounds: explicit ones, else the deck entry's, else none.
+  virtual std::optional<Rect> getBounds() const;
+
+  // The parent whose transform and colour the prop follows (a weak link), or none.
+  virtual void setParent(const std::shared_ptr<Prop>& parent);
+  std::shared_ptr<Prop> getParent() const { return parent_.lock(); }
+
+  // The transform from local to parent coordinates.
+  Affine2 localTransform() const;
+  // The transform from local to layer (world) coordinates, through every parent.
+  Affine2 worldTransform() const;
+  // The colour with every parent's colour multiplied in.
+  Color worldColor() const;
+  // The world position of the location.
+  Vec2 getWorldLoc() const;
+  // World (layer) coordinates to the prop's local coordinates, and back.
+  Vec2 worldToLocal(Vec2 world) const;
+  Vec2 localToWorld(Vec2 local) const;
+  // True when the world point lies inside the bounds (edges included), grown by pad local units.
+  bool inside(Vec2 world, double pad = 0.0) const;
+
+  // The layer the prop is inserted into, or none.
+  std::shared_ptr<Layer> getLayer() const { return layer_.lock(); }
+
+  // Draws the prop with the context's transform already being this prop's local-to-pixel one.
+  // The default draws the deck entry; text boxes and other kinds draw themselves.
+  virtual void draw(DrawContext& context) const;
+
+  double getAttr(int attr) const override;
+  void setAttr(int attr, double value) override;
+
+private:
+  friend class Layer;
+
+  Vec2 loc_;
+  double locZ_ = 0.0;
+  double rot_ = 0.0;
+  Vec2 scl_{1.0, 1.0};
+  double sclZ_ = 1.0;
+  Vec2 piv_;
+  Color color_;
+  bool visible_ = true;
+  BlendMode blend_;
+  std::optional<int> priority_;
+  std::shared_ptr<Deck> deck_;
+  int index_ = 1;
+  std::optional<Rect> bounds_;
+  std::weak_ptr<Prop> parent_;
+  // Layer membership, kept by Layer.
+  std::weak_ptr<Layer> layer_;
+  std::uint64_t insertSeq_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#include "engine/gfx/QuadDeck.h"
+
+namespace engine {
+
+std::shared_ptr<QuadDeck> QuadDeck::create(std::shared_ptr<Texture> texture) {
+  auto deck = std::make_shared<QuadDeck>();
+  deck->texture_ = std::move(texture);
+  return deck;
+}
+
+std::optional<Rect> QuadDeck::bounds(int) const { return rect_; }
+
+void QuadDeck::draw(DrawContext& context, int) const { context.quad(texture_, rect_, uvCorners(uv_)); }
+
+}  // namespace engine

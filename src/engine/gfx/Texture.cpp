@@ -1,0 +1,115 @@
+#include "engine/gfx/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+namespace engine {
+
+namespace {
+void premultiply(std::vector<std::uint8_t>& rgba) {
+  for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+    unsigned a = rgba[i + 3];
+    for (int k = 0; k < 3; ++k) rgba[i + k] = static_cast<std::uint8_t>((rgba[i + k] * a + 127) / 255);
+  }
+}
+}  // namespace
+
+std::shared_ptr<Texture> Texture::load(const std::string& path, std::string* error) {
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (!loaded) {
+    if (error) *error = "cannot load image \"" + path + "\": " + IMG_GetError();
+    return nullptr;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) {
+    if (error) *error = "cannot convert image \"" + path + "\": " + SDL_GetError();
+    return nullptr;
+  }
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < rgba->h; ++y) {
+    std::memcpy(pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
+                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                static_cast<std::size_t>(rgba->w) * 4);
+  }
+  SDL_UnlockSurface(rgba);
+  int w = rgba->w, h = rgba->h;
+  SDL_FreeSurface(rgba);
+  premultiply(pixels);
+  return fromPremultiplied(w, h, std::move(pixels), path);
+}
+
+std::shared_ptr<Texture> Texture::fromRgba(int w, int h, const std::vector<std::uint8_t>& rgba, std::string name) {
+  std::vector<std::uint8_t> pixels = rgba;
+  premultiply(pixels);
+  return fromPremultiplied(w, h, std::move(pixels), std::move(name));
+}
+
+std::shared_ptr<Texture> Texture::fromPremultiplied(int w, int h, std::vector<std::uint8_t> rgba, std::string name) {
+  std::shared_ptr<Texture> t(new Texture());
+  t->width_ = w > 0 ? w : 0;
+  t->height_ = h > 0 ? h : 0;
+  t->path_ = std::move(name);
+  rgba.resize(static_cast<std::size_t>(t->width_) * t->height_ * 4, 0);
+  t->pixels_ = std::move(rgba);
+  return t;
+}
+
+Texture::~Texture() { dropUploaded(); }
+
+void Texture::release() {
+  released_ = true;
+  pixels_.clear();
+  pixels_.shrink_to_fit();
+  dropUploaded();
+}
+
+std::uint32_t Texture::pixelAt(int x, int y) const {
+  if (released_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  const std::uint8_t* p = pixels_.data() + (static_cast<std::size_t>(y) * width_ + x) * 4;
+  return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+}
+
+void Texture::updatePixels(int x, int y, int w, int h, const std::uint8_t* rgba) {
+  if (released_ || !rgba) return;
+  for (int row = 0; row < h; ++row) {
+    int ty = y + row;
+    if (ty < 0 || ty >= height_) continue;
+    for (int col = 0; col < w; ++col) {
+      int tx = x + col;
+      if (tx < 0 || tx >= width_) continue;
+      std::memcpy(pixels_.data() + (static_cast<std::size_t>(ty) * width_ + tx) * 4,
+                  rgba + (static_cast<std::size_t>(row) * w + col) * 4, 4);
+    }
+  }
+  stale_ = true;
+}
+
+void Texture::dropUploaded() {
+  if (uploaded_) SDL_DestroyTexture(uploaded_);
+  uploaded_ = nullptr;
+  uploadedFor_ = nullptr;
+  stale_ = true;
+}
+
+SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
+  if (released_ || width_ == 0 || height_ == 0 || !renderer) return nullptr;
+  if (uploaded_ && uploadedFor_ != renderer) dropUploaded();
+  if (!uploaded_) {
+    uploaded_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
+    if (!uploaded_) return nullptr;
+    uploadedFor_ = renderer;
+    SDL_SetTextureScaleMode(uploaded_, SDL_ScaleModeLinear);
+    stale_ = true;
+  }
+  if (stale_) {
+    SDL_UpdateTexture(uploaded_, nullptr, pixels_.data(), width_ * 4);
+    stale_ = false;
+  }
+  return uploaded_;
+}
+
+}  // namespace engine

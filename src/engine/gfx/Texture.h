@@ -1,0 +1,68 @@
+#pragma once
+// An image held in premultiplied RGBA, drawn with linear filtering.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace engine {
+
+// A texture is created from a PNG/JPEG file or from pixels. Its pixels stay in memory so any back
+// end can upload them when it first draws it. release() frees everything; the object stays valid,
+// keeps its size and draws nothing from then on.
+class Texture {
+public:
+  // Loads a PNG or JPEG file; null with the reason in *error when it cannot be read.
+  static std::shared_ptr<Texture> load(const std::string& path, std::string* error = nullptr);
+  // A texture of w by h pixels from straight (not premultiplied) RGBA bytes, row by row.
+  static std::shared_ptr<Texture> fromRgba(int w, int h, const std::vector<std::uint8_t>& rgba,
+                                           std::string name = {});
+  // A texture from RGBA bytes that are already premultiplied.
+  static std::shared_ptr<Texture> fromPremultiplied(int w, int h, std::vector<std::uint8_t> rgba,
+                                                    std::string name = {});
+
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  // Width and height in pixels (kept after release).
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // The file it came from, or the name it was given.
+  const std::string& path() const { return path_; }
+  // Frees the pixels and any uploaded copy; drawing it afterwards draws nothing. Idempotent.
+  void release();
+  // True once released.
+  bool isReleased() const { return released_; }
+  // The premultiplied RGBA bytes (empty after release).
+  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  // The premultiplied RGBA of one pixel as 0xRRGGBBAA (0 outside or after release).
+  std::uint32_t pixelAt(int x, int y) const;
+  // Replaces a rectangle of pixels (premultiplied RGBA) and marks the uploaded copy stale.
+  void updatePixels(int x, int y, int w, int h, const std::uint8_t* rgba);
+
+  // The back end's copy for the given SDL renderer, uploaded on first use (SDL back end only);
+  // null after release or when the upload fails.
+  SDL_Texture* sdlTexture(SDL_Renderer* renderer);
+  // True when an uploaded copy exists for the renderer.
+  bool isUploadedTo(const SDL_Renderer* renderer) const { return uploaded_ && uploadedFor_ == renderer; }
+  // Destroys the uploaded copy (the back end calls it before its SDL renderer goes away).
+  void dropUploaded();
+
+private:
+  Texture() = default;
+
+  int width_ = 0;
+  int height_ = 0;
+  std::string path_;
+  std::vector<std::uint8_t> pixels_;
+  bool released_ = false;
+  bool stale_ = true;
+  SDL_Texture* uploaded_ = nullptr;
+  SDL_Renderer* uploadedFor_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+// A grid of cells, each naming a tile of one texture (0 for none); the grid may repeat across the view.
+#include <memory>
+#include <vector>
+
+#include "engine/gfx/Deck.h"
+#include "engine/gfx/Texture.h"
+
+namespace engine {
+
+// Cell (1, 1) covers the local rectangle (0, 0)-(cellWidth, cellHeight); x grows right, y down.
+class TileDeck : public Deck {
+public:
+  // An empty grid over the texture.
+  static std::shared_ptr<TileDeck> create(std::shared_ptr<Texture> texture = nullptr);
+
+  void setTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
+  const std::shared_ptr<Texture>& texture() const { return texture_; }
+
+  // Replaces the tiles: tile i (from 1) shows the UV rectangle tiles[i - 1].
+  void setTiles(std::vector<Rect> uvRects) { tiles_ = std::move(uvRects); }
+  // Appends one tile and answers its number.
+  int addTile(const Rect& uv);
+  // Cuts the texture into cols by rows tiles of the given pixel size, row by row from the
+  // top-left, with spacing between tiles and a margin around them.
+  void cutTiles(int tileWidth, int tileHeight, int cols, int rows, int spacing = 0, int margin = 0);
+  // The number of tiles.
+  int tileCount() const { return static_cast<int>(tiles_.size()); }
+
+  // Sets the grid size in cells and the cell size in local units; every cell becomes 0.
+  void setSize(int width, int height, double cellWidth, double cellHeight);
+  int gridWidth() const { return width_; }
+  int gridHeight() const { return height_; }
+  double cellWidth() const { return cellWidth_; }
+  double cellHeight() const { return cellHeight_; }
+  // Sets the tile number of cell (x, y), both from 1; outside cells are ignored.
+  void setCell(int x, int y, int tile);
+  // The tile number of cell (x, y) from 1; with repeat on, coordinates outside wrap.
+  int cell(int x, int y) const;
+  // Sets whether the grid repeats across the view horizontally and vertically.
+  void setRepeat(bool x, bool y) { repeatX_ = x; repeatY_ = y; }
+  bool repeatX() const { return repeatX_; }
+  bool repeatY() const { return repeatY_; }
+
+  // The rectangle of the grid (one copy of it when it repeats).
+  std::optional<Rect> bounds(int index) const override;
+  void draw(DrawContext& context, int index) const override;
+
+private:
+  std::shared_ptr<Texture> texture_;
+  std::vector<Rect> tiles_;
+  std::vector<int> cells_;
+  int width_ = 0;
+  int height_ = 0;
+  double cellWidth_ = 0.0;
+  double cellHeight_ = 0.0;
+  bool repeatX_ = false;
+  bool repeatY_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "engine/gfx/Window.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* error) {
+  std::unique_ptr<Window> w(new Window());
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      if (error) *error = std::string("cannot start SDL video: ") + SDL_GetError();
+      return nullptr;
+    }
+    w->quitVideo_ = true;
+  }
+  Uint32 flags = 0;
+  if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+  if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  int lw = options.logicalWidth > 0 ? options.logicalWidth : options.width;
+  int lh = options.logicalHeight > 0 ? options.logicalHeight : options.height;
+  w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                options.height, flags);
+  if (!w->window_) {
+    if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+  if (options.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
+  w->sdl_ = SDL_CreateRenderer(w->window_, -1, rflags);
+  if (!w->sdl_) w->sdl_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  if (!w->sdl_) {
+    if (error) *error = std::string("cannot create a renderer: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(w->sdl_, &info) == 0 && info.name) w->driver_ = info.name;
+  w->backend_ = SdlRenderer::create(w->sdl_, lw, lh, error);
+  if (!w->backend_) return nullptr;
+  return w;
+}
+
+Window::~Window() {
+  backend_.reset();  // drops uploaded textures while the SDL renderer lives
+  if (sdl_) SDL_DestroyRenderer(sdl_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (quitVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#include "vnk/data/GameConfig.h"
+
+#include <utility>
+
+#include "vnk/data/RecordFields.h"
+
+namespace vnk {
+
+GameConfig::GameConfig()
+    : record_{{"music", true}, {"sfx", true}, {"sfxVolume", kDefaultVolume}, {"musicVolume", kDefaultVolume}} {}
+
+GameConfig::GameConfig(engine::Json record)
+    : record_(record.is_object() ? std::move(record) : engine::Json::object()) {}
+
+bool GameConfig::music() const { return readBool(record_, "music").value_or(true); }
+bool GameConfig::sfx() const { return readBool(record_, "sfx").value_or(true); }
+double GameConfig::musicVolume() const { return readNumber(record_, "musicVolume").value_or(kDefaultVolume); }
+void GameConfig::setMusicVolume(double volume) { record_["musicVolume"] = volume; }
+double GameConfig::sfxVolume() const { return readNumber(record_, "sfxVolume").value_or(kDefaultVolume); }
+void GameConfig::setSfxVolume(double volume) { record_["sfxVolume"] = volume; }
+
+}  // namespace vnk

@@ -1,0 +1,33 @@
+#pragma once
+// The saved settings `gameConfig`: the two channel switches and their master volumes.
+#include "engine/platform/Json.h"
+
+namespace vnk {
+
+class GameConfig {
+public:
+  // The master volume a settings record without one gives.
+  static constexpr double kDefaultVolume = 0.8;
+
+  // The default settings: music and sfx on, both volumes 0.8.
+  GameConfig();
+  // Settings read back from their file; anything but a record counts as an empty one.
+  explicit GameConfig(engine::Json record);
+
+  bool music() const;
+  bool sfx() const;
+  // The music master volume, 0.8 when absent.
+  double musicVolume() const;
+  void setMusicVolume(double volume);
+  // The effects master volume, 0.8 when absent.
+  double sfxVolume() const;
+  void setSfxVolume(double volume);
+
+  // The record as it is saved.
+  const engine::Json& record() const { return record_; }
+
+private:
+  engine::Json record_;
+};
+
+}  // namespace vnk

@@ -1,0 +1,106 @@
+#include "vnk/data/GameData.h"
+
+#include <system_error>
+#include <utility>
+
+#include "engine/platform/Files.h"
+#include "engine/platform/Serializer.h"
+#include "vnk/data/RecordFields.h"
+
+namespace vnk {
+
+namespace {
+
+constexpr const char* kTag = "GameData";
+
+// The level a cloud value carries, or none when it is not such a value.
+std::optional<double> levelOf(std::string_view value) {
+  const engine::JsonResult parsed = engine::Serializer::fromText(value, "cloud value");
+  if (!parsed) return std::nullopt;
+  const engine::Json* levelData = readRecord(*parsed.value, "levelData");
+  if (levelData == nullptr) return std::nullopt;
+  return readNumber(*levelData, "level");
+}
+
+}  // namespace
+
+GameData::GameData(std::filesystem::path directory, const engine::Log& log)
+    : directory_(std::move(directory)), log_(log) {}
+
+std::filesystem::path GameData::directoryOf(const DeviceEnvironment& env) {
+  return std::filesystem::path(env.documentDirectory);
+}
+
+std::filesystem::path GameData::pathOf(const char* baseName) const {
+  return directory_ / (std::string(baseName) + engine::Serializer::kExtension);
+}
+
+bool GameData::saveState(const GameState& state) const { return saveData(state.record(), pathOf(kStateFile)); }
+bool GameData::saveConfig(const GameConfig& config) const { return saveData(config.record(), pathOf(kConfigFile)); }
+bool GameData::saveAudit(const Audit& audit) const { return saveData(audit.record(), pathOf(kAuditFile)); }
+
+std::optional<GameState> GameData::loadState() const {
+  auto record = loadFile(pathOf(kStateFile));
+  if (!record) return std::nullopt;
+  return GameState(std::move(*record));
+}
+
+std::optional<GameConfig> GameData::loadConfig() const {
+  auto record = loadFile(pathOf(kConfigFile));
+  if (!record) return std::nullopt;
+  return GameConfig(std::move(*record));
+}
+
+std::optional<Audit> GameData::loadAudit() const {
+  auto record = loadFile(pathOf(kAuditFile));
+  if (!record) return std::nullopt;
+  return Audit(std::move(*record));
+}
+
+bool GameData::saveData(const engine::Json& record, const std::filesystem::path& path) const {
+  return saveFile(path, engine::Serializer::toText(record));
+}
+
+bool GameData::saveFile(const std::filesystem::path& path, const std::string& text) const {
+  // The per-user folder does not exist yet on a machine's first run.
+  if (path.has_parent_path()) {
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+  }
+  const engine::FileResult result = engine::Files::writeAtomic(path, text);
+  if (!result) log_.error(kTag, "save failed, the old file is kept: " + result.error);
+  return result.ok;
+}
+
+std::optional<engine::Json> GameData::loadFile(const std::filesystem::path& path) const {
+  if (!engine::Files::exists(path)) return std::nullopt;
+  engine::JsonResult result = engine::Serializer::load(path);
+  if (result) return std::move(*result.value);
+  // Keep the player's file: a later save must not overwrite what might still be recovered.
+  const auto aside = engine::Files::moveAside(path);
+  if (aside) {
+    log_.warn(kTag, result.error + "; moved aside to " + aside->string() + ", using defaults");
+  } else {
+    log_.error(kTag, result.error + "; could not be moved aside, using defaults");
+  }
+  return std::nullopt;
+}
+
+std::optional<bool> GameData::conflictLocalWins(std::string_view key, std::string_view localValue,
+                                                std::string_view cloudValue) {
+  if (key.size() != 5 || key.substr(0, 4) != "game") return std::nullopt;
+  const auto local = levelOf(localValue);
+  const auto cloud = levelOf(cloudValue);
+  if (local && cloud) return *local >= *cloud;
+  return local.has_value();
+}
+
+void GameData::handleGameDataConflicts(const VNK& vnk, const std::string& map, const std::string& key,
+                                       std::string_view localValue, std::string_view cloudValue,
+                                       const ConflictResolver& resolveWhispersyncConflict) const {
+  if (!vnk.isAndroid()) return;
+  const auto localWins = conflictLocalWins(key, localValue, cloudValue);
+  if (localWins && resolveWhispersyncConflict) resolveWhispersyncConflict(map, key, *localWins);
+}
+
+}  // namespace vnk

@@ -1,0 +1,76 @@
+#pragma once
+// The three records that persist between runs, each in a file of its own in the documents
+// folder: `state`, `gameConfig` and `audit`. Saving never loses progress: a file is written to a
+// temporary file and renamed over the old one, and a file that cannot be read is moved aside
+// before the caller falls back to defaults, so a later save cannot wipe it silently.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Json.h"
+#include "vnk/DeviceEnvironment.h"
+#include "vnk/VNK.h"
+#include "vnk/data/Audit.h"
+#include "vnk/data/GameConfig.h"
+#include "vnk/data/GameState.h"
+
+namespace vnk {
+
+class GameData {
+public:
+  // Base names of the three files; the serialiser's extension follows.
+  static constexpr const char* kStateFile = "state-data";
+  static constexpr const char* kConfigFile = "config-data";
+  static constexpr const char* kAuditFile = "audit-data";
+
+  // Answers the cloud service's conflict: (map, key, whether the local value wins).
+  using ConflictResolver = std::function<void(const std::string& map, const std::string& key, bool localWins)>;
+
+  // Files live in `directory` (the working folder when empty); failures are logged to `log`.
+  GameData(std::filesystem::path directory, const engine::Log& log);
+
+  // The environment's documents folder, or the working folder (empty path) when it reports none.
+  static std::filesystem::path directoryOf(const DeviceEnvironment& env);
+
+  // The file of a record, by base name.
+  std::filesystem::path pathOf(const char* baseName) const;
+
+  // Write a record to its file; false (logged, old file kept) when the write failed.
+  bool saveState(const GameState& state) const;
+  bool saveConfig(const GameConfig& config) const;
+  bool saveAudit(const Audit& audit) const;
+
+  // The record read from its file, or none when the file is missing or does not hold one record
+  // (such a file is moved aside and the failure logged).
+  std::optional<GameState> loadState() const;
+  std::optional<GameConfig> loadConfig() const;
+  std::optional<Audit> loadAudit() const;
+
+  // Turns a record into the serialiser's text and writes it atomically.
+  bool saveData(const engine::Json& record, const std::filesystem::path& path) const;
+  // Writes a text atomically; false (logged) when it could not be written.
+  bool saveFile(const std::filesystem::path& path, const std::string& text) const;
+  // The record a file holds; none when missing or unparsable (then moved aside and logged).
+  std::optional<engine::Json> loadFile(const std::filesystem::path& path) const;
+
+  // The cloud service's conflict rule, as a pure function: none when the key is not one of the
+  // game's ("game" and one more character); otherwise whether the local value wins. A value
+  // counts only when it parses as a record with a record `levelData` holding a number `level`;
+  // the local value wins a tie and wins alone; the cloud value wins otherwise.
+  static std::optional<bool> conflictLocalWins(std::string_view key, std::string_view localValue,
+                                               std::string_view cloudValue);
+  // On Android, decides a conflict the cloud service reports and hands the answer to resolver;
+  // elsewhere, and for keys that are not the game's, it does nothing.
+  void handleGameDataConflicts(const VNK& vnk, const std::string& map, const std::string& key,
+                               std::string_view localValue, std::string_view cloudValue,
+                               const ConflictResolver& resolveWhispersyncConflict) const;
+
+private:
+  std::filesystem::path directory_;
+  const engine::Log& log_;
+};
+
+}  // namespace vnk

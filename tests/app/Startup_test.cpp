@@ -1,0 +1,142 @@
+#include "app/Startup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/TestEnv.h"
+
+namespace {
+
+using app::Platform;
+using app::StartupOptions;
+
+class StartupTest : public ::testing::Test {
+protected:
+  StartupOptions options(Platform platform, int w = 1024, int h = 768) {
+    StartupOptions o;
+    o.platform = platform;
+    o.screenWidth = w;
+    o.screenHeight = h;
+    o.resourceDirectory = resources.path();
+    o.documentDirectory = documents.path();
+    return o;
+  }
+  app::StartupResult run(const StartupOptions& o) { return app::startup(o, std::make_unique<engine::ManualClock>()); }
+  app::StartupResult run(const StartupOptions& o, const app::BuildConfiguration& b) {
+    return app::startup(o, b, std::make_unique<engine::ManualClock>());
+  }
+
+  testenv::TempDir resources;
+  testenv::TempDir documents;
+};
+
+TEST_F(StartupTest, FirstRunGivesDefaultRecordsAndTheFixedSettings) {
+  auto r = run(options(Platform::Desktop));
+  ASSERT_TRUE(r) << r.error;
+  app::Context& ctx = *r.context;
+  EXPECT_EQ(ctx.state.record(), vnk::GameState().record());
+  EXPECT_EQ(ctx.gameConfig.record(), vnk::GameConfig().record());
+  EXPECT_EQ(ctx.gameConfig.musicVolume(), 0.8);
+  EXPECT_EQ(ctx.gameConfig.sfxVolume(), 0.8);
+  EXPECT_FALSE(ctx.buildSwitches.BUILD_DELUXE_VERSION || ctx.buildSwitches.ANDROID_BUILD_TARGET_AMAZON ||
+               ctx.buildSwitches.BUILD_OSX);
+  EXPECT_EQ(ctx.buildSwitches.BUILD_VERSION, "1.0");
+  EXPECT_TRUE(ctx.vnk.VNK.isGfx_4_3_768());
+  EXPECT_EQ(ctx.vnk.VNK.ASSET_SUFFIX(), "@2x");
+  // The window record: viewWidth is the view's height.
+  EXPECT_EQ(ctx.config.title, "Brindlewick");
+  EXPECT_EQ(ctx.config.screenWidth, 1024);
+  EXPECT_EQ(ctx.config.screenHeight, 768);
+  EXPECT_EQ(ctx.config.viewWidth, 768);
+  EXPECT_TRUE(ctx.config.landscape);
+  EXPECT_EQ(ctx.application.viewWidth, 1024);
+  EXPECT_EQ(ctx.application.viewHeight, 768);
+  EXPECT_DOUBLE_EQ(ctx.simLoop.stepSize(), 1.0 / 60.0);
+  EXPECT_TRUE(ctx.simLoop.flags().allowBoost);
+  EXPECT_TRUE(ctx.simLoop.flags().longDelay);
+  EXPECT_EQ(ctx.simLoop.flags().boostThreshold, 0.0);
+  EXPECT_TRUE(ctx.textBundle.empty());
+  EXPECT_EQ(ctx.SPLASH_SCENE, "scripts/splash-scene");
+  EXPECT_EQ(ctx.MENU_SCENE, "scripts/menu-scene");
+  EXPECT_EQ(ctx.DIALOG_SCENE, "scripts/dialog");
+  EXPECT_EQ(ctx.GAME_SCENE, "scripts/game-scene");
+}
+
+TEST_F(StartupTest, SavedSettingsAreReadAndBadFilesKeptAside) {
+  testenv::writeFile(documents / "config-data.json", R"({"music": false, "sfx": false, "musicVolume": 0.3})");
+  testenv::writeFile(documents / "state-data.json", "{truncated");
+  auto r = run(options(Platform::Desktop));
+  ASSERT_TRUE(r) << r.error;
+  EXPECT_EQ(r.context->gameConfig.musicVolume(), 0.3);
+  EXPECT_EQ(r.context->gameConfig.sfxVolume(), 0.8);
+  EXPECT_EQ(r.context->state.record(), vnk::GameState().record());
+  EXPECT_EQ(testenv::readFile(documents / "state-data.json.bad"), "{truncated");
+}
+
+TEST_F(StartupTest, AndroidFlavoursSettleEditionStoreAndBand) {
+  StartupOptions o = options(Platform::Android, 1920, 1080);
+  o.deluxe = true;
+  o.assetBand = "1x2x";
+  auto r = run(o);
+  ASSERT_TRUE(r) << r.error;
+  EXPECT_TRUE(r.context->buildSwitches.BUILD_DELUXE_VERSION);
+  EXPECT_FALSE(r.context->buildSwitches.ANDROID_BUILD_TARGET_AMAZON);
+  EXPECT_TRUE(r.context->vnk.VNK.isGfx_16_9_720());  // the phone band never reaches the large classes
+
+  o.amazon = true;
+  o.deluxe = false;
+  auto amazon = run(o);
+  ASSERT_TRUE(amazon) << amazon.error;
+  EXPECT_TRUE(amazon.context->buildSwitches.ANDROID_BUILD_TARGET_AMAZON);
+  EXPECT_FALSE(amazon.context->buildSwitches.BUILD_DELUXE_VERSION);
+  EXPECT_TRUE(amazon.context->vnk.VNK.isGfx_16_9_1440());  // the Amazon build uses the default band
+
+  // A build missing its flavour files is the free Google Play edition on the default band.
+  auto bare = run(o, app::BuildConfiguration{});
+  ASSERT_TRUE(bare) << bare.error;
+  EXPECT_FALSE(bare.context->buildSwitches.BUILD_DELUXE_VERSION || bare.context->buildSwitches.ANDROID_BUILD_TARGET_AMAZON);
+  EXPECT_TRUE(bare.context->vnk.VNK.isGfx_16_9_1440());
+}
+
+TEST_F(StartupTest, OverridesAreIgnoredOffAndroid) {
+  const app::BuildConfiguration flavours{{"android/tablet", "android/deluxe"}};
+  auto r = run(options(Platform::iOS, 480, 320), flavours);
+  ASSERT_TRUE(r) << r.error;
+  EXPECT_TRUE(r.context->androidOverrides.OVERRIDE_ANDROID_BUILD_DELUXE_VERSION.value_or(false));
+  EXPECT_FALSE(r.context->buildSwitches.BUILD_DELUXE_VERSION);
+  EXPECT_EQ(r.context->vnk.VNK.assetBand(), "default");
+  EXPECT_TRUE(r.context->vnk.VNK.isGfx_3_2_320());  // "2x4x" would have given 1280x800
+
+  EXPECT_TRUE(app::BuildConfiguration::fromOptions(options(Platform::iOS)).androidFlavourFiles.empty());
+}
+
+TEST_F(StartupTest, LibrariesAfterPointTwoSecondsAndGameSceneAfterThree) {
+  auto r = run(options(Platform::Desktop));
+  ASSERT_TRUE(r) << r.error;
+  app::Context& ctx = *r.context;
+  ASSERT_TRUE(ctx.librariesTimer && ctx.gameSceneTimer);
+  EXPECT_EQ(ctx.librariesTimer->id, ctx.gameSceneTimer->id);
+  ctx.step(11);
+  EXPECT_TRUE(ctx.librariesTimer->isPending());
+  ctx.step(1);
+  EXPECT_FALSE(ctx.librariesTimer->isPending());
+  ctx.step(167);
+  EXPECT_TRUE(ctx.gameSceneTimer->isPending());
+  ctx.step(1);
+  EXPECT_FALSE(ctx.gameSceneTimer->isPending());
+}
+
+TEST_F(StartupTest, RefusesScreensWithoutArt) {
+  auto r = run(options(Platform::Desktop, 1000, 700));
+  ASSERT_FALSE(r);
+  EXPECT_NE(r.error.find("1000x700"), std::string::npos) << r.error;
+  EXPECT_NE(r.error.find("1024x768"), std::string::npos) << r.error;
+  // A phone screen that maps onto a view class is fine.
+  auto phone = run(options(Platform::iOS, 1334, 750));
+  ASSERT_TRUE(phone) << phone.error;
+  EXPECT_TRUE(phone.context->vnk.VNK.isGfx_16_9_640());
+}
+
+}  // namespace

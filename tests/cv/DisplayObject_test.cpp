@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "FrameworkFixture.h"
+#include "cv/core/Assert.h"
+#include "cv/display/DisplayObject.h"
+#include "cv/display/Group.h"
+#include "cv/display/Layer.h"
+#include "cv/display/PropUtil.h"
+#include "engine/gfx/Layer.h"
+#include "engine/gfx/QuadDeck.h"
+
+using cv::DisplayObject;
+using cv::Group;
+using cv::Layer;
+using cv::ParamTable;
+using cv::Value;
+
+namespace {
+
+// A display object drawing a centred w x h quad.
+std::shared_ptr<DisplayObject> box(cv::Framework& fw, double w, double h, double x = 0, double y = 0) {
+  auto o = DisplayObject::create(fw, {{"pos", Value::list({x, y})}});
+  auto deck = engine::QuadDeck::create();
+  deck->setRect({-w / 2, -h / 2, w / 2, h / 2});
+  o->setDeck(deck);
+  return o;
+}
+
+class DisplayObjectTest : public ::testing::Test {
+protected:
+  cvtest::TestFramework t;
+  cv::Framework& fw = *t.fw;
+};
+
+TEST_F(DisplayObjectTest, EdgesComeFromOwnBoundsAtAnyScale) {
+  auto o = box(fw, 100, 50, 10, 20);
+  for (double s : {1.0, 0.5, 3.0}) {
+    o->setScl(s, s);
+    EXPECT_DOUBLE_EQ(o->getLeft(), -40);
+    EXPECT_DOUBLE_EQ(o->getTop(), -5);
+    EXPECT_DOUBLE_EQ(o->getRight(), 60);
+    EXPECT_DOUBLE_EQ(o->getBottom(), 45);
+    EXPECT_DOUBLE_EQ(o->getWidth(), 100);
+  }
+  // setLeft/setTop place the own edge at the value and are idempotent.
+  o->setLeft(0);
+  o->setLeft(0);
+  o->setTop(7);
+  EXPECT_DOUBLE_EQ(o->getLeft(), 0);
+  EXPECT_DOUBLE_EQ(o->getTop(), 7);
+  o->setRight(100);
+  o->setBottom(100);
+  EXPECT_DOUBLE_EQ(o->getRight(), 100);
+  EXPECT_DOUBLE_EQ(o->getBottom(), 100);
+  // A scene-like group (bounds from 0, at the origin): setLeft(0) keeps it at the origin, and
+  // setLeft(d) then a move of -d comes back to it.
+  auto g = Group::create(fw, {{"size", Value::list({1024, 768})}});
+  g->setLeft(0);
+  g->setTop(0);
+  EXPECT_EQ(g->getLoc(), (engine::Vec2{0, 0}));
+  g->setLeft(300);
+  g->setLoc(g->getLoc().x - 300, g->getLoc().y);
+  EXPECT_EQ(g->getLoc(), (engine::Vec2{0, 0}));
+}
+
+TEST_F(DisplayObjectTest, ScaleMultipliesAndFlipsRestore) {
+  auto o = box(fw, 10, 10);
+  o->setScl(0.5, 0.5);
+  o->setScale(2, 2);
+  o->setScale(2, 2);
+  EXPECT_EQ(o->getScl(), (engine::Vec2{2, 2}));
+  o->flipHorizontal();
+  EXPECT_EQ(o->getScl(), (engine::Vec2{-2, 2}));
+  o->flipHorizontal();
+  o->flipVertical();
+  o->flipVertical();
+  EXPECT_EQ(o->getScl(), (engine::Vec2{2, 2}));
+  // Through a parameter table too.
+  o->copyParams({{"scale", Value::list({0.5, 0.5})}});
+  EXPECT_EQ(o->getScl(), (engine::Vec2{1, 1}));
+}
+
+TEST_F(DisplayObjectTest, ColourHelpers) {
+  auto o = box(fw, 10, 10);
+  o->setColor(1, 1, 1, 0.5f);
+  o->setRGB(255, 0, 0);
+  EXPECT_EQ(o->getColor(), (engine::Color{1, 0, 0, 0.5f}));
+  o->setRGBA(255, 255, 255);
+  EXPECT_FLOAT_EQ(o->getAlpha(), 0.5f);
+  o->setRGBA(0, 0, 0, 1);
+  EXPECT_EQ(o->getColor(), (engine::Color{0, 0, 0, 1}));
+}
+
+TEST_F(DisplayObjectTest, HitTests) {
+  auto layer = Layer::create(fw);
+  auto a = box(fw, 100, 100);
+  a->setLayer(layer);
+  // Only the upper-right corner of b lies inside a.
+  auto b = box(fw, 20, 20, -55, 55);
+  EXPECT_FALSE(a->hitTestObject(*b));
+  b->setLoc(-55 + 100, 55 - 100);
+  EXPECT_TRUE(a->hitTestObject(*b));
+  EXPECT_TRUE(a->hitTestWorld(49, -49));
+  EXPECT_FALSE(a->hitTestWorld(51, 0));
+  // Window centre is the world origin on an ordinary layer.
+  EXPECT_TRUE(a->hitTestScreen(512, 384));
+  EXPECT_FALSE(a->hitTestScreen(0, 0));
+  EXPECT_THROW(b->hitTestScreen(0, 0), cv::AssertionError);
+}
+
+TEST_F(DisplayObjectTest, ParentAndLayerChanges) {
+  auto layer = Layer::create(fw);
+  auto g = Group::create(fw, {{"layer", layer}});
+  auto c = box(fw, 10, 10);
+  c->setParent(g);
+  EXPECT_EQ(g->getNumChildren(), 1u);
+  EXPECT_EQ(c->getLayer(), layer);
+  EXPECT_TRUE(layer->engineLayer()->contains(*c));
+  EXPECT_EQ(c->getNestLevel(), 2);
+  c->setParent(g);  // unchanged: nothing
+  EXPECT_EQ(g->getNumChildren(), 1u);
+  c->setParent(nullptr);
+  EXPECT_EQ(g->getNumChildren(), 0u);
+  EXPECT_EQ(c->getLayer(), nullptr);
+  EXPECT_FALSE(layer->engineLayer()->contains(*c));
+  EXPECT_FALSE(layer->engineLayer()->contains(*g));  // a group is never in a layer
+  c->setLayer(layer);
+  c->setLayer(layer);
+  EXPECT_EQ(layer->engineLayer()->props().size(), 1u);
+  c->setLayer(nullptr);
+  EXPECT_TRUE(layer->engineLayer()->props().empty());
+  c->dispose();
+  c->dispose();
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "FrameworkFixture.h"
+#include "cv/display/Group.h"
+#include "cv/display/Layer.h"
+#include "engine/gfx/Layer.h"
+#include "engine/gfx/QuadDeck.h"
+
+using cv::DisplayObject;
+using cv::Group;
+using cv::Layer;
+using cv::Value;
+
+namespace {
+
+std::shared_ptr<DisplayObject> box(cv::Framework& fw, double w, double h, double x = 0, double y = 0,
+                                   std::string name = {}) {
+  auto o = DisplayObject::create(fw, {{"pos", Value::list({x, y})}, {"name", name}});
+  auto deck = engine::QuadDeck::create();
+  deck->setRect({-w / 2, -h / 2, w / 2, h / 2});
+  o->setDeck(deck);
+  return o;
+}
+
+class GroupTest : public ::testing::Test {
+protected:
+  cvtest::TestFramework t;
+  cv::Framework& fw = *t.fw;
+};
+
+TEST_F(GroupTest, LayerVisibilityAndPriorityReachEveryDescendant) {
+  auto layer = Layer::create(fw);
+  auto outer = Group::create(fw);
+  auto inner = Group::create(fw);
+  auto a = box(fw, 10, 10), b = box(fw, 10, 10);
+  outer->addChild(a);
+  outer->addChild(inner);
+  inner->addChild(b);
+  EXPECT_EQ(a->getLayer(), nullptr);  // a group without a layer leaves children as they were
+  outer->setLayer(layer);
+  EXPECT_EQ(b->getLayer(), layer);
+  EXPECT_TRUE(layer->engineLayer()->contains(*a));
+  EXPECT_TRUE(layer->engineLayer()->contains(*b));
+  EXPECT_FALSE(layer->engineLayer()->contains(*inner));
+  auto late = box(fw, 1, 1);
+  inner->addChild(late);
+  EXPECT_EQ(late->getLayer(), layer);
+  inner->removeChild(late);
+  EXPECT_EQ(late->getLayer(), nullptr);
+  EXPECT_FALSE(outer->addChild(a));
+
+  outer->setPriority(2000);
+  EXPECT_EQ(b->getPriority(), 2000);
+  outer->setVisible(false);
+  EXPECT_FALSE(b->isVisible());
+  // Children follow the group's transform.
+  outer->setLoc(100, 0);
+  b->setLoc(5, 0);
+  EXPECT_DOUBLE_EQ(b->getWorldLoc().x, 105);
+}
+
+TEST_F(GroupTest, SizingNamesAndDispose) {
+  auto g = Group::create(fw, {{"width", 50}, {"height", 60}});
+  EXPECT_EQ(g->getSize(), (engine::Vec2{50, 60}));
+  g->addChild(box(fw, 10, 10, -20, -20));
+  g->resizeForChildren();
+  EXPECT_EQ(g->getSize(), (engine::Vec2{0, 0}));
+  g->addChild(box(fw, 10, 20, 30, 40));
+  g->resizeForChildren();
+  EXPECT_EQ(g->getSize(), (engine::Vec2{35, 50}));
+
+  auto root = Group::create(fw);
+  auto sub = Group::create(fw);
+  auto first = box(fw, 1, 1, 0, 0, "twin");
+  sub->addChild(box(fw, 1, 1, 0, 0, "deep"));
+  root->addChild(sub);
+  root->addChild(first);
+  root->addChild(box(fw, 1, 1, 0, 0, "twin"));
+  EXPECT_EQ(root->getChildByName("deep")->getName(), "deep");
+  EXPECT_EQ(root->getChildByName("twin"), first);
+  EXPECT_EQ(root->getChildByName("none"), nullptr);
+
+  auto layer = Layer::create(fw);
+  auto four = Group::create(fw, {{"layer", layer}});
+  std::vector<std::shared_ptr<DisplayObject>> kids;
+  for (int i = 0; i < 4; ++i) {
+    kids.push_back(box(fw, 1, 1));
+    four->addChild(kids.back());
+  }
+  four->dispose();
+  EXPECT_EQ(four->getNumChildren(), 0u);
+  EXPECT_TRUE(layer->engineLayer()->props().empty());
+  for (auto& k : kids) EXPECT_EQ(k->getParent(), nullptr);
+  four->dispose();
+}
+
+TEST_F(GroupTest, ChildrenKeyTakesAWrappedList) {
+  auto a = box(fw, 1, 1), b = box(fw, 1, 1);
+  auto g = Group::create(fw, {{"children", Value::list({Value::list({a, b})})}});
+  EXPECT_EQ(g->getNumChildren(), 2u);
+  EXPECT_EQ(g->getChildAt(2), b);
+  EXPECT_EQ(g->getChildAt(3), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// Whole-file reads, atomic writes and moving unreadable files aside.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/TestEnv.h"
+#include "engine/platform/Files.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+TEST(Files, WriteThenReadBackReplacingOldContent) {
+  testenv::TempDir dir;
+  const auto file = dir / "save.json";
+  EXPECT_FALSE(Files::exists(file));
+  EXPECT_FALSE(Files::readAll(file).has_value());
+  ASSERT_TRUE(Files::writeAtomic(file, std::string("first\0binary", 12)));
+  EXPECT_EQ(*Files::readAll(file), std::string("first\0binary", 12));
+  ASSERT_TRUE(Files::writeAtomic(file, "second"));
+  EXPECT_EQ(*Files::readAll(file), "second");
+  EXPECT_FALSE(fs::exists(dir / "save.json.tmp"));
+  EXPECT_FALSE(Files::exists(dir.path()));  // a folder is not a file
+}
+
+TEST(Files, FailedWriteLeavesOldFileAndIsReported) {
+  testenv::TempDir dir;
+  const auto file = dir / "state-data.json";
+  ASSERT_TRUE(Files::writeAtomic(file, "old progress"));
+  // The temporary file cannot be created: a folder stands in its place.
+  fs::create_directory(dir / "state-data.json.tmp");
+  FileResult result = Files::writeAtomic(file, "new progress");
+  EXPECT_FALSE(result);
+  EXPECT_NE(result.error.find("state-data.json.tmp"), std::string::npos);
+  EXPECT_EQ(*Files::readAll(file), "old progress");
+}
+
+TEST(Files, FailedRenameRemovesTemporaryFile) {
+  testenv::TempDir dir;
+  const auto target = dir / "occupied";
+  fs::create_directory(target);
+  testenv::writeFile(target / "keep", "x");
+  FileResult result = Files::writeAtomic(target, "text");
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.error.find("occupied"), std::string::npos);
+  EXPECT_FALSE(fs::exists(dir / "occupied.tmp"));
+  EXPECT_EQ(testenv::readFile(target / "keep"), "x");
+}
+
+TEST(Files, WriteIntoMissingFolderFails) {
+  testenv::TempDir dir;
+  EXPECT_FALSE(Files::writeAtomic(dir / "no" / "such" / "file", "x"));
+}
+
+TEST(Files, MoveAsidePicksAFreeName) {
+  testenv::TempDir dir;
+  const auto file = dir / "audit-data.json";
+  testenv::writeFile(file, "garbage 1");
+  auto first = Files::moveAside(file);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->filename(), "audit-data.json.bad");
+  testenv::writeFile(file, "garbage 2");
+  auto second = Files::moveAside(file);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->filename(), "audit-data.json.bad2");
+  EXPECT_EQ(testenv::readFile(*first), "garbage 1");
+  EXPECT_EQ(testenv::readFile(*second), "garbage 2");
+  EXPECT_FALSE(Files::exists(file));
+  EXPECT_FALSE(Files::moveAside(file));
+}

@@ -1,0 +1,197 @@
+#include "vnk/data/GameData.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/TestEnv.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using vnk::GameData;
+
+class GameDataTest : public ::testing::Test {
+protected:
+  GameDataTest() {
+    log.setSink([this](std::string_view line) { lines.emplace_back(line); });
+  }
+  testenv::TempDir dir;
+  engine::Log log;
+  std::vector<std::string> lines;
+  GameData data{dir.path(), log};
+};
+
+TEST_F(GameDataTest, MissingFilesReadAsNoneAndReadersGiveDefaults) {
+  EXPECT_FALSE(data.loadState().has_value());
+  EXPECT_FALSE(data.loadConfig().has_value());
+  EXPECT_FALSE(data.loadAudit().has_value());
+  EXPECT_TRUE(lines.empty());
+
+  const vnk::GameState state;
+  EXPECT_EQ(state.highScore(), 0);
+  EXPECT_FALSE(state.isShowedTutorial() || state.isShowedNormalTut() || state.isShowedExtraTut());
+  EXPECT_EQ(state.levelUpCount(), 0);
+  const vnk::GameConfig config;
+  EXPECT_TRUE(config.music() && config.sfx());
+  EXPECT_EQ(config.musicVolume(), 0.8);
+  EXPECT_EQ(config.sfxVolume(), 0.8);
+  EXPECT_EQ(vnk::Audit().levelCount(), 0);
+  EXPECT_EQ(vnk::Audit().highestOpenLevel(), 1);
+}
+
+TEST_F(GameDataTest, RecordsRoundTripUnderTheirFileNames) {
+  vnk::GameState state;
+  state.setIsShowedTutorial(true);
+  state.setLevelUpCount(4);
+  vnk::GameConfig config;
+  config.setMusicVolume(0.25);
+  vnk::Audit audit;
+  audit.recordLevelResult(1, 2, 17);
+  ASSERT_TRUE(data.saveState(state));
+  ASSERT_TRUE(data.saveConfig(config));
+  ASSERT_TRUE(data.saveAudit(audit));
+  for (const char* name : {"state-data.json", "config-data.json", "audit-data.json"}) {
+    EXPECT_TRUE(fs::exists(dir / name)) << name;
+  }
+  EXPECT_EQ(data.loadState()->record(), state.record());
+  EXPECT_EQ(data.loadConfig()->musicVolume(), 0.25);
+  EXPECT_EQ(data.loadConfig()->sfxVolume(), 0.8);
+  EXPECT_EQ(data.loadAudit()->stars(1), 2);
+  EXPECT_EQ(data.loadAudit()->score(1), 17);
+}
+
+TEST_F(GameDataTest, UnreadableFilesAreMovedAsideAndReadAsNone) {
+  const std::vector<std::string> bad = {"", "{\"isShowedTutorial\": tr", "[1, 2]", "42", "null", "\x01\x02garbage"};
+  for (const std::string& text : bad) {
+    SCOPED_TRACE(text);
+    const fs::path file = dir / "state-data.json";
+    testenv::writeFile(file, text);
+    lines.clear();
+    EXPECT_FALSE(data.loadState().has_value());
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(testenv::readFile(dir / "state-data.json.bad"), text);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("state-data.json"), std::string::npos);
+    // A save after that writes a fresh file and leaves the kept one alone.
+    EXPECT_TRUE(data.saveState(vnk::GameState()));
+    EXPECT_TRUE(data.loadState().has_value());
+    fs::remove(file);
+    fs::remove(dir / "state-data.json.bad");
+  }
+}
+
+TEST_F(GameDataTest, WrongTypedFieldsReadAsAbsent) {
+  testenv::writeFile(dir / "state-data.json", R"({"isShowedTutorial": "yes", "levelUpCount": "7", "extra": 1})");
+  testenv::writeFile(dir / "config-data.json", R"({"musicVolume": "loud", "sfxVolume": 0.3, "music": 0})");
+  testenv::writeFile(dir / "audit-data.json", R"({"levels": [{"stars": "3", "score": 9}, 5, {"stars": 2}]})");
+  const auto state = data.loadState();
+  ASSERT_TRUE(state);
+  EXPECT_FALSE(state->isShowedTutorial());
+  EXPECT_EQ(state->levelUpCount(), 0);
+  EXPECT_EQ(state->record()["extra"], 1);  // fields it does not know are kept
+  const auto config = data.loadConfig();
+  ASSERT_TRUE(config);
+  EXPECT_EQ(config->musicVolume(), 0.8);
+  EXPECT_EQ(config->sfxVolume(), 0.3);
+  EXPECT_TRUE(config->music());
+  const auto audit = data.loadAudit();
+  ASSERT_TRUE(audit);
+  EXPECT_EQ(audit->levelCount(), 3);
+  EXPECT_EQ(audit->stars(1), 0);
+  EXPECT_EQ(audit->score(1), 9);
+  EXPECT_EQ(audit->stars(2), 0);
+  EXPECT_EQ(audit->totalStars(), 2);
+
+  vnk::Audit notAList(engine::Json{{"levels", "x"}});
+  EXPECT_EQ(notAList.levelCount(), 0);
+  notAList.recordLevelResult(1, 1, 1);
+  EXPECT_EQ(notAList.levelCount(), 1);
+}
+
+TEST_F(GameDataTest, FailedSaveKeepsTheOldFile) {
+  vnk::GameState state;
+  state.setIsShowedTutorial(true);
+  ASSERT_TRUE(data.saveState(state));
+  const std::string before = testenv::readFile(dir / "state-data.json");
+  fs::create_directory(dir / "state-data.json.tmp");  // blocks the temporary file
+  lines.clear();
+  EXPECT_FALSE(data.saveState(vnk::GameState()));
+  EXPECT_EQ(testenv::readFile(dir / "state-data.json"), before);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].rfind("[error]\tGameData\t", 0), 0u);
+}
+
+TEST(Audit, KeepsTheBestStarsAndScore) {
+  vnk::Audit audit;
+  audit.recordLevelResult(1, 1, 4);
+  audit.recordLevelResult(2, 2, 8);
+  audit.recordLevelResult(3, 3, 10);
+  audit.recordLevelResult(3, 2, 5);
+  EXPECT_EQ(audit.stars(3), 3);
+  EXPECT_EQ(audit.score(3), 10);
+  audit.recordLevelResult(3, 1, 20);
+  EXPECT_EQ(audit.stars(3), 3);
+  EXPECT_EQ(audit.score(3), 20);
+  EXPECT_EQ(audit.totalStars(), 6);
+  EXPECT_EQ(audit.highestOpenLevel(), 4);
+  // A level past the end leaves uncleared entries between.
+  audit.recordLevelResult(6, 1, 1);
+  EXPECT_EQ(audit.levelCount(), 6);
+  EXPECT_EQ(audit.stars(5), 0);
+  EXPECT_EQ(audit.totalStars(), 7);
+
+  audit.unlockAchievement("first");
+  audit.unlockLocalAchievement("first");
+  EXPECT_TRUE(audit.isAchievementUnlocked("first"));
+  EXPECT_FALSE(audit.isAchievementUnlocked("second"));
+}
+
+TEST(GameDataConflict, RuleTable) {
+  const std::string l3 = R"({"levelData": {"level": 3}})";
+  const std::string l4 = R"({"levelData": {"level": 4}})";
+  const std::string l5 = R"({"levelData": {"level": 5}})";
+  struct Row {
+    const char* key;
+    std::string local, cloud;
+    std::optional<bool> localWins;
+  };
+  const Row rows[] = {
+      {"game1", l4, l4, true},           // a tie keeps the local value
+      {"gameX", l3, l5, false},          //
+      {"game1", l5, l3, true},           //
+      {"game1", "{not json", l3, false}, // a local value that does not parse
+      {"game1", l3, "[]", true},         // only the local value counts
+      {"game1", R"({"levelData": {"level": "9"}})", l3, false},
+      {"game1", R"({"level": 9})", "", false},  // neither counts: the cloud value
+      {"game", l5, l3, std::nullopt},    // four characters
+      {"game12", l5, l3, std::nullopt},  // six characters
+      {"gamf1", l5, l3, std::nullopt},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.key) + " " + r.local + " / " + r.cloud);
+    EXPECT_EQ(GameData::conflictLocalWins(r.key, r.local, r.cloud), r.localWins);
+  }
+}
+
+TEST(GameDataConflict, AnswersOnlyOnAndroid) {
+  engine::Log log;
+  GameData data{"", log};
+  std::vector<std::string> answers;
+  auto resolver = [&](const std::string& map, const std::string& key, bool localWins) {
+    answers.push_back(map + "/" + key + "/" + (localWins ? "local" : "cloud"));
+  };
+  vnk::DeviceEnvironment android;
+  android.osBrand = "Android";
+  vnk::DeviceEnvironment ios;
+  ios.osBrand = "iOS";
+  const std::string v = R"({"levelData": {"level": 2}})";
+  data.handleGameDataConflicts(vnk::VNK(ios), "m", "game1", v, v, resolver);
+  data.handleGameDataConflicts(vnk::VNK(android), "m", "other", v, v, resolver);
+  data.handleGameDataConflicts(vnk::VNK(android), "m", "game1", "", v, resolver);
+  EXPECT_EQ(answers, std::vector<std::string>{"m/game1/cloud"});
+}
+
+}  // namespace
