@@ -4,18 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "cv/core/Application.h"
+#include "cv/core/Framework.h"
 #include "cv/util/FpsMonitor.h"
-#include "cv/util/Logger.h"
-#include "engine/action/ActionTree.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/SimLoop.h"
-#include "engine/platform/Environment.h"
+#include "engine/Engine.h"
 #include "engine/platform/MoCatalog.h"
 #include "vnk/BuildSwitches.h"
 #include "vnk/Context.h"
+#include "vnk/audio/RecordingAndroidAudio.h"
+#include "vnk/audio/VnKAudio.h"
 #include "vnk/data/GameConfig.h"
 #include "vnk/data/GameState.h"
 #include "vnk/timer/VNKTimer.h"
@@ -24,51 +20,48 @@ namespace app {
 
 class Context {
 public:
-  // A context over the given environment and clock; start-up fills the rest in order.
-  Context(engine::Environment environment, std::unique_ptr<engine::Clock> clock)
-      : environment(std::move(environment)),
-        clock(std::move(clock)),
-        logger(&log),
-        vnk(actionTree, log, this->clock.get(), vnk::deviceEnvironmentOf(this->environment)),
-        application(&this->environment, logger) {}
+  // A context over a fresh engine whose environment reports osBrand (the simulated platform;
+  // empty keeps the machine's). Start-up fills the rest in order.
+  Context(engine::EngineConfig engineConfig, const std::string& osBrand, std::unique_ptr<engine::Clock> clock)
+      : engine(std::move(engineConfig), std::move(clock)),
+        vnk(engine.actionTree, engine.log, engine.clock.get(), simulatedEnvironment(engine, osBrand)) {}
+  ~Context() {
+    // Timers and loops hold callbacks into this context: drop them before the members go.
+    engine.actionTree.restore(nullptr);
+  }
   Context(const Context&) = delete;
   Context& operator=(const Context&) = delete;
 
   // Advances the game by n fixed steps, as the simulation loop does once per frame.
-  void step(int n = 1) { simLoop.step(n); }
+  void step(int n = 1) { engine.step(n); }
 
-  // --- engine ----------------------------------------------------------------------------
-  engine::Log log;
-  engine::Environment environment;
-  std::unique_ptr<engine::Clock> clock;
-  engine::Random random;
-  engine::ActionTree actionTree;
-  engine::SimLoop simLoop;
+  // The engine: loop, action tree, log, clock, environment, window, input.
+  engine::Engine engine;
 
-  // --- build flavour ---------------------------------------------------------------------
   // What the Android flavour files set (absent elsewhere) and the switches in force.
   vnk::AndroidOverrides androidOverrides;
   vnk::BuildSwitches buildSwitches;
 
-  // --- maker's library -------------------------------------------------------------------
-  cv::Logger logger;
-  // VNK, VNKTimer, the engine pause and GameData.
+  // The maker's library: VNK, VNKTimer, the engine pause and GameData.
   vnk::Context vnk;
   // The message catalogue; Localization starts it afresh and empty.
   engine::MoCatalog textBundle;
+  // The native Android audio component; this machine has none, so it records what it is asked.
+  vnk::RecordingAndroidAudio androidAudio;
+  // The sound facade, made when its module loads.
+  std::unique_ptr<vnk::VnKAudio> VnKAudio;
 
-  // --- framework -------------------------------------------------------------------------
+  // Corvane's services (application object, logger, managers), made when the framework loads.
+  std::unique_ptr<cv::Framework> framework;
   // The window record handed to the application object.
   cv::ApplicationConfig config;
-  cv::Application application;
   // The frame-rate monitor start makes; nothing starts it.
   std::unique_ptr<cv::FpsMonitor> fpsMonitor;
 
-  // --- saved records ---------------------------------------------------------------------
+  // The saved game state and settings.
   vnk::GameState state;
   vnk::GameConfig gameConfig;
 
-  // --- scenes ----------------------------------------------------------------------------
   // The module paths of the scene handlers.
   std::string SPLASH_SCENE;
   std::string MENU_SCENE;
@@ -79,6 +72,13 @@ public:
   // 0.2 s and the game scene after 3 s.
   vnk::TimerHandle librariesTimer;
   vnk::TimerHandle gameSceneTimer;
+
+private:
+  // Sets the simulated OS brand on the engine's environment, before the device profile reads it.
+  static vnk::DeviceEnvironment simulatedEnvironment(engine::Engine& e, const std::string& osBrand) {
+    if (!osBrand.empty()) e.environment.setOsBrand(osBrand);
+    return vnk::deviceEnvironmentOf(e.environment);
+  }
 };
 
 }  // namespace app

@@ -8,19 +8,35 @@ namespace {
 
 constexpr const char* kTag = "Startup";
 
-engine::Environment environmentFor(const StartupOptions& options) {
-  engine::Environment env =
-      engine::Environment::detect("Brindlewick", options.resourceDirectory, options.screenWidth, options.screenHeight);
-  if (options.platform == Platform::iOS) env.setOsBrand(engine::kOsIos);
-  if (options.platform == Platform::Android) env.setOsBrand(engine::kOsAndroid);
-  if (!options.documentDirectory.empty()) env.setDocumentDirectory(options.documentDirectory);
-  return env;
+engine::EngineConfig engineConfigFor(const StartupOptions& options) {
+  engine::EngineConfig c;
+  c.title = "Brindlewick";
+  c.viewWidth = options.screenWidth;
+  c.viewHeight = options.screenHeight;
+  c.headless = options.headless;
+  c.resourceDirectory = options.resourceDirectory;
+  c.documentDirectory = options.documentDirectory;
+  c.seed = options.seed;
+  c.simulatedAudio = options.simulatedAudio;
+  return c;
+}
+
+std::string osBrandFor(Platform platform) {
+  switch (platform) {
+    case Platform::iOS:
+      return engine::kOsIos;
+    case Platform::Android:
+      return engine::kOsAndroid;
+    case Platform::Desktop:
+      break;
+  }
+  return {};
 }
 
 // Before start-up proper, the host runs the flavour files an Android build carries.
 void runAndroidPrelude(Context& ctx, const BuildConfiguration& build) {
   for (const std::string& file : build.androidFlavourFiles) {
-    if (!ctx.androidOverrides.applyFlavourFile(file)) ctx.log.warn(kTag, "unknown flavour file: " + file);
+    if (!ctx.androidOverrides.applyFlavourFile(file)) ctx.engine.log.warn(kTag, "unknown flavour file: " + file);
   }
 }
 
@@ -72,10 +88,12 @@ std::string runMain(Context& ctx) {
   ctx.buildSwitches.BUILD_VERSION = "1.0";
 
   // 8. The text bundle with the English catalogue.
-  ctx.textBundle = engine::MoCatalog::load(ctx.environment.resourcePath("strings/en_uk.mo"));
+  ctx.textBundle = engine::MoCatalog::load(ctx.engine.environment.resourcePath("strings/en_uk.mo"));
 
-  // 9. Step "framework": the scene manager registers its input listeners and starts its
-  // per-frame loop; the layout manager starts its per-frame loop.
+  // 9. The framework's services. Step "framework loops": the scene manager registers its input
+  // listeners and starts its per-frame loop; the layout manager starts its per-frame loop.
+  ctx.framework = std::make_unique<cv::Framework>(ctx.engine.actionTree, ctx.vnk.VNK, ctx.engine.random,
+                                                  &ctx.engine.environment, &ctx.engine.log);
   // The window record: viewWidth is the view's height, so the application's view scale is 1.
   ctx.config.title = "Brindlewick";
   ctx.config.screenWidth = ctx.vnk.VNK.getViewWidth();
@@ -84,10 +102,9 @@ std::string runMain(Context& ctx) {
   ctx.config.landscape = ctx.vnk.VNK.isLandscape();
   ctx.config.mainScene = "";
   // The loop settings: a fixed step of 1/60 s, allow-boost and long-delay, boost threshold 0.
-  ctx.simLoop.setStep(1.0 / 60.0);
-  ctx.simLoop.clearFlags();
-  ctx.simLoop.setFlags(engine::SimLoopFlags{true, true, 0.0});
-  ctx.simLoop.setStepHandler([&ctx](double dt) { ctx.actionTree.step(dt); });
+  ctx.engine.simLoop.setStep(1.0 / 60.0);
+  ctx.engine.simLoop.clearFlags();
+  ctx.engine.simLoop.setFlags(engine::SimLoopFlags{true, true, 0.0});
 
   // 10. The game's modules, in order.
   //  1. Localization replaces the text bundle with a new, empty catalogue; nothing loads one
@@ -99,7 +116,10 @@ std::string runMain(Context& ctx) {
   //  6. VNKTimer lives in the vnk context.
   //  7. Step "gestures": VNKGesture and VNKFlickTracker.
   //  8. The utilities are plain functions; the engine pause lives in the vnk context.
-  //  9. Step "sound facade": VnKAudio and its channel constants.
+  //  9. The sound facade.
+  ctx.VnKAudio = std::make_unique<vnk::VnKAudio>(ctx.vnk.VNK, ctx.engine.audio, ctx.engine.actionTree,
+                                                 ctx.vnk.VNKTimer, ctx.androidAudio, ctx.engine.log,
+                                                 ctx.engine.environment.resourceDirectory());
   // 10. Step "banner queue": VNKNotification builds its queue and geometry from the profile;
   //     it becomes the engine pause's resume listener.
   // 11. Step "asset sets": the atlas sets "game", "dialog", "menu" and "tutorial".
@@ -127,14 +147,24 @@ std::string runMain(Context& ctx) {
 }
 
 // Step 16 of main: window, sound, saved records, splash scene and the two timers.
-void start(Context& ctx) {
+void start(Context& ctx, const StartupOptions& options) {
   // 1. The window at the device's screen size and input; a frame-rate monitor nothing starts.
-  ctx.application.start(ctx.config);
-  ctx.fpsMonitor = std::make_unique<cv::FpsMonitor>(ctx.actionTree, ctx.logger,
-                                                    [&ctx] { return ctx.simLoop.fps(); }, 1.0);
+  cv::Application& application = ctx.framework->application;
+  if (options.openWindow) {
+    application.setWindowOpener([&ctx](const std::string& title, int width, int height) {
+      std::string error;
+      if (!ctx.engine.openWindow(title, width, height, &error)) ctx.engine.log.error(kTag, "no window: " + error);
+    });
+  }
+  // Step "input": the input manager's initialize becomes the application's input starter.
+  application.start(ctx.config);
+  ctx.fpsMonitor = std::make_unique<cv::FpsMonitor>(ctx.engine.actionTree, ctx.framework->logger,
+                                                    [&ctx] { return ctx.engine.simLoop.fps(); }, 1.0);
 
-  // 2. Step "sound": the engine's sound system starts on every platform, whatever the OS
-  // brand, so a Linux desktop is not silent; then init of VnKAudio.
+  // 2. The engine's sound system starts on every platform whatever the OS brand, so a Linux
+  // desktop is not silent (the facade's own init starts nothing there); then the facade.
+  ctx.engine.audio->start();
+  ctx.VnKAudio->init();
   // 3. Step "Android effects": on Android, loadSoundForAndroids of gameAudio preloads the
   // seven effects.
 
@@ -142,10 +172,12 @@ void start(Context& ctx) {
   ctx.state = ctx.vnk.GameData.loadState().value_or(vnk::GameState{});
   ctx.gameConfig = ctx.vnk.GameData.loadConfig().value_or(vnk::GameConfig{});
 
-  // 5. Step "channels": enableSFX and enableMusic of VnKAudio with true, whatever the saved
-  // `sfx` and `music` fields hold.
-  // 6. Step "master volumes": the music master volume becomes gameConfig.musicVolume() and the
-  // effects master volume gameConfig.sfxVolume() (each 0.8 when absent).
+  // 5. Both channels on, whatever the saved `sfx` and `music` fields hold.
+  ctx.VnKAudio->enableSFX(true);
+  ctx.VnKAudio->enableMusic(true);
+  // 6. The master volumes from the settings, each 0.8 when absent.
+  ctx.VnKAudio->setMasterMusicVolume(ctx.gameConfig.musicVolume());
+  ctx.VnKAudio->setMasterSoundVolume(ctx.gameConfig.sfxVolume());
 
   // 7. Step "splash": openScene of the scene manager with SPLASH_SCENE and no parameters, so
   // without a transition.
@@ -156,6 +188,32 @@ void start(Context& ctx) {
 }
 
 }  // namespace
+
+StartupOptions StartupOptions::fromCommandLine(const CommandLineOptions& cl,
+                                               const std::filesystem::path& resourceDirectory) {
+  StartupOptions o;
+  switch (cl.platform) {
+    case CommandLineOptions::Platform::Desktop:
+      o.platform = Platform::Desktop;
+      break;
+    case CommandLineOptions::Platform::iOS:
+      o.platform = Platform::iOS;
+      break;
+    case CommandLineOptions::Platform::Android:
+      o.platform = Platform::Android;
+      break;
+  }
+  o.screenWidth = cl.viewWidth;
+  o.screenHeight = cl.viewHeight;
+  o.deluxe = cl.deluxe;
+  o.amazon = cl.amazon;
+  o.resourceDirectory = resourceDirectory;
+  o.documentDirectory = cl.documents;
+  o.seed = cl.seed;
+  o.openWindow = true;
+  o.headless = cl.headless;
+  return o;
+}
 
 BuildConfiguration BuildConfiguration::fromOptions(const StartupOptions& options) {
   BuildConfiguration build;
@@ -179,17 +237,15 @@ StartupResult startup(const StartupOptions& options, std::unique_ptr<engine::Clo
 
 StartupResult startup(const StartupOptions& options, const BuildConfiguration& build,
                       std::unique_ptr<engine::Clock> clock) {
-  if (!clock) clock = std::make_unique<engine::SystemClock>();
   StartupResult result;
-  auto ctx = std::make_unique<Context>(environmentFor(options), std::move(clock));
-  ctx->random.seed(options.seed);
+  auto ctx = std::make_unique<Context>(engineConfigFor(options), osBrandFor(options.platform), std::move(clock));
   runAndroidPrelude(*ctx, build);
   if (options.platform != Platform::Android && (options.deluxe || options.amazon)) {
-    ctx->log.warn(kTag, "the edition and store options take effect only on Android; this run is the free edition");
+    ctx->engine.log.warn(kTag, "the edition and store options take effect only on Android; this run is the free edition");
   }
   result.error = runMain(*ctx);
   if (!result.error.empty()) return result;
-  start(*ctx);
+  start(*ctx, options);
   result.context = std::move(ctx);
   return result;
 }

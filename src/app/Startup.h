@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "app/Context.h"
 #include "engine/core/Clock.h"
 
@@ -34,6 +35,15 @@ struct StartupOptions {
   std::filesystem::path documentDirectory;
   // The seed of the run's random generator.
   std::uint64_t seed = 1;
+  // Whether the application object opens the engine's window (hidden when headless); tests
+  // run without one.
+  bool openWindow = false;
+  bool headless = true;
+  // Sound through the engine's simulated mixer instead of the machine's device (tests).
+  bool simulatedAudio = false;
+
+  // The options the game binary's command line chose (resources from resourceDirectory).
+  static StartupOptions fromCommandLine(const CommandLineOptions& cl, const std::filesystem::path& resourceDirectory);
 };
 
 // The build configuration of a run: the flavour files its build carries (an Android build has one

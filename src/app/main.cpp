@@ -1,11 +1,11 @@
-// The game binary: reads the command line, sets up the engine and runs frames, in a window or
+// The game binary: reads the command line, runs the start-up and then frames, in a window or
 // headless, writing the last frame to a PNG when asked.
 #include <cstdio>
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/Startup.h"
 #include "engine/Engine.h"
-#include "engine/platform/Environment.h"
 
 #ifndef BW_RESOURCE_DIR
 #define BW_RESOURCE_DIR "res"
@@ -24,26 +24,16 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  engine::EngineConfig config;
-  config.viewWidth = options.viewWidth;
-  config.viewHeight = options.viewHeight;
-  config.headless = options.headless;
-  config.resourceDirectory = BW_RESOURCE_DIR;
-  config.documentDirectory = options.documents;
-  config.seed = options.seed;
-  engine::Engine engine(config);
-  // The desktop simulates the phone platforms so that their branches can run here.
-  if (options.platform == app::CommandLineOptions::Platform::iOS) engine.environment.setOsBrand(engine::kOsIos);
-  if (options.platform == app::CommandLineOptions::Platform::Android) {
-    engine.environment.setOsBrand(engine::kOsAndroid);
-  }
-
-  std::string error;
-  if (!engine.openWindow(config.title, options.viewWidth, options.viewHeight, &error)) {
-    std::fprintf(stderr, "%s: cannot open the window: %s\n", program, error.c_str());
+  app::StartupResult started = app::startup(app::StartupOptions::fromCommandLine(options, BW_RESOURCE_DIR));
+  if (!started) {
+    std::fprintf(stderr, "%s: %s\n", program, started.error.c_str());
     return 1;
   }
-  engine.setClearColor({0.09f, 0.16f, 0.30f, 1.0f});
+  engine::Engine& engine = started.context->engine;
+  if (!engine.hasWindow()) {
+    std::fprintf(stderr, "%s: the window could not be opened (see the log above)\n", program);
+    return 1;
+  }
 
   const auto limit = options.frameLimit();
   if (options.headless) {
@@ -51,6 +41,7 @@ int main(int argc, char** argv) {
   } else {
     engine.run(limit);
   }
+  std::string error;
   if (!options.screenshot.empty() && !engine.screenshot(options.screenshot, &error)) {
     std::fprintf(stderr, "%s: %s\n", program, error.c_str());
     return 1;

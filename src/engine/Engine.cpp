@@ -4,6 +4,9 @@
 
 #include <cstdlib>
 
+#include "engine/audio/FakeAudioBackend.h"
+#include "engine/audio/SdlMixerBackend.h"
+
 namespace engine {
 
 Engine::Engine(EngineConfig config, std::unique_ptr<Clock> clockSource)
@@ -14,13 +17,28 @@ Engine::Engine(EngineConfig config, std::unique_ptr<Clock> clockSource)
   environment = Environment::detect(config_.appName, config_.resourceDirectory, config_.viewWidth,
                                     config_.viewHeight);
   if (!config_.documentDirectory.empty()) environment.setDocumentDirectory(config_.documentDirectory);
-  simLoop.setStepHandler([this](double dt) { actionTree.step(dt); });
+  if (config_.headless && std::getenv("SDL_AUDIODRIVER") == nullptr) {
+    // A headless run makes no sound, and must not fail for want of a sound device.
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  }
+  std::unique_ptr<AudioBackend> mixer;
+  if (config_.simulatedAudio) {
+    mixer = std::make_unique<FakeAudioBackend>();
+  } else {
+    mixer = std::make_unique<SdlMixerBackend>();
+  }
+  audio = AudioSystem::create(std::move(mixer), &log);
+  simLoop.setStepHandler([this](double dt) {
+    actionTree.step(dt);
+    audio->update(dt);
+  });
 }
 
 Engine::~Engine() {
   // Actions may hold textures and sounds: drop them before the window and its renderer go.
   actionTree.restore(nullptr);
   renderTable.clear();
+  audio.reset();
   sdlInput_.reset();
   window_.reset();
 }

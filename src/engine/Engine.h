@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/action/ActionTree.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -41,9 +42,12 @@ struct EngineConfig {
   std::uint64_t seed = 1;
   // The application name the per-user folder is named after.
   std::string appName = "Brindlewick";
+  // Sound through a fake mixer with simulated play state (tests) instead of SDL_mixer.
+  bool simulatedAudio = false;
 };
 
 // One run's engine. Nothing here is global: two engines may live side by side in a test.
+// Each simulation step advances the action tree, then the sound system.
 class Engine {
 public:
   // An engine with no window yet; clock defaults to the machine's clock.
@@ -92,6 +96,7 @@ public:
   RenderTable renderTable;
   TextureCache textures;
   InputSensors input;
+  std::shared_ptr<AudioSystem> audio;
 
 private:
   EngineConfig config_;

@@ -21,6 +21,7 @@ protected:
     o.screenHeight = h;
     o.resourceDirectory = resources.path();
     o.documentDirectory = documents.path();
+    o.simulatedAudio = true;
     return o;
   }
   app::StartupResult run(const StartupOptions& o) { return app::startup(o, std::make_unique<engine::ManualClock>()); }
@@ -40,6 +41,12 @@ TEST_F(StartupTest, FirstRunGivesDefaultRecordsAndTheFixedSettings) {
   EXPECT_EQ(ctx.gameConfig.record(), vnk::GameConfig().record());
   EXPECT_EQ(ctx.gameConfig.musicVolume(), 0.8);
   EXPECT_EQ(ctx.gameConfig.sfxVolume(), 0.8);
+  ASSERT_NE(ctx.VnKAudio, nullptr);
+  EXPECT_DOUBLE_EQ(ctx.VnKAudio->getMasterMusicVolume(), 0.8);
+  EXPECT_DOUBLE_EQ(ctx.VnKAudio->getMasterSoundVolume(), 0.8);
+  // The desktop reports "Linux", where the facade's init starts nothing; the sound system runs
+  // all the same.
+  EXPECT_TRUE(ctx.engine.audio->isStarted());
   EXPECT_FALSE(ctx.buildSwitches.BUILD_DELUXE_VERSION || ctx.buildSwitches.ANDROID_BUILD_TARGET_AMAZON ||
                ctx.buildSwitches.BUILD_OSX);
   EXPECT_EQ(ctx.buildSwitches.BUILD_VERSION, "1.0");
@@ -51,12 +58,12 @@ TEST_F(StartupTest, FirstRunGivesDefaultRecordsAndTheFixedSettings) {
   EXPECT_EQ(ctx.config.screenHeight, 768);
   EXPECT_EQ(ctx.config.viewWidth, 768);
   EXPECT_TRUE(ctx.config.landscape);
-  EXPECT_EQ(ctx.application.viewWidth, 1024);
-  EXPECT_EQ(ctx.application.viewHeight, 768);
-  EXPECT_DOUBLE_EQ(ctx.simLoop.stepSize(), 1.0 / 60.0);
-  EXPECT_TRUE(ctx.simLoop.flags().allowBoost);
-  EXPECT_TRUE(ctx.simLoop.flags().longDelay);
-  EXPECT_EQ(ctx.simLoop.flags().boostThreshold, 0.0);
+  EXPECT_EQ(ctx.framework->application.viewWidth, 1024);
+  EXPECT_EQ(ctx.framework->application.viewHeight, 768);
+  EXPECT_DOUBLE_EQ(ctx.engine.simLoop.stepSize(), 1.0 / 60.0);
+  EXPECT_TRUE(ctx.engine.simLoop.flags().allowBoost);
+  EXPECT_TRUE(ctx.engine.simLoop.flags().longDelay);
+  EXPECT_EQ(ctx.engine.simLoop.flags().boostThreshold, 0.0);
   EXPECT_TRUE(ctx.textBundle.empty());
   EXPECT_EQ(ctx.SPLASH_SCENE, "scripts/splash-scene");
   EXPECT_EQ(ctx.MENU_SCENE, "scripts/menu-scene");
@@ -71,6 +78,11 @@ TEST_F(StartupTest, SavedSettingsAreReadAndBadFilesKeptAside) {
   ASSERT_TRUE(r) << r.error;
   EXPECT_EQ(r.context->gameConfig.musicVolume(), 0.3);
   EXPECT_EQ(r.context->gameConfig.sfxVolume(), 0.8);
+  // Saved switches off still leave both channels on.
+  EXPECT_TRUE(r.context->VnKAudio->isMusicConfigured());
+  EXPECT_TRUE(r.context->VnKAudio->isSFXConfigured());
+  EXPECT_DOUBLE_EQ(r.context->VnKAudio->getMasterMusicVolume(), 0.3);
+  EXPECT_DOUBLE_EQ(r.context->VnKAudio->getMasterSoundVolume(), 0.8);
   EXPECT_EQ(r.context->state.record(), vnk::GameState().record());
   EXPECT_EQ(testenv::readFile(documents / "state-data.json.bad"), "{truncated");
 }

@@ -96,9 +96,9 @@ TEST_F(DisplayObjectTest, HitTests) {
   auto a = box(fw, 100, 100);
   a->setLayer(layer);
   // Only the upper-right corner of b lies inside a.
-  auto b = box(fw, 20, 20, -55, 55);
+  auto b = box(fw, 20, 20, -65, 65);
   EXPECT_FALSE(a->hitTestObject(*b));
-  b->setLoc(-55 + 100, 55 - 100);
+  b->setLoc(-55, 55);
   EXPECT_TRUE(a->hitTestObject(*b));
   EXPECT_TRUE(a->hitTestWorld(49, -49));
   EXPECT_FALSE(a->hitTestWorld(51, 0));

@@ -43,6 +43,7 @@ ArtManifest ArtManifest::load(const std::string& path) {
       s.format = p.value("format", std::string("png"));
       s.suffixes = p.value("suffixes", false);
       s.sizes = strings(p, "sizes");
+      s.size = p.value("size", std::string());
       if (s.format != "png" && s.format != "jpg") throw std::runtime_error(s.source + ": format must be png or jpg");
       m.pictures.push_back(std::move(s));
     }

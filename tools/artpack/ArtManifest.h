@@ -24,6 +24,7 @@ struct PictureSpec {
   std::string format = "png";
   bool suffixes = false;           // write output + "@1x" / "@2x" / "@4x"
   std::vector<std::string> sizes;  // or write output + "-WxH" for each, covering the size
+  std::string size;                // or write output alone at this "WxH", covering it
 };
 
 struct ArtManifest {

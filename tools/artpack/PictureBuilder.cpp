@@ -25,12 +25,19 @@ void PictureBuilder::collect(std::vector<RasterJob>& jobs) {
     jobs.push_back(RasterJob{svg, raster, width, height, slice, w, h});
     outputs_.push_back(Output{raster, file});
   };
-  if (!spec_.sizes.empty()) {
+  auto parse = [&](const std::string& size, int& width, int& height) {
+    if (std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) {
+      throw std::runtime_error(svg + ": size \"" + size + "\" is not WIDTHxHEIGHT");
+    }
+  };
+  if (!spec_.size.empty()) {
+    int width = 0, height = 0;
+    parse(spec_.size, width, height);
+    add(width, height, true, spec_.output + ext);
+  } else if (!spec_.sizes.empty()) {
     for (const auto& size : spec_.sizes) {
       int width = 0, height = 0;
-      if (std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) {
-        throw std::runtime_error(svg + ": size \"" + size + "\" is not WIDTHxHEIGHT");
-      }
+      parse(size, width, height);
       add(width, height, true, spec_.output + "-" + size + ext);
     }
   } else if (spec_.suffixes) {

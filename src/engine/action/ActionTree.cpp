@@ -16,9 +16,14 @@ std::shared_ptr<Action> ActionTree::restore(std::shared_ptr<Action> root) {
   return replaced;
 }
 
+const std::shared_ptr<Action>& ActionTree::liveRoot() const {
+  if (root_->isDone()) root_ = Action::create();
+  return root_;
+}
+
 void ActionTree::step(double dt) {
   ++pass_;
-  auto root = root_;  // a swap during the step takes effect on the next one
+  auto root = liveRoot();  // a swap during the step takes effect on the next one
   root->update(dt, pass_);
 }
 

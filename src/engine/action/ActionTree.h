@@ -14,8 +14,8 @@ public:
   // A tree with a fresh empty root.
   ActionTree();
 
-  // The current root.
-  std::shared_ptr<Action> root() const { return root_; }
+  // The current root (never a stopped one).
+  std::shared_ptr<Action> root() const { return liveRoot(); }
   // Installs newRoot (a fresh empty root when none is given) and answers the root it replaced.
   std::shared_ptr<Action> swapRoot(std::shared_ptr<Action> newRoot = nullptr);
   // Installs root again (after a swap) and answers the root it replaced. Once the caller lets go of
@@ -31,12 +31,16 @@ public:
   // Attaches the action under the current root and answers a weak handle to it.
   template <class T>
   std::weak_ptr<T> start(const std::shared_ptr<T>& action) {
-    if (action) action->attach(root_);
+    if (action) action->attach(liveRoot());
     return action;
   }
 
 private:
-  std::shared_ptr<Action> root_;
+  // The current root; a root someone stopped (which could never run anything again) is
+  // replaced by a fresh one first. A stopped root has no children left, so nothing is lost.
+  const std::shared_ptr<Action>& liveRoot() const;
+
+  mutable std::shared_ptr<Action> root_;
   std::uint64_t pass_ = 0;
 };
 

@@ -57,8 +57,8 @@ private:
   };
 
   AudioSystem(std::unique_ptr<AudioBackend> backend, const Log* log);
-  // The shared chunk of a file, decoded on first use; none with the reason when it fails.
-  std::shared_ptr<ChunkRef> chunkFor(const std::string& path, std::string& error);
+  // The shared chunk of a file and its id, decoded on first use; none with the reason when it fails.
+  std::shared_ptr<ChunkRef> chunkFor(const std::string& path, int& id, std::string& error);
   // A channel nobody plays on, growing the channel count when all are busy; -1 when none.
   int claimChannel(const std::shared_ptr<Sound>& sound);
   // True while the channel was last claimed by the sound.

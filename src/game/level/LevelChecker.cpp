@@ -92,11 +92,11 @@ ViewArea viewAreaOf(const vnk::VNK& profile) {
   const double ox = small ? 60 : 0;
   const double oy = small ? -30 : (wide ? -100 : 0);
   area.hud = {
-      toDesign(around(left + a(60), top + a(62), a(55), a(40))),          // level icon and number
-      toDesign(around(left + a(320), top + a(61), a(110), a(40))),        // score board and score
-      toDesign(around(right - a(160), top + a(50), a(95), a(40))),        // launches icon and count
-      toDesign(around(right - a(50), top + a(50), a(50), a(50))),         // pause button
-      toDesign(around(ox, top + a(175) + oy, a(70), a(60))),              // wind arrow and strength
+      toDesign(around(left + a(60), top + a(60), a(62), a(44))),      // level bar and number
+      toDesign(around(left + a(300), top + a(60), a(156), a(40))),    // score board and score
+      toDesign(around(right - a(180), top + a(50), a(130), a(38))),   // launches icon and count
+      toDesign(around(right - a(50), top + a(50), a(50), a(50))),     // pause button, touch area widened
+      toDesign(around(ox, top + a(175) + oy, a(72), a(60))),          // wind arrow and strength
   };
   return area;
 }

@@ -54,7 +54,7 @@ struct PlayFieldGeometry {
   double tick = 1.0 / 60;       // physics step and wind tick
   double giftRadius = 9.6;      // 16 x 0.6
   double hungGiftHalfSize = 9.6;  // gift frame 32 x 0.6, halved
-  double targetRadius = 20;     // half the target frame's width
+  double targetRadius = 12;     // half the target frame's width (24)
   double contactSkin = 2.56;    // the physics engine's skin round boxes and chains (0.01 m)
   double floorY = 280;
   double leftWallX = -500;

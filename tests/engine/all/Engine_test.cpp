@@ -15,6 +15,7 @@ EngineConfig headlessConfig(const testenv::TempDir& docs) {
   config.viewHeight = 640;
   config.documentDirectory = docs.path();
   config.seed = 99;
+  config.simulatedAudio = true;
   return config;
 }
 
@@ -46,6 +47,7 @@ TEST(Engine, StepsDriveTheActionTreeWithoutAWindow) {
   EXPECT_EQ(engine.environment.documentPath("state-data.json"), docs / "state-data.json");
   EXPECT_EQ(engine.random.seedValue(), 99u);
   EXPECT_FALSE(engine.hasWindow());
+  ASSERT_TRUE(engine.audio);
   engine.renderFrame();  // into the recording back end
   std::string error;
   EXPECT_FALSE(engine.screenshot(docs / "none.png", &error));

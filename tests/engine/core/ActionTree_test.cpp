@@ -280,3 +280,14 @@ TEST(ActionTree, ChildStartedDuringAStepWaitsForTheNextStep) {
   tree.step(kDt);
   EXPECT_NEAR(tree.root()->children().front()->elapsed(), kDt, 1e-12);
 }
+
+TEST(ActionTree, AStoppedRootIsReplacedSoNewActionsStillRun) {
+  ActionTree tree;
+  tree.root()->stop();
+  int fired = 0;
+  auto timer = Timer::create(kDt);
+  timer->setOnEnd([&] { ++fired; });
+  tree.start(timer);
+  tree.step(kDt);
+  EXPECT_EQ(fired, 1);
+}

@@ -1,0 +1,47 @@
+#include "cv/display/TextureDrawable.h"
+
+#include "cv/core/Assert.h"
+#include "cv/core/Framework.h"
+#include "cv/display/DisplayObject.h"
+#include "cv/display/Resizable.h"
+#include "engine/gfx/Texture.h"
+
+namespace cv {
+
+void TextureDrawable::setTexture(const std::string& path) {
+  require(!path.empty(), "texture nil value!");
+  texturePath_ = path;
+  show(textureOwner().framework().textureManager.request(path));
+}
+
+void TextureDrawable::setTexture(const std::shared_ptr<engine::Texture>& texture) {
+  require(texture != nullptr, "texture nil value!");
+  texturePath_ = std::weak_ptr<engine::Texture>(texture);
+  show(texture);
+}
+
+void TextureDrawable::show(const std::shared_ptr<engine::Texture>& texture) {
+  if (texture == texture_) return;
+  const bool first = texture_ == nullptr;
+  texture_ = texture;
+  applyTexture(texture);
+  if (first)
+    if (auto* r = dynamic_cast<Resizable*>(&textureOwner())) r->setSize(texture->width(), texture->height());
+}
+
+std::optional<std::string> TextureDrawable::getTexturePath() const {
+  if (auto* s = std::get_if<std::string>(&texturePath_)) return *s;
+  return std::nullopt;
+}
+
+bool TextureDrawable::callTextureSetter(const std::string& name, std::span<const Value> args) {
+  if (name != "setTexture") return false;
+  const Value& v = argAt(args, 0);
+  if (v.isString())
+    setTexture(v.asString());
+  else
+    setTexture(v.asObject<engine::Texture>());
+  return true;
+}
+
+}  // namespace cv

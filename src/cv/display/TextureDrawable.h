@@ -1,0 +1,48 @@
+#pragma once
+// Objects that show a texture set by path (through the texture manager) or as a texture object.
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+
+#include "cv/lang/Value.h"
+
+namespace engine {
+class Texture;
+}
+
+namespace cv {
+
+class DisplayObject;
+
+class TextureDrawable {
+public:
+  virtual ~TextureDrawable() = default;
+
+  // Shows the texture of the path (requested from the texture manager). The first texture
+  // sizes a resizable object to the texture; a later one of another size keeps that size.
+  void setTexture(const std::string& path);
+  // Shows the texture object; none is the assertion "texture nil value!".
+  void setTexture(const std::shared_ptr<engine::Texture>& texture);
+  // The texture shown, or none.
+  const std::shared_ptr<engine::Texture>& getTexture() const { return texture_; }
+  // The path last handed to setTexture, when it was a path.
+  std::optional<std::string> getTexturePath() const;
+
+protected:
+  // Gives the texture to the deck.
+  virtual void applyTexture(const std::shared_ptr<engine::Texture>& texture) = 0;
+  // The object itself.
+  virtual DisplayObject& textureOwner() = 0;
+  // Handles the setter "setTexture" with a path or a texture object; false for other names.
+  bool callTextureSetter(const std::string& name, std::span<const Value> args);
+
+private:
+  void show(const std::shared_ptr<engine::Texture>& texture);
+
+  std::shared_ptr<engine::Texture> texture_;
+  std::variant<std::monostate, std::string, std::weak_ptr<engine::Texture>> texturePath_;
+};
+
+}  // namespace cv

@@ -1,0 +1,100 @@
+#include "game/atlas/AtlasDescription.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+std::array<engine::Vec2, 4> AtlasFrame::shownQuad() const {
+  if (rotated) {
+    // Stored turned clockwise: the shown top-left lies at the region's top-right.
+    return {engine::Vec2{u1, v0}, engine::Vec2{u1, v1}, engine::Vec2{u0, v1}, engine::Vec2{u0, v0}};
+  }
+  return {engine::Vec2{u0, v0}, engine::Vec2{u1, v0}, engine::Vec2{u1, v1}, engine::Vec2{u0, v1}};
+}
+
+engine::Rect AtlasFrame::geometry() const {
+  const double W = sourceWidth, H = sourceHeight;
+  return engine::Rect(colorX - W / 2, H / 2 - (colorY + colorHeight), colorX + colorWidth - W / 2, H / 2 - colorY);
+}
+
+std::optional<AtlasDescription> AtlasDescription::parse(const std::string& text, const std::string& source,
+                                                        std::string* error) {
+  auto fail = [&](const std::string& what) -> std::optional<AtlasDescription> {
+    if (error) *error = source + ": " + what;
+    return std::nullopt;
+  };
+  const auto j = nlohmann::json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) return fail("not a JSON object");
+  AtlasDescription d;
+  if (!j.contains("texture") || !j["texture"].is_string()) return fail("\"texture\" must be a string");
+  d.texture = j["texture"].get<std::string>();
+  if (!j.contains("frames") || !j["frames"].is_array()) return fail("\"frames\" must be a list");
+  std::set<std::string> seen;
+  int index = 0;
+  for (const auto& f : j["frames"]) {
+    ++index;
+    const std::string where = "frame " + std::to_string(index);
+    auto number = [](const nlohmann::json& obj, const char* key, double& out) {
+      if (!obj.is_object() || !obj.contains(key) || !obj[key].is_number()) return false;
+      out = obj[key].get<double>();
+      return true;
+    };
+    if (!f.is_object() || !f.contains("name") || !f["name"].is_string()) return fail(where + ": \"name\" must be a string");
+    AtlasFrame fr;
+    fr.name = f["name"].get<std::string>();
+    const std::string named = where + " (" + fr.name + ")";
+    if (!seen.insert(fr.name).second) return fail(named + ": the name is used twice");
+    const auto& c = f.value("spriteColorRect", nlohmann::json());
+    const auto& uv = f.value("uvRect", nlohmann::json());
+    const auto& src = f.value("spriteSourceSize", nlohmann::json());
+    double cx, cy, cw, ch, sw, sh;
+    if (!number(c, "x", cx) || !number(c, "y", cy) ||
+        !number(c, "width", cw) || !number(c, "height", ch)) {
+      return fail(named + ": \"spriteColorRect\" needs numbers x, y, width, height");
+    }
+    if (!number(uv, "u0", fr.u0) || !number(uv, "v0", fr.v0) ||
+        !number(uv, "u1", fr.u1) || !number(uv, "v1", fr.v1)) {
+      return fail(named + ": \"uvRect\" needs numbers u0, v0, u1, v1");
+    }
+    if (!number(src, "width", sw) || !number(src, "height", sh)) {
+      return fail(named + ": \"spriteSourceSize\" needs numbers width, height");
+    }
+    if (!f.contains("spriteTrimmed") || !f["spriteTrimmed"].is_boolean() || !f.contains("textureRotated") ||
+        !f["textureRotated"].is_boolean()) {
+      return fail(named + ": \"spriteTrimmed\" and \"textureRotated\" must be true or false");
+    }
+    fr.colorX = static_cast<int>(cx);
+    fr.colorY = static_cast<int>(cy);
+    fr.colorWidth = static_cast<int>(cw);
+    fr.colorHeight = static_cast<int>(ch);
+    fr.sourceWidth = static_cast<int>(sw);
+    fr.sourceHeight = static_cast<int>(sh);
+    fr.trimmed = f["spriteTrimmed"].get<bool>();
+    fr.rotated = f["textureRotated"].get<bool>();
+    d.frames.push_back(std::move(fr));
+  }
+  return d;
+}
+
+std::optional<AtlasDescription> AtlasDescription::load(const std::string& path, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error) *error = path + ": cannot open the atlas description";
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parse(text.str(), path, error);
+}
+
+const AtlasFrame* AtlasDescription::find(const std::string& name) const {
+  for (const auto& f : frames)
+    if (f.name == name) return &f;
+  return nullptr;
+}
+
+}  // namespace game

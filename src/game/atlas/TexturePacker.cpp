@@ -1,0 +1,84 @@
+#include "game/atlas/TexturePacker.h"
+
+#include <filesystem>
+
+#include "engine/gfx/Texture.h"
+#include "game/atlas/ArtCatalogue.h"
+
+namespace game {
+
+engine::QuadListDeck::Entry atlasDeckEntry(const AtlasFrame& frame) {
+  // The deck's corners run (xMin, yMin), (xMax, yMin), (xMax, yMax), (xMin, yMax); with y up
+  // these are the shown bottom-left, bottom-right, top-right and top-left.
+  const auto q = frame.shownQuad();
+  return engine::QuadListDeck::Entry{frame.geometry(), {q[3], q[2], q[1], q[0]}};
+}
+
+TexturePacker::TexturePacker(std::string resourceRoot, const engine::Log* log)
+    : root_(std::move(resourceRoot)), log_(log) {}
+
+void TexturePacker::fault(const std::string& message) const {
+  if (log_) log_->error("TexturePacker", message);
+}
+
+bool TexturePacker::loadTexturePackerFiles(const std::string& atlasId, const std::string& imagePath,
+                                           const std::string& descriptionPath) {
+  if (isRegistered(atlasId)) return true;
+  const std::string descFile = (std::filesystem::path(root_) / descriptionPath).string();
+  auto cached = cache_.find(descFile);
+  if (cached == cache_.end()) {
+    std::string error;
+    auto desc = AtlasDescription::load(descFile, &error);
+    if (!desc) {
+      fault(error);
+      return false;
+    }
+    cached = cache_.emplace(descFile, std::move(*desc)).first;
+  }
+  std::string error;
+  auto texture = engine::Texture::load((std::filesystem::path(root_) / imagePath).string(), &error);
+  if (!texture) {
+    fault(imagePath + ": " + error);
+    return false;
+  }
+  Registered reg;
+  reg.deck = engine::QuadListDeck::create(texture);
+  for (const auto& frame : cached->second.frames) {
+    const int index = reg.deck->add(atlasDeckEntry(frame));
+    reg.names[frame.name] = index;
+    reg.sizes[index] = {frame.sourceWidth, frame.sourceHeight};
+    reg.trims[index] = frame.trimmed;
+  }
+  atlases_.emplace(atlasId, std::move(reg));
+  return true;
+}
+
+std::optional<AtlasFrameRef> TexturePacker::getTextureDeckFromTP(const std::string& frameName,
+                                                                 const std::string& atlasId) const {
+  const auto atlas = atlases_.find(atlasId);
+  if (atlas == atlases_.end()) return std::nullopt;
+  const auto name = atlas->second.names.find(frameName);
+  if (name == atlas->second.names.end()) return std::nullopt;
+  const int index = name->second;
+  const auto size = atlas->second.sizes.at(index);
+  return AtlasFrameRef{atlas->second.deck, index, atlas->second.trims.at(index), size.first, size.second};
+}
+
+void TexturePacker::removeTPTexture(const std::string& atlasId) {
+  const auto atlas = atlases_.find(atlasId);
+  if (atlas == atlases_.end()) return;
+  if (atlas->second.deck->texture()) atlas->second.deck->texture()->release();
+  atlas->second.deck->setTexture(nullptr);
+  atlases_.erase(atlas);
+}
+
+bool TexturePacker::loadAtlasSet(const std::string& atlasId, const std::string& suffix) {
+  const std::string image = atlasImagePath(atlasId, suffix);
+  if (image.empty()) {
+    fault("no atlas set named " + atlasId);
+    return false;
+  }
+  return loadTexturePackerFiles(atlasId, image, atlasDescriptionPath(image));
+}
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#pragma once
+// The atlas registry: loads an atlas image and its description into an indexed quad deck under
+// an atlas id, answers frames by name, and releases atlases. Descriptions are read once per run.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/gfx/QuadListDeck.h"
+#include "game/atlas/AtlasDescription.h"
+
+namespace game {
+
+// What a frame lookup answers: the atlas's deck, the frame's entry (from 1), its trimmed flag
+// and its untrimmed size.
+struct AtlasFrameRef {
+  std::shared_ptr<engine::QuadListDeck> deck;
+  int index = 0;
+  bool trimmed = false;
+  int width = 0;
+  int height = 0;
+};
+
+class TexturePacker {
+public:
+  // Paths are read under resourceRoot; faults go to log (none: not reported).
+  explicit TexturePacker(std::string resourceRoot, const engine::Log* log = nullptr);
+
+  // Registers the atlas under the id. Does nothing when the id is registered already. A missing
+  // or broken image or description registers nothing and logs which file and what is wrong;
+  // answers whether the id is registered afterwards.
+  bool loadTexturePackerFiles(const std::string& atlasId, const std::string& imagePath,
+                              const std::string& descriptionPath);
+  // The frame of that name in the atlas, or none when the id is not registered or lacks it.
+  std::optional<AtlasFrameRef> getTextureDeckFromTP(const std::string& frameName, const std::string& atlasId) const;
+  // Releases the atlas: its texture is freed, so sprites still holding the deck draw nothing.
+  // An id that is not registered is ignored.
+  void removeTPTexture(const std::string& atlasId);
+  // Whether the id is registered.
+  bool isRegistered(const std::string& atlasId) const { return atlases_.count(atlasId) > 0; }
+  // How many descriptions have been read this run (a reload reuses its cached one).
+  std::size_t cachedDescriptionCount() const { return cache_.size(); }
+
+  // Loads one of the four atlas sets ("game", "dialog", "menu", "tutorial") for an art suffix.
+  bool loadAtlasSet(const std::string& atlasId, const std::string& suffix);
+
+private:
+  struct Registered {
+    std::shared_ptr<engine::QuadListDeck> deck;
+    std::map<std::string, int> names;
+    std::map<int, std::pair<int, int>> sizes;
+    std::map<int, bool> trims;
+  };
+  void fault(const std::string& message) const;
+
+  std::string root_;
+  const engine::Log* log_;
+  std::map<std::string, AtlasDescription> cache_;
+  std::map<std::string, Registered> atlases_;
+};
+
+// The deck entry of a frame: its geometry (y up, centred on the untrimmed frame) with the
+// texture corners in the deck's corner order.
+engine::QuadListDeck::Entry atlasDeckEntry(const AtlasFrame& frame);
+
+}  // namespace game

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "FrameworkFixture.h"
+#include "TestImages.h"
+#include "cv/core/Assert.h"
+#include "cv/display/Layer.h"
+#include "cv/display/Sprite.h"
+#include "engine/gfx/Texture.h"
+#include "support/TestEnv.h"
+
+using cv::Sprite;
+using cv::Value;
+
+namespace {
+
+class SpriteTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    cvtest::writePng(dir / "images/box.png", 100, 50);
+    cvtest::writePng(dir / "images/other.png", 30, 20);
+    testenv::writeFile(dir / "images/broken.png", "not a png");
+  }
+  testenv::TempDir dir;
+};
+
+TEST_F(SpriteTest, ResourcePathsAndMissingFiles) {
+  cvtest::TestFramework t(1024, 768, dir.path());
+  cv::ResourceManager& rm = t.fw->resourceManager;
+  EXPECT_EQ(rm.getFilePath("images/box.png"), "images/box.png");
+  EXPECT_EQ(rm.getFilePath("missing.png", std::string("fallback.png")), "fallback.png");
+  try {
+    rm.getFilePath("missing.png");
+    FAIL();
+  } catch (const cv::FileNotFoundError& e) {
+    EXPECT_STREQ(e.what(), "File not found error!: missing.png");
+  }
+  rm.addPath("images");
+  rm.addPath("images");
+  EXPECT_EQ(rm.paths().size(), 1u);
+  EXPECT_EQ(rm.getFilePath("box.png"), "images/box.png");
+  EXPECT_EQ(rm.removePath("nowhere"), 0u);
+  EXPECT_EQ(rm.removePath("images"), 1u);
+  EXPECT_EQ(rm.readFile("images/broken.png"), "not a png");
+  EXPECT_THROW(t.fw->textureManager.request("images/broken.png"), cv::TextureLoadError);
+}
+
+TEST_F(SpriteTest, TextureCacheSharesAndReloadsAfterRelease) {
+  cvtest::TestFramework t(1024, 768, dir.path());
+  auto a = Sprite::create(*t.fw, "images/box.png");
+  auto b = Sprite::create(*t.fw, {{"texture", "images/box.png"}});
+  EXPECT_EQ(a->getTexture(), b->getTexture());
+  EXPECT_EQ(a->getSize(), b->getSize());
+  std::weak_ptr<engine::Texture> first = a->getTexture();
+  a.reset();
+  b.reset();
+  EXPECT_TRUE(first.expired());
+  auto c = Sprite::create(*t.fw, "images/box.png");
+  EXPECT_NE(c->getTexture(), nullptr);
+  // remove frees the image memory and drops the entry; the next request loads again.
+  auto tex = c->getTexture();
+  c->release();
+  EXPECT_TRUE(tex->isReleased());
+  EXPECT_NE(t.fw->textureManager.request("images/box.png"), tex);
+  t.fw->textureManager.remove("never/loaded.png");
+}
+
+TEST_F(SpriteTest, SizedByTheFirstTextureOnlyAndEdgesIgnoreScale) {
+  cvtest::TestFramework t(1024, 768, dir.path());
+  auto s = Sprite::create(*t.fw, {{"texture", "images/box.png"}, {"pos", Value::list({10, 20})}});
+  EXPECT_EQ(s->getSize(), (engine::Vec2{100, 50}));
+  EXPECT_DOUBLE_EQ(s->getLeft(), -40);
+  EXPECT_DOUBLE_EQ(s->getBottom(), 45);
+  s->setTexture(std::string("images/other.png"));
+  EXPECT_EQ(s->getSize(), (engine::Vec2{100, 50}));
+  auto before = s->getTexture();
+  s->setTexture(std::string("images/other.png"));
+  EXPECT_EQ(s->getTexture(), before);
+  EXPECT_THROW(s->setTexture(std::shared_ptr<engine::Texture>()), cv::AssertionError);
+  s->copyParams({{"size", Value::list({})}});  // missing sides come from the texture
+  EXPECT_EQ(s->getSize(), (engine::Vec2{30, 20}));
+  s->copyParams({{"width", 64}});
+  EXPECT_EQ(s->getSize(), (engine::Vec2{64, 20}));
+  EXPECT_THROW(Sprite::create(*t.fw, "images/none.png"), cv::FileNotFoundError);
+}
+
+TEST_F(SpriteTest, StartsAtTheGlobalScaleAndSetScaleMultiplies) {
+  cvtest::TestFramework t(2048, 1536, dir.path());
+  auto s = Sprite::create(*t.fw, "images/box.png");
+  EXPECT_EQ(s->getScl(), (engine::Vec2{0.5, 0.5}));
+  s->setScale(0.8, 0.8);
+  EXPECT_DOUBLE_EQ(s->getScl().x, 0.4);
+  EXPECT_EQ(s->getSize(), (engine::Vec2{100, 50}));
+}
+
+TEST_F(SpriteTest, BounceKeepsTheFirstBaseAndEndRestoresIt) {
+  cvtest::TestFramework t(1024, 768, dir.path());
+  auto s = Sprite::create(*t.fw, "images/box.png");
+  s->setScl(2, 2);
+  s->bounce();
+  t.step(10);
+  s->bounce();
+  t.step(100);
+  const engine::Vec2 scl = s->getScl();
+  EXPECT_LE(std::abs(scl.x - 2), 0.1 + 1e-9);
+  EXPECT_TRUE(s->isBouncing());
+  s->stopBounce();
+  const engine::Vec2 stopped = s->getScl();
+  t.step(60);
+  EXPECT_EQ(s->getScl(), stopped);
+  s->endBounce();
+  EXPECT_EQ(s->getScl(), (engine::Vec2{2, 2}));
+  EXPECT_FALSE(s->isBouncing());
+  // The wobble does not keep its sprite alive.
+  std::weak_ptr<Sprite> weak = s;
+  s->bounce();
+  s.reset();
+  t.step(60);
+  EXPECT_TRUE(weak.expired());
+}
+
+TEST_F(SpriteTest, TintAlternatesWithWhiteAndEndKeepsTheColour) {
+  cvtest::TestFramework t(1024, 768, dir.path());
+  auto s = Sprite::create(*t.fw, "images/box.png");
+  s->autoTransformColor();
+  bool sawTint = false, backToWhite = false;
+  for (int i = 0; i < 60 * 40; ++i) {
+    t.step();
+    const engine::Color c = s->getColor();
+    if (c.g < 0.9f) sawTint = true;
+    if (sawTint && c == engine::Color::white()) backToWhite = true;
+  }
+  EXPECT_TRUE(sawTint);
+  EXPECT_TRUE(backToWhite);
+  t.step(15);
+  s->endAutoTransformColor();
+  const engine::Color held = s->getColor();
+  t.step(60 * 20);
+  EXPECT_EQ(s->getColor(), held);
+  EXPECT_FALSE(s->isTransformColor());
+}
+
+TEST_F(SpriteTest, StoppingTheTintCancelsAPendingWait) {
+  cvtest::TestFramework t(1024, 768, dir.path());
+  auto s = Sprite::create(*t.fw, "images/box.png");
+  // Find a start that waits (70 % of starts do) and stop it before the wait ends.
+  for (int tries = 0; tries < 20; ++tries) {
+    s->autoTransformColor();
+    t.step(2);
+    if (s->getColor() == engine::Color::white()) break;
+    s->endAutoTransformColor();
+    s->setColor(engine::Color::white());
+  }
+  s->stopAutoTransformColor();
+  t.step(60 * 20);
+  EXPECT_EQ(s->getColor(), engine::Color::white());
+}
+
+}  // namespace

@@ -1,0 +1,279 @@
+#include "engine/audio/Sound.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/action/ActionTree.h"
+#include "engine/action/Tween.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/FakeAudioBackend.h"
+#include "engine/audio/SdlMixerBackend.h"
+#include "engine/core/Log.h"
+#include "support/TestEnv.h"
+
+namespace {
+
+using engine::AudioSystem;
+using engine::FakeAudioBackend;
+using engine::Sound;
+
+constexpr double kStep = 1.0 / 60.0;
+
+class FakeSoundTest : public ::testing::Test {
+protected:
+  FakeSoundTest() {
+    auto backend = std::make_unique<FakeAudioBackend>();
+    fake = backend.get();
+    fake->setLength("audio/shoot-gift.wav", 0.5);
+    system = AudioSystem::create(std::move(backend), &log);
+    log.setSink([this](std::string_view line) { lines.emplace_back(line); });
+  }
+
+  // The channel a sound plays on, found through the fake.
+  int channelOf(const std::string& path) const {
+    for (int c = 0; c < fake->channelCount(); ++c) {
+      if (fake->pathOn(c) == path) return c;
+    }
+    return -1;
+  }
+
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      tree.step(kStep);
+      system->update(kStep);
+    }
+  }
+
+  engine::Log log;
+  std::vector<std::string> lines;
+  FakeAudioBackend* fake = nullptr;
+  std::shared_ptr<AudioSystem> system;
+  engine::ActionTree tree;
+};
+
+TEST_F(FakeSoundTest, StartsOnItsOwnAndFollowsPlayPauseStop) {
+  EXPECT_FALSE(system->isStarted());
+  auto sfx = system->loadSound("audio/shoot-gift.wav");
+  EXPECT_TRUE(system->isStarted());
+  ASSERT_TRUE(sfx->isLoaded());
+
+  sfx->play();
+  EXPECT_TRUE(sfx->isPlaying());
+  frames(12);  // 0.2 s
+  sfx->pause();
+  EXPECT_FALSE(sfx->isPlaying());
+  EXPECT_TRUE(sfx->isPaused());
+  frames(60);  // paused: the position holds
+  const int ch = channelOf("audio/shoot-gift.wav");
+  EXPECT_NEAR(fake->positionOf(ch), 0.2, 1e-9);
+  sfx->play();  // resumes
+  EXPECT_TRUE(sfx->isPlaying());
+  EXPECT_NEAR(fake->positionOf(ch), 0.2, 1e-9);
+  frames(20);  // past its 0.5 s length
+  EXPECT_FALSE(sfx->isPlaying());
+
+  sfx->play();  // from the start again
+  EXPECT_TRUE(sfx->isPlaying());
+  EXPECT_NEAR(fake->positionOf(channelOf("audio/shoot-gift.wav")), 0.0, 1e-9);
+  sfx->stop();
+  EXPECT_FALSE(sfx->isPlaying());
+  EXPECT_EQ(system->activeCount(), 0);
+}
+
+TEST_F(FakeSoundTest, LoopingSoundsStartAgain) {
+  auto music = system->loadSound("audio/track1.mp3");
+  music->setLooping(true);
+  music->play();
+  frames(150);  // 2.5 runs of 1 s
+  EXPECT_TRUE(music->isPlaying());
+
+  // Looping turned on while playing: the sound starts again when its run ends.
+  auto sfx = system->loadSound("audio/shoot-gift.wav");
+  sfx->play();
+  sfx->setLooping(true);
+  frames(45);
+  EXPECT_TRUE(sfx->isPlaying());
+  sfx->stop();
+  frames(45);
+  EXPECT_FALSE(sfx->isPlaying());
+}
+
+TEST_F(FakeSoundTest, ManySoundsPlayAtOnceEachOnItsOwnChannel) {
+  const int before = system->channelCount();
+  std::vector<std::shared_ptr<Sound>> sounds;
+  for (int i = 0; i < 40; ++i) {
+    sounds.push_back(system->loadSound("audio/hit-button.wav"));
+    sounds.back()->play();
+  }
+  EXPECT_GT(system->channelCount(), before);
+  EXPECT_EQ(system->activeCount(), 40);
+  EXPECT_EQ(fake->busyChannels(), 40);
+  // One file is decoded once and shared.
+  EXPECT_EQ(fake->loads().size(), 1u);
+  for (const auto& s : sounds) EXPECT_TRUE(s->isPlaying());
+
+  // A dropped sound stops and frees its channel; the chunk goes with the last sound.
+  sounds.pop_back();
+  EXPECT_EQ(fake->busyChannels(), 39);
+  sounds.clear();
+  EXPECT_EQ(fake->liveChunks(), 0);
+}
+
+TEST_F(FakeSoundTest, VolumesAreClampedAndScaledByTheMaster) {
+  auto sfx = system->loadSound("audio/shoot-gift.wav");
+  sfx->setVolume(1.5);
+  EXPECT_DOUBLE_EQ(sfx->volume(), 1.0);
+  sfx->play();
+  const int ch = channelOf("audio/shoot-gift.wav");
+  EXPECT_DOUBLE_EQ(fake->volume(ch), 1.0);
+  system->setVolume(0.5);  // reaches sounds already playing
+  EXPECT_DOUBLE_EQ(fake->volume(ch), 0.5);
+  sfx->setVolume(0.4);
+  EXPECT_DOUBLE_EQ(fake->volume(ch), 0.2);
+  sfx->setVolume(-3.0);
+  EXPECT_DOUBLE_EQ(fake->volume(ch), 0.0);
+}
+
+TEST_F(FakeSoundTest, AVolumeRampIsAnActionThatAPauseFreezes) {
+  auto music = system->loadSound("audio/track2.mp3");
+  music->setLooping(true);
+  music->setVolume(0.0);
+  music->play();
+  music->seekVolume(tree, 1.0, 1.0);
+  frames(30);
+  EXPECT_NEAR(music->volume(), 0.5, 1e-6);
+
+  auto saved = tree.swapRoot();  // the game's pause
+  frames(120);
+  EXPECT_NEAR(music->volume(), 0.5, 1e-6);
+  EXPECT_TRUE(music->isPlaying());  // the sound itself plays on
+  tree.restore(saved);
+  frames(30);
+  EXPECT_NEAR(music->volume(), 1.0, 1e-6);
+
+  // A new ramp replaces one that still runs.
+  auto first = music->seekVolume(tree, 0.0, 10.0);
+  frames(6);
+  music->seekVolume(tree, 1.0, 0.1);
+  EXPECT_TRUE(first.expired() || first.lock()->isDone());
+  frames(12);
+  EXPECT_NEAR(music->volume(), 1.0, 1e-6);
+}
+
+TEST_F(FakeSoundTest, AFileThatCannotLoadNamesItselfAndPlaysNothing) {
+  fake->failLoad("audio/missing.wav");
+  auto sfx = system->loadSound("audio/missing.wav");
+  EXPECT_FALSE(sfx->isLoaded());
+  EXPECT_NE(sfx->error().find("audio/missing.wav"), std::string::npos);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].rfind("[warn]\tAudio\tcannot load audio/missing.wav", 0), 0u) << lines[0];
+  sfx->play();
+  EXPECT_FALSE(sfx->isPlaying());
+  EXPECT_EQ(system->activeCount(), 0);
+}
+
+TEST(SoundTest, WithoutADeviceEverythingIsSilent) {
+  auto backend = std::make_unique<FakeAudioBackend>();
+  backend->failOpen(true);
+  auto system = AudioSystem::create(std::move(backend));
+  EXPECT_FALSE(system->start());
+  auto sfx = system->loadSound("audio/hit-gift.wav");
+  EXPECT_FALSE(sfx->isLoaded());
+  sfx->play();
+  sfx->pause();
+  sfx->stop();
+  system->update(kStep);
+  EXPECT_FALSE(sfx->isPlaying());
+}
+
+TEST(SoundTest, SoundsOutliveTheirSystem) {
+  auto system = AudioSystem::create(std::make_unique<FakeAudioBackend>());
+  auto sfx = system->loadSound("audio/hit-gift.wav");
+  sfx->play();
+  system.reset();
+  EXPECT_FALSE(sfx->isPlaying());
+  sfx->play();
+  sfx->setVolume(0.3);
+  EXPECT_FALSE(sfx->load("audio/other.wav"));
+}
+
+// A mono 16-bit PCM WAV file of a short tone.
+void writeTone(const std::filesystem::path& file, double seconds) {
+  const std::uint32_t rate = 22050;
+  const auto samples = static_cast<std::uint32_t>(rate * seconds);
+  std::vector<std::int16_t> pcm(samples);
+  for (std::uint32_t i = 0; i < samples; ++i) {
+    pcm[i] = static_cast<std::int16_t>(8000.0 * std::sin(2.0 * 3.14159265358979 * 440.0 * i / rate));
+  }
+  std::ofstream out(file, std::ios::binary);
+  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  const std::uint32_t bytes = samples * 2;
+  out.write("RIFF", 4);
+  u32(36 + bytes);
+  out.write("WAVEfmt ", 8);
+  u32(16);
+  u16(1);  // PCM
+  u16(1);  // mono
+  u32(rate);
+  u32(rate * 2);
+  u16(2);
+  u16(16);
+  out.write("data", 4);
+  u32(bytes);
+  out.write(reinterpret_cast<const char*>(pcm.data()), bytes);
+}
+
+TEST(SdlMixerSoundTest, PlaysARealWavOnTheDummyDriver) {
+  testenv::TempDir dir;
+  const std::string wav = (dir / "tone.wav").string();
+  writeTone(wav, 2.0);
+  testenv::writeFile(dir / "broken.wav", "this is not a sound");
+
+  auto backend = std::make_unique<engine::SdlMixerBackend>();
+  engine::SdlMixerBackend* mixer = backend.get();
+  auto system = AudioSystem::create(std::move(backend));
+  ASSERT_TRUE(system->start());
+
+  auto tone = system->loadSound(wav);
+  ASSERT_TRUE(tone->isLoaded()) << tone->error();
+  tone->setVolume(1.5);
+  tone->play();
+  EXPECT_TRUE(tone->isPlaying());
+  // The only busy channel carries the tone at the mixer's full volume.
+  int ch = -1;
+  for (int c = 0; c < system->channelCount(); ++c) {
+    if (mixer->isBusy(c)) ch = c;
+  }
+  ASSERT_GE(ch, 0);
+  EXPECT_EQ(mixer->mixerVolume(ch), 128);
+  tone->setVolume(0.5);
+  EXPECT_EQ(mixer->mixerVolume(ch), 64);
+
+  // A second copy overlaps on a channel of its own.
+  auto again = system->loadSound(wav);
+  again->play();
+  EXPECT_TRUE(again->isPlaying());
+  EXPECT_EQ(system->activeCount(), 2);
+
+  tone->pause();
+  EXPECT_TRUE(tone->isPaused());
+  EXPECT_FALSE(tone->isPlaying());
+  tone->play();
+  EXPECT_TRUE(tone->isPlaying());
+  tone->stop();
+  again->stop();
+  EXPECT_FALSE(tone->isPlaying());
+  EXPECT_EQ(system->activeCount(), 0);
+
+  auto broken = system->loadSound((dir / "broken.wav").string());
+  EXPECT_FALSE(broken->isLoaded());
+  EXPECT_NE(broken->error().find("broken.wav"), std::string::npos);
+}
+
+}  // namespace

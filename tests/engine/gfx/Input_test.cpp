@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "engine/input/InputSensors.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/input/SdlInput.h"
+
+using namespace engine;
+
+TEST(InputSensors, ScriptedSourceFeedsPointerButtonTouchAndKeys) {
+  InputSensors sensors;
+  sensors.setDevices(true, true, true);
+  std::vector<std::string> log;
+  sensors.setPointerListener([&](double x, double y) { log.push_back("move " + std::to_string(int(x)) + "," + std::to_string(int(y))); });
+  sensors.setButtonListener([&](bool down) { log.push_back(down ? "down" : "up"); });
+  sensors.setTouchListener([&](TouchPhase phase, int index, double, double, int taps) {
+    log.push_back("touch " + std::to_string(int(phase)) + " " + std::to_string(index) + " " + std::to_string(taps));
+  });
+  sensors.setKeyListener([&](int key, bool down) { log.push_back(std::string(key == KeyBack ? "back" : "key") + (down ? "+" : "-")); });
+
+  ScriptedInput script;
+  script.clickAt(1, 10, 20);
+  script.at(0, InputEvent::touch(TouchPhase::Down, 2, 5, 5, 2));
+  script.at(2, InputEvent::keyEvent(KeyBack, true));
+  script.deliver(sensors);  // frame 0
+  EXPECT_EQ(log, (std::vector<std::string>{"touch 0 2 2"}));
+  EXPECT_TRUE(sensors.isTouchDown(2));
+  script.deliver(sensors);  // frame 1
+  EXPECT_EQ(log.size(), 4u);
+  EXPECT_EQ(log[1], "move 10,20");
+  EXPECT_EQ(log[3], "up");
+  EXPECT_EQ(sensors.pointer(), Vec2(10, 20));
+  script.deliver(sensors);
+  EXPECT_TRUE(sensors.isKeyDown(KeyBack));
+  EXPECT_FALSE(script.hasPending());
+
+  // A release without a press is not reported; losing focus cancels what is held.
+  sensors.feed(InputEvent::button(false));
+  EXPECT_EQ(log.size(), 5u);
+  sensors.reset();
+  EXPECT_EQ(log[5], "touch 3 2 1");
+  EXPECT_EQ(log[6], "back-");
+  EXPECT_EQ(sensors.touchCount(), 0);
+}
+
+TEST(SdlInput, MapsEscapeToBackAndFingersToFreeIndices) {
+  SdlInput input(100, 50);
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_ESCAPE;
+  auto e = input.translate(key);
+  ASSERT_TRUE(e.has_value());
+  EXPECT_EQ(e->key, KeyBack);
+  key.key.keysym.sym = SDLK_a;
+  EXPECT_EQ(input.translate(key)->key, static_cast<int>(SDLK_a));
+  key.key.repeat = 1;
+  EXPECT_FALSE(input.translate(key).has_value());
+
+  SDL_Event f{};
+  f.type = SDL_FINGERDOWN;
+  f.tfinger.fingerId = 77;
+  f.tfinger.x = 0.5f;
+  f.tfinger.y = 0.5f;
+  e = input.translate(f);
+  EXPECT_EQ(e->index, 1);
+  EXPECT_DOUBLE_EQ(e->x, 50);
+  EXPECT_DOUBLE_EQ(e->y, 25);
+  f.tfinger.fingerId = 78;
+  EXPECT_EQ(input.translate(f)->index, 2);
+  f.type = SDL_FINGERUP;
+  f.tfinger.fingerId = 77;
+  EXPECT_EQ(input.translate(f)->phase, TouchPhase::Up);
+  f.type = SDL_FINGERDOWN;
+  f.tfinger.fingerId = 79;
+  EXPECT_EQ(input.translate(f)->index, 1);  // the freed index is reused
+
+  SDL_Event m{};
+  m.type = SDL_MOUSEBUTTONDOWN;
+  m.button.button = SDL_BUTTON_LEFT;
+  e = input.translate(m);
+  EXPECT_EQ(e->type, InputEvent::Type::ButtonDown);
+  m.button.button = SDL_BUTTON_RIGHT;
+  EXPECT_FALSE(input.translate(m).has_value());
+}

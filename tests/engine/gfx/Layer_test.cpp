@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "engine/gfx/Layer.h"
+#include "engine/gfx/QuadDeck.h"
+#include "engine/gfx/RecordingRenderer.h"
+#include "engine/gfx/RenderTable.h"
+
+using namespace engine;
+
+namespace {
+
+std::shared_ptr<Prop> square(double x, double y, double side, int priority) {
+  auto deck = QuadDeck::create();
+  deck->setRect({-side / 2, -side / 2, side / 2, side / 2});
+  auto p = Prop::create();
+  p->setDeck(deck);
+  p->setLoc(x, y);
+  p->setPriority(priority);
+  return p;
+}
+
+}  // namespace
+
+TEST(Layer, PickTakesHighestPriorityThenLastInsertedAndSkipsInvisible) {
+  auto layer = Layer::create(200, 200);
+  auto low = square(0, 0, 50, 1);
+  auto high = square(0, 0, 50, 5);
+  auto tieFirst = square(100, 0, 50, 3);
+  auto tieSecond = square(100, 0, 50, 3);
+  layer->insertProp(high);
+  layer->insertProp(low);
+  layer->insertProp(tieFirst);
+  layer->insertProp(tieSecond);
+
+  EXPECT_EQ(layer->pickProp({0, 0}), high);
+  EXPECT_EQ(layer->pickProp({100, 0}), tieSecond);
+  EXPECT_EQ(layer->pickProp({500, 0}), nullptr);
+
+  high->setVisible(false);
+  EXPECT_EQ(layer->pickProp({0, 0}), low);
+  // A prop that draws nothing visible is still picked.
+  low->setColor(1, 1, 1, 0);
+  EXPECT_EQ(layer->pickProp({0, 0}), low);
+
+  auto hits = layer->pickProps({100, 0});
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits[0], tieSecond);
+}
+
+TEST(Layer, MembershipMovesBetweenLayersAndClearedPriorityComesLast) {
+  auto a = Layer::create(100, 100);
+  auto b = Layer::create(100, 100);
+  auto p = Prop::create();
+  auto q = Prop::create();
+  a->insertProp(p);
+  a->insertProp(q);
+  EXPECT_EQ(p->getPriority(), 0);  // numbered by insertion
+  EXPECT_EQ(q->getPriority(), 1);
+  a->insertProp(p);  // already in: nothing changes
+  EXPECT_EQ(a->props().size(), 2u);
+
+  p->clearPriority();
+  EXPECT_EQ(p->getPriority(), 2);
+  EXPECT_EQ(a->propsInDrawOrder().back(), p);
+
+  b->insertProp(p);
+  EXPECT_FALSE(a->contains(*p));
+  EXPECT_EQ(p->getLayer(), b);
+  b->removeProp(*p);
+  b->removeProp(*p);  // twice is harmless
+  EXPECT_EQ(p->getLayer(), nullptr);
+  a.reset();
+  EXPECT_EQ(q->getLayer(), nullptr);
+}
+
+TEST(Layer, ViewportMapsWorldToWindowWithYDownAndCentredOrigin) {
+  auto layer = Layer::create(200, 100);
+  layer->setViewportScale(400, -200);  // two world units per pixel
+  Vec2 w = layer->worldToWindow({0, 0});
+  EXPECT_DOUBLE_EQ(w.x, 100);
+  EXPECT_DOUBLE_EQ(w.y, 50);
+  w = layer->worldToWindow({200, 100});
+  EXPECT_DOUBLE_EQ(w.x, 200);
+  EXPECT_DOUBLE_EQ(w.y, 100);
+  Vec2 back = layer->windowToWorld({0, 0});
+  EXPECT_DOUBLE_EQ(back.x, -200);
+  EXPECT_DOUBLE_EQ(back.y, -100);
+
+  // Offset (-1, 1) puts the origin at the top-left corner.
+  layer->setViewportOffset(-1, 1);
+  w = layer->worldToWindow({0, 0});
+  EXPECT_DOUBLE_EQ(w.x, 0);
+  EXPECT_DOUBLE_EQ(w.y, 0);
+}
+
+TEST(Layer, CameraAndOwnerTransformMoveTheView) {
+  auto layer = Layer::create(200, 100);
+  auto camera = Camera::create();
+  camera->setLoc(50, 0);
+  layer->setCamera(camera);
+  EXPECT_DOUBLE_EQ(layer->worldToWindow({50, 0}).x, 100);  // what the camera looks at is centred
+  camera->setScl(2, 2);                                    // zoom out: the camera sees twice as much
+  EXPECT_DOUBLE_EQ(layer->worldToWindow({150, 0}).x, 150);
+
+  auto scene = Prop::create();
+  scene->setLoc(30, 0);
+  layer->setParent(scene);
+  EXPECT_DOUBLE_EQ(layer->worldToWindow({150, 0}).x, 180);
+  Vec2 world = layer->windowToWorld({180, 50});
+  EXPECT_NEAR(world.x, 150, 1e-9);
+}
+
+TEST(Layer, RecordingListsDrawsInPriorityOrderWithInheritedColour) {
+  auto scene = Prop::create();
+  scene->setColor(1, 1, 1, 0.5f);
+  auto layer = Layer::create(100, 100);
+  layer->setParent(scene);
+  auto group = Prop::create();
+  group->setColor(1, 0, 1, 1);
+  auto top = square(0, 0, 10, 7);
+  auto bottom = square(0, 0, 10, 2);
+  auto hidden = square(0, 0, 10, 3);
+  hidden->setVisible(false);
+  top->setParent(group);
+  layer->insertProp(top);
+  layer->insertProp(hidden);
+  layer->insertProp(bottom);
+
+  RecordingRenderer r(100, 100);
+  r.beginFrame(Color(0, 0, 0, 1));
+  layer->render(r);
+  r.endFrame();
+  ASSERT_EQ(r.draws().size(), 2u);
+  EXPECT_EQ(r.draws()[0].prop, bottom.get());
+  EXPECT_EQ(r.draws()[1].prop, top.get());
+  EXPECT_EQ(r.draws()[1].color, Color(1, 0, 1, 0.5f));
+  // Vertex colours are premultiplied, positions in pixels.
+  const Vertex& v = r.draws()[1].vertices[0];
+  EXPECT_FLOAT_EQ(v.color.r, 0.5f);
+  EXPECT_FLOAT_EQ(v.color.g, 0.0f);
+  EXPECT_FLOAT_EQ(v.color.a, 0.5f);
+  EXPECT_FLOAT_EQ(v.x, 45.0f);
+  EXPECT_FLOAT_EQ(v.y, 45.0f);
+  EXPECT_EQ(r.draws()[1].clip, (PixelRect{0, 0, 100, 100}));
+}
+
+TEST(RenderTable, DrawsEachLiveLayerOnceInOrder) {
+  auto a = Layer::create(10, 10);
+  auto b = Layer::create(10, 10);
+  auto gone = Layer::create(10, 10);
+  auto pa = square(0, 0, 2, 0);
+  auto pb = square(0, 0, 2, 0);
+  auto pg = square(0, 0, 2, 0);
+  a->insertProp(pa);
+  b->insertProp(pb);
+  gone->insertProp(pg);
+  RenderTable table;
+  table.set({b, a, b, gone});
+  gone.reset();
+  RecordingRenderer r(10, 10);
+  r.beginFrame(Color());
+  table.render(r);
+  ASSERT_EQ(r.draws().size(), 2u);
+  EXPECT_EQ(r.draws()[0].prop, pb.get());
+  EXPECT_EQ(r.draws()[1].prop, pa.get());
+  table.remove(*b);
+  EXPECT_EQ(table.layers(), (std::vector<std::shared_ptr<Layer>>{a}));
+}

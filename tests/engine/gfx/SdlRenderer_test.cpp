@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "engine/gfx/Layer.h"
+#include "engine/gfx/QuadDeck.h"
+#include "engine/gfx/Window.h"
+#include "support/TestEnv.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int W = 64;
+constexpr int H = 48;
+
+std::shared_ptr<Texture> solid(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+  std::vector<std::uint8_t> px;
+  for (int i = 0; i < w * h; ++i) px.insert(px.end(), {r, g, b, a});
+  return Texture::fromRgba(w, h, px);
+}
+
+std::shared_ptr<Prop> sprite(const std::shared_ptr<Texture>& tex, double x, double y, double side) {
+  auto deck = QuadDeck::create(tex);
+  deck->setRect({-side / 2, -side / 2, side / 2, side / 2});
+  auto p = Prop::create();
+  p->setDeck(deck);
+  p->setLoc(x, y);
+  return p;
+}
+
+struct Rgba {
+  int r, g, b, a;
+};
+
+Rgba at(const std::vector<std::uint8_t>& px, int x, int y) {
+  const std::uint8_t* p = px.data() + (static_cast<std::size_t>(y) * W + x) * 4;
+  return {p[0], p[1], p[2], p[3]};
+}
+
+void expectColor(Rgba got, Rgba want, const char* where) {
+  EXPECT_NEAR(got.r, want.r, 2) << where;
+  EXPECT_NEAR(got.g, want.g, 2) << where;
+  EXPECT_NEAR(got.b, want.b, 2) << where;
+  EXPECT_NEAR(got.a, want.a, 2) << where;
+}
+
+class SdlRendererTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    WindowOptions options;
+    options.width = W;
+    options.height = H;
+    options.hidden = true;
+    std::string error;
+    window = Window::open(options, &error);
+    ASSERT_NE(window, nullptr) << error;
+    layer = Layer::create(W, H);
+  }
+  std::unique_ptr<Window> window;
+  std::shared_ptr<Layer> layer;
+};
+
+}  // namespace
+
+TEST_F(SdlRendererTest, OffscreenRendererIsAcceleratedWithCustomBlend) {
+  EXPECT_FALSE(window->isSoftware()) << window->driverName();
+  EXPECT_TRUE(window->renderer().supportsCustomBlend());
+}
+
+TEST_F(SdlRendererTest, SpriteShowsWhereExpectedInTheScreenshot) {
+  // World (-16, -8) is 16 pixels left of and 8 above the centre: y grows downwards.
+  auto red = sprite(solid(4, 4, 255, 0, 0, 255), -16, -8, 16);
+  auto half = sprite(solid(4, 4, 255, 255, 255, 255), 16, 8, 16);
+  half->setColor(1, 1, 1, 0.5f);
+  layer->insertProp(red);
+  layer->insertProp(half);
+
+  SdlRenderer& r = window->renderer();
+  r.beginFrame(Color(0, 0, 1, 1));
+  layer->render(r);
+  testenv::TempDir dir;
+  std::string png = (dir / "frame.png").string();
+  ASSERT_TRUE(r.screenshot(png));
+  r.endFrame();
+
+  SDL_Surface* loaded = IMG_Load(png.c_str());
+  ASSERT_NE(loaded, nullptr) << IMG_GetError();
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_EQ(s->w, W);
+  ASSERT_EQ(s->h, H);
+  std::vector<std::uint8_t> px(static_cast<std::size_t>(W) * H * 4);
+  for (int y = 0; y < H; ++y)
+    std::memcpy(px.data() + y * W * 4, static_cast<std::uint8_t*>(s->pixels) + y * s->pitch, W * 4);
+  SDL_FreeSurface(s);
+
+  expectColor(at(px, 16, 16), {255, 0, 0, 255}, "red sprite centre");
+  expectColor(at(px, 9, 9), {255, 0, 0, 255}, "red sprite inner corner");
+  expectColor(at(px, 7, 7), {0, 0, 255, 255}, "outside the red sprite");
+  expectColor(at(px, 48, 32), {128, 128, 255, 255}, "half white over blue");
+  expectColor(at(px, 32, 4), {0, 0, 255, 255}, "background");
+}
+
+TEST_F(SdlRendererTest, SpotlightFactorsKeepOnlyTheLitPartBright) {
+  // The frame is cleared opaque; a black "light" with (zero, one-minus-source-colour) lowers the
+  // alpha under it to 0; a black sheet with (one, one-minus-destination-alpha) then darkens every
+  // pixel by its alpha, so only the lit square stays white.
+  auto light = sprite(solid(4, 4, 255, 255, 255, 255), 0, 0, 16);
+  light->setColor(0, 0, 0, 1);
+  light->setBlendMode(BlendMode::custom(BlendFactor::Zero, BlendFactor::OneMinusSrcColor));
+  light->setPriority(1);
+  auto sheet = sprite(solid(4, 4, 255, 255, 255, 255), 0, 0, 200);
+  sheet->setColor(0, 0, 0, 1);
+  sheet->setBlendMode(BlendMode::custom(BlendFactor::One, BlendFactor::OneMinusDstAlpha));
+  sheet->setPriority(2);
+  layer->insertProp(sheet);
+  layer->insertProp(light);
+
+  SdlRenderer& r = window->renderer();
+  r.beginFrame(Color(1, 1, 1, 1));
+  layer->render(r);
+  auto px = r.readPixels();
+  r.endFrame();
+  ASSERT_EQ(px.size(), static_cast<std::size_t>(W) * H * 4);
+  Rgba lit = at(px, 32, 24);
+  EXPECT_GT(lit.r, 250);
+  EXPECT_GT(lit.g, 250);
+  Rgba dark = at(px, 4, 4);
+  EXPECT_LT(dark.r, 5);
+  EXPECT_LT(dark.b, 5);
+}
+
+TEST_F(SdlRendererTest, BatchesPerTextureAndReleasedTexturesDrawNothing) {
+  auto shared = solid(2, 2, 0, 255, 0, 255);
+  layer->insertProp(sprite(shared, -10, 0, 4));
+  layer->insertProp(sprite(shared, 10, 0, 4));
+  auto other = solid(2, 2, 255, 0, 0, 255);
+  auto gone = sprite(other, 0, 0, 10);
+  layer->insertProp(gone);
+
+  SdlRenderer& r = window->renderer();
+  r.beginFrame(Color(0, 0, 0, 1));
+  layer->render(r);
+  r.endFrame();
+  EXPECT_EQ(r.lastBatchCount(), 2);
+
+  other->release();
+  r.beginFrame(Color(0, 0, 0, 1));
+  layer->render(r);
+  auto px = r.readPixels();
+  r.endFrame();
+  EXPECT_EQ(r.lastBatchCount(), 1);
+  expectColor(at(px, 32, 24), {0, 0, 0, 255}, "released texture left nothing");
+  expectColor(at(px, 22, 24), {0, 255, 0, 255}, "shared texture sprite");
+}
+
+TEST(Window, LogicalSizeLetterboxesAndTexturesOutliveTheWindow) {
+  WindowOptions options;
+  options.width = 200;
+  options.height = 100;
+  options.logicalWidth = 64;
+  options.logicalHeight = 48;
+  options.hidden = true;
+  auto tex = solid(2, 2, 255, 255, 255, 255);
+  {
+    auto window = Window::open(options);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->logicalWidth(), 64);
+    EXPECT_EQ(window->renderer().height(), 48);
+    auto layer = Layer::create(64, 48);
+    layer->insertProp(sprite(tex, 0, 0, 8));
+    window->renderer().beginFrame(Color());
+    layer->render(window->renderer());
+    window->renderer().endFrame();
+  }
+  // The window and its SDL renderer are gone; the texture is still a valid object.
+  EXPECT_EQ(tex->width(), 2);
+  EXPECT_EQ(tex->pixelAt(0, 0), 0xFFFFFFFFu);
+}

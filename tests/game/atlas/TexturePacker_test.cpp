@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/atlas/ArtCatalogue.h"
+#include "game/atlas/AtlasDescription.h"
+#include "game/atlas/TexturePacker.h"
+#include "support/TestEnv.h"
+
+using game::AtlasDescription;
+using game::AtlasFrame;
+using game::TexturePacker;
+
+namespace {
+
+std::string frameJson(const std::string& name, int x, int y, int w, int h, int sw, int sh, bool trimmed,
+                      bool rotated) {
+  return "{\"name\":\"" + name + "\",\"spriteColorRect\":{\"x\":" + std::to_string(x) + ",\"y\":" +
+         std::to_string(y) + ",\"width\":" + std::to_string(w) + ",\"height\":" + std::to_string(h) +
+         "},\"uvRect\":{\"u0\":0.25,\"v0\":0.5,\"u1\":0.75,\"v1\":0.625},\"spriteSourceSize\":{\"width\":" +
+         std::to_string(sw) + ",\"height\":" + std::to_string(sh) + "},\"spriteTrimmed\":" +
+         (trimmed ? "true" : "false") + ",\"textureRotated\":" + (rotated ? "true" : "false") + "}";
+}
+
+AtlasDescription parse(const std::string& frames) {
+  std::string error;
+  auto d = AtlasDescription::parse("{\"texture\":\"t.png\",\"frames\":[" + frames + "]}", "t.json", &error);
+  EXPECT_TRUE(d) << error;
+  return d.value_or(AtlasDescription{});
+}
+
+}  // namespace
+
+TEST(AtlasFrame, TrimmedFrameKeepsItsPlaceInsideTheUntrimmedFrame) {
+  const auto d = parse(frameJson("music-bar.png", 6, 11, 151, 18, 165, 40, true, false));
+  const engine::Rect r = d.frames.at(0).geometry();
+  EXPECT_DOUBLE_EQ(r.xMin, -76.5);
+  EXPECT_DOUBLE_EQ(r.xMax, 74.5);
+  EXPECT_DOUBLE_EQ(r.yMin, -9);
+  EXPECT_DOUBLE_EQ(r.yMax, 9);
+  // Shown upright: the deck corner at (xMin, yMax), the shown top-left, samples (u0, v0).
+  const auto entry = game::atlasDeckEntry(d.frames[0]);
+  EXPECT_DOUBLE_EQ(entry.uv[3].x, 0.25);
+  EXPECT_DOUBLE_EQ(entry.uv[3].y, 0.5);
+  EXPECT_DOUBLE_EQ(entry.uv[1].x, 0.75);
+  EXPECT_DOUBLE_EQ(entry.uv[1].y, 0.625);
+}
+
+TEST(AtlasFrame, RotatedFrameShowsUprightWithItsOwnWidthAndHeight) {
+  const auto d = parse(frameJson("menu-button.png", 1, 1, 88, 41, 90, 43, true, true));
+  const AtlasFrame& f = d.frames.at(0);
+  EXPECT_DOUBLE_EQ(f.geometry().width(), 88);
+  EXPECT_DOUBLE_EQ(f.geometry().height(), 41);
+  // Stored turned clockwise: the shown top-left is the region's top-right, and so on round.
+  const auto q = f.shownQuad();
+  const std::vector<std::pair<double, double>> want = {{0.75, 0.5}, {0.75, 0.625}, {0.25, 0.625}, {0.25, 0.5}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_DOUBLE_EQ(q[i].x, want[i].first) << i;
+    EXPECT_DOUBLE_EQ(q[i].y, want[i].second) << i;
+  }
+}
+
+TEST(AtlasDescription, BrokenDescriptionsNameTheFileAndTheFault) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"not json", "not a JSON object"},
+      {"{\"frames\":[]}", "\"texture\""},
+      {"{\"texture\":\"t.png\",\"frames\":[{\"name\":\"a.png\"}]}", "a.png"},
+      {"{\"texture\":\"t.png\",\"frames\":[" + frameJson("a.png", 0, 0, 1, 1, 1, 1, false, false) + "," +
+           frameJson("a.png", 0, 0, 1, 1, 1, 1, false, false) + "]}",
+       "used twice"}};
+  for (const auto& [text, fault] : cases) {
+    std::string error;
+    EXPECT_FALSE(AtlasDescription::parse(text, "levels/x.json", &error));
+    EXPECT_NE(error.find("levels/x.json"), std::string::npos) << error;
+    EXPECT_NE(error.find(fault), std::string::npos) << error;
+  }
+}
+
+TEST(TexturePacker, LoadTwiceReleaseOnceThenReloadFromTheCachedDescription) {
+  TexturePacker packer(testenv::resourceDir().string());
+  ASSERT_TRUE(packer.loadAtlasSet(game::kGameAtlasId, "@1x"));
+  const auto first = packer.getTextureDeckFromTP("5-RED.png", game::kGameAtlasId);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->index, 5);
+  EXPECT_EQ(first->width, 16);
+  EXPECT_FALSE(first->trimmed);
+  // A second load while registered does nothing, even with other paths.
+  EXPECT_TRUE(packer.loadTexturePackerFiles(game::kGameAtlasId, "nowhere.png", "nowhere.json"));
+  EXPECT_EQ(packer.getTextureDeckFromTP("5-RED.png", game::kGameAtlasId)->deck, first->deck);
+
+  packer.removeTPTexture(game::kGameAtlasId);
+  EXPECT_FALSE(packer.isRegistered(game::kGameAtlasId));
+  EXPECT_FALSE(packer.getTextureDeckFromTP("5-RED.png", game::kGameAtlasId));
+  // A sprite still holding the old deck draws nothing: its texture is gone.
+  EXPECT_EQ(first->deck->texture(), nullptr);
+
+  ASSERT_TRUE(packer.loadAtlasSet(game::kGameAtlasId, "@1x"));
+  EXPECT_EQ(packer.cachedDescriptionCount(), 1u);
+  const auto again = packer.getTextureDeckFromTP("5-RED.png", game::kGameAtlasId);
+  ASSERT_TRUE(again);
+  EXPECT_NE(again->deck, first->deck);
+  EXPECT_EQ(again->index, first->index);
+  EXPECT_NE(again->deck->texture(), nullptr);
+}
+
+TEST(TexturePacker, NamesAreLookedUpPerAtlasAndUnknownOnesGiveNothing) {
+  TexturePacker packer(testenv::resourceDir().string());
+  ASSERT_TRUE(packer.loadAtlasSet(game::kGameAtlasId, "@2x"));
+  ASSERT_TRUE(packer.loadAtlasSet(game::kTutorialAtlasId, "@2x"));
+  const auto hud = packer.getTextureDeckFromTP("arrow.png", game::kGameAtlasId);
+  const auto tut = packer.getTextureDeckFromTP("arrow.png", game::kTutorialAtlasId);
+  ASSERT_TRUE(hud && tut);
+  EXPECT_NE(hud->deck, tut->deck);
+  EXPECT_FALSE(packer.getTextureDeckFromTP("no-such-frame.png", game::kGameAtlasId));
+  EXPECT_FALSE(packer.getTextureDeckFromTP("arrow.png", game::kDialogAtlasId));
+  packer.removeTPTexture("never-loaded");
+  EXPECT_TRUE(packer.isRegistered(game::kTutorialAtlasId));
+}
+
+TEST(TexturePacker, AMissingDescriptionRegistersNothingAndSaysWhichFile) {
+  testenv::TempDir dir;
+  std::vector<std::string> lines;
+  engine::Log log;
+  log.setSink([&](std::string_view line) { lines.emplace_back(line); });
+  TexturePacker packer(dir.str(), &log);
+  EXPECT_FALSE(packer.loadAtlasSet(game::kDialogAtlasId, "@2x"));
+  EXPECT_FALSE(packer.isRegistered(game::kDialogAtlasId));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("dialog-assets@2x.json"), std::string::npos) << lines[0];
+  // A description that reads but whose image is missing registers nothing either.
+  testenv::writeFile(dir / "images/dialog/dialog-assets@2x.json", "{\"texture\":\"d.png\",\"frames\":[]}");
+  EXPECT_FALSE(packer.loadAtlasSet(game::kDialogAtlasId, "@2x"));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[1].find("dialog-assets@2x.png"), std::string::npos) << lines[1];
+}
