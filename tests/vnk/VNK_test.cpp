@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Environment.h"
 #include <string>
 
 namespace {
@@ -201,6 +205,29 @@ TEST(ViewClass, DesktopAcceptsOnlyClassesWithArt) {
   EXPECT_NE(bad->find("1024x768"), std::string::npos);
   // Portrait order is not a landscape view class.
   EXPECT_TRUE(vnk::checkLogicalResolution(768, 1024).has_value());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VNK, LeftoverTestLogsAndEngineEnvironmentConverts) {
+  engine::Log log;
+  std::vector<std::string> lines;
+  log.setSink([&](std::string_view line) { lines.emplace_back(line); });
+  const VNK p = VNK::compute(env("Android", 1280, 800), std::nullopt, false);
+  EXPECT_TRUE(p.isGfx_5_3_480(log));
+  EXPECT_EQ(lines, std::vector<std::string>{">>> remove me! isGfx_5_3_480()"});
+
+  engine::Environment e;
+  e.setOsBrand("iOS");
+  e.setResolution(0, 640);
+  e.setDocumentDirectory("/docs");
+  const vnk::DeviceEnvironment d = vnk::deviceEnvironmentOf(e);
+  EXPECT_EQ(d.osBrand, "iOS");
+  EXPECT_FALSE(d.horizontalResolution.has_value());  // 0 is "not reported"
+  EXPECT_EQ(d.verticalResolution, 640);
+  EXPECT_EQ(d.documentDirectory, "/docs");
 }
 
 }  // namespace

@@ -124,9 +124,14 @@ TEST(MoveTo, TravelsAtTheSpeedAfterTheDelay) {
   const auto r = vnk::moveTo(obj, 30, 40, 100, 0.5, [&] { ++done; });
   ASSERT_TRUE(r.has_value());
   EXPECT_DOUBLE_EQ(r->time, 1.0);
-  for (int i = 0; i < 50; ++i) ui.actions.step(1.0 / 60);
+  for (int i = 0; i < 29; ++i) ui.actions.step(1.0 / 60);
   EXPECT_EQ(obj->getPos(), (engine::Vec2{0, 0}));
-  for (int i = 0; i < 40; ++i) ui.actions.step(1.0 / 60);
+  // Half a second to cover the 50 units.
+  for (int i = 0; i < 16; ++i) ui.actions.step(1.0 / 60);
+  EXPECT_GT(obj->getPos().x, 5);
+  EXPECT_LT(obj->getPos().x, 25);
+  EXPECT_EQ(done, 0);
+  for (int i = 0; i < 18; ++i) ui.actions.step(1.0 / 60);
   EXPECT_NEAR(obj->getPos().x, 30, 1e-6);
   EXPECT_NEAR(obj->getPos().y, 40, 1e-6);
   EXPECT_EQ(done, 1);

@@ -3,6 +3,9 @@
 #include "cv/manager/ResourceManager.h"
 #include "cv/util/Logger.h"
 #include "vnk/VNK.h"
+#include "engine/gfx/Font.h"
+
+#include <cmath>
 
 namespace cv {
 
@@ -17,6 +20,10 @@ FontManager::FontManager(const ResourceManager& resources, const vnk::VNK& vnk) 
   for (const char* name : {"primary", "primary-pressed", "woodcut", "qd1-shop", "qd1-score", "qd1-bone", "qd1-gold",
                            "qd1-owned", "qd1-specs"})
     fontPaths_[name] = std::string("fonts/") + name + suffix + ".fnt";
+}
+
+int Font::pixelSizeFor(double points, double dpi) {
+  return static_cast<int>(std::lround(points * (dpi > 0 ? dpi : 72.0) / 72.0));
 }
 
 std::string FontManager::aliasPath(const std::string& fontName) const {
@@ -54,6 +61,13 @@ std::shared_ptr<Font> FontManager::newFont(const std::string& fontName, std::opt
   font->dpi = dpi.value_or(0);
   font->uid = keyOf(path, points, charcodes, dpi);
   font->bitmap = isBitmapFont(path);
+  if (!font->bitmap) {
+    std::string error;
+    font->engineFont = engine::Font::load(resources_->absolutePath(path).string(), &error);
+    if (!font->engineFont) throw FontLoadError("Font load failed: " + path + ": " + error);
+    if (points && !charcodes.empty())
+      font->engineFont->preload(charcodes, Font::pixelSizeFor(*points, dpi.value_or(0)));
+  }
   ++loads_;
   return font;
 }

@@ -4,7 +4,12 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
+
+namespace engine {
+class Font;
+}
 
 namespace vnk {
 class VNK;
@@ -22,6 +27,16 @@ struct Font {
   double dpi = 0;         // 0 when none was given
   std::string uid;        // the cache key
   bool bitmap = false;    // a ".fnt" bitmap font
+  // The engine font drawn with; none for bitmap fonts, which the engine does not draw.
+  std::shared_ptr<engine::Font> engineFont;
+  // The pixel size the glyphs are drawn at: points times dpi over 72 (72 when no dpi), rounded.
+  static int pixelSizeFor(double points, double dpi);
+};
+
+// A font file that exists but cannot be loaded; the text names the file and the reason.
+class FontLoadError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
 };
 
 class FontManager {

@@ -23,7 +23,8 @@ struct AudioSystem::ChunkRef {
   }
 };
 
-AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend, const Log* log) : backend_(std::move(backend)), log_(log) {}
+AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend, const Log* log)
+    : backend_(std::move(backend)), log_(log) {}
 
 std::shared_ptr<AudioSystem> AudioSystem::create(std::unique_ptr<AudioBackend> backend, const Log* log) {
   return std::shared_ptr<AudioSystem>(new AudioSystem(std::move(backend), log));
@@ -78,7 +79,8 @@ int AudioSystem::activeCount() const {
   return n;
 }
 
-std::shared_ptr<AudioSystem::ChunkRef> AudioSystem::chunkFor(const std::string& path, int& chunkId, std::string& error) {
+std::shared_ptr<AudioSystem::ChunkRef> AudioSystem::chunkFor(const std::string& path, int& chunkId,
+                                                             std::string& error) {
   if (!start()) {
     error = "sound is off";
     return nullptr;
@@ -126,7 +128,8 @@ int AudioSystem::claimChannel(const std::shared_ptr<Sound>& sound) {
 }
 
 bool AudioSystem::owns(const Sound* sound, int channel) const {
-  return channel >= 0 && channel < static_cast<int>(channels_.size()) && channels_[static_cast<std::size_t>(channel)].sound == sound;
+  return channel >= 0 && channel < static_cast<int>(channels_.size()) &&
+         channels_[static_cast<std::size_t>(channel)].sound == sound;
 }
 
 void AudioSystem::release(const Sound* sound, int channel) {

@@ -79,12 +79,17 @@ void FakeAudioBackend::halt(int channel) {
   c.position = 0.0;
 }
 
-bool FakeAudioBackend::isBusy(int channel) const { return valid(channel) && channels_[static_cast<std::size_t>(channel)].busy; }
+bool FakeAudioBackend::isBusy(int channel) const {
+  return valid(channel) && channels_[static_cast<std::size_t>(channel)].busy;
+}
 
-bool FakeAudioBackend::isPaused(int channel) const { return isBusy(channel) && channels_[static_cast<std::size_t>(channel)].paused; }
+bool FakeAudioBackend::isPaused(int channel) const {
+  return isBusy(channel) && channels_[static_cast<std::size_t>(channel)].paused;
+}
 
 void FakeAudioBackend::setVolume(int channel, double volume) {
-  if (valid(channel)) channels_[static_cast<std::size_t>(channel)].volume = std::clamp(std::isfinite(volume) ? volume : 0.0, 0.0, 1.0);
+  if (valid(channel))
+    channels_[static_cast<std::size_t>(channel)].volume = std::clamp(std::isfinite(volume) ? volume : 0.0, 0.0, 1.0);
 }
 
 void FakeAudioBackend::advance(double seconds) {
@@ -116,7 +121,9 @@ double FakeAudioBackend::positionOf(int channel) const {
   return isBusy(channel) ? channels_[static_cast<std::size_t>(channel)].position : 0.0;
 }
 
-bool FakeAudioBackend::loops(int channel) const { return isBusy(channel) && channels_[static_cast<std::size_t>(channel)].loop; }
+bool FakeAudioBackend::loops(int channel) const {
+  return isBusy(channel) && channels_[static_cast<std::size_t>(channel)].loop;
+}
 
 int FakeAudioBackend::busyChannels() const {
   return static_cast<int>(std::count_if(channels_.begin(), channels_.end(), [](const Channel& c) { return c.busy; }));

@@ -100,6 +100,13 @@ void SdlMixerBackend::setVolume(int channel, double volume) {
   Mix_Volume(channel, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
 }
 
+std::vector<std::string> SdlMixerBackend::decoders() const {
+  std::vector<std::string> out;
+  if (!open_) return out;
+  for (int i = 0; i < Mix_GetNumChunkDecoders(); ++i) out.emplace_back(Mix_GetChunkDecoder(i));
+  return out;
+}
+
 int SdlMixerBackend::mixerVolume(int channel) const { return valid(channel) ? Mix_Volume(channel, -1) : 0; }
 
 }  // namespace engine

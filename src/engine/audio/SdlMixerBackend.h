@@ -1,6 +1,8 @@
 #pragma once
 // The SDL_mixer back end: every sound is a decoded chunk on a channel of its own.
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/audio/AudioBackend.h"
 
@@ -29,6 +31,8 @@ public:
   bool isPaused(int channel) const override;
   void setVolume(int channel, double volume) override;
 
+  // The names of the chunk decoders the mixer has (such as "WAVE", "OGG", "MP3"); open only.
+  std::vector<std::string> decoders() const;
   // The mixer's own volume of a channel, 0 to 128 (for checks).
   int mixerVolume(int channel) const;
 

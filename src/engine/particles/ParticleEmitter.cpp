@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 // An interval never shorter than this, so an emitter with a zero frequency cannot hang a step.
 constexpr double kMinInterval = 1e-3;
-}
+}  // namespace
 
 std::shared_ptr<ParticleEmitter> ParticleEmitter::create(std::weak_ptr<ParticleSystem> system) {
   auto e = std::shared_ptr<ParticleEmitter>(new ParticleEmitter());

@@ -27,13 +27,25 @@ public:
   void setRect(Rect rect) { rect_ = rect; }
   Rect rect() const { return rect_; }
   // Sets the bounds of the interval between releases, in seconds (either order).
-  void setFrequency(double a, double b) { freqA_ = a; freqB_ = b; }
+  void setFrequency(double a, double b) {
+    freqA_ = a;
+    freqB_ = b;
+  }
   // Sets the bounds of the number of particles per release (either order).
-  void setEmission(int a, int b) { emitA_ = a; emitB_ = b; }
+  void setEmission(int a, int b) {
+    emitA_ = a;
+    emitB_ = b;
+  }
   // Sets the bounds of the initial speed in units per second (either order).
-  void setMagnitude(double a, double b) { magA_ = a; magB_ = b; }
+  void setMagnitude(double a, double b) {
+    magA_ = a;
+    magB_ = b;
+  }
   // Sets the bounds of the initial direction in degrees (0 along +x, 90 along +y).
-  void setAngle(double a, double b) { angA_ = a; angB_ = b; }
+  void setAngle(double a, double b) {
+    angA_ = a;
+    angB_ = b;
+  }
   // Sets the state slot of the particles released.
   void setState(int state) { state_ = state; }
 

@@ -41,7 +41,8 @@ void ParticleSystem::reserveSprites(int count) {
 void ParticleSystem::reserveStates(int count) { states_.resize(static_cast<std::size_t>(std::max(0, count))); }
 
 void ParticleSystem::setState(int index, std::shared_ptr<ParticleState> state) {
-  if (index >= 1 && index <= static_cast<int>(states_.size())) states_[static_cast<std::size_t>(index - 1)] = std::move(state);
+  if (index >= 1 && index <= static_cast<int>(states_.size()))
+    states_[static_cast<std::size_t>(index - 1)] = std::move(state);
 }
 
 std::shared_ptr<ParticleState> ParticleSystem::state(int index) const {
@@ -161,7 +162,8 @@ void ParticleSystem::draw(DrawContext& context) const {
       uv = e->uv;
     }
     const Affine2 t = spriteTransform(s);
-    const Vec2 corners[4] = {{rect.xMin, rect.yMin}, {rect.xMax, rect.yMin}, {rect.xMax, rect.yMax}, {rect.xMin, rect.yMax}};
+    const Vec2 corners[4] = {
+        {rect.xMin, rect.yMin}, {rect.xMax, rect.yMin}, {rect.xMax, rect.yMax}, {rect.xMin, rect.yMax}};
     const int base = static_cast<int>(vertices.size());
     const Color color = clamped(s.color);
     for (int i = 0; i < 4; ++i) vertices.push_back({t.apply(corners[i]), uv[static_cast<std::size_t>(i)], color});

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/platform/Files.h"
 #include "engine/platform/Xml.h"
 
 namespace engine {
@@ -15,10 +16,26 @@ constexpr double kRad = std::numbers::pi / 180.0;
 
 // Registers of a particle: where it was born, its accelerations or orbit, sizes, spins, colours.
 enum Reg {
-  OriginX, OriginY, Radial, Tangential,
-  OrbitAngle, OrbitRadius, OrbitSpin, OrbitShrink,
-  SizeStart, SizeEnd, RotStart, RotEnd,
-  C0R, C0G, C0B, C0A, C1R, C1G, C1B, C1A,
+  OriginX,
+  OriginY,
+  Radial,
+  Tangential,
+  OrbitAngle,
+  OrbitRadius,
+  OrbitSpin,
+  OrbitShrink,
+  SizeStart,
+  SizeEnd,
+  RotStart,
+  RotEnd,
+  C0R,
+  C0G,
+  C0B,
+  C0A,
+  C1R,
+  C1G,
+  C1B,
+  C1A,
   RegCount
 };
 
@@ -39,22 +56,35 @@ Color color(const pugi::xml_node& root, const char* element) {
 
 BlendFactor factor(int gl, bool source) {
   switch (gl) {
-    case 0: return BlendFactor::Zero;
-    case 1: return BlendFactor::One;
-    case 0x300: return BlendFactor::SrcColor;
-    case 0x301: return BlendFactor::OneMinusSrcColor;
+    case 0:
+      return BlendFactor::Zero;
+    case 1:
+      return BlendFactor::One;
+    case 0x300:
+      return BlendFactor::SrcColor;
+    case 0x301:
+      return BlendFactor::OneMinusSrcColor;
     // Colours here arrive premultiplied, so a source weighted by its alpha is already weighted.
-    case 0x302: return source ? BlendFactor::One : BlendFactor::SrcAlpha;
-    case 0x303: return BlendFactor::OneMinusSrcAlpha;
-    case 0x304: return BlendFactor::DstAlpha;
-    case 0x305: return BlendFactor::OneMinusDstAlpha;
-    case 0x306: return BlendFactor::DstColor;
-    case 0x307: return BlendFactor::OneMinusDstColor;
-    default: return source ? BlendFactor::One : BlendFactor::OneMinusSrcAlpha;
+    case 0x302:
+      return source ? BlendFactor::One : BlendFactor::SrcAlpha;
+    case 0x303:
+      return BlendFactor::OneMinusSrcAlpha;
+    case 0x304:
+      return BlendFactor::DstAlpha;
+    case 0x305:
+      return BlendFactor::OneMinusDstAlpha;
+    case 0x306:
+      return BlendFactor::DstColor;
+    case 0x307:
+      return BlendFactor::OneMinusDstColor;
+    default:
+      return source ? BlendFactor::One : BlendFactor::OneMinusSrcAlpha;
   }
 }
 
-double draw(ParticleContext& c, const PexDescription::Varied& v) { return v.value + v.variance * (2.0 * c.random().uniform() - 1.0); }
+double draw(ParticleContext& c, const PexDescription::Varied& v) {
+  return v.value + v.variance * (2.0 * c.random().uniform() - 1.0);
+}
 
 }  // namespace
 
@@ -105,21 +135,12 @@ PexDescription PexDescription::parse(std::string_view text, std::string_view sou
 }
 
 PexDescription PexDescription::load(const std::filesystem::path& path, std::string& error) {
-  XmlResult xml = Xml::load(path);
-  if (!xml) {
-    error = xml.error;
+  auto text = Files::readAll(path);
+  if (!text) {
+    error = path.string() + ": cannot be read";
     return {};
   }
-  std::string text;
-  {
-    struct Writer : pugi::xml_writer {
-      std::string* out;
-      void write(const void* data, size_t size) override { out->append(static_cast<const char*>(data), size); }
-    } w;
-    w.out = &text;
-    xml.document->save(w);
-  }
-  return parse(text, path.string(), error);
+  return parse(*text, path.string(), error);
 }
 
 int PexDescription::registerCount() { return RegCount; }
@@ -168,7 +189,8 @@ std::shared_ptr<ParticleState> PexDescription::makeState() const {
     c.setReg(SizeEnd, std::max(0.0, draw(c, d.finishSize)));
     c.setReg(RotStart, draw(c, d.rotationStart));
     c.setReg(RotEnd, draw(c, d.rotationEnd));
-    const Color* ends[2][2] = {{&d.startColor.value, &d.startColor.variance}, {&d.finishColor.value, &d.finishColor.variance}};
+    const Color* ends[2][2] = {{&d.startColor.value, &d.startColor.variance},
+                               {&d.finishColor.value, &d.finishColor.variance}};
     for (int e = 0; e < 2; ++e) {
       const Color& v = *ends[e][0];
       const Color& s = *ends[e][1];

@@ -45,9 +45,9 @@ struct PexDescription {
   Varied maxRadius;
   Varied minRadius;
   Varied rotatePerSecond;
-  int blendSource = 1;       // GL blend factor numbers
+  int blendSource = 1;  // GL blend factor numbers
   int blendDestination = 771;
-  double duration = -1.0;    // seconds of emission; -1 emits until stopped
+  double duration = -1.0;  // seconds of emission; -1 emits until stopped
 
   // Reads a description from XML text; sourceName names it in errors.
   static PexDescription parse(std::string_view text, std::string_view sourceName, std::string& error);

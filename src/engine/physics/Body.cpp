@@ -23,11 +23,20 @@ float rad(double degrees) { return static_cast<float>(degrees / kDegPerRad); }
 
 b2BodyType toB2(BodyType type) {
   switch (type) {
-    case BodyType::Static: return b2_staticBody;
-    case BodyType::Kinematic: return b2_kinematicBody;
-    case BodyType::Dynamic: return b2_dynamicBody;
+    case BodyType::Static:
+      return b2_staticBody;
+    case BodyType::Kinematic:
+      return b2_kinematicBody;
+    case BodyType::Dynamic:
+      return b2_dynamicBody;
   }
   return b2_staticBody;
+}
+
+// Moves a body; a moved body wakes, so that a sleeping one does not hang where it was put.
+void teleport(b2Body& b, const b2Vec2& position, float angle) {
+  b.SetTransform(position, angle);
+  if (b.GetType() != b2_staticBody) b.SetAwake(true);
 }
 
 // Runs a change on the Box2D body of a record, now or after the step.
@@ -69,7 +78,7 @@ Vec2 Body::position() const {
 void Body::setPosition(Vec2 p) {
   Scope s(world_, id_);
   if (!s) return;
-  change(s, id_, true, [p](WorldImpl& w, b2Body& b) { b.SetTransform(w.toMeters(p), b.GetAngle()); });
+  change(s, id_, true, [p](WorldImpl& w, b2Body& b) { teleport(b, w.toMeters(p), b.GetAngle()); });
 }
 
 double Body::angle() const {
@@ -81,13 +90,13 @@ double Body::angle() const {
 void Body::setAngle(double degrees) {
   Scope s(world_, id_);
   if (!s) return;
-  change(s, id_, true, [degrees](WorldImpl&, b2Body& b) { b.SetTransform(b.GetPosition(), rad(degrees)); });
+  change(s, id_, true, [degrees](WorldImpl&, b2Body& b) { teleport(b, b.GetPosition(), rad(degrees)); });
 }
 
 void Body::setTransform(Vec2 p, double degrees) {
   Scope s(world_, id_);
   if (!s) return;
-  change(s, id_, true, [p, degrees](WorldImpl& w, b2Body& b) { b.SetTransform(w.toMeters(p), rad(degrees)); });
+  change(s, id_, true, [p, degrees](WorldImpl& w, b2Body& b) { teleport(b, w.toMeters(p), rad(degrees)); });
 }
 
 Vec2 Body::worldCenter() const {
@@ -123,7 +132,8 @@ void Body::setAngularVelocity(double degreesPerSecond) {
 void Body::applyLinearImpulse(Vec2 impulse) {
   Scope s(world_, id_);
   if (!s) return;
-  change(s, id_, false, [impulse](WorldImpl& w, b2Body& b) { b.ApplyLinearImpulseToCenter(w.toMeters(impulse), true); });
+  change(s, id_, false,
+         [impulse](WorldImpl& w, b2Body& b) { b.ApplyLinearImpulseToCenter(w.toMeters(impulse), true); });
 }
 
 void Body::applyLinearImpulse(Vec2 impulse, Vec2 point) {
@@ -143,9 +153,8 @@ void Body::applyForce(Vec2 force) {
 void Body::applyForce(Vec2 force, Vec2 point) {
   Scope s(world_, id_);
   if (!s) return;
-  change(s, id_, false, [force, point](WorldImpl& w, b2Body& b) {
-    b.ApplyForce(w.toMeters(force), w.toMeters(point), true);
-  });
+  change(s, id_, false,
+         [force, point](WorldImpl& w, b2Body& b) { b.ApplyForce(w.toMeters(force), w.toMeters(point), true); });
 }
 
 double Body::mass() const {

@@ -122,7 +122,10 @@ public:
   // link is cleared first, so the end of its contacts reaches no handler. Harmless when repeated.
   void destroy();
 
-  bool operator==(const Body& o) const { return id_ == o.id_ && !world_.owner_before(o.world_) && !o.world_.owner_before(world_); }
+  // True when both handles refer to the same body of the same world.
+  bool operator==(const Body& o) const {
+    return id_ == o.id_ && !world_.owner_before(o.world_) && !o.world_.owner_before(world_);
+  }
 
 private:
   friend class PhysicsWorld;

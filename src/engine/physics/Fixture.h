@@ -63,7 +63,10 @@ public:
   // Destroys the fixture (deferred while the world steps). Harmless when repeated.
   void destroy();
 
-  bool operator==(const Fixture& o) const { return id_ == o.id_ && !world_.owner_before(o.world_) && !o.world_.owner_before(world_); }
+  // True when both handles refer to the same fixture of the same world.
+  bool operator==(const Fixture& o) const {
+    return id_ == o.id_ && !world_.owner_before(o.world_) && !o.world_.owner_before(world_);
+  }
 
 private:
   friend class PhysicsWorld;

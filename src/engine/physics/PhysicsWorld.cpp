@@ -20,9 +20,12 @@ constexpr int kMaxFlushRounds = 64;
 
 b2BodyType toB2(BodyType type) {
   switch (type) {
-    case BodyType::Static: return b2_staticBody;
-    case BodyType::Kinematic: return b2_kinematicBody;
-    case BodyType::Dynamic: return b2_dynamicBody;
+    case BodyType::Static:
+      return b2_staticBody;
+    case BodyType::Kinematic:
+      return b2_kinematicBody;
+    case BodyType::Dynamic:
+      return b2_dynamicBody;
   }
   return b2_staticBody;
 }
@@ -56,7 +59,8 @@ std::vector<b2Vec2> hullOf(const std::vector<b2Vec2>& in) {
   std::vector<b2Vec2> ps;
   const float weld = 0.5f * b2_linearSlop;
   for (const b2Vec2& v : in) {
-    bool unique = std::none_of(ps.begin(), ps.end(), [&](const b2Vec2& p) { return b2DistanceSquared(v, p) < weld * weld; });
+    bool unique =
+        std::none_of(ps.begin(), ps.end(), [&](const b2Vec2& p) { return b2DistanceSquared(v, p) < weld * weld; });
     if (unique) ps.push_back(v);
   }
   if (ps.size() < 3) return {};
@@ -70,7 +74,10 @@ std::vector<b2Vec2> hullOf(const std::vector<b2Vec2>& in) {
     hull.push_back(ps[ih]);
     std::size_t ie = 0;
     for (std::size_t j = 1; j < ps.size(); ++j) {
-      if (ie == ih) { ie = j; continue; }
+      if (ie == ih) {
+        ie = j;
+        continue;
+      }
       b2Vec2 r = ps[ie] - ps[ih];
       b2Vec2 v = ps[j] - ps[ih];
       float c = b2Cross(r, v);
@@ -266,7 +273,8 @@ void WorldImpl::destroyJointNow(std::uint64_t id) {
 
 std::string WorldImpl::checkShape(const ShapeSpec& s) const {
   auto finite = [](Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); };
-  if (!std::all_of(s.points.begin(), s.points.end(), finite) || !finite(s.center)) return "a point is not a finite number";
+  if (!std::all_of(s.points.begin(), s.points.end(), finite) || !finite(s.center))
+    return "a point is not a finite number";
   const double slop = b2_linearSlop / scale;  // design units
   switch (s.type) {
     case ShapeType::Circle:
@@ -291,7 +299,8 @@ std::string WorldImpl::checkShape(const ShapeSpec& s) const {
       for (std::size_t i = 1; i < s.points.size(); ++i) {
         if ((s.points[i] - s.points[i - 1]).length() <= slop) return "two consecutive chain points coincide";
       }
-      if (s.closed && (s.points.front() - s.points.back()).length() <= slop) return "two consecutive chain points coincide";
+      if (s.closed && (s.points.front() - s.points.back()).length() <= slop)
+        return "two consecutive chain points coincide";
       return {};
     }
   }

@@ -26,7 +26,7 @@ class Log;
 namespace physics_detail {
 struct WorldImpl;
 struct Access;
-}
+}  // namespace physics_detail
 
 class PhysicsWorld : public std::enable_shared_from_this<PhysicsWorld> {
 public:

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/level/BgItemTypes.h"
 #include "game/level/DesignLevel.h"
 #include "vnk/VNK.h"
 
@@ -142,7 +143,7 @@ struct CheckOptions {
   double sampleStep = 2;         // finger grid step in design units
   double fingerMargin = 4;       // the finger stays this far inside the visible world
   int minHits = 3;               // fewest sampled shots that must fill each target with wind
-  std::set<int> bgItemTypes;     // background-item types whose frame exists
+  std::set<int> bgItemTypes = game::bgItemTypes();  // decoration types whose frame exists
 };
 
 class LevelChecker {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -239,6 +240,11 @@ TEST(SdlMixerSoundTest, PlaysARealWavOnTheDummyDriver) {
   engine::SdlMixerBackend* mixer = backend.get();
   auto system = AudioSystem::create(std::move(backend));
   ASSERT_TRUE(system->start());
+  // Effects come as WAV, music as MP3 (OGG on Android builds): the mixer decodes all three.
+  const auto decoders = mixer->decoders();
+  for (const char* kind : {"WAVE", "OGG", "MP3"}) {
+    EXPECT_NE(std::find(decoders.begin(), decoders.end(), kind), decoders.end()) << kind;
+  }
 
   auto tone = system->loadSound(wav);
   ASSERT_TRUE(tone->isLoaded()) << tone->error();

@@ -80,7 +80,8 @@ TEST_P(GroundBoxTest, BodiesInsideRestOnTheFloorAndMeetTheWalls) {
 INSTANTIATE_TEST_SUITE_P(Windings, GroundBoxTest,
                          ::testing::Values(Winding{"AsTheGameGivesIt", kGroundLoop},
                                            Winding{"Reversed", {kGroundLoop.rbegin(), kGroundLoop.rend()}},
-                                           Winding{"WithoutTheClosingPoint", {kGroundLoop.begin(), kGroundLoop.end() - 1}}),
+                                           Winding{"WithoutTheClosingPoint",
+                                                   {kGroundLoop.begin(), kGroundLoop.end() - 1}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PhysicsWorldTest, ExchangesDesignUnits) {
@@ -109,6 +110,30 @@ TEST(PhysicsWorldTest, ExchangesDesignUnits) {
   EXPECT_NEAR(gift.angle(), 90.0, 1e-4);
 }
 
+TEST(PhysicsWorldTest, MassComesFromDensityAndARestingBodyWakesWhenMoved) {
+  auto world = gameWorld();
+  FixtureDef def;
+  def.density = 0.1;
+  Body box = world->addBody(BodyType::Dynamic, {0, 0});
+  Fixture f = box.addRect({-128, -128, 128, 128}, def);  // one square metre
+  EXPECT_NEAR(box.mass(), 0.1, 1e-6);
+  f.setDensity(0.4);
+  EXPECT_NEAR(box.mass(), 0.1, 1e-6);  // until recomputed
+  box.resetMassData();
+  EXPECT_NEAR(box.mass(), 0.4, 1e-6);
+  box.setMassData(8.0);
+  EXPECT_NEAR(box.mass(), 8.0, 1e-9);
+
+  // Asleep on a floor, then lifted: it falls again at once.
+  Body floor = world->addBody(BodyType::Static);
+  floor.addEdge({-1000, 200}, {1000, 200});
+  steps(*world, 600);
+  ASSERT_FALSE(box.isAwake());
+  box.setPosition({0, -300});
+  steps(*world, 10);
+  EXPECT_GT(box.position().y, -300.0);
+}
+
 // The game's records and their filters; the expected matrix is written out by hand.
 TEST(PhysicsWorldTest, ShapesTouchOnlyWhenEachCategoryIsInTheOtherMask) {
   struct Kind {
@@ -117,9 +142,8 @@ TEST(PhysicsWorldTest, ShapesTouchOnlyWhenEachCategoryIsInTheOtherMask) {
     bool sensor;
   };
   const std::vector<Kind> kinds = {
-      {"gift", {1, 1 + 2 + 4 + 8, 0}, false},  {"ground", {2, 1 + 4, 0}, false},
-      {"hangTarget", {4, 1, 0}, true},         {"item", {4, 1 + 2, 0}, false},
-      {"obstacle", {8, 1, 0}, false},          {"arrow", {4, 1 + 2, 0}, true},
+      {"gift", {1, 1 + 2 + 4 + 8, 0}, false}, {"ground", {2, 1 + 4, 0}, false}, {"hangTarget", {4, 1, 0}, true},
+      {"item", {4, 1 + 2, 0}, false},         {"obstacle", {8, 1, 0}, false},   {"arrow", {4, 1 + 2, 0}, true},
   };
   // touches[i][j]: whether kind i and kind j touch.
   const bool touches[6][6] = {
@@ -172,9 +196,11 @@ TEST(PhysicsWorldTest, HandlersGetTheirOwnFixtureFirstInEveryPhase) {
   ballFix.setContactHandler([&](ContactPhase p, Fixture self, Fixture other, Contact& c) {
     ballSeen.push_back({p, self.id(), other.id(), c.normal()});
   });
-  floorFix.setContactHandler([&](ContactPhase p, Fixture self, Fixture other, Contact&) {
-    floorSeen.push_back({p, self.id(), other.id(), {}});
-  }, engine::ContactBegin | engine::ContactEnd);
+  floorFix.setContactHandler(
+      [&](ContactPhase p, Fixture self, Fixture other, Contact&) {
+        floorSeen.push_back({p, self.id(), other.id(), {}});
+      },
+      engine::ContactBegin | engine::ContactEnd);
 
   steps(*world, 30);
   ball.setPosition({0, -300});  // lifted clear: the contact ends on the next step
@@ -219,36 +245,42 @@ TEST(PhysicsWorldTest, ChangesAskedForInsideACallbackRunAfterTheStep) {
   int floorEnds = 0;
   Body made;
   bool sawPending = false;
-  floorFix.setContactHandler([&](ContactPhase phase, Fixture, Fixture other, Contact&) {
-    if (phase == engine::ContactEnd) {
-      ++floorEnds;
-      return;
-    }
-    if (made.isValid()) return;  // act on the first contact only
-    Body b = other.body();
-    b.destroy();
-    b.destroy();
-    weld.destroy();
-    mover.setPosition({-150, -20});
-    made = world->addBody(BodyType::Dynamic, {30, -30});
-    made.addCircle({}, 4.0, def);
-    made.setLinearVelocity({10, 0});
-    sawPending = b.isValid() && world->pendingChanges() > 0 && world->isStepping();
-  }, engine::ContactBegin | engine::ContactEnd);
+  floorFix.setContactHandler(
+      [&](ContactPhase phase, Fixture, Fixture other, Contact&) {
+        if (phase == engine::ContactEnd) {
+          ++floorEnds;
+          return;
+        }
+        if (made.isValid()) return;  // act on the first contact only
+        Body b = other.body();
+        b.destroy();
+        b.destroy();
+        weld.destroy();
+        mover.setPosition({-150, -20});
+        made = world->addBody(BodyType::Dynamic, {30, -30});
+        made.addCircle({}, 4.0, def);
+        made.setLinearVelocity({10, 0});
+    Body pin = world->addBody(BodyType::Kinematic, {30, -30});
+    world->addWeldJoint(pin, made, {30, -30});
+    mover.fixtures()[0].setFilter({1, 0, 0});
+        sawPending = b.isValid() && world->pendingChanges() > 0 && world->isStepping();
+      },
+      engine::ContactBegin | engine::ContactEnd);
 
   const std::size_t before = world->bodyCount();
   steps(*world, 20);
   EXPECT_TRUE(sawPending);
   EXPECT_FALSE(ball.isValid());
   EXPECT_FALSE(weld.isValid());
-  EXPECT_EQ(world->jointCount(), 0u);
+  EXPECT_EQ(world->jointCount(), 1u);  // the new weld
+  EXPECT_EQ(mover.fixtures()[0].filter().mask, 0);
   EXPECT_EQ(world->pendingChanges(), 0u);
   ASSERT_TRUE(made.isValid());
   EXPECT_EQ(made.fixtures().size(), 1u);
-  EXPECT_GT(made.position().x, 30.0);
+  EXPECT_NEAR(made.position().x, 30.0, 0.5);  // held by its pin
   EXPECT_LT(mover.position().x, -140.0);
-  EXPECT_GT(hung.position().y, -100.0);  // free of its weld, it falls
-  EXPECT_EQ(world->bodyCount(), before);  // one gone, one made
+  EXPECT_GT(hung.position().y, -100.0);   // free of its weld, it falls
+  EXPECT_EQ(world->bodyCount(), before + 1);  // one gone, two made
   // The end of the destroyed ball's contact reached nobody.
   EXPECT_EQ(floorEnds, 0);
 }

@@ -27,21 +27,21 @@ struct BodyRec {
   std::uint64_t id = 0;
   b2Body* body = nullptr;
   BodyType type = BodyType::Static;
-  Vec2 position;        // where a pending body will be made
-  double angle = 0.0;   // degrees
+  Vec2 position;       // where a pending body will be made
+  double angle = 0.0;  // degrees
   std::weak_ptr<PhysicsOwner> owner;
   std::vector<std::uint64_t> fixtures;
   std::vector<std::uint64_t> joints;
-  bool dying = false;   // destruction asked for
+  bool dying = false;  // destruction asked for
 };
 
 // The outline of a fixture, checked before it is made.
 struct ShapeSpec {
   ShapeType type = ShapeType::Circle;
-  Vec2 center;                 // circle
-  double radius = 0.0;         // circle
-  std::vector<Vec2> points;    // polygon, edge (two), chain
-  bool closed = false;         // chain
+  Vec2 center;               // circle
+  double radius = 0.0;       // circle
+  std::vector<Vec2> points;  // polygon, edge (two), chain
+  bool closed = false;       // chain
 };
 
 // One fixture; a chain that collides on both sides is made of two Box2D fixtures.
@@ -49,7 +49,7 @@ struct FixtureRec {
   std::uint64_t id = 0;
   std::uint64_t body = 0;
   ShapeSpec shape;
-  FixtureDef def;              // the values in force (kept while pending, mirrored afterwards)
+  FixtureDef def;  // the values in force (kept while pending, mirrored afterwards)
   std::vector<b2Fixture*> parts;
   std::shared_ptr<const ContactHandler> handler;
   unsigned phases = 0;
@@ -61,7 +61,7 @@ struct JointRec {
   b2Joint* joint = nullptr;
   std::uint64_t bodyA = 0;
   std::uint64_t bodyB = 0;
-  Vec2 anchor;          // world anchor of a weld, design units
+  Vec2 anchor;  // world anchor of a weld, design units
   double stiffness = 0.0;
   double damping = 0.0;
 };

@@ -1,0 +1,93 @@
+#pragma once
+// The framework's text: a display object drawing an engine text box, with a default font, size
+// and colour, alignment by name, sizing to its text, and a scale fix that renders the glyphs at
+// the device's resolution while keeping the text's size in the world.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "cv/display/DisplayObject.h"
+#include "cv/display/Resizable.h"
+
+namespace engine {
+class TextBox;
+}
+
+namespace cv {
+
+struct Font;
+
+class TextLabel : public DisplayObject, public Resizable {
+public:
+  static constexpr const char* DEFAULT_FONT = "fonts/arial-rounded.ttf";
+  static constexpr const char* DEFAULT_CHARCODES =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 .,:;!?()&/-";
+  static constexpr double DEFAULT_TEXT_SIZE = 24;
+  static constexpr double MAX_FIT_WIDTH = 10000000;
+  static constexpr double MAX_FIT_HEIGHT = 10000000;
+
+  explicit TextLabel(Framework& framework);
+  ~TextLabel() override;
+  // The default font at 24 points, white, then the table (keys text, size, font, align, wordBreak...).
+  static std::shared_ptr<TextLabel> create(Framework& framework, const ParamTable& params = {});
+  // A label showing the text.
+  static std::shared_ptr<TextLabel> create(Framework& framework, const std::string& text);
+  void init(const ParamTable& params) override;
+
+  // A missing side keeps its value; the box is centred on the location.
+  void setSize(std::optional<double> width, std::optional<double> height) override;
+  // The size in points (and dpi, 0 for none).
+  void setTextSize(double points, std::optional<double> dpi = {});
+  std::pair<double, std::optional<double>> getTextSize() const { return {points_, dpi_}; }
+  void setText(const std::string& text);
+  const std::string& getText() const { return text_; }
+  // A font name or path, requested at the current size with the default characters.
+  void setFont(const std::string& font);
+  void setFont(const std::shared_ptr<Font>& font);
+  const std::shared_ptr<Font>& getFont() const { return font_; }
+  // "left", "center", "right" and "top", "center", "bottom"; another name leaves that direction
+  // at the engine's default (left, top).
+  void setAlign(const std::string& horizontal, const std::string& vertical);
+  // Breaking within words ("char") or at spaces (anything else).
+  void setWordBreak(const std::string& mode);
+
+  // Sets the height to that of the first length characters.
+  void crop(int length);
+  // Sizes the box to the text (the first length characters; all when negative): the measured
+  // size plus 2, each raised by 1 unless an even whole number.
+  void fitSize(int length = -1);
+  // The same for the height alone, at the current width.
+  void fitHeight(int length = -1);
+  // At a global scale other than 1: text size and box divided by the global scale, the scale
+  // multiplied by it, so the text keeps its size on screen with glyphs at device resolution.
+  void fixScale();
+
+  // The box's own size and edges (relative to the location: a label 100 wide answers -50, 50).
+  double getWidth() const override;
+  double getHeight() const override;
+  double getLeft() const override;
+  double getRight() const override;
+  double getTop() const override;
+  double getBottom() const override;
+
+  // One side of a fitted box: the measured length plus 2, raised by 1 unless an even whole number.
+  static double fitDimension(double measured);
+
+  // The engine text box drawn.
+  engine::TextBox& textBox() const { return *box_; }
+
+  std::optional<engine::Rect> getBounds() const override;
+  void draw(engine::DrawContext& context) const override;
+  bool callSetter(const std::string& name, std::span<const Value> args) override;
+
+private:
+  std::optional<engine::Rect> measure(int length, double boxWidth);
+
+  std::shared_ptr<engine::TextBox> box_;
+  std::shared_ptr<Font> font_;
+  std::string text_;
+  double points_ = DEFAULT_TEXT_SIZE;
+  std::optional<double> dpi_;
+};
+
+}  // namespace cv

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "FrameworkFixture.h"
+#include "cv/display/TextLabel.h"
+#include "cv/manager/FontManager.h"
+#include "engine/gfx/TextBox.h"
+#include "support/TestEnv.h"
+
+using cv::TextLabel;
+using cv::Value;
+
+namespace {
+
+const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+class TextLabelTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(kSystemFont)) GTEST_SKIP() << "no system font";
+    std::filesystem::create_directories(dir / "fonts");
+    std::filesystem::copy_file(kSystemFont, dir / "fonts/arial-rounded.ttf");
+    std::filesystem::copy_file(kSystemFont, dir / "fonts/VALENTIN.TTF");
+    testenv::writeFile(dir / "fonts/primary@2x.fnt", "info face=primary");
+  }
+  testenv::TempDir dir;
+};
+
+TEST_F(TextLabelTest, DefaultsAndAlignment) {
+  cvtest::TestFramework t(1024, 768, dir.path());
+  auto label = TextLabel::create(*t.fw, "Hello");
+  EXPECT_EQ(label->getText(), "Hello");
+  EXPECT_EQ(label->textBox().getString(), "Hello");
+  EXPECT_EQ(label->getFont()->path, "fonts/arial-rounded.ttf");
+  EXPECT_DOUBLE_EQ(label->getTextSize().first, 24);
+  EXPECT_EQ(label->getColor(), engine::Color::white());
+  label->setAlign("right", "center");
+  EXPECT_EQ(label->textBox().getAlign(), engine::TextBox::Align::Right);
+  EXPECT_EQ(label->textBox().getVAlign(), engine::TextBox::VAlign::Center);
+  label->setAlign("middle", "bottom");
+  EXPECT_EQ(label->textBox().getAlign(), engine::TextBox::Align::Left);
+  label->copyParams({{"size", Value::list({100, 30})}, {"pos", Value::list({300, 200})}});
+  EXPECT_DOUBLE_EQ(label->getLeft(), -50);
+  EXPECT_DOUBLE_EQ(label->getRight(), 50);
+  EXPECT_DOUBLE_EQ(label->getTop(), -15);
+}
+
+TEST_F(TextLabelTest, FontCacheKeysAndAliases) {
+  cvtest::TestFramework t(1024, 768, dir.path());
+  cv::FontManager& fm = t.fw->fontManager;
+  const int before = fm.loadCount();
+  auto a = fm.request("fonts/VALENTIN.TTF", 13);
+  auto b = fm.request("fonts/VALENTIN.TTF", 20);
+  auto c = fm.request("fonts/VALENTIN.TTF", 13);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(a, c);
+  EXPECT_EQ(a->uid, "fonts/VALENTIN.TTF$13$$");
+  EXPECT_EQ(fm.loadCount(), before + 2);
+  auto p1 = fm.request("primary", 10);
+  auto p2 = fm.request("primary", 30);
+  EXPECT_EQ(p1, p2);
+  EXPECT_TRUE(p1->bitmap);
+  EXPECT_EQ(fm.request("arial-rounded", 24)->path, "fonts/arial-rounded.ttf");
+  EXPECT_THROW(fm.request("fonts/none.ttf", 10), cv::FileNotFoundError);
+  testenv::writeFile(dir / "fonts/bad.ttf", "nonsense");
+  EXPECT_THROW(fm.request("fonts/bad.ttf", 10), cv::FontLoadError);
+}
+
+TEST_F(TextLabelTest, FitSizeRounding) {
+  struct Case {
+    double measured, fitted;
+  };
+  for (Case c : {Case{37, 40}, Case{20, 22}, Case{38, 40}, Case{37.5, 40.5}, Case{0, 2}})
+    EXPECT_DOUBLE_EQ(TextLabel::fitDimension(c.measured), c.fitted) << c.measured;
+
+  cvtest::TestFramework t(1024, 768, dir.path());
+  auto label = TextLabel::create(*t.fw, "Gifts 12");
+  label->setLoc(40, 40);
+  label->fitSize();
+  auto measured = label->textBox().textBounds();
+  ASSERT_TRUE(measured.has_value());
+  EXPECT_GE(label->getWidth(), measured->width() + 2);
+  EXPECT_LE(label->getWidth(), measured->width() + 3);
+  EXPECT_EQ(label->getLoc(), (engine::Vec2{40, 40}));
+  const double w = label->getWidth();
+  label->fitHeight(3);
+  EXPECT_DOUBLE_EQ(label->getWidth(), w);
+  label->crop(1);
+  EXPECT_GT(label->getHeight(), 0);
+}
+
+TEST_F(TextLabelTest, FixScaleAtHalfScaleAndNothingAtOne) {
+  cvtest::TestFramework half(2048, 1536, dir.path());
+  auto label = TextLabel::create(*half.fw, {{"text", "Score"}, {"size", Value::list({70, 30})}});
+  label->setTextSize(13);
+  label->setFont("fonts/VALENTIN.TTF");
+  const engine::Vec2 scale = label->getScl();
+  label->fixScale();
+  EXPECT_DOUBLE_EQ(label->getTextSize().first, 26);
+  EXPECT_EQ(label->getSize(), (engine::Vec2{140, 60}));
+  EXPECT_DOUBLE_EQ(label->getScl().x, scale.x * 0.5);
+  label->fixScale();  // a second call divides and multiplies again
+  EXPECT_DOUBLE_EQ(label->getTextSize().first, 52);
+
+  cvtest::TestFramework one(1024, 768, dir.path());
+  auto plain = TextLabel::create(*one.fw, {{"size", Value::list({70, 30})}});
+  plain->setTextSize(13);
+  plain->fixScale();
+  EXPECT_DOUBLE_EQ(plain->getTextSize().first, 13);
+  EXPECT_EQ(plain->getSize(), (engine::Vec2{70, 30}));
+}
+
+TEST(TextLabelMissingFontTest, MissingDefaultFontIsAClearError) {
+  cvtest::TestFramework t;
+  try {
+    TextLabel::create(*t.fw, "x");
+    FAIL();
+  } catch (const cv::FileNotFoundError& e) {
+    EXPECT_STREQ(e.what(), "File not found error!: fonts/arial-rounded.ttf");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "vnk/audio/AndroidAudioStandIn.h"
+#include "vnk/audio/AudioRig.h"
+
+namespace {
+
+constexpr const char* kTrack3 = "android.resource://com.varnoke.brindlewick/raw/track3";
+
+struct StandInRig {
+  StandInRig() {
+    auto owned = std::make_unique<engine::FakeAudioBackend>();
+    mixer = owned.get();
+    system = engine::AudioSystem::create(std::move(owned), &log);
+    standIn = std::make_unique<vnk::AndroidAudioStandIn>(system, "res", log);
+    standIn->init(30);
+  }
+  double volumeOf(const std::string& path) const {
+    for (int c = 0; c < mixer->channelCount(); ++c) {
+      if (mixer->pathOn(c) == path) return mixer->volume(c);
+    }
+    return -1;
+  }
+  engine::Log log;
+  engine::FakeAudioBackend* mixer = nullptr;
+  std::shared_ptr<engine::AudioSystem> system;
+  std::unique_ptr<vnk::AndroidAudioStandIn> standIn;
+};
+
+TEST(AndroidAudioStandIn, RawResourcesResolveToPackagedOggFiles) {
+  StandInRig rig;
+  EXPECT_EQ(rig.standIn->resolve(kTrack3), "res/audio/track3.ogg");
+  EXPECT_EQ(rig.standIn->resolve("audio/hit-gift.ogg"), "res/audio/hit-gift.ogg");
+}
+
+TEST(AndroidAudioStandIn, MusicPlayersPerFileFollowVolumesPauseAndStop) {
+  StandInRig rig;
+  rig.mixer->setDefaultLength(100);
+  rig.standIn->loadMusic(0, kTrack3, true, 0.4, 0.4);
+  EXPECT_TRUE(rig.standIn->isMusicPlayerExist(kTrack3));
+  EXPECT_TRUE(rig.standIn->isMusicPlaying(kTrack3));
+  EXPECT_TRUE(rig.standIn->isMusicLooping(kTrack3));
+  EXPECT_DOUBLE_EQ(rig.volumeOf("res/audio/track3.ogg"), 0.4);
+  rig.standIn->setMusicVolume(kTrack3, 0.2, 0.2);
+  EXPECT_DOUBLE_EQ(rig.volumeOf("res/audio/track3.ogg"), 0.2);
+  rig.standIn->updateMusicVolume(1, 0.9, 0.9);  // another channel: untouched
+  EXPECT_DOUBLE_EQ(rig.volumeOf("res/audio/track3.ogg"), 0.2);
+  rig.standIn->updateMusicVolume(0, 0.7, 0.7);
+  EXPECT_DOUBLE_EQ(rig.volumeOf("res/audio/track3.ogg"), 0.7);
+  rig.standIn->pauseAllMusics();
+  EXPECT_FALSE(rig.standIn->isMusicPlaying(kTrack3));
+  rig.standIn->resumeAllMusics();
+  EXPECT_TRUE(rig.standIn->isMusicPlaying(kTrack3));
+  rig.standIn->stopMusic(kTrack3);
+  EXPECT_FALSE(rig.standIn->isMusicPlaying(kTrack3));
+  rig.standIn->playMusic(kTrack3);
+  EXPECT_TRUE(rig.standIn->isMusicPlaying(kTrack3));
+  rig.standIn->unloadMusic(kTrack3);
+  EXPECT_FALSE(rig.standIn->isMusicPlayerExist(kTrack3));
+  EXPECT_EQ(rig.mixer->busyChannels(), 0);
+}
+
+TEST(AndroidAudioStandIn, EffectsPlayByIdAsStreamsWithinTheStreamLimit) {
+  StandInRig rig;
+  rig.mixer->failLoad("res/audio/none.ogg");
+  EXPECT_EQ(rig.standIn->loadSound("audio/none.ogg", true), 0);
+  const int id = rig.standIn->loadSound("audio/hit-gift.ogg", true);
+  ASSERT_GT(id, 0);
+  EXPECT_EQ(rig.standIn->playSound(id + 100, 0, 1.0), 0);
+  rig.standIn->init(3);
+  int last = 0;
+  for (int i = 0; i < 5; ++i) last = rig.standIn->playSound(id, 0, 0.6);
+  EXPECT_GT(last, 0);
+  EXPECT_EQ(rig.standIn->liveStreams(), 3);
+  EXPECT_DOUBLE_EQ(rig.volumeOf("res/audio/hit-gift.ogg"), 0.6);
+  rig.standIn->stopSound(last);
+  EXPECT_EQ(rig.standIn->liveStreams(), 2);
+}
+
+}  // namespace

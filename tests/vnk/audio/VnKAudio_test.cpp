@@ -1,0 +1,354 @@
+#include <gtest/gtest.h>
+
+#include "vnk/audio/AudioRig.h"
+
+namespace {
+
+using audiotest::AudioRig;
+using vnk::SoundParams;
+using vnk::VnKAudio;
+
+SoundParams music(const std::string& file) {
+  SoundParams p;
+  p.soundFile = file;
+  p.soundId = file;
+  p.channelType = VnKAudio::CHANNEL_MUSIC;
+  p.loop = true;
+  return p;
+}
+
+TEST(VnKAudio, SwitchedOffChannelPlaysNothingAndAddsNoNode) {
+  for (int channel : {VnKAudio::CHANNEL_SFX, VnKAudio::CHANNEL_MUSIC, VnKAudio::CHANNEL_AMBIENT}) {
+    AudioRig rig;
+    rig.audio->enableSFX(channel != VnKAudio::CHANNEL_SFX);
+    rig.audio->enableMusic(channel != VnKAudio::CHANNEL_MUSIC);
+    rig.audio->enableAmbient(channel != VnKAudio::CHANNEL_AMBIENT);
+    SoundParams p;
+    p.soundFile = "a.wav";
+    p.channelType = channel;
+    EXPECT_EQ(rig.audio->play(p), nullptr) << channel;
+    EXPECT_EQ(rig.audio->fadeIn(p), nullptr) << channel;
+    EXPECT_EQ(rig.nodeCount(), 0) << channel;
+    EXPECT_TRUE(rig.mixer->loads().empty()) << channel;
+  }
+}
+
+TEST(VnKAudio, PlayClampsVolumeAndLevelsBeforeTheSoundIsHeard) {
+  AudioRig rig;
+  rig.audio->setMasterSoundVolume(0.5);
+  SoundParams p;
+  p.soundFile = "boom.wav";
+  p.volume = 1.5;
+  auto sound = rig.audio->play(p);
+  ASSERT_NE(sound, nullptr);
+  EXPECT_TRUE(sound->isPlaying());
+  EXPECT_DOUBLE_EQ(sound->volume(), 0.5);
+  ASSERT_EQ(rig.mixer->starts.size(), 1u);
+  EXPECT_EQ(rig.mixer->starts[0].path, "res/audio/boom.wav");
+  EXPECT_DOUBLE_EQ(rig.mixer->starts[0].volume, 0.5);
+
+  // A fade starts silent from its very first sample.
+  rig.audio->fadeIn(music("track1.mp3"));
+  ASSERT_EQ(rig.mixer->starts.size(), 2u);
+  EXPECT_DOUBLE_EQ(rig.mixer->starts[1].volume, 0.0);
+}
+
+TEST(VnKAudio, VolumeAboveOneIsClampedAtTheMixerButStoredAsGiven) {
+  AudioRig rig;
+  rig.audio->play(music("track1.mp3"));
+  rig.audio->setMasterMusicVolume(1.2);
+  EXPECT_DOUBLE_EQ(rig.audio->getMasterMusicVolume(), 1.2);
+  EXPECT_DOUBLE_EQ(rig.mixerVolume("track1.mp3"), 1.0);
+  rig.audio->setMasterMusicVolume(0.5);
+  EXPECT_DOUBLE_EQ(rig.mixerVolume("track1.mp3"), 0.5);
+}
+
+TEST(VnKAudio, StopWithFadeOutIsSilentByItsTimeAndDropsTheNodeOneSecondLater) {
+  AudioRig rig;
+  rig.audio->play(music("track2.mp3"));
+  SoundParams stop = music("track2.mp3");
+  stop.fadeOut = true;
+  stop.time = 2;
+  rig.audio->stopSound(stop);
+  rig.run(1.0);
+  EXPECT_NEAR(rig.mixerVolume("track2.mp3"), 0.5, 0.02);
+  rig.run(1.0);
+  EXPECT_DOUBLE_EQ(rig.mixerVolume("track2.mp3"), 0.0);
+  EXPECT_NE(rig.audio->getSoundNode("track2.mp3"), nullptr);
+  rig.run(0.95);
+  EXPECT_NE(rig.audio->getSoundNode("track2.mp3"), nullptr);
+  rig.run(0.1);
+  EXPECT_EQ(rig.audio->getSoundNode("track2.mp3"), nullptr);
+  EXPECT_EQ(rig.channelOf("track2.mp3"), -1);
+}
+
+TEST(VnKAudio, DelayedDeletionTakesOnlyTheFadedNode) {
+  AudioRig rig;
+  rig.audio->play(music("track2.mp3"));
+  SoundParams stop = music("track2.mp3");
+  stop.fadeOut = true;
+  stop.time = 1;
+  rig.audio->stopSound(stop);
+  rig.run(1.0);
+  // The faded node goes at once, and the same file starts again before the timer fires.
+  stop.fadeOut = false;
+  rig.audio->stopSound(stop);
+  auto again = rig.audio->play(music("track2.mp3"));
+  rig.run(1.5);
+  ASSERT_NE(rig.audio->getSoundNode("track2.mp3"), nullptr);
+  EXPECT_EQ(rig.audio->getSoundNode("track2.mp3")->sound, again);
+  EXPECT_TRUE(again->isPlaying());
+}
+
+TEST(VnKAudio, RampsFreezeDuringAnEnginePauseWhileTheSoundPlaysOn) {
+  AudioRig rig;
+  rig.mixer->setDefaultLength(100);
+  SoundParams p = music("track3.mp3");
+  p.time = 2;
+  auto sound = rig.audio->fadeIn(p);
+  rig.run(1.0);
+  const double half = sound->volume();
+  EXPECT_NEAR(half, 0.5, 0.02);
+  const double position = rig.mixer->positionOf(rig.channelOf("track3.mp3"));
+
+  rig.pause.pauseEngine();
+  rig.run(5.0);
+  EXPECT_DOUBLE_EQ(sound->volume(), half);
+  EXPECT_GT(rig.mixer->positionOf(rig.channelOf("track3.mp3")), position + 4.9);
+  // A ramp started during the pause lives under the pause's own root and is dropped with it.
+  auto late = rig.audio->fadeIn(music("track4.mp3"));
+  rig.pause.resumeEngine();
+  rig.run(1.0);
+  EXPECT_DOUBLE_EQ(sound->volume(), 1.0);
+  rig.run(5.0);
+  EXPECT_DOUBLE_EQ(late->volume(), 0.0);
+  EXPECT_TRUE(late->isPlaying());
+}
+
+TEST(VnKAudio, ResumeOfAnUnknownIdFadesItInAtItsFullLevel) {
+  AudioRig rig;
+  SoundParams p;
+  p.soundId = "track5.mp3";
+  p.channelType = VnKAudio::CHANNEL_MUSIC;
+  p.loop = true;
+  p.time = 1;
+  rig.audio->resumeSound(p);
+  auto node = rig.audio->getSoundNode("track5.mp3");
+  ASSERT_NE(node, nullptr);
+  EXPECT_DOUBLE_EQ(rig.mixer->starts.back().volume, 0.0);
+  rig.run(1.0);
+  EXPECT_DOUBLE_EQ(node->sound->volume(), 1.0);
+  EXPECT_TRUE(node->sound->isLooping());
+  // The node remembers the level the fade rose to, so the music slider re-levels it.
+  rig.audio->setMasterMusicVolume(0.5);
+  EXPECT_DOUBLE_EQ(node->sound->volume(), 0.5);
+}
+
+TEST(VnKAudio, MasterMusicVolumeReLevelsMusicButNotUnplayedPreloadsOrEffects) {
+  AudioRig rig;
+  SoundParams quiet = music("track1.mp3");
+  quiet.volume = 0.8;
+  auto track = rig.audio->play(quiet);
+  rig.audio->preloadMusic("track2.mp3");
+  SoundParams fx;
+  fx.soundFile = "hit-gift.wav";
+  auto effect = rig.audio->play(fx);
+  auto preloaded = rig.audio->getSoundNode("track2.mp3");
+  ASSERT_NE(preloaded, nullptr);
+  EXPECT_TRUE(preloaded->isCached);
+  preloaded->sound->setVolume(0.9);
+
+  rig.audio->setMasterMusicVolume(0.5);
+  EXPECT_DOUBLE_EQ(track->volume(), 0.4);
+  EXPECT_DOUBLE_EQ(preloaded->sound->volume(), 0.9);
+  EXPECT_DOUBLE_EQ(effect->volume(), 1.0);
+
+  // Once played from the cache, the preloaded track follows the master too.
+  SoundParams cached = music("track2.mp3");
+  cached.checkCache = true;
+  EXPECT_EQ(rig.audio->play(cached), preloaded->sound);
+  EXPECT_TRUE(preloaded->isPlayed);
+  rig.audio->setMasterMusicVolume(0.25);
+  EXPECT_DOUBLE_EQ(preloaded->sound->volume(), 0.25);
+}
+
+TEST(VnKAudio, SameFileTwiceMakesTwoNodesAndLookupsTakeTheFirst) {
+  AudioRig rig;
+  auto first = rig.audio->play(music("track1.mp3"));
+  auto second = rig.audio->play(music("track1.mp3"));
+  EXPECT_EQ(rig.nodeCount(), 2);
+  rig.audio->pauseSound(music("track1.mp3"));
+  EXPECT_TRUE(first->isPaused());
+  EXPECT_TRUE(second->isPlaying());
+  rig.audio->resumeSound(music("track1.mp3"));
+  EXPECT_TRUE(first->isPlaying());
+  rig.audio->stopSound(music("track1.mp3"));
+  EXPECT_FALSE(first->isPlaying());
+  EXPECT_EQ(rig.nodeCount(), 1);
+  EXPECT_EQ(rig.audio->getSoundNode("track1.mp3")->sound, second);
+  rig.audio->deleteSound("track1.mp3");
+  EXPECT_EQ(rig.nodeCount(), 0);
+  EXPECT_FALSE(second->isPlaying());
+  rig.audio->deleteSound("track1.mp3");  // nothing left: harmless
+}
+
+TEST(VnKAudio, FinishedEffectsArePrunedWhilePausedMusicIsKept) {
+  AudioRig rig;
+  rig.mixer->setDefaultLength(0.5);
+  rig.audio->play(music("track1.mp3"));
+  rig.audio->pauseSound(music("track1.mp3"));
+  SoundParams fx;
+  fx.soundFile = "hit-button.wav";
+  for (int i = 0; i < 200; ++i) {
+    rig.audio->play(fx);
+    rig.run(1.0);
+  }
+  EXPECT_LE(rig.nodeCount(), 2);
+  ASSERT_NE(rig.audio->getSoundNode("track1.mp3"), nullptr);
+  EXPECT_TRUE(rig.audio->getSoundNode("track1.mp3")->sound->isPaused());
+}
+
+TEST(VnKAudio, FadeOutFadesTheTrackedSoundWithoutASecondCopy) {
+  AudioRig rig;
+  auto sound = rig.audio->play(music("track1.mp3"));
+  SoundParams p = music("track1.mp3");
+  p.time = 1;
+  EXPECT_EQ(rig.audio->fadeOut(p), sound);
+  EXPECT_EQ(rig.nodeCount(), 1);
+  EXPECT_EQ(rig.mixer->starts.size(), 1u);
+  rig.run(1.0);
+  EXPECT_DOUBLE_EQ(sound->volume(), 0.0);
+  EXPECT_EQ(rig.audio->fadeOut(music("other.mp3")), nullptr);
+}
+
+TEST(VnKAudio, MissingFileAnswersNoneAndSaysWhich) {
+  AudioRig rig;
+  rig.mixer->failLoad("res/audio/missing.wav");
+  SoundParams p;
+  p.soundFile = "missing.wav";
+  EXPECT_EQ(rig.audio->play(p), nullptr);
+  EXPECT_EQ(rig.nodeCount(), 0);
+  bool named = false;
+  for (const auto& line : rig.lines) named = named || (line.find("[error]") == 0 && line.find("missing.wav") != std::string::npos);
+  EXPECT_TRUE(named);
+}
+
+TEST(VnKAudio, InitStartsTheBackEndOfThePlatform) {
+  {
+    AudioRig linux("Linux");
+    linux.audio->init();
+    EXPECT_FALSE(linux.system->isStarted());
+    EXPECT_FALSE(linux.audio->isStarted());
+  }
+  {
+    AudioRig ios("iOS");
+    ios.audio->init();
+    EXPECT_TRUE(ios.system->isStarted());
+    EXPECT_TRUE(ios.android.calls().empty());
+  }
+  {
+    AudioRig android("Android");
+    android.audio->init();
+    EXPECT_FALSE(android.system->isStarted());
+    ASSERT_EQ(android.android.callsOf("init").size(), 1u);
+    EXPECT_EQ(android.android.callsOf("init")[0].number, 30);
+  }
+}
+
+// --- Android back end --------------------------------------------------------------------------
+
+std::vector<double> volumesSet(const AudioRig& rig) {
+  std::vector<double> out;
+  for (const auto& c : rig.android.callsOf("setMusicVolume")) out.push_back(c.left);
+  return out;
+}
+
+TEST(VnKAudioAndroid, FadeInStepsApplyTheMasterOnceAndWaitATenthOfTheTime) {
+  AudioRig rig("Android");
+  rig.audio->setMasterMusicVolume(0.5);
+  SoundParams p;
+  p.fadeIn = true;
+  p.time = 10;
+  rig.audio->playMusicForAndroid(VnKAudio::CHANNEL_MUSIC, "raw/track3", true, p);
+  const auto load = rig.android.callsOf("loadMusic");
+  ASSERT_EQ(load.size(), 1u);
+  EXPECT_EQ(load[0].number, 0);
+  EXPECT_TRUE(load[0].flag);
+  EXPECT_DOUBLE_EQ(load[0].left, 0.0);  // silent until the first step
+  EXPECT_EQ(volumesSet(rig).size(), 1u);
+  rig.run(0.95);
+  EXPECT_EQ(volumesSet(rig).size(), 1u);
+  rig.run(0.1);
+  EXPECT_EQ(volumesSet(rig).size(), 2u);
+  rig.run(20.0);
+  const auto v = volumesSet(rig);
+  ASSERT_EQ(v.size(), 10u);
+  for (std::size_t i = 0; i < v.size(); ++i) EXPECT_NEAR(v[i], 0.05 * static_cast<double>(i + 1), 1e-12) << i;
+  EXPECT_DOUBLE_EQ(v.back(), 0.5);
+}
+
+TEST(VnKAudioAndroid, FadeOutStepsDownAndStopsThePlayer) {
+  AudioRig rig("Android");
+  rig.audio->setMasterMusicVolume(0.8);
+  rig.audio->playMusicForAndroid(VnKAudio::CHANNEL_MUSIC, "raw/track1", true, {});
+  EXPECT_DOUBLE_EQ(rig.android.callsOf("loadMusic")[0].left, 0.8);
+  SoundParams p;
+  p.fadeOut = true;
+  rig.audio->stopMusicForAndroid(VnKAudio::CHANNEL_MUSIC, "raw/track1", p);
+  rig.run(3.0);
+  const auto v = volumesSet(rig);
+  ASSERT_EQ(v.size(), 9u);
+  EXPECT_NEAR(v.front(), 0.72, 1e-12);
+  EXPECT_NEAR(v.back(), 0.08, 1e-12);
+  EXPECT_EQ(rig.android.callsOf("stopMusic").size(), 1u);
+  EXPECT_FALSE(rig.android.isMusicPlaying("raw/track1"));
+}
+
+TEST(VnKAudioAndroid, ANewFadeOfAFileEndsTheOneStillStepping) {
+  AudioRig rig("Android");
+  SoundParams out;
+  out.fadeOut = true;
+  rig.audio->playMusicForAndroid(VnKAudio::CHANNEL_MUSIC, "raw/track1", true, {});
+  rig.audio->stopMusicForAndroid(VnKAudio::CHANNEL_MUSIC, "raw/track1", out);
+  rig.run(0.5);
+  SoundParams in;
+  in.fadeIn = true;
+  rig.audio->playMusicForAndroid(VnKAudio::CHANNEL_MUSIC, "raw/track1", true, in);
+  rig.run(5.0);
+  EXPECT_TRUE(rig.android.callsOf("stopMusic").empty());
+  EXPECT_TRUE(rig.android.isMusicPlaying("raw/track1"));
+  EXPECT_DOUBLE_EQ(rig.android.player("raw/track1")->volume, 1.0);
+}
+
+TEST(VnKAudioAndroid, EffectsArePreloadedByPathAndDroppedWhenOff) {
+  AudioRig rig("Android");
+  rig.audio->setMasterSoundVolume(0.5);
+  const auto id = rig.audio->loadSoundForAndroid("hit-gift.ogg");
+  ASSERT_TRUE(id.has_value());
+  EXPECT_EQ(rig.android.callsOf("loadSound")[0].file, "audio/hit-gift.ogg");
+  EXPECT_TRUE(rig.android.callsOf("loadSound")[0].flag);
+  EXPECT_TRUE(rig.audio->playSoundForAndroid(id, 0).has_value());
+  EXPECT_DOUBLE_EQ(rig.android.callsOf("playSound")[0].left, 0.5);
+  rig.audio->enableSFX(false);
+  EXPECT_FALSE(rig.audio->playSoundForAndroid(id, 0).has_value());
+  EXPECT_EQ(rig.android.callsOf("playSound").size(), 1u);
+
+  AudioRig desktop("iOS");
+  EXPECT_FALSE(desktop.audio->loadSoundForAndroid("hit-gift.ogg").has_value());
+  EXPECT_FALSE(desktop.audio->playSoundForAndroid(1, 0).has_value());
+  EXPECT_TRUE(desktop.android.calls().empty());
+}
+
+TEST(VnKAudioAndroid, MusicSwitchGatesPlayAndResumeAll) {
+  AudioRig rig("Android");
+  rig.audio->enableMusic(false);
+  rig.audio->playMusicForAndroid(VnKAudio::CHANNEL_MUSIC, "raw/track2", true, {});
+  rig.audio->resumeAllMusicsForAndroid();
+  EXPECT_TRUE(rig.android.calls().empty());
+  rig.audio->setMasterMusicVolume(0.3);
+  ASSERT_EQ(rig.android.callsOf("updateMusicVolume").size(), 1u);
+  EXPECT_EQ(rig.android.callsOf("updateMusicVolume")[0].number, 0);
+  EXPECT_DOUBLE_EQ(rig.android.callsOf("updateMusicVolume")[0].left, 0.3);
+}
+
+}  // namespace
