@@ -178,6 +178,23 @@ TEST_F(EventDispatcherTest, DispatchSurvivesSelfRemovalAndDestroyedDispatcher) {
   EXPECT_EQ(later, 0);
 }
 
+// A listener class that is not the first base of the object registered as source.
+struct Second {
+  int hits = 0;
+  void onEvent(Event&) { ++hits; }
+};
+struct Combined : EventDispatcher, Second {};
+
+TEST_F(EventDispatcherTest, MethodOfANonFirstBaseReachesItsPart) {
+  Combined c;
+  EXPECT_TRUE(c.addEventListener("x", &Second::onEvent, &c));
+  c.dispatchEvent("x");
+  EXPECT_EQ(c.hits, 1);
+  EXPECT_TRUE(c.hasEventListener("x", &Second::onEvent, &c));
+  EXPECT_TRUE(c.removeEventListener("x", &Second::onEvent, &c));
+  EXPECT_FALSE(c.hasEventListener("x"));
+}
+
 TEST_F(EventDispatcherTest, DeadOwnedSourcesAreSkipped) {
   EventDispatcher d;
   auto r = std::make_shared<Receiver>("owned");

@@ -47,6 +47,16 @@ TEST(LayerTest, OrdinaryLayersOfDifferentViewSizesShowTheSameWorld) {
   a->setScreenHeight(480);
   EXPECT_EQ(a->getSize(), (engine::Vec2{1024, 480}));
   EXPECT_FALSE(a->isTouchEnabled());
+  a->fixScale();  // global scale 1: nothing changes
+  EXPECT_EQ(a->getScl(), (engine::Vec2{1, 1}));
+
+  // A custom layer sized in pixels keeps the ordinary layers' world units per pixel.
+  auto custom = Layer::create(*t.fw);
+  custom->setSize(512, 384, true);
+  engine::Vec2 c0 = custom->engineLayer()->windowToWorld({0, 0});
+  engine::Vec2 c1 = custom->engineLayer()->windowToWorld({512, 384});
+  EXPECT_NEAR(c1.x - c0.x, 512, 1e-9);
+  EXPECT_NEAR(c1.y - c0.y, 384, 1e-9);
 }
 
 TEST(LayerTest, HalfScaleProfileSpansHalfTheViewInWorldUnits) {

@@ -5,6 +5,9 @@
 #include "FrameworkFixture.h"
 #include "cv/display/TextLabel.h"
 #include "cv/manager/FontManager.h"
+#include "cv/display/Layer.h"
+#include "engine/gfx/Layer.h"
+#include "engine/gfx/RecordingRenderer.h"
 #include "engine/gfx/TextBox.h"
 #include "support/TestEnv.h"
 
@@ -109,6 +112,20 @@ TEST_F(TextLabelTest, FixScaleAtHalfScaleAndNothingAtOne) {
   plain->fixScale();
   EXPECT_DOUBLE_EQ(plain->getTextSize().first, 13);
   EXPECT_EQ(plain->getSize(), (engine::Vec2{70, 30}));
+}
+
+TEST_F(TextLabelTest, DrawsItsGlyphsThroughItsLayerInItsColour) {
+  cvtest::TestFramework t(1024, 768, dir.path());
+  auto layer = cv::Layer::create(*t.fw);
+  auto label = TextLabel::create(*t.fw, {{"text", "Hi"}, {"size", Value::list({200, 40})}, {"layer", layer}});
+  label->setColor(1, 0, 0, 1);
+  engine::RecordingRenderer renderer;
+  renderer.beginFrame(engine::Color{});
+  layer->engineLayer()->render(renderer);
+  ASSERT_FALSE(renderer.draws().empty());
+  const auto& d = renderer.draws().front();
+  EXPECT_EQ(d.indices.size(), 12u);  // two glyph quads
+  EXPECT_FLOAT_EQ(d.vertices.front().color.g, 0.0f);
 }
 
 TEST(TextLabelMissingFontTest, MissingDefaultFontIsAClearError) {

@@ -232,7 +232,7 @@ Recipe parseRecipe(const std::string& text, const std::string& source) {
       if (ws.size() < n) fail(source, line, "\"" + cmd + "\" needs " + std::to_string(n - 1) + " values");
     };
     if (cmd == "rate" || cmd == "channels" || cmd == "tempo" || cmd == "loop" || cmd == "length" || cmd == "peak" ||
-        cmd == "seed") {
+        cmd == "seed" || cmd == "fade") {
       need(2);
       const double v = toNumber(ws[1], source, line);
       if (cmd == "rate") r.rate = v;
@@ -240,6 +240,7 @@ Recipe parseRecipe(const std::string& text, const std::string& source) {
       else if (cmd == "tempo") r.tempo = v;
       else if (cmd == "loop") r.loopBeats = v;
       else if (cmd == "length") r.lengthBeats = v;
+      else if (cmd == "fade") r.fadeBeats = v;
       else if (cmd == "peak") r.peakDb = v;
       else r.seed = static_cast<unsigned long long>(v);
       if ((cmd == "rate" || cmd == "tempo") && v <= 0) fail(source, line, cmd + " must be positive");

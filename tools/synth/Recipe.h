@@ -4,6 +4,7 @@
 //   rate 44100 | channels 1|2 | tempo <bpm> | seed <n>
 //   loop <beats>          the piece repeats seamlessly after this many beats
 //   length <beats>        the file's length when it does not loop (else the last tail)
+//   fade <beats>          a file that does not loop fades out over its last beats
 //   peak <dBFS>           the loudest sample after normalising
 //   reverb mix=<0..1> room=<0..1> damp=<0..1>
 //   instrument <name> <kind> key=value ...      (gain= and pan= apply to every kind)
@@ -46,6 +47,7 @@ struct Recipe {
   double tempo = 120;
   double loopBeats = 0;
   double lengthBeats = 0;
+  double fadeBeats = 0;
   double peakDb = -1.0;
   double reverbMix = 0;
   double reverbRoom = 0.6;

@@ -83,10 +83,11 @@ Audio render(const Recipe& recipe) {
     centre(right);
   }
   if (!loops) {
-    // A short fade at the very end keeps a cut tail from clicking.
-    const size_t fade = std::min(frames, static_cast<size_t>(rate * 0.005));
+    // A fade at the very end keeps a cut tail from clicking; recipes may ask for a longer one.
+    const double fadeSeconds = std::max(0.005, recipe.fadeBeats * spb);
+    const size_t fade = std::min(frames, static_cast<size_t>(rate * fadeSeconds));
     for (size_t i = 0; i < fade; ++i) {
-      const double g = static_cast<double>(i) / static_cast<double>(fade);
+      const double g = 0.5 - 0.5 * std::cos(kPi * static_cast<double>(i) / static_cast<double>(fade));
       left[frames - 1 - i] *= g;
       right[frames - 1 - i] *= g;
     }

@@ -31,7 +31,7 @@ namespace cv {
 
 class Framework {
 public:
-  // A framework over the engine pieces; files are looked up under the environment's resource
+  // A framework over the engine services; files are looked up under the environment's resource
   // folder (or resourceDir when given), console lines go to the engine's log when given.
   Framework(engine::ActionTree& actions, const vnk::VNK& vnk, engine::Random& random,
             const engine::Environment* environment = nullptr, const engine::Log* log = nullptr,

@@ -64,7 +64,6 @@ class InstantCommand : public Command {
 public:
   explicit InstantCommand(std::function<void(engine::Prop&)> apply) : apply_(std::move(apply)) {}
   void play(Animation& anim, PlayContext&) override {
-    (void)anim;
     for (auto& t : targets_(anim)) apply_(*t);
   }
   std::function<std::vector<std::shared_ptr<engine::Prop>>(Animation&)> targets_;

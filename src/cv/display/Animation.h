@@ -145,7 +145,6 @@ public:
   class Command;
 
 private:
-  friend class Pass;
   Animation& queue(std::shared_ptr<Command> command);
   Animation& instant(std::function<void(engine::Prop&)> apply);
   Animation& tween(bool seek, std::vector<std::pair<int, double>> values, Sec sec, Ease ease,

@@ -45,7 +45,7 @@ std::shared_ptr<DisplayObject> DisplayObject::getParentObject() const {
 }
 
 void DisplayObject::copyParams(const ParamTable& params) {
-  PropertyUtil::copyParams(*this, params, PRIORITY_PROPERTIES());
+  PropertyUtil::copyParams(*this, params, priorityProperties());
 }
 
 void DisplayObject::setLayer(const std::shared_ptr<Layer>& layer) {

@@ -57,8 +57,10 @@ public:
   // The parent as a display object (none when it has none or it is a plain engine node).
   std::shared_ptr<DisplayObject> getParentObject() const;
 
-  // Applies the table with spreading, texture first; the table is left as it was.
+  // Applies the table with spreading, the priority keys first; the table is left as it was.
   void copyParams(const ParamTable& params);
+  // The keys copyParams applies before every other key: PRIORITY_PROPERTIES unless a class names others.
+  virtual const std::vector<std::string>& priorityProperties() const { return PRIORITY_PROPERTIES(); }
 
   // Takes the object off its old layer and inserts it into the new one (none: off every layer).
   virtual void setLayer(const std::shared_ptr<Layer>& layer);

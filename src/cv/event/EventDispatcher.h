@@ -3,6 +3,7 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "cv/event/Event.h"
@@ -27,6 +28,30 @@ public:
   // is present. It goes before the first listener of strictly greater priority.
   bool addEventListener(const std::string& type, EventCallback callback, EventSource source = {},
                         double priority = Event::PRIORITY_DEFAULT);
+  // Adds a method of class T called on the source; the source is converted to T first, so a
+  // method of a base class finds its part of the object.
+  template <class T, class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+  bool addEventListener(const std::string& type, void (T::*method)(Event&), U* source,
+                        double priority = Event::PRIORITY_DEFAULT) {
+    return addEventListener(type, EventCallback(method), EventSource(static_cast<T*>(source)), priority);
+  }
+  // The same with an owned source, held weakly.
+  template <class T, class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+  bool addEventListener(const std::string& type, void (T::*method)(Event&), const std::shared_ptr<U>& source,
+                        double priority = Event::PRIORITY_DEFAULT) {
+    return addEventListener(type, EventCallback(method), EventSource(std::static_pointer_cast<T>(source)), priority);
+  }
+  // Removes a method listener added with the typed form above.
+  template <class T, class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+  bool removeEventListener(const std::string& type, void (T::*method)(Event&), U* source) {
+    return removeEventListener(type, EventCallback(method), EventSource(static_cast<T*>(source)));
+  }
+  // Whether a method listener added with the typed form is present.
+  template <class T, class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+  bool hasEventListener(const std::string& type, void (T::*method)(Event&), U* source) const {
+    return hasEventListener(type, EventCallback(method), EventSource(static_cast<T*>(source)));
+  }
+
   // Removes the first listener of that type, callback and source; false when there is none.
   bool removeEventListener(const std::string& type, const EventCallback& callback, EventSource source = {});
   // Whether a listener of the type exists (with the callback and source, when either is given).

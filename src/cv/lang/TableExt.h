@@ -70,4 +70,9 @@ inline bool decorate(ParamTable& dest, const ParamTable& ext, std::ostream& err 
   return ok;
 }
 
+// decorate with one name and value.
+inline bool decorate(ParamTable& dest, const std::string& name, const Value& value, std::ostream& err = std::cerr) {
+  return decorate(dest, ParamTable{{name, value}}, err);
+}
+
 }  // namespace cv::table

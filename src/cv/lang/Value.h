@@ -26,6 +26,10 @@ public:
   Value(bool b) : v_(b) {}
   Value(int n) : v_(static_cast<double>(n)) {}
   Value(long n) : v_(static_cast<double>(n)) {}
+  Value(long long n) : v_(static_cast<double>(n)) {}
+  Value(unsigned n) : v_(static_cast<double>(n)) {}
+  Value(unsigned long n) : v_(static_cast<double>(n)) {}
+  Value(unsigned long long n) : v_(static_cast<double>(n)) {}
   Value(double n) : v_(n) {}
   Value(float n) : v_(static_cast<double>(n)) {}
   Value(const char* s) : v_(std::string(s)) {}

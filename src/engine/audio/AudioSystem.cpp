@@ -60,6 +60,7 @@ std::shared_ptr<Sound> AudioSystem::loadSound(const std::string& path) {
 }
 
 void AudioSystem::update(double dt) {
+  ++frame_;
   if (!started_) return;
   backend_->advance(dt);
   for (std::size_t c = 0; c < channels_.size(); ++c) {

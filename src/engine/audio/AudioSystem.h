@@ -3,6 +3,7 @@
 // Every sound, music included, is a decoded chunk on a channel of its own, so two music tracks
 // overlap during a fade; the channel count grows when every channel is busy. The system starts
 // by itself on the first load, whether or not anything started it before.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -74,6 +75,7 @@ private:
   std::unordered_map<std::string, std::weak_ptr<ChunkRef>> chunks_;
   std::vector<ChannelUse> channels_;
   double volume_ = 1.0;
+  std::uint64_t frame_ = 1;  // counts update() calls
   bool started_ = false;
   bool triedStart_ = false;
 };

@@ -62,6 +62,7 @@ void Sound::start(AudioSystem& system) {
   channel_ = system.claimChannel(shared_from_this());
   if (channel_ < 0) return;
   applyVolume();
+  startFrame_ = system.frame_;
   if (!system.backend_->play(channel_, chunkId_, looping_)) {
     system.release(this, channel_);
     channel_ = -1;
@@ -93,7 +94,16 @@ bool Sound::isPaused() const {
   return system && system->owns(this, channel_) && system->backend_->isPaused(channel_);
 }
 
-void Sound::setLooping(bool looping) { looping_ = looping; }
+void Sound::setLooping(bool looping) {
+  if (looping == looping_) return;
+  looping_ = looping;
+  // Mixers fix looping when a run starts; a run started in this very frame has barely begun,
+  // so it starts over looping rather than leaving a gap at its first loop.
+  auto system = system_.lock();
+  if (looping && system && startFrame_ == system->frame_ && isPlaying()) {
+    if (system->backend_->play(channel_, chunkId_, looping_)) applyVolume();
+  }
+}
 
 void Sound::setVolume(double volume) {
   volume_ = std::clamp(std::isfinite(volume) ? volume : 0.0, 0.0, 1.0);

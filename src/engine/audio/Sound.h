@@ -2,6 +2,7 @@
 // One sound: a file loaded as a chunk and played on a channel of its own. Its volume is an
 // attribute that tweens can drive, and a timed volume ramp is an action of the action tree, so a
 // pause (a root swap) freezes it.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -42,8 +43,10 @@ public:
   bool isPlaying() const;
   // True while the sound is paused.
   bool isPaused() const;
-  // Sets whether the sound starts again when it ends. Turned on while it plays, it takes
-  // effect when the current run ends; turned off, on the next play.
+  // Sets whether the sound starts again when it ends. Turned on in the frame the sound started
+  // (as callers do right after play) it applies to that run at once; turned on later while the
+  // sound plays, the sound starts again when the run ends. Turned off, the run under way keeps
+  // its setting and the next play has none.
   void setLooping(bool looping);
   // True when the sound loops.
   bool isLooping() const { return looping_; }
@@ -73,6 +76,7 @@ private:
   std::string path_;
   std::string error_;
   int channel_ = -1;
+  std::uint64_t startFrame_ = 0;  // the system's frame in which the sound last started
   double volume_ = 1.0;
   bool looping_ = false;
   std::weak_ptr<Tween> ramp_;

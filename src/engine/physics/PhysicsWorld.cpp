@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <numbers>
 
 #include "engine/core/Log.h"
@@ -323,14 +324,19 @@ void WorldImpl::dispatch(ContactPhase phase, b2Contact* contact, const b2Contact
   const std::uint64_t ida = a->id;
   const std::uint64_t idb = b->id;
   std::weak_ptr<PhysicsWorld> self = owner->weak_from_this();
-  if (ha && *ha) {
-    Contact c(contact, impulse, scale, false);
-    (*ha)(phase, Fixture(self, ida), Fixture(self, idb), c);
-  }
-  if (hb && *hb) {
-    Contact c(contact, impulse, scale, true);
-    (*hb)(phase, Fixture(self, idb), Fixture(self, ida), c);
-  }
+  // A handler that throws must not unwind through Box2D, which would stay locked for good.
+  auto call = [&](const ContactHandler& h, std::uint64_t own, std::uint64_t other, bool flipped) {
+    Contact c(contact, impulse, scale, flipped);
+    try {
+      h(phase, Fixture(self, own), Fixture(self, other), c);
+    } catch (const std::exception& e) {
+      fail(std::string("a contact handler failed: ") + e.what());
+    } catch (...) {
+      fail("a contact handler failed");
+    }
+  };
+  if (ha && *ha) call(*ha, ida, idb, false);
+  if (hb && *hb) call(*hb, idb, ida, true);
 }
 
 void WorldImpl::BeginContact(b2Contact* contact) { dispatch(ContactBegin, contact, nullptr); }

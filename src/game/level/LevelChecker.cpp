@@ -145,6 +145,7 @@ FlightResult FlightModel::fly(const DesignLevel& level, const Shot& shot, bool w
   const double boxReach = g_.hungGiftHalfSize + g_.giftRadius + g_.contactSkin + g_.blockMargin;
   const double floorY = g_.floorY - g_.giftRadius - g_.contactSkin;
   std::vector<bool> reached(targets.size(), false);
+  int onlyTarget = -1;  // once a hung gift is touched, the one target still open to this launch
 
   // The first wind tick runs at the launch itself, then one per physics step.
   vx += wx;
@@ -164,24 +165,26 @@ FlightResult FlightModel::fly(const DesignLevel& level, const Shot& shot, bool w
       if (circleTouchesRect(box, x, y, g_.giftRadius + g_.blockMargin)) blocked = true;
     }
     if (blocked) break;
-    // A hung gift on any other target stops the launch; a target whose sensor is entered first
-    // is filled. Both in one step: only the target owning the box counts.
-    int boxOwner = -1;
-    bool twoBoxes = false;
+    // Entering the hung gift of a target U stops the launch for every target but U (U itself
+    // holds no gift while it is the one to fill); a second hung gift stops it for all.
+    bool stop = false;
     for (std::size_t k = 0; k < targets.size(); ++k) {
-      if (std::abs(x - targets[k].x) < boxReach && std::abs(y - targets[k].y) < boxReach) {
-        if (boxOwner >= 0) twoBoxes = true;
-        boxOwner = static_cast<int>(k);
+      if (std::abs(x - targets[k].x) >= boxReach || std::abs(y - targets[k].y) >= boxReach) continue;
+      if (onlyTarget < 0) {
+        onlyTarget = static_cast<int>(k);
+      } else if (onlyTarget != static_cast<int>(k)) {
+        stop = true;
       }
     }
+    if (stop) break;
     for (std::size_t k = 0; k < targets.size(); ++k) {
       if (reached[k]) continue;
+      if (onlyTarget >= 0 && onlyTarget != static_cast<int>(k)) continue;
       if (sq(x - targets[k].x) + sq(y - targets[k].y) >= hitR2) continue;
-      if (twoBoxes || (boxOwner >= 0 && boxOwner != static_cast<int>(k))) continue;
       reached[k] = true;
       result.reached.push_back(targets[k].ref);
     }
-    if (boxOwner >= 0) break;
+    if (onlyTarget >= 0 && reached[static_cast<std::size_t>(onlyTarget)]) break;
     vx += wx;
     vy += wy;
   }

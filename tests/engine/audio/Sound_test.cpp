@@ -93,10 +93,18 @@ TEST_F(FakeSoundTest, LoopingSoundsStartAgain) {
   frames(150);  // 2.5 runs of 1 s
   EXPECT_TRUE(music->isPlaying());
 
-  // Looping turned on while playing: the sound starts again when its run ends.
+  // Looping set right after play applies to the run at once (the mixer loops it itself).
+  auto track = system->loadSound("audio/track3.mp3");
+  track->play();
+  track->setLooping(true);
+  EXPECT_TRUE(fake->loops(channelOf("audio/track3.mp3")));
+
+  // Looping turned on later while playing: the sound starts again when its run ends.
   auto sfx = system->loadSound("audio/shoot-gift.wav");
   sfx->play();
+  frames(1);
   sfx->setLooping(true);
+  EXPECT_FALSE(fake->loops(channelOf("audio/shoot-gift.wav")));
   frames(45);
   EXPECT_TRUE(sfx->isPlaying());
   sfx->stop();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -322,6 +323,28 @@ TEST(PhysicsWorldTest, DestroyingABodyClearsItsOwnerAndItsContactsReachNobody) {
   EXPECT_FALSE(ballFix.body().isValid());
   steps(*world, 5);
   EXPECT_TRUE(phases.empty());
+}
+
+TEST(PhysicsWorldTest, AHandlerThatThrowsLeavesTheWorldUsable) {
+  auto world = gameWorld();
+  Body floor = world->addBody(BodyType::Static);
+  Fixture floorFix = floor.addEdge({-200, 50}, {200, 50});
+  FixtureDef def;
+  def.density = 1.0;
+  Body ball = world->addBody(BodyType::Dynamic, {0, 40});
+  ball.addCircle({}, 5.0, def);
+  floorFix.setContactHandler([](ContactPhase, Fixture, Fixture, Contact&) { throw std::runtime_error("boom"); },
+                             engine::ContactBegin);
+  steps(*world, 10);
+  EXPECT_EQ(world->lastError(), "a contact handler failed: boom");
+  EXPECT_FALSE(world->isStepping());
+  // Still open to changes and still stepping.
+  ball.destroy();
+  EXPECT_FALSE(ball.isValid());
+  Body next = world->addBody(BodyType::Dynamic, {0, 0});
+  next.addCircle({}, 5.0, def);
+  steps(*world, 5);
+  EXPECT_GT(next.position().y, 0.0);
 }
 
 TEST(PhysicsWorldTest, HandlesOutliveTheirWorld) {

@@ -65,6 +65,7 @@ TEST(VnKAudio, VolumeAboveOneIsClampedAtTheMixerButStoredAsGiven) {
 
 TEST(VnKAudio, StopWithFadeOutIsSilentByItsTimeAndDropsTheNodeOneSecondLater) {
   AudioRig rig;
+  rig.mixer->setDefaultLength(100);
   rig.audio->play(music("track2.mp3"));
   SoundParams stop = music("track2.mp3");
   stop.fadeOut = true;

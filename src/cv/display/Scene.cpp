@@ -1,0 +1,110 @@
+#include "cv/display/Scene.h"
+
+#include "cv/core/Framework.h"
+#include "cv/display/Layer.h"
+#include "cv/manager/SceneManager.h"
+
+namespace cv {
+
+std::shared_ptr<Scene> Scene::create(Framework& framework) { return make<Scene>(framework, {}); }
+
+void Scene::init(const ParamTable& params) {
+  Group::init(params);
+  const Application& app = framework().application;
+  setSize(app.screenWidth, app.screenHeight);
+  setLoc(0, 0);
+}
+
+void Scene::requestRender() {
+  if (sceneManager_) sceneManager_->updateRender();
+}
+
+bool Scene::addChild(const std::shared_ptr<DisplayObject>& child) {
+  const bool added = Group::addChild(child);
+  requestRender();
+  return added;
+}
+
+void Scene::removeChild(const std::shared_ptr<DisplayObject>& child) {
+  Group::removeChild(child);
+  requestRender();
+}
+
+void Scene::setVisible(bool value) {
+  engine::Prop::setVisible(value);
+  requestRender();
+  if (auto handler = handler_) handler->onVisible(value);
+}
+
+void Scene::orderToFront() {
+  if (sceneManager_) sceneManager_->orderToFront(std::static_pointer_cast<Scene>(self()));
+}
+
+void Scene::orderToBack() {
+  if (sceneManager_) sceneManager_->orderToBack(std::static_pointer_cast<Scene>(self()));
+}
+
+std::vector<std::shared_ptr<Layer>> Scene::getRenderTable() {
+  std::vector<std::shared_ptr<Layer>> table;
+  for (const auto& child : getChildren()) {
+    if (auto layer = std::dynamic_pointer_cast<Layer>(child)) {
+      table.push_back(layer);
+    } else if (auto nested = std::dynamic_pointer_cast<Scene>(child)) {
+      auto inner = nested->getRenderTable();
+      table.insert(table.end(), inner.begin(), inner.end());
+    }
+  }
+  if (auto handler = handler_) handler->onRender();
+  return table;
+}
+
+void Scene::lifecycle(void (SceneHandler::*call)(), const char* eventType) {
+  // The handler may close this scene from inside the call: both stay alive until it returns.
+  auto keepAlive = self();
+  if (auto handler = handler_) (handler.get()->*call)();
+  dispatchEvent(eventType);
+}
+
+void Scene::onCreate(ParamTable& params) {
+  auto keepAlive = self();
+  if (auto handler = handler_) handler->onCreate(params);
+  dispatchEvent(EVENT_CREATE, &params);
+}
+
+void Scene::onStart() { lifecycle(&SceneHandler::onStart, EVENT_START); }
+void Scene::onResume() { lifecycle(&SceneHandler::onResume, EVENT_RESUME); }
+void Scene::onPause() { lifecycle(&SceneHandler::onPause, EVENT_PAUSE); }
+void Scene::onStop() { lifecycle(&SceneHandler::onStop, EVENT_STOP); }
+void Scene::onEnterFrame() { lifecycle(&SceneHandler::onEnterFrame, EVENT_ENTER_FRAME); }
+
+void Scene::onDestroy() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  auto keepAlive = self();
+  std::shared_ptr<SceneHandler> handler = handler_;
+  if (handler) handler->onDestroy();
+  dispatchEvent(EVENT_DESTROY);
+  dispose();
+  // The handler lasted this opening only; one the opener supplied lives on with the opener.
+  handler_.reset();
+  sceneManager_ = nullptr;
+}
+
+void Scene::input(Event& event, void (SceneHandler::*call)(Event&), bool sensitive) {
+  // A listener (a button's click) may close this scene: it and its handler outlive the dispatch.
+  auto keepAlive = self();
+  std::shared_ptr<SceneHandler> handler = handler_;
+  EventDispatcher* target = event.target;
+  dispatchEvent(event);
+  event.target = target;
+  if (handler && (!event.stoped || sensitive)) (handler.get()->*call)(event);
+}
+
+void Scene::onTouchDown(Event& event) { input(event, &SceneHandler::onTouchDown, sensitiveTouch_); }
+void Scene::onTouchUp(Event& event) { input(event, &SceneHandler::onTouchUp, sensitiveTouch_); }
+void Scene::onTouchMove(Event& event) { input(event, &SceneHandler::onTouchMove, sensitiveTouch_); }
+void Scene::onTouchCancel(Event& event) { input(event, &SceneHandler::onTouchCancel, sensitiveTouch_); }
+void Scene::onKeyDown(Event& event) { input(event, &SceneHandler::onKeyDown, false); }
+void Scene::onKeyUp(Event& event) { input(event, &SceneHandler::onKeyUp, false); }
+
+}  // namespace cv

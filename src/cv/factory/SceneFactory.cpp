@@ -1,0 +1,25 @@
+#include "cv/factory/SceneFactory.h"
+
+#include "cv/core/Assert.h"
+#include "cv/display/Scene.h"
+#include "cv/factory/SceneHandlerRegistry.h"
+
+namespace cv {
+
+std::shared_ptr<Scene> SceneFactory::createScene(const std::string& name, ParamTable& params) {
+  require(!name.empty(), "name is nil!");
+  std::shared_ptr<Scene> scene;
+  if (auto make = params.get("sceneClass").asOpaque<SceneClass>(); make && *make) scene = (*make)(*framework_);
+  if (!scene) scene = Scene::create(*framework_);
+
+  std::shared_ptr<SceneHandler> handler = params.get("handler").asObject<SceneHandler>();
+  if (!handler) handler = handlers_->make(name);
+
+  scene->setName(name);
+  scene->setSceneHandler(handler);
+  handler->scene = scene;
+  params.set("scene", scene);
+  return scene;
+}
+
+}  // namespace cv

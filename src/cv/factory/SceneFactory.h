@@ -1,0 +1,35 @@
+#pragma once
+// Makes scenes for the scene manager: a scene of the requested class bound to its handler, a
+// fresh one from the registry for each opening or the one the request supplies.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "cv/lang/ParamTable.h"
+
+namespace cv {
+
+class Framework;
+class Scene;
+class SceneHandlerRegistry;
+
+class SceneFactory {
+public:
+  // Makes a scene of a class other than Scene (the request's sceneClass, as an opaque value).
+  using SceneClass = std::function<std::shared_ptr<Scene>(Framework&)>;
+
+  SceneFactory(Framework& framework, const SceneHandlerRegistry& handlers)
+      : framework_(&framework), handlers_(&handlers) {}
+  virtual ~SceneFactory() = default;
+
+  // A new scene named name bound to its handler: the request's handler when it carries one (a
+  // SceneHandler object under "handler"), else a fresh one of the registry's module of that
+  // name. Writes the scene under "scene" of params. An empty name fails with "name is nil!".
+  virtual std::shared_ptr<Scene> createScene(const std::string& name, ParamTable& params);
+
+private:
+  Framework* framework_;
+  const SceneHandlerRegistry* handlers_;
+};
+
+}  // namespace cv
