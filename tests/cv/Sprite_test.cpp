@@ -83,6 +83,14 @@ TEST_F(SpriteTest, SizedByTheFirstTextureOnlyAndEdgesIgnoreScale) {
   EXPECT_THROW(Sprite::create(*t.fw, "images/none.png"), cv::FileNotFoundError);
 }
 
+TEST_F(SpriteTest, TextureComesFirstWhateverTheKeyOrder) {
+  cvtest::TestFramework t(1024, 768, dir.path());
+  cv::ParamTable params{{"size", Value::list({10, 20})}, {"texture", "images/box.png"}};
+  auto s = Sprite::create(*t.fw, params);
+  EXPECT_EQ(s->getSize(), (engine::Vec2{10, 20}));  // the texture's own sizing came before the size
+  EXPECT_EQ(params.size(), 2u);
+}
+
 TEST_F(SpriteTest, StartsAtTheGlobalScaleAndSetScaleMultiplies) {
   cvtest::TestFramework t(2048, 1536, dir.path());
   auto s = Sprite::create(*t.fw, "images/box.png");

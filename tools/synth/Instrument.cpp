@@ -140,12 +140,17 @@ std::vector<double> sleigh(const Params& p, double freq, double dur, double vel,
       const double f = noise.range(2500.0, 7500.0) * std::clamp(bright, 0.6, 1.6);
       if (f >= rate * 0.45) continue;
       const double d = noise.range(0.02, length * 0.5);
+      // The decaying sine by recursion, as in struck(): y[k] = r^k sin(w k).
       const double w = 2.0 * kPi * f / rate;
-      for (size_t i = start; i < n; ++i) {
-        const double t = static_cast<double>(i - start) / rate;
-        const double e = std::exp(-t / d);
-        if (e < 1e-4) break;
-        out[i] += amp * e * attackRamp(t, 0.0005) * std::sin(w * static_cast<double>(i - start));
+      const double r = std::exp(-1.0 / (d * rate));
+      const double c = 2.0 * r * std::cos(w);
+      double y1 = -std::sin(w) / r, y2 = -std::sin(2.0 * w) / (r * r), e = 1.0;
+      for (size_t i = start; i < n && e >= 1e-4; ++i) {
+        const double y = c * y1 - r * r * y2;
+        y2 = y1;
+        y1 = y;
+        e *= r;
+        out[i] += amp * attackRamp(static_cast<double>(i - start) / rate, 0.0005) * y;
       }
     }
   }

@@ -36,6 +36,8 @@ public:
   Framework(engine::ActionTree& actions, const vnk::VNK& vnk, engine::Random& random,
             const engine::Environment* environment = nullptr, const engine::Log* log = nullptr,
             std::filesystem::path resourceDir = {});
+  // Higher layers may extend the context with services of their own (a subclass).
+  virtual ~Framework() = default;
   Framework(const Framework&) = delete;
   Framework& operator=(const Framework&) = delete;
 

@@ -64,10 +64,8 @@ class InstantCommand : public Command {
 public:
   explicit InstantCommand(std::function<void(engine::Prop&)> apply) : apply_(std::move(apply)) {}
   void play(Animation& anim, PlayContext&) override {
-    for (auto& t : targets_(anim)) apply_(*t);
+    for (auto& t : anim.liveTargets()) apply_(*t);
   }
-  std::function<std::vector<std::shared_ptr<engine::Prop>>(Animation&)> targets_;
-
 private:
   std::function<void(engine::Prop&)> apply_;
 };
@@ -98,7 +96,7 @@ public:
 
   void play(Animation& anim, PlayContext&) override {
     started_ = false;
-    auto targets = targets_(anim);
+    auto targets = anim.liveTargets();
     if (targets.empty() || !group_) return;
     for (auto& t : targets) {
       if (before_) before_(*t);
@@ -121,8 +119,6 @@ public:
     if (group_) group_->stop();
     group_.reset();
   }
-  std::function<std::vector<std::shared_ptr<engine::Prop>>(Animation&)> targets_;
-
 private:
   engine::ActionTree* tree_;
   std::shared_ptr<engine::ActionGroup> group_;
@@ -162,7 +158,7 @@ public:
     if (group_->isAttached()) group_->stop();
     std::vector<engine::CurveKey> keys;
     for (std::size_t i = 0; i < indexes_.size(); ++i) keys.push_back({sec_ * static_cast<double>(i), double(indexes_[i])});
-    for (auto& t : targets_(anim)) {
+    for (auto& t : anim.liveTargets()) {
       auto curve = engine::StepCurve::create(std::static_pointer_cast<engine::AttributeTarget>(t), engine::AttrDeckIndex,
                                              keys, engine::CurveMode::Step, mode_);
       curve->setSpan(sec_ * static_cast<double>(indexes_.size()));
@@ -178,8 +174,6 @@ public:
     if (group_) group_->stop();
     group_.reset();
   }
-  std::function<std::vector<std::shared_ptr<engine::Prop>>(Animation&)> targets_;
-
 private:
   engine::ActionTree* tree_;
   std::shared_ptr<engine::ActionGroup> group_;
@@ -340,7 +334,6 @@ Animation& Animation::queue(std::shared_ptr<Command> command) {
 
 Animation& Animation::instant(std::function<void(engine::Prop&)> apply) {
   auto cmd = std::make_shared<InstantCommand>(std::move(apply));
-  cmd->targets_ = [](Animation& a) { return a.liveTargets(); };
   return queue(cmd);
 }
 
@@ -349,7 +342,6 @@ Animation& Animation::tween(bool seek, std::vector<std::pair<int, double>> value
   auto cmd = std::make_shared<TweenCommand>(framework_->actions(), seek, std::move(values), sec.value_or(second_),
                                             ease.value_or(easeType_.value_or(engine::kDefaultEase)), std::move(before),
                                             seekRot);
-  cmd->targets_ = [](Animation& a) { return a.liveTargets(); };
   return queue(cmd);
 }
 
@@ -452,7 +444,6 @@ Animation& Animation::fadeOutAlpha(double r, double g, double b, double a, Sec s
 
 Animation& Animation::moveIndex(std::vector<int> indexes, Sec sec, engine::TimerMode mode) {
   auto cmd = std::make_shared<MoveIndexCommand>(framework_->actions(), std::move(indexes), sec.value_or(second_), mode);
-  cmd->targets_ = [](Animation& a) { return a.liveTargets(); };
   return queue(cmd);
 }
 

@@ -132,6 +132,8 @@ public:
   // those of child animations) under the given action, so the chain goes on there.
   void swapRootAction(const std::shared_ptr<engine::Action>& root);
 
+  // The targets still alive.
+  std::vector<std::shared_ptr<engine::Prop>> liveTargets() const;
   // The number of queued commands.
   std::size_t commandCount() const { return commands_.size(); }
   // The children released with this animation.
@@ -150,7 +152,6 @@ private:
   Animation& tween(bool seek, std::vector<std::pair<int, double>> values, Sec sec, Ease ease,
                    std::function<void(engine::Prop&)> before = {}, bool seekRot = false);
   void complete(const std::shared_ptr<PlayContext>& context);
-  std::vector<std::shared_ptr<engine::Prop>> liveTargets() const;
 
   Framework* framework_;
   std::vector<std::weak_ptr<engine::Prop>> targets_;

@@ -62,6 +62,7 @@ private:
   EventDispatcher* source_ = nullptr;
   // Guards source_: a source that died takes its listeners with it.
   std::weak_ptr<void> sourceLife_;
+  bool sourceTracked_ = false;
   bool enabled_ = true;
 };
 

@@ -53,7 +53,7 @@ std::shared_ptr<Animation> SceneAnimations::changeNow(const std::shared_ptr<Scen
 std::shared_ptr<Animation> SceneAnimations::popIn(const std::shared_ptr<Scene>&, const std::shared_ptr<Scene>& next,
                                                   ParamTable& params) {
   const double d = durationOf(params);
-  auto anim = Animation::create(*framework_, {}, d);
+  auto anim = Animation::create(*framework_, Animation::Targets{}, d);
   if (!next) return anim;
   show(*next);
   next->setColor(0, 0, 0, 0);
@@ -69,7 +69,7 @@ std::shared_ptr<Animation> SceneAnimations::popIn(const std::shared_ptr<Scene>&,
 std::shared_ptr<Animation> SceneAnimations::popOut(const std::shared_ptr<Scene>& current, const std::shared_ptr<Scene>&,
                                                    ParamTable& params) {
   const double d = durationOf(params);
-  auto anim = Animation::create(*framework_, {}, d);
+  auto anim = Animation::create(*framework_, Animation::Targets{}, d);
   if (!current) return anim;
   auto colour = Animation::create(*framework_, current, d);
   colour->seekColor(0, 0, 0, 0, d).setVisible(false);
@@ -91,7 +91,7 @@ Animation& queueShow(Animation& anim) {
 std::shared_ptr<Animation> SceneAnimations::fade(const std::shared_ptr<Scene>& current,
                                                  const std::shared_ptr<Scene>& next, ParamTable& params) {
   const double d = durationOf(params);
-  auto anim = Animation::create(*framework_, {}, d);
+  auto anim = Animation::create(*framework_, Animation::Targets{}, d);
   Animation::Children stages;
   if (next) next->setColor(0, 0, 0, 0);
   if (current) {
@@ -111,7 +111,7 @@ std::shared_ptr<Animation> SceneAnimations::fade(const std::shared_ptr<Scene>& c
 std::shared_ptr<Animation> SceneAnimations::crossFade(const std::shared_ptr<Scene>& current,
                                                       const std::shared_ptr<Scene>& next, ParamTable& params) {
   const double d = durationOf(params);
-  auto anim = Animation::create(*framework_, {}, d);
+  auto anim = Animation::create(*framework_, Animation::Targets{}, d);
   Animation::Children both;
   if (current) {
     auto out = Animation::create(*framework_, current, d);
@@ -139,7 +139,7 @@ std::shared_ptr<Animation> SceneAnimations::slide(const std::shared_ptr<Scene>& 
   const double dx = side == Side::Left ? -w : side == Side::Right ? w : 0;
   const double dy = side == Side::Top ? -h : side == Side::Bottom ? h : 0;
 
-  auto anim = Animation::create(*framework_, {}, d);
+  auto anim = Animation::create(*framework_, Animation::Targets{}, d);
   auto out = Animation::create(*framework_, current, d);
   if (side == Side::Top) out->setVisible(true);
   if (!vertical) out->setLeft(0).setTop(0);

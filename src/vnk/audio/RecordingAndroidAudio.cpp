@@ -3,8 +3,8 @@
 namespace vnk {
 
 void RecordingAndroidAudio::record(const std::string& op, const std::string& file, int number, bool flag, double left,
-                                   double right) {
-  calls_.push_back(Call{op, file, number, flag, left, right});
+                                   double right, int loopCount) {
+  calls_.push_back(Call{op, file, number, flag, left, right, loopCount});
 }
 
 std::vector<RecordingAndroidAudio::Call> RecordingAndroidAudio::callsOf(const std::string& op) const {
@@ -31,7 +31,7 @@ int RecordingAndroidAudio::loadSound(const std::string& path, bool flag) {
 }
 
 int RecordingAndroidAudio::playSound(int soundId, int loopCount, double volume) {
-  record("playSound", {}, soundId, false, volume, static_cast<double>(loopCount));
+  record("playSound", {}, soundId, false, volume, volume, loopCount);
   return nextStream_++;
 }
 

@@ -16,10 +16,11 @@ public:
   struct Call {
     std::string op;    // the operation's name, for instance "setMusicVolume"
     std::string file;  // music file or effect path
-    int number = 0;    // channel, id, stream id, loop count or stream count
+    int number = 0;    // channel, effect id, stream id or stream count
     bool flag = false;
-    double left = 0;
+    double left = 0;   // volume
     double right = 0;
+    int loopCount = 0;  // playSound only
   };
   // A simulated music player.
   struct Player {
@@ -60,7 +61,7 @@ public:
 
 private:
   void record(const std::string& op, const std::string& file = {}, int number = 0, bool flag = false,
-              double left = 0, double right = 0);
+              double left = 0, double right = 0, int loopCount = 0);
 
   std::vector<Call> calls_;
   std::set<std::string> failing_;

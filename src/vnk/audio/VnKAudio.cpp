@@ -1,6 +1,7 @@
 #include "vnk/audio/VnKAudio.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/action/ActionTree.h"
 #include "engine/audio/AudioSystem.h"

@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "vnk/VNK.h"
 #include "vnk/audio/SoundNode.h"
@@ -51,7 +50,8 @@ public:
   VnKAudio& operator=(const VnKAudio&) = delete;
 
   // Starts the back end of the platform: the native component on Android, else the engine's
-  // sound system at volume 1 (nothing on the OS brand "Linux"); then sets the started flag.
+  // sound system at volume 1; then sets the started flag. On the OS brand "Linux" it does
+  // nothing, and sound still plays there because the engine's system starts at the first load.
   void init();
   // Whether init has run.
   bool isStarted() const { return started_; }

@@ -1,6 +1,20 @@
-// Sanitizer settings of this test binary. The GL driver that SDL loads for an offscreen window
-// keeps allocations it never frees and is unloaded before the leak check, so its frames have no
-// module name to suppress; only the full stack (slow unwinding) shows that they come from inside
-// window creation, which is what the suppression names.
-extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
-extern "C" const char* __lsan_default_suppressions() { return "leak:engine::Window::open\n"; }
+// Keeps SDL video and its GL library loaded for the whole test run. Each window loads and unloads
+// the GL driver by reference count; once unloaded, the driver's own never-freed allocations show
+// up as leaks from an unknown module that no suppression can name. Held once here, the driver
+// stays loaded until exit, so the project's suppressions of driver modules match its frames.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+namespace {
+
+class GlDriverKeeper : public ::testing::Environment {
+public:
+  void SetUp() override {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SDL_GL_LoadLibrary(nullptr);
+  }
+};
+
+[[maybe_unused]] auto* const keeper = ::testing::AddGlobalTestEnvironment(new GlDriverKeeper);
+
+}  // namespace

@@ -57,7 +57,7 @@ TEST(GameAudio, OnAndroidEffectsPlayTheirPreloadedIds) {
   const auto plays = g.rig.android.callsOf("playSound");
   ASSERT_EQ(plays.size(), 1u);
   EXPECT_EQ(plays[0].number, *g.gameAudio.hitGift);
-  EXPECT_DOUBLE_EQ(plays[0].right, 0.0);  // loop count
+  EXPECT_EQ(plays[0].loopCount, 0);
   EXPECT_NE(*g.gameAudio.hitGift, *g.gameAudio.hitButton);
   g.rig.audio->enableSFX(false);
   g.gameAudio.playGiftImpactSound();

@@ -77,4 +77,30 @@ TEST(AndroidAudioStandIn, EffectsPlayByIdAsStreamsWithinTheStreamLimit) {
   EXPECT_EQ(rig.standIn->liveStreams(), 2);
 }
 
+TEST(AndroidAudioStandIn, FacadeFadeStepsReachTheMixerThroughTheStandIn) {
+  StandInRig rig;
+  rig.mixer->setDefaultLength(100);
+  engine::ActionTree tree;
+  vnk::VNKTimer timer{tree};
+  vnk::VNK android(vnk::DeviceEnvironment{"Android", "9", 1280, 800, {}, {}, {}, {}});
+  vnk::VnKAudio audio(android, rig.system, tree, timer, *rig.standIn, rig.log, "res");
+  audio.init();
+  audio.setMasterMusicVolume(0.5);
+  vnk::SoundParams p;
+  p.fadeIn = true;
+  p.time = 10;
+  audio.playMusicForAndroid(vnk::VnKAudio::CHANNEL_MUSIC, kTrack3, true, p);
+  std::vector<double> heard;
+  for (int second = 0; second < 12; ++second) {
+    heard.push_back(rig.volumeOf("res/audio/track3.ogg"));
+    for (int i = 0; i < 60; ++i) {
+      tree.step(audiotest::kStep);
+      rig.system->update(audiotest::kStep);
+    }
+  }
+  for (int k = 0; k < 10; ++k) EXPECT_NEAR(heard[static_cast<std::size_t>(k)], 0.05 * (k + 1), 1e-9) << k;
+  EXPECT_NEAR(heard[10], 0.5, 1e-9);
+  EXPECT_NEAR(heard[11], 0.5, 1e-9);
+}
+
 }  // namespace

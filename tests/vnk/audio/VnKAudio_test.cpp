@@ -222,6 +222,35 @@ TEST(VnKAudio, FadeOutFadesTheTrackedSoundWithoutASecondCopy) {
   EXPECT_EQ(rig.audio->fadeOut(music("other.mp3")), nullptr);
 }
 
+TEST(VnKAudio, VolumeSettersAndFreeMemoryWorkOnTrackedNodes) {
+  AudioRig rig;
+  rig.mixer->setDefaultLength(0.5);
+  rig.audio->setMasterAmbientVolume(0.5);
+  SoundParams wind = music("wind.ogg");
+  wind.channelType = VnKAudio::CHANNEL_AMBIENT;
+  auto sound = rig.audio->play(wind);
+  wind.volume = 0.8;
+  rig.audio->setVolume(wind);
+  EXPECT_DOUBLE_EQ(sound->volume(), 0.4);
+  wind.newVolume = 0.2;
+  wind.time = 1;
+  rig.audio->changeVolume(wind);
+  EXPECT_DOUBLE_EQ(rig.audio->getSoundNode("wind.ogg")->baseVolume, 0.2);
+  rig.run(1.0);
+  EXPECT_DOUBLE_EQ(sound->volume(), 0.1);
+  EXPECT_TRUE(rig.audio->isPlaying(wind));
+
+  SoundParams fx;
+  fx.soundFile = "pop.wav";
+  rig.audio->play(fx);
+  rig.audio->preloadMusic("track1.mp3");
+  rig.run(1.0);  // the effect has ended; the looping wind plays on
+  rig.audio->freeMemory();
+  EXPECT_EQ(rig.nodeCount(), 2);
+  EXPECT_EQ(rig.audio->getSoundNode("pop.wav"), nullptr);
+  EXPECT_NE(rig.audio->getSoundNode("track1.mp3"), nullptr);
+}
+
 TEST(VnKAudio, MissingFileAnswersNoneAndSaysWhich) {
   AudioRig rig;
   rig.mixer->failLoad("res/audio/missing.wav");

@@ -1,0 +1,293 @@
+#include "cv/gui/Scroller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "cv/core/Framework.h"
+#include "cv/display/Animation.h"
+#include "cv/display/Layer.h"
+#include "cv/display/Sprite.h"
+#include "cv/layout/BaseLayout.h"
+#include "vnk/Utilities.h"
+#include "vnk/VNK.h"
+
+namespace cv {
+
+namespace {
+constexpr double kOutOfBoundsRate = 0.35;
+constexpr double kReturnSeconds = 0.5;
+constexpr double kBarWait = 1.0;
+constexpr double kBarFade = 1.5;
+}  // namespace
+
+Scroller::Scroller(Framework& framework) : Component(framework) { themeName_ = "Scroller"; }
+
+Scroller::~Scroller() {
+  if (anim_) anim_->stop();
+  if (scrollToAnimation_) scrollToAnimation_->stop();
+}
+
+std::shared_ptr<Scroller> Scroller::create(Framework& framework, const ParamTable& params) {
+  return make<Scroller>(framework, params);
+}
+
+void Scroller::init(const ParamTable& params) {
+  Component::init(params);
+  std::weak_ptr<Scroller> weak = std::static_pointer_cast<Scroller>(self());
+  framework().executors.callLoop([weak]() {
+    auto s = weak.lock();
+    if (!s || s->disposed_) return true;  // a disposed scroller's loop ends
+    s->updateScroll();
+    return false;
+  });
+}
+
+double Scroller::attenuation(double d) {
+  if (d == 0) return 1;
+  return std::min(1.0, 1.0 / std::pow(d, 0.667));
+}
+
+void Scroller::setScrollingForce(double x, double y) {
+  auto clampAxis = [](bool enabled, double v, double minimum, double maximum) {
+    if (!enabled) return 0.0;
+    if (v > -minimum && v < minimum) return 0.0;
+    if (v < -maximum) return -maximum;
+    if (v > maximum) return maximum;
+    return v;
+  };
+  forceX_ = clampAxis(hScrollEnabled_, x, minForceX_, maxForceX_);
+  forceY_ = clampAxis(vScrollEnabled_, y, minForceY_, maxForceY_);
+}
+
+void Scroller::setMaxScrollingForce(double x, double y) {
+  maxForceX_ = x;
+  maxForceY_ = y;
+}
+
+void Scroller::setMinScrollingForce(double x, double y) {
+  minForceX_ = x;
+  minForceY_ = y;
+}
+
+Scroller::Bounds Scroller::scrollBoundaries() const {
+  auto parent = getParentObject();
+  if (!parent) return {0, 0, 0, 0};
+  Bounds b{parent->getWidth() - getWidth(), parent->getHeight() - getHeight(), 0, 0};
+  if (framework().vnk().GLOBAL_SCALE_X() != 1) {
+    b.minX -= fixScaleAdjustX_;
+    b.maxX += fixScaleAdjustX_;
+    b.minY -= fixScaleAdjustY_;
+    b.maxY += fixScaleAdjustY_;
+  }
+  return b;
+}
+
+bool Scroller::isPositionOutOfBounds(double left, double top) const {
+  const Bounds b = scrollBoundaries();
+  return left < b.minX || left > b.maxX || top < b.minY || top > b.maxY;
+}
+
+engine::Vec2 Scroller::clipScrollPosition(double left, double top) const {
+  const Bounds b = scrollBoundaries();
+  return {std::clamp(left, b.minX, std::max(b.minX, b.maxX)), std::clamp(top, b.minY, std::max(b.minY, b.maxY))};
+}
+
+void Scroller::moveBy(double dx, double dy) {
+  const engine::Vec2 p = getLoc();
+  setLoc(p.x + dx, p.y + dy, getLocZ());
+}
+
+void Scroller::ajustScrollPosition() {
+  const engine::Vec2 p = getLoc();
+  const engine::Vec2 clipped = clipScrollPosition(p.x, p.y);
+  setLoc(hBounceEnabled_ ? p.x : clipped.x, vBounceEnabled_ ? p.y : clipped.y, getLocZ());
+}
+
+void Scroller::ajustScrollSize() {
+  if (!autoResizing_) return;
+  double w = 0, h = 0;
+  Children content;
+  for (const auto& c : getChildren()) {
+    // The background shape is sized from the scroller itself, so it is no content.
+    if (c == getBackgroundShape()) continue;
+    content.push_back(c);
+    w = std::max(w, c->getRight());
+    h = std::max(h, c->getBottom());
+  }
+  if (const auto& layout = getLayout()) {
+    if (auto size = layout->getLayoutSize(content)) {
+      w = size->x;
+      h = size->y;
+    }
+  }
+  auto parent = getParentObject();
+  w = std::max(w, parent ? parent->getWidth() : 0.0);
+  h = std::max(h, parent ? parent->getHeight() : 0.0);
+  setSize(w, h);
+}
+
+void Scroller::scrollTo(double x, double y, double sec, std::optional<engine::EaseType> mode,
+                        std::function<void()> callback) {
+  const engine::Vec2 target = clipScrollPosition(x, y);
+  stopAnimation();
+  scrollToAnimation_ = Animation::create(framework(), self(), sec, mode.value_or(engine::EaseType::SharpEaseIn));
+  scrollToAnimation_->seekLoc(target.x, target.y, 0);
+  scrollToAnimation_->play([callback = std::move(callback)](Animation&, PlayContext&) {
+    if (callback) callback();
+  });
+}
+
+bool Scroller::isAnimating() const { return scrollToAnimation_ && scrollToAnimation_->isRunning(); }
+
+void Scroller::stopAnimation() {
+  if (scrollToAnimation_) scrollToAnimation_->stop();
+}
+
+void Scroller::setParent(const std::shared_ptr<engine::Prop>& parent) {
+  Component::setParent(parent);
+  ajustScrollSize();
+}
+
+void Scroller::updateLayout() {
+  Component::updateLayout();
+  ajustScrollSize();
+}
+
+void Scroller::updateScroll() {
+  if (touchDownFlag_) return;
+  const engine::Vec2 p = getLoc();
+  if (!isScrolling()) {
+    if (!isAnimating() && isPositionOutOfBounds(p.x, p.y)) {
+      const engine::Vec2 target = clipScrollPosition(p.x, p.y);
+      scrollTo(target.x, target.y, kReturnSeconds, engine::EaseType::SoftEaseIn);
+    }
+    return;
+  }
+  double rate = 1 - friction_;
+  if (isPositionOutOfBounds(p.x, p.y)) rate *= kOutOfBoundsRate;
+  moveBy(forceX_, forceY_);
+  setScrollingForce(forceX_ * rate, forceY_ * rate);
+  ajustScrollPosition();
+}
+
+void Scroller::touchDownHandler(Event& e) {
+  if (touchDownFlag_) return;
+  forceX_ = 0;
+  forceY_ = 0;
+  touchDownFlag_ = true;
+  touchDownIndex_ = e.idx;
+  wasMoving_ = false;
+  stopAnimation();
+  if (scrollBarsEnabled_) fadeScrollBars();
+}
+
+void Scroller::touchMoveHandler(Event& e) {
+  if (!touchDownFlag_ || !touchDownIndex_ || e.idx != *touchDownIndex_ || !getLayer()) return;
+  wasMoving_ = true;
+  setScrollingForce(e.moveX, e.moveY);
+  double mx = forceX_, my = forceY_;
+  const engine::Vec2 p = getLoc();
+  const double nx = p.x + mx, ny = p.y + my;
+  const engine::Vec2 clipped = clipScrollPosition(nx, ny);
+  const Bounds b = scrollBoundaries();
+  if (nx < b.minX || nx > b.maxX) mx = hBounceEnabled_ ? mx * attenuation(std::abs(nx - clipped.x)) : 0;
+  if (ny < b.minY || ny > b.maxY) my = vBounceEnabled_ ? my * attenuation(std::abs(ny - clipped.y)) : 0;
+  moveBy(mx, my);
+}
+
+void Scroller::touchUpHandler(Event& e) {
+  if (!touchDownFlag_ || !touchDownIndex_ || e.idx != *touchDownIndex_) return;
+  touchDownFlag_ = false;
+  wasMoving_ = false;
+}
+
+void Scroller::touchCancelHandler(Event& e) {
+  if (!touchDownFlag_ || !touchDownIndex_ || e.idx != *touchDownIndex_) return;
+  wasMoving_ = false;
+  touchDownFlag_ = false;
+  touchDownIndex_.reset();
+}
+
+void Scroller::fadeScrollBars() {
+  auto layer = getLayer();
+  if (!layer) return;
+  const vnk::VNK& v = framework().vnk();
+  const double viewW = layer->getWidth() * v.getScaleX() * v.GLOBAL_SCALE_X();
+  const double viewH = layer->getHeight() * v.getScaleY() * v.GLOBAL_SCALE_Y();
+  const double thickness = vnk::adjust(v, 5);
+  double sx = 1, sy = 1;
+  if (v.isGfx_3_2_320())
+    sx = 0.5;
+  else if (v.is2xGfx())
+    sx = 0.7;
+  sx *= vnk::VNK::GFX_SCALE_X;
+  sy *= vnk::VNK::GFX_SCALE_Y;
+  if (!bar_) {
+    bar_ = Sprite::create(framework(), SCROLL_BAR_TEXTURE);
+    bar_->setLayer(layer);
+  }
+  auto fade = [this]() {
+    // A new fade replaces the running one, so an old fade never darkens a bar shown anew.
+    if (anim_) anim_->stop();
+    anim_ = Animation::create(framework(), bar_);
+    anim_->wait(kBarWait).seekColor(0, 0, 0, 0, kBarFade).play();
+  };
+  if (hScrollEnabled_) {
+    bar_->setScl(sx, sy);
+    bar_->setColor(1, 1, 1, 1);
+    bar_->setRot(90);
+    bar_->setLoc(0, viewH / 2 - thickness - vnk::adjust(v, 5));
+    fade();
+  }
+  if (vScrollEnabled_) {
+    bar_->setColor(1, 1, 1, 1);
+    bar_->setScl(sx, sy);
+    bar_->setLoc((viewW - thickness) / 2, 0);
+    fade();
+  }
+}
+
+void Scroller::setScrollBarsEnabled(bool value) {
+  scrollBarsEnabled_ = value;
+  if (bar_) bar_->setVisible(value);
+}
+
+void Scroller::fixScale(double adjust, bool horizontal) {
+  if (framework().vnk().GLOBAL_SCALE_X() == 1) return;
+  if (horizontal) {
+    fixScaleAdjustX_ = adjust;
+    setLoc(adjust, 0, getLocZ());
+  } else {
+    fixScaleAdjustY_ = adjust;
+    setLoc(0, adjust, getLocZ());
+  }
+}
+
+void Scroller::dispose() {
+  disposed_ = true;
+  Component::dispose();
+  stopAnimation();
+  if (anim_) anim_->stop();
+  if (bar_) {
+    bar_->dispose();
+    bar_.reset();
+  }
+}
+
+bool Scroller::callSetter(const std::string& name, std::span<const Value> args) {
+  const Value& a0 = argAt(args, 0);
+  auto num = [&](std::size_t i, double def) { return optNumber(args, i).value_or(def); };
+  if (name == "setAutoResizing") return setAutoResizing(a0.asBool()), true;
+  if (name == "setHScrollEnabled") return setHScrollEnabled(a0.asBool()), true;
+  if (name == "setVScrollEnabled") return setVScrollEnabled(a0.asBool()), true;
+  if (name == "setHBounceEnabled") return setHBounceEnabled(a0.asBool()), true;
+  if (name == "setVBounceEnabled") return setVBounceEnabled(a0.asBool()), true;
+  if (name == "setFriction") return setFriction(num(0, friction_)), true;
+  if (name == "setScrollBarsEnabled") return setScrollBarsEnabled(a0.asBool()), true;
+  if (name == "setScrollingForce") return setScrollingForce(num(0, 0), num(1, 0)), true;
+  if (name == "setMaxScrollingForce") return setMaxScrollingForce(num(0, maxForceX_), num(1, maxForceY_)), true;
+  if (name == "setMinScrollingForce") return setMinScrollingForce(num(0, minForceX_), num(1, minForceY_)), true;
+  return Component::callSetter(name, args);
+}
+
+}  // namespace cv

@@ -1,0 +1,24 @@
+#include "cv/layout/BaseLayout.h"
+
+#include <cmath>
+
+#include "cv/display/Group.h"
+#include "cv/gui/Component.h"
+#include "cv/lang/PropertyUtil.h"
+
+namespace cv {
+
+bool BaseLayout::isCounted(const DisplayObject& child) {
+  if (auto parent = std::dynamic_pointer_cast<Component>(child.getParent())) return parent->isLayoutChild(child);
+  if (auto* c = dynamic_cast<const Component*>(&child)) return c->isIncludeLayout();
+  return true;
+}
+
+engine::Vec2 BaseLayout::scaledSize(const DisplayObject& child) {
+  const engine::Vec2 s = child.getScl();
+  return {child.getWidth() * std::abs(s.x), child.getHeight() * std::abs(s.y)};
+}
+
+void BaseLayout::copyParams(const ParamTable& params) { PropertyUtil::copyParams(*this, params, {}); }
+
+}  // namespace cv

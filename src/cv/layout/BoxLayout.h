@@ -1,0 +1,86 @@
+#pragma once
+// Stacks the counted children of a group in one column ("vertical") or one row ("horizotal",
+// spelled so), with paddings, gaps and an alignment on each axis, and resizes the group to at
+// least its reference size. Positions are centres relative to the group, whose reference area
+// runs from (-w / 2, -h / 2) to (w / 2, h / 2), y down.
+//
+// Parameter keys: align (horizontal, vertical), padding (left, top, right, bottom), gap
+// (horizontal, vertical), direction; w and h are read by the construction.
+#include <string>
+
+#include "cv/layout/BaseLayout.h"
+
+namespace cv {
+
+class BoxLayout : public BaseLayout {
+public:
+  static constexpr const char* HORIZOTAL_LEFT = "left";
+  static constexpr const char* HORIZOTAL_CENTER = "center";
+  static constexpr const char* HORIZOTAL_RIGHT = "right";
+  static constexpr const char* VERTICAL_TOP = "top";
+  static constexpr const char* VERTICAL_CENTER = "center";
+  static constexpr const char* VERTICAL_BOTTOM = "bottom";
+  static constexpr const char* DIRECTION_VERTICAL = "vertical";
+  static constexpr const char* DIRECTION_HORIZOTAL = "horizotal";
+  // The refusal of an unknown direction or alignment.
+  static constexpr const char* NOT_FOUND_DIRECTION = "Not found direction!";
+
+  struct Padding {
+    double left = 0, top = 0, right = 0, bottom = 0;
+  };
+
+  // A box layout from the table.
+  static std::shared_ptr<BoxLayout> create(const ParamTable& params) { return make<BoxLayout>(params); }
+
+  void update(Group& parent) override;
+  std::optional<engine::Vec2> getLayoutSize(const Children& children) const override;
+
+  // Each side given replaces that side's padding; a side not given keeps its value.
+  void setPadding(std::optional<double> left, std::optional<double> top = {}, std::optional<double> right = {},
+                  std::optional<double> bottom = {});
+  Padding getPadding() const { return padding_; }
+  // Both alignments; a name its axis does not know is refused with "Not found direction!" and
+  // nothing changes.
+  void setAlign(const std::string& horizotalAlign, const std::string& verticalAlign);
+  std::pair<std::string, std::string> getAlign() const { return {horizotalAlign_, verticalAlign_}; }
+  void setGap(double horizotalGap, double verticalGap);
+  std::pair<double, double> getGap() const { return {horizotalGap_, verticalGap_}; }
+  // "vertical" or "horizotal"; any other name is refused with "Not found direction!".
+  void setDirection(const std::string& direction);
+  const std::string& getDirection() const { return direction_; }
+  // The reference size read from the parameters w and h.
+  engine::Vec2 getReferenceSize() const { return {w_, h_}; }
+
+  // The left position of a child (or of the whole row) of that width in a parent of that width.
+  double getChildX(double parentWidth, double childWidth) const;
+  // The top position of a child (or of the whole column) of that height.
+  double getChildY(double parentHeight, double childHeight) const;
+
+  // The size a column or a row of the counted children needs.
+  engine::Vec2 getVerticalLayoutSize(const Children& children) const;
+  engine::Vec2 getHorizotalLayoutSize(const Children& children) const;
+
+  bool callSetter(const std::string& name, std::span<const Value> args) override;
+
+protected:
+  void initInternal(const ParamTable& params) override;
+  void updateVertical(Group& parent);
+  void updateHorizotal(Group& parent);
+
+  std::string direction_ = DIRECTION_VERTICAL;
+
+private:
+  void checkHorizotal(const std::string& align) const;
+  void checkVertical(const std::string& align) const;
+
+  std::string horizotalAlign_ = HORIZOTAL_LEFT;
+  std::string verticalAlign_ = VERTICAL_TOP;
+  double horizotalGap_ = 5;
+  double verticalGap_ = 5;
+  Padding padding_;
+  bool parentResizable_ = true;
+  double w_ = 0;
+  double h_ = 0;
+};
+
+}  // namespace cv

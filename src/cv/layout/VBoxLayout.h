@@ -1,0 +1,14 @@
+#pragma once
+// A box layout made with the direction "vertical" (a direction parameter may still change it).
+#include "cv/layout/BoxLayout.h"
+
+namespace cv {
+
+class VBoxLayout : public BoxLayout {
+public:
+  VBoxLayout() { direction_ = DIRECTION_VERTICAL; }
+  // A vertical box layout from the table.
+  static std::shared_ptr<VBoxLayout> create(const ParamTable& params) { return make<VBoxLayout>(params); }
+};
+
+}  // namespace cv

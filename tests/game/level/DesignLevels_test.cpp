@@ -1,0 +1,155 @@
+// The checker run over the game's real level file: every level valid and fair, and the 50 of
+// them a curve that a player feels.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <numeric>
+#include <set>
+#include <sstream>
+
+#include "game/level/DesignLevelHelper.h"
+#include "game/level/LevelChecker.h"
+#include "support/TestEnv.h"
+
+namespace game {
+namespace {
+
+const std::filesystem::path kSourceRoot = std::filesystem::path(BW_SOURCE_DIR) / "assets/levels";
+
+class DesignLevelsTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    LevelLoadResult r = DesignLevelHelper::loadJSONData(kSourceRoot, "design-levels.json");
+    ASSERT_TRUE(r.ok()) << r.error;
+    levels_ = new DesignLevelList(std::move(*r.levels));
+    const LevelChecker checker(allViewAreas());
+    reports_ = new std::vector<LevelReport>(checker.checkAll(*levels_));
+  }
+  static void TearDownTestSuite() {
+    delete levels_;
+    delete reports_;
+    levels_ = nullptr;
+    reports_ = nullptr;
+  }
+
+  static double meanDifficulty(int first, int last) {
+    double sum = 0;
+    for (int n = first; n <= last; ++n) sum += (*reports_)[static_cast<std::size_t>(n - 1)].difficulty;
+    return sum / (last - first + 1);
+  }
+  static std::size_t targets(const DesignLevel& l) {
+    std::size_t n = 0;
+    for (const DesignTree& t : l.trees) n += t.gifts.size();
+    return n;
+  }
+  static std::set<int> colours(const DesignLevel& l) {
+    std::set<int> c;
+    for (const DesignTree& t : l.trees) {
+      for (const DesignTarget& g : t.gifts) c.insert(g.giftvalue);
+    }
+    return c;
+  }
+
+  static DesignLevelList* levels_;
+  static std::vector<LevelReport>* reports_;
+};
+
+DesignLevelList* DesignLevelsTest::levels_ = nullptr;
+std::vector<LevelReport>* DesignLevelsTest::reports_ = nullptr;
+
+TEST_F(DesignLevelsTest, EveryLevelIsValidAndFair) {
+  ASSERT_EQ(levels_->size(), 50u);
+  std::ostringstream curve;
+  for (const LevelReport& r : *reports_) {
+    for (const std::string& p : r.problems) ADD_FAILURE() << p;
+    curve << r.level << ":" << static_cast<int>(r.difficulty + 0.5) << " ";
+  }
+  std::cout << "difficulty by level: " << curve.str() << "\n";
+}
+
+TEST_F(DesignLevelsTest, TheCurveRisesFromCalmToDemanding) {
+  ASSERT_EQ(levels_->size(), 50u);
+  const DesignLevelList& l = *levels_;
+  // Levels 1 to 3: one tree, few colours, calm air, nothing in the way.
+  for (int n = 1; n <= 3; ++n) {
+    const DesignLevel& level = l[static_cast<std::size_t>(n - 1)];
+    EXPECT_EQ(level.trees.size(), 1u) << n;
+    EXPECT_LE(colours(level).size(), 2u) << n;
+    EXPECT_EQ(level.windX, 0) << n;
+    EXPECT_EQ(level.windY, 0) << n;
+    EXPECT_TRUE(level.obstacles.empty()) << n;
+  }
+  // Wind from level 4 on; snowmen from level 8; hidden colours only later, on some levels.
+  int snowmen = 0;
+  int hidden = 0;
+  for (int n = 1; n <= 50; ++n) {
+    const DesignLevel& level = l[static_cast<std::size_t>(n - 1)];
+    if (n >= 4) {
+      EXPECT_TRUE(level.windX != 0 || level.windY != 0) << n;
+    }
+    if (n < 8) {
+      EXPECT_TRUE(level.obstacles.empty()) << n;
+    }
+    if (n < 18) {
+      EXPECT_EQ(level.hiddenhint, 0) << n;
+    }
+    snowmen += level.obstacles.empty() ? 0 : 1;
+    hidden += level.hiddenhint > 0 ? 1 : 0;
+  }
+  EXPECT_GE(snowmen, 30);
+  EXPECT_GE(hidden, 6);
+  EXPECT_LE(hidden, 15);
+  // Each stretch of ten is harder than the one before, and the last ten ask the most.
+  for (int first = 11; first <= 41; first += 10) {
+    EXPECT_GT(meanDifficulty(first, first + 9), meanDifficulty(first - 10, first - 1)) << first;
+  }
+  double lastTenTargets = 0;
+  double firstTenTargets = 0;
+  for (int i = 0; i < 10; ++i) {
+    firstTenTargets += static_cast<double>(targets(l[static_cast<std::size_t>(i)]));
+    lastTenTargets += static_cast<double>(targets(l[static_cast<std::size_t>(40 + i)]));
+    EXPECT_GE(colours(l[static_cast<std::size_t>(40 + i)]).size(), 5u) << 41 + i;
+  }
+  EXPECT_GT(lastTenTargets, 1.5 * firstTenTargets);
+}
+
+TEST_F(DesignLevelsTest, TheSceneryChangesFromLevelToLevel) {
+  const DesignLevelList& l = *levels_;
+  std::set<int> used;
+  for (std::size_t i = 0; i < l.size(); ++i) {
+    std::set<int> items;
+    for (const DesignBgItem& b : l[i].bgItems) items.insert(b.type);
+    used.insert(items.begin(), items.end());
+    EXPECT_FALSE(items.empty()) << i + 1;
+    if (i > 0) {
+      std::set<int> before;
+      for (const DesignBgItem& b : l[i - 1].bgItems) before.insert(b.type);
+      EXPECT_NE(items, before) << "levels " << i << " and " << i + 1 << " show the same decorations";
+    }
+  }
+  EXPECT_EQ(used, bgItemTypes());
+}
+
+TEST_F(DesignLevelsTest, TheBuiltCopyIsTheSource) {
+  const std::filesystem::path built = testenv::resourceDir() / DesignLevelHelper::LEVEL_FILE;
+  if (!std::filesystem::exists(built)) GTEST_SKIP() << "resources not built";
+  EXPECT_EQ(testenv::readFile(built), testenv::readFile(kSourceRoot / "design-levels.json"));
+}
+
+TEST_F(DesignLevelsTest, EveryDecorationHasItsFrameInTheBuiltGameAtlas) {
+  const std::filesystem::path dir = testenv::resourceDir() / "images/game-assets";
+  if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "game atlas not built";
+  std::string descriptions;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    if (entry.path().extension() == ".json") descriptions += testenv::readFile(entry.path());
+  }
+  if (descriptions.empty()) GTEST_SKIP() << "game atlas has no description";
+  for (int type : bgItemTypes()) {
+    EXPECT_NE(descriptions.find("\"" + bgItemFrameName(type) + "\""), std::string::npos) << bgItemFrameName(type);
+  }
+}
+
+}  // namespace
+}  // namespace game
