@@ -5,6 +5,7 @@
 
 #include "cv/core/Framework.h"
 #include "cv/display/Animation.h"
+#include "cv/display/Graphics.h"
 #include "cv/display/Layer.h"
 #include "cv/display/Sprite.h"
 #include "cv/layout/BaseLayout.h"

@@ -8,7 +8,7 @@
 namespace engine {
 
 namespace {
-constexpr int kPageSize = 1024;
+constexpr int kPageSize = 512;
 constexpr int kPad = 1;  // empty pixels around each glyph so linear filtering does not bleed
 }  // namespace
 

@@ -16,7 +16,8 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& path, std::string*
   std::string key = resolve(path);
   auto it = entries_.find(key);
   if (it != entries_.end()) {
-    if (auto t = it->second.lock()) return t;
+    // A texture released by its holder draws nothing; the next request loads the file afresh.
+    if (auto t = it->second.lock(); t && !t->isReleased()) return t;
   }
   auto t = Texture::load(key, error);
   if (!t) return nullptr;

@@ -8,8 +8,8 @@
 
 namespace engine {
 
-// Answers the same texture for the same file while someone still holds it; a texture nobody holds
-// is loaded again on the next request.
+// Answers the same texture for the same file while someone still holds it; a texture nobody holds,
+// or one that was released, is loaded again on the next request.
 class TextureCache {
 public:
   // The texture of the file (loaded when not held); null with the reason in *error when it fails.

@@ -145,6 +145,13 @@ FlightResult FlightModel::fly(const DesignLevel& level, const Shot& shot, bool w
   const double boxReach = g_.hungGiftHalfSize + g_.giftRadius + g_.contactSkin + g_.blockMargin;
   const double floorY = g_.floorY - g_.giftRadius - g_.contactSkin;
   std::vector<bool> reached(targets.size(), false);
+  // Steps outside the box round every target and its reach skip the target tests.
+  const double reach = std::max(boxReach, std::sqrt(hitR2));
+  Rect near{1e18, 1e18, -1e18, -1e18};
+  for (const FlatTarget& t : targets) {
+    near = {std::min(near.left, t.x - reach), std::min(near.top, t.y - reach), std::max(near.right, t.x + reach),
+            std::max(near.bottom, t.y + reach)};
+  }
   int onlyTarget = -1;  // once a hung gift is touched, the one target still open to this launch
 
   // The first wind tick runs at the launch itself, then one per physics step.
@@ -165,6 +172,11 @@ FlightResult FlightModel::fly(const DesignLevel& level, const Shot& shot, bool w
       if (circleTouchesRect(box, x, y, g_.giftRadius + g_.blockMargin)) blocked = true;
     }
     if (blocked) break;
+    if (!inside(near, x, y)) {
+      vx += wx;
+      vy += wy;
+      continue;
+    }
     // Entering the hung gift of a target U stops the launch for every target but U (U itself
     // holds no gift while it is the one to fill); a second hung gift stops it for all.
     bool stop = false;

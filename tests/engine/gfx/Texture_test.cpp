@@ -69,6 +69,12 @@ TEST(TextureCache, SharesByResolvedPathWithoutKeepingAlive) {
   auto t3 = cache.get(path);
   ASSERT_NE(t3, nullptr);
 
+  t3->release();  // released by its holder, not through the cache
+  auto fresh = cache.get(path);
+  EXPECT_NE(fresh, t3);
+  EXPECT_FALSE(fresh->isReleased());
+  t3 = fresh;
+
   cache.release(path);
   EXPECT_TRUE(t3->isReleased());
   auto t4 = cache.get(path);  // a fresh load after release

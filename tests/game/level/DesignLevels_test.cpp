@@ -24,19 +24,15 @@ protected:
     LevelLoadResult r = DesignLevelHelper::loadJSONData(kSourceRoot, "design-levels.json");
     ASSERT_TRUE(r.ok()) << r.error;
     levels_ = new DesignLevelList(std::move(*r.levels));
-    const LevelChecker checker(allViewAreas());
-    reports_ = new std::vector<LevelReport>(checker.checkAll(*levels_));
   }
   static void TearDownTestSuite() {
     delete levels_;
-    delete reports_;
     levels_ = nullptr;
-    reports_ = nullptr;
   }
 
-  static double meanDifficulty(int first, int last) {
+  static double meanDifficulty(const std::vector<LevelReport>& reports, int first, int last) {
     double sum = 0;
-    for (int n = first; n <= last; ++n) sum += (*reports_)[static_cast<std::size_t>(n - 1)].difficulty;
+    for (int n = first; n <= last; ++n) sum += reports[static_cast<std::size_t>(n - 1)].difficulty;
     return sum / (last - first + 1);
   }
   static std::size_t targets(const DesignLevel& l) {
@@ -53,23 +49,28 @@ protected:
   }
 
   static DesignLevelList* levels_;
-  static std::vector<LevelReport>* reports_;
 };
 
 DesignLevelList* DesignLevelsTest::levels_ = nullptr;
-std::vector<LevelReport>* DesignLevelsTest::reports_ = nullptr;
 
-TEST_F(DesignLevelsTest, EveryLevelIsValidAndFair) {
+// The costly part, the flights of every level, runs once in this one test.
+TEST_F(DesignLevelsTest, EveryLevelIsValidAndFairAndEachTenAreHarder) {
   ASSERT_EQ(levels_->size(), 50u);
+  const std::vector<LevelReport> reports = LevelChecker(allViewAreas()).checkAll(*levels_);
+  ASSERT_EQ(reports.size(), 50u);
   std::ostringstream curve;
-  for (const LevelReport& r : *reports_) {
+  for (const LevelReport& r : reports) {
     for (const std::string& p : r.problems) ADD_FAILURE() << p;
     curve << r.level << ":" << static_cast<int>(r.difficulty + 0.5) << " ";
   }
   std::cout << "difficulty by level: " << curve.str() << "\n";
+  // Each stretch of ten is harder than the one before, and the last ten ask the most.
+  for (int first = 11; first <= 41; first += 10) {
+    EXPECT_GT(meanDifficulty(reports, first, first + 9), meanDifficulty(reports, first - 10, first - 1)) << first;
+  }
 }
 
-TEST_F(DesignLevelsTest, TheCurveRisesFromCalmToDemanding) {
+TEST_F(DesignLevelsTest, TheLevelsGrowFromCalmToCrowded) {
   ASSERT_EQ(levels_->size(), 50u);
   const DesignLevelList& l = *levels_;
   // Levels 1 to 3: one tree, few colours, calm air, nothing in the way.
@@ -101,10 +102,6 @@ TEST_F(DesignLevelsTest, TheCurveRisesFromCalmToDemanding) {
   EXPECT_GE(snowmen, 30);
   EXPECT_GE(hidden, 6);
   EXPECT_LE(hidden, 15);
-  // Each stretch of ten is harder than the one before, and the last ten ask the most.
-  for (int first = 11; first <= 41; first += 10) {
-    EXPECT_GT(meanDifficulty(first, first + 9), meanDifficulty(first - 10, first - 1)) << first;
-  }
   double lastTenTargets = 0;
   double firstTenTargets = 0;
   for (int i = 0; i < 10; ++i) {

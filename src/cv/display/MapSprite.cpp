@@ -1,0 +1,112 @@
+#include "cv/display/MapSprite.h"
+
+#include "cv/core/Assert.h"
+#include "engine/gfx/Texture.h"
+#include "engine/gfx/TileDeck.h"
+
+namespace cv {
+
+MapSprite::~MapSprite() = default;
+
+std::shared_ptr<MapSprite> MapSprite::create(Framework& framework, const ParamTable& params) {
+  return make<MapSprite>(framework, params);
+}
+
+std::shared_ptr<MapSprite> MapSprite::create(Framework& framework, const std::string& path) {
+  return create(framework, ParamTable{{"texture", path}});
+}
+
+void MapSprite::init(const ParamTable& params) {
+  DisplayObject::init(params);
+  grid_ = engine::TileDeck::create();
+  setDeck(grid_);
+  copyParams(params);
+}
+
+void MapSprite::applyTexture(const std::shared_ptr<engine::Texture>& texture) { grid_->setTexture(texture); }
+
+void MapSprite::setMapSize(int mapWidth, int mapHeight, double tileWidth, double tileHeight) {
+  grid_->setSize(mapWidth, mapHeight, tileWidth, tileHeight);
+}
+
+void MapSprite::setMapSheets(double tileWidth, double tileHeight, int tileX, int tileY, double spacing,
+                             double margin) {
+  require(getTexture() != nullptr, "texture nil value!");
+  std::vector<Sheet> sheets;
+  for (int y = 1; y <= tileY; ++y)
+    for (int x = 1; x <= tileX; ++x)
+      sheets.push_back({(x - 1) * (tileWidth + spacing) + margin, (y - 1) * (tileHeight + spacing) + margin, tileWidth,
+                        tileHeight});
+  setSheets(sheets);
+}
+
+void MapSprite::setSheets(const std::vector<Sheet>& sheets) {
+  const auto& tex = getTexture();
+  require(tex != nullptr, "texture nil value!");
+  const double tw = tex->width(), th = tex->height();
+  std::vector<engine::Rect> uv;
+  for (const Sheet& s : sheets) uv.push_back({s.x / tw, s.y / th, (s.x + s.width) / tw, (s.y + s.height) / th});
+  grid_->setTiles(std::move(uv));
+  sheets_ = sheets;
+}
+
+void MapSprite::setRows(const std::vector<std::vector<int>>& rows) {
+  for (std::size_t i = 0; i < rows.size(); ++i) setRow(static_cast<int>(i) + 1, rows[i]);
+}
+
+void MapSprite::setRow(int row, const std::vector<int>& values) {
+  for (std::size_t i = 0; i < values.size(); ++i) grid_->setCell(static_cast<int>(i) + 1, row, values[i]);
+}
+
+void MapSprite::setTile(int x, int y, int value) { grid_->setCell(x, y, value); }
+
+int MapSprite::getTile(int x, int y) const { return grid_->cell(x, y); }
+
+void MapSprite::setRepeat(bool repeatX, bool repeatY) { grid_->setRepeat(repeatX, repeatY); }
+
+namespace {
+int intAt(std::span<const Value> a, std::size_t i) { return static_cast<int>(optNumber(a, i).value_or(0)); }
+double numAt(std::span<const Value> a, std::size_t i) { return optNumber(a, i).value_or(0); }
+std::vector<int> intsOf(std::span<const Value> a) {
+  std::vector<int> out;
+  for (const Value& v : a) out.push_back(static_cast<int>(v.asNumber()));
+  return out;
+}
+std::vector<int> intsOf(const Value& list) {
+  const auto& l = list.asList();
+  return intsOf(std::span<const Value>(l.data(), l.size()));
+}
+}  // namespace
+
+bool MapSprite::callSetter(const std::string& name, std::span<const Value> args) {
+  if (callTextureSetter(name, args)) return true;
+  if (name == "setMapSize") {
+    setMapSize(intAt(args, 0), intAt(args, 1), numAt(args, 2), numAt(args, 3));
+  } else if (name == "setMapSheets") {
+    setMapSheets(numAt(args, 0), numAt(args, 1), intAt(args, 2), intAt(args, 3), numAt(args, 4), numAt(args, 5));
+  } else if (name == "setSheets") {
+    // Each rectangle is a list (x, y, width, height); a list of them arrives spread.
+    std::vector<Sheet> sheets;
+    for (const Value& v : args) {
+      const auto& r = v.asList();
+      const std::span<const Value> s(r.data(), r.size());
+      sheets.push_back({numAt(s, 0), numAt(s, 1), numAt(s, 2), numAt(s, 3)});
+    }
+    setSheets(sheets);
+  } else if (name == "setRows") {
+    std::vector<std::vector<int>> rows;
+    for (const Value& v : args) rows.push_back(intsOf(v));
+    setRows(rows);
+  } else if (name == "setRow") {
+    setRow(intAt(args, 0), args.size() > 1 ? intsOf(args.subspan(1)) : std::vector<int>{});
+  } else if (name == "setTile") {
+    setTile(intAt(args, 0), intAt(args, 1), intAt(args, 2));
+  } else if (name == "setRepeat") {
+    setRepeat(argAt(args, 0).asBool(), args.size() > 1 ? argAt(args, 1).asBool() : argAt(args, 0).asBool());
+  } else {
+    return DisplayObject::callSetter(name, args);
+  }
+  return true;
+}
+
+}  // namespace cv
