@@ -1,7 +1,8 @@
 #pragma once
 // A render layer: a viewport, a partition of props drawn and picked through it, an optional
 // camera. The layer is itself a prop, so it follows the transform and colour of its parent (the
-// scene that owns it); its own transform maps its world onto the scene's before camera and viewport.
+// scene that owns it): world points go through the camera's view, then the layer's own world
+// transform (so a sliding scene slides the whole view on screen), then the viewport.
 #include <cstdint>
 #include <memory>
 #include <vector>

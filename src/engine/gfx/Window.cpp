@@ -7,6 +7,7 @@ namespace engine {
 std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* error) {
   std::unique_ptr<Window> w(new Window());
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+    if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       if (error) *error = std::string("cannot start SDL video: ") + SDL_GetError();
       return nullptr;

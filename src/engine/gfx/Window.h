@@ -17,6 +17,7 @@ struct WindowOptions {
   int logicalWidth = 0;       // frame size; 0 means the window size
   int logicalHeight = 0;
   bool hidden = false;        // no visible window (headless runs)
+  bool offscreen = false;     // use SDL's offscreen video driver when video is not started yet
   bool resizable = true;
   bool vsync = false;
 };

@@ -67,8 +67,9 @@ std::optional<AtlasFrameRef> TexturePacker::getTextureDeckFromTP(const std::stri
 void TexturePacker::removeTPTexture(const std::string& atlasId) {
   const auto atlas = atlases_.find(atlasId);
   if (atlas == atlases_.end()) return;
+  // The released texture stays on the deck: a deck without texture would draw its quads as plain
+  // colour, a released one draws nothing.
   if (atlas->second.deck->texture()) atlas->second.deck->texture()->release();
-  atlas->second.deck->setTexture(nullptr);
   atlases_.erase(atlas);
 }
 

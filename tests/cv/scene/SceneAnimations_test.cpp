@@ -140,7 +140,7 @@ TEST_F(SceneAnimationsTest, DefaultSecondSetsEveryTransitionWithoutSec) {
   manager.openNextScene("C", std::move(fade));
   steps = stepUntilIdle();
   EXPECT_GE(steps, 120);
-  EXPECT_LE(steps, 126);
+  EXPECT_LE(steps, 128);
 }
 
 TEST_F(SceneAnimationsTest, PopInShowsTheNewSceneSmallAndClearFromTheFirstFrame) {

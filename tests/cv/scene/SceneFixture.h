@@ -36,8 +36,12 @@ public:
   void onTouchCancel(cv::Event& e) override { touch("onTouchCancel", e); }
   void onKeyDown(cv::Event&) override { note("onKeyDown"); }
   void onKeyUp(cv::Event&) override { note("onKeyUp"); }
-  void onVisible(bool value) override { note(value ? "onVisible(true)" : "onVisible(false)"); }
+  void onVisible(bool value) override {
+    if (logVisible) note(value ? "onVisible(true)" : "onVisible(false)");
+  }
 
+  // Whether onVisible is recorded (every show step calls it).
+  bool logVisible = false;
   // Runs on every touch the handler receives.
   std::function<void(cv::Event&)> onTouch;
 

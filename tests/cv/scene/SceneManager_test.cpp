@@ -142,6 +142,7 @@ TEST_F(SceneManagerTest, CloseWithoutTransitionShowsTheRevealedSceneAtItsResting
 
 TEST_F(SceneManagerTest, InputAndFrameCallsReachOnlyTheCurrentSceneAndNothingDuringATransition) {
   manager.openScene("A");
+  calls.clear();
   t.step();
   EXPECT_EQ(takeCalls(), (Calls{"A.onEnterFrame"}));
   touch(engine::TouchPhase::Down, 1, 10, 10);

@@ -1,4 +1,5 @@
 // The engine aggregate: stepping without a window, and a headless frame written to a PNG.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
@@ -55,6 +56,9 @@ TEST(Engine, StepsDriveTheActionTreeWithoutAWindow) {
 }
 
 TEST(Engine, HeadlessWindowWritesAFrameOfTheViewSize) {
+  // Keeps SDL video (and so the GL driver libraries) loaded until the process ends, so that the
+  // leak checker can still name the driver libraries whose own leaks it is told to ignore.
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
   testenv::TempDir docs;
   Engine engine(headlessConfig(docs), std::make_unique<ManualClock>());
   std::string error;

@@ -93,7 +93,8 @@ TEST(TexturePacker, LoadTwiceReleaseOnceThenReloadFromTheCachedDescription) {
   EXPECT_FALSE(packer.isRegistered(game::kGameAtlasId));
   EXPECT_FALSE(packer.getTextureDeckFromTP("5-RED.png", game::kGameAtlasId));
   // A sprite still holding the old deck draws nothing: its texture is gone.
-  EXPECT_EQ(first->deck->texture(), nullptr);
+  ASSERT_NE(first->deck->texture(), nullptr);
+  EXPECT_TRUE(first->deck->texture()->isReleased());
 
   ASSERT_TRUE(packer.loadAtlasSet(game::kGameAtlasId, "@1x"));
   EXPECT_EQ(packer.cachedDescriptionCount(), 1u);

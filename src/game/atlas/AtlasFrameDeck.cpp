@@ -1,0 +1,26 @@
+#include "game/atlas/AtlasFrameDeck.h"
+
+namespace game {
+
+AtlasFrameDeck::AtlasFrameDeck(std::string atlasId, const std::shared_ptr<engine::QuadListDeck>& atlas)
+    : atlasId_(std::move(atlasId)), atlas_(atlas) {}
+
+bool AtlasFrameDeck::isLive() const {
+  const auto deck = atlas_.lock();
+  return deck && deck->texture() && !deck->texture()->isReleased();
+}
+
+std::optional<engine::Rect> AtlasFrameDeck::bounds(int index) const {
+  const auto deck = atlas_.lock();
+  if (!deck) return std::nullopt;
+  return deck->bounds(index);
+}
+
+void AtlasFrameDeck::draw(engine::DrawContext& context, int index) const {
+  // A quad without texture would draw as plain colour, so a deck that lost its texture draws nothing.
+  const auto deck = atlas_.lock();
+  if (!deck || !deck->texture() || deck->texture()->isReleased()) return;
+  deck->draw(context, index);
+}
+
+}  // namespace game

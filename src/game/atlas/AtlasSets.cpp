@@ -1,0 +1,84 @@
+#include "game/atlas/AtlasSets.h"
+
+#include <numeric>
+#include <vector>
+
+#include "cv/core/Framework.h"
+#include "cv/display/Sprite.h"
+#include "cv/display/SpriteSheet.h"
+#include "cv/manager/ResourceManager.h"
+#include "cv/manager/TextureManager.h"
+#include "game/atlas/ArtCatalogue.h"
+#include "game/atlas/SpriteFromSheet.h"
+#include "vnk/Utilities.h"
+#include "vnk/VNK.h"
+
+namespace game {
+
+AtlasSets::AtlasSets(cv::Framework& framework, const engine::Log* log)
+    : framework_(framework), log_(log), packer_(framework.resourceManager.baseDirectory().string(), log) {}
+
+const std::string& AtlasSets::suffix() const { return framework_.vnk().ASSET_SUFFIX(); }
+
+std::string AtlasSets::getGameAssetsId() const { return kGameAtlasId; }
+bool AtlasSets::loadGameAssets() { return packer_.loadAtlasSet(kGameAtlasId, suffix()); }
+void AtlasSets::unloadGameAssets() { packer_.removeTPTexture(kGameAtlasId); }
+
+std::string AtlasSets::getDialogAssetsId() const { return kDialogAtlasId; }
+bool AtlasSets::loadDialogAssets() { return packer_.loadAtlasSet(kDialogAtlasId, suffix()); }
+void AtlasSets::unloadDialogAssets() { packer_.removeTPTexture(kDialogAtlasId); }
+
+std::string AtlasSets::getMenuAssetsId() const { return kMenuAtlasId; }
+bool AtlasSets::loadMenuAssets() { return packer_.loadAtlasSet(kMenuAtlasId, suffix()); }
+void AtlasSets::unloadMenuAssets() { packer_.removeTPTexture(kMenuAtlasId); }
+
+std::string AtlasSets::getTutAssetsId() const { return kTutorialAtlasId; }
+bool AtlasSets::loadTutAssets() { return packer_.loadAtlasSet(kTutorialAtlasId, suffix()); }
+void AtlasSets::unloadTutAssets() { packer_.removeTPTexture(kTutorialAtlasId); }
+
+std::shared_ptr<cv::Sprite> AtlasSets::newSpriteFromSheet(const std::string& frameName, const std::string& atlasId,
+                                                          const std::shared_ptr<cv::Layer>& layer) const {
+  return game::newSpriteFromSheet(framework_, packer_, frameName, atlasId, layer);
+}
+
+bool AtlasSets::replaceImageForSprite(cv::Sprite& sprite, const std::string& frameName,
+                                      const std::string& atlasId) const {
+  return game::replaceImageForSprite(framework_, packer_, sprite, frameName, atlasId);
+}
+
+std::shared_ptr<cv::SpriteSheet> AtlasSets::createCannonExplosionAnim() const {
+  return effectSheet("images/effects/cannon-fire-smoke", "explosion", 16, 0.02);
+}
+
+std::shared_ptr<cv::SpriteSheet> AtlasSets::createGiftImpactAnim() const {
+  return effectSheet("images/effects/gift-impact", "impact", 4, 0.05);
+}
+
+std::shared_ptr<cv::SpriteSheet> AtlasSets::effectSheet(const std::string& textureBase, const std::string& animName,
+                                                        int tiles, double secondsPerTile) const {
+  auto sheet = cv::SpriteSheet::create(framework_);
+  const std::string path = textureBase + suffix() + vnk::VNK::PNG_EXTENSION;
+  try {
+    sheet->setTexture(path);
+  } catch (const cv::FileNotFoundError& e) {
+    if (log_) log_->error("AtlasSets", std::string(e.what()));
+  } catch (const cv::TextureLoadError& e) {
+    if (log_) log_->error("AtlasSets", std::string(e.what()));
+  }
+  if (sheet->getTexture()) {
+    // Tiles of 64 design pixels in the texture's own pixels, row by row from the top.
+    const auto tile = vnk::adjustGfxSize(framework_.vnk(), kEffectTileSize, kEffectTileSize);
+    sheet->setTiledSheets(tile.x, tile.y);
+    if (sheet->sheetSize() < tiles && log_) {
+      log_->error("AtlasSets", path + ": holds " + std::to_string(sheet->sheetSize()) + " tiles of " +
+                                   std::to_string(static_cast<int>(tile.x)) + " pixels, " +
+                                   std::to_string(tiles) + " are needed");
+    }
+  }
+  std::vector<int> indexes(static_cast<std::size_t>(tiles));
+  std::iota(indexes.begin(), indexes.end(), 1);
+  sheet->setSheetAnim(animName, indexes, secondsPerTile, engine::TimerMode::Once);
+  return sheet;
+}
+
+}  // namespace game

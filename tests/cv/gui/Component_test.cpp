@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "WidgetFixture.h"
+#include "cv/core/Assert.h"
+#include "cv/display/Graphics.h"
+#include "cv/gui/Component.h"
+#include "cv/manager/FocusManager.h"
+
+using cv::Component;
+using cv::Value;
+
+namespace {
+
+// Counts the hook calls; may raise one more invalidation from inside a hook.
+class Counting : public Component {
+public:
+  explicit Counting(cv::Framework& fw) : Component(fw) {}
+  static std::shared_ptr<Counting> create(cv::Framework& fw, const cv::ParamTable& p = {}) {
+    return make<Counting>(fw, p);
+  }
+  int displays = 0, layouts = 0;
+  bool relayoutOnce = false, redisplayFromLayout = false;
+
+protected:
+  void updateDisplay() override { ++displays; }
+  void updateLayout() override {
+    ++layouts;
+    if (relayoutOnce) {
+      relayoutOnce = false;
+      invalidateLayout();
+    }
+    if (redisplayFromLayout) {
+      redisplayFromLayout = false;
+      invalidateDisplay();
+    }
+  }
+};
+
+class ComponentTest : public ::testing::Test {
+protected:
+  cvtest::WidgetWorld w;
+  cv::WidgetFramework& fw = *w.fw;
+};
+
+TEST_F(ComponentTest, ValidationIsCoalescedOncePerFrameOuterAndInnerTogether) {
+  auto outer = Counting::create(fw);
+  auto inner = Counting::create(fw);
+  outer->addChild(inner);
+  w.step();
+  EXPECT_EQ(outer->displays, 1);
+  EXPECT_EQ(inner->displays, 1);
+  const int outerLayouts = outer->layouts;
+
+  inner->invalidateLayout();
+  inner->invalidateLayout();
+  inner->invalidateLayout();
+  EXPECT_TRUE(outer->isLayoutInvalid());  // the invalidation climbs to the outer component
+  w.step();
+  EXPECT_EQ(inner->layouts, 2);
+  EXPECT_EQ(outer->layouts, outerLayouts + 1);
+  EXPECT_EQ(inner->displays, 1);
+  EXPECT_FALSE(inner->isLayoutInvalid());
+
+  // An invalidation raised inside the hook is not lost: it is handled in the same pass.
+  inner->relayoutOnce = true;
+  inner->invalidateLayout();
+  w.step();
+  EXPECT_EQ(inner->layouts, 4);
+  EXPECT_FALSE(inner->isLayoutInvalid());
+
+  // A display invalidated during the layout step waits for the next frame.
+  inner->redisplayFromLayout = true;
+  inner->invalidateLayout();
+  w.step();
+  EXPECT_EQ(inner->displays, 1);
+  EXPECT_TRUE(inner->isDisplayInvalid());
+  w.step();
+  EXPECT_EQ(inner->displays, 2);
+
+  // A queued component that dies is skipped.
+  auto gone = Counting::create(fw);
+  gone.reset();
+  w.step();
+  EXPECT_EQ(fw.layoutManager.layoutQueueSize(), 0u);
+}
+
+TEST_F(ComponentTest, UpdateComponentAppliesAtOnceAndTheQueueFindsNothingLeft) {
+  auto c = Counting::create(fw);
+  c->updateComponent();
+  EXPECT_EQ(c->displays, 1);
+  EXPECT_EQ(c->layouts, 1);
+  w.step();
+  EXPECT_EQ(c->displays, 1);
+  EXPECT_EQ(c->layouts, 1);
+  EXPECT_EQ(cv::LayoutManager::compareNestLevel(*c, *c), 0);
+}
+
+TEST_F(ComponentTest, GetStyleFallsBackFromOwnStylesToThemeStateToThemeNormal) {
+  Component::Styles own{{"normal", {{"font", "Own"}, {"textSize", 30}}}, {"disabled", {{"textSize", false}}}};
+  auto c = Component::create(fw, {{"themeName", "Button"}, {"styles", Value::list({Value::opaque(own)})}});
+  struct Case {
+    const char* name;
+    const char* state;
+    Value expected;
+  } cases[] = {
+      {"textColor", "disabled", Value::list({0.5, 0.5, 0.5, 1})},  // theme's disabled value
+      {"font", "disabled", "VL-PGothic"},                          // theme's normal: own normal not consulted
+      {"font", "normal", "Own"},                                   // own styles win
+      {"textSize", "disabled", false},                             // false counts as present
+      {"skin", "selected", "skins/button-selected.png"},
+      {"skinClass", "over", cv::Theme::NINE_PATCH_CLASS},
+      {"nothing", "normal", Value()},
+  };
+  for (const Case& k : cases) EXPECT_EQ(c->getStyle(k.name, std::string(k.state)), k.expected) << k.name << "/" << k.state;
+  EXPECT_EQ(c->getStyle("font"), Value("Own"));  // the current state by default
+
+  // Without a theme entry the theme is empty; a component's theme stays when the manager's changes.
+  auto plain = Component::create(fw);
+  EXPECT_TRUE(plain->getTheme().empty());
+  int changes = 0;
+  fw.themeManager.addEventListener("themeChanged", [&](cv::Event&) { ++changes; });
+  fw.themeManager.setTheme({});
+  fw.themeManager.setTheme({});
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(c->getStyle("textColor", std::string("disabled")), Value::list({0.5, 0.5, 0.5, 1}));
+  EXPECT_FALSE(fw.themeManager.getComponentTheme("Button").has_value());
+}
+
+TEST_F(ComponentTest, SizeStateEnablingAndChildren) {
+  auto c = Component::create(fw);
+  std::vector<std::string> log;
+  for (const char* type : {"resize", "stateChanged", "enabledChanged", "childAdded", "childRemoved"})
+    c->addEventListener(type, [&log, type](cv::Event& e) {
+      std::string line = type;
+      if (auto* s = std::any_cast<Component::StateChange>(&e.data)) line += ":" + s->state;
+      if (auto* r = std::any_cast<Component::Resize>(&e.data))
+        line += ":" + std::to_string(int(r->newWidth)) + "x" + std::to_string(int(r->newHeight));
+      log.push_back(line);
+    });
+  c->setSize(-5, 10);
+  EXPECT_EQ(c->getSize(), (engine::Vec2{0, 10}));
+  EXPECT_EQ(c->getBackgroundShape()->getSize(), (engine::Vec2{0, 10}));
+  c->setSize(0, 10);
+  c->setEnabled(false);
+  c->setEnabled(false);
+  EXPECT_EQ(log, (std::vector<std::string>{"resize:0x10", "enabledChanged", "stateChanged:disabled"}));
+  // A disabled component ends the touch chain; enabling brings back the switch as it was set.
+  EXPECT_FALSE(c->isTouchEnabled());
+  c->setEnabled(true);
+  EXPECT_TRUE(c->isTouchEnabled());
+  c->setTouchEnabled(false);
+  c->setEnabled(false);
+  c->setEnabled(true);
+  EXPECT_FALSE(c->isTouchEnabled());
+
+  log.clear();
+  auto child = cv::Graphics::create(fw);
+  int added = 0;
+  child->addEventListener("added", [&](cv::Event&) { ++added; });
+  EXPECT_TRUE(c->addChild(child));
+  EXPECT_FALSE(c->addChild(child));
+  EXPECT_EQ(added, 1);
+  EXPECT_FALSE(c->tryRemoveChild(c->getBackgroundShape()));
+  c->removeChild(c->getBackgroundShape());
+  EXPECT_EQ(c->getChildAt(1), c->getBackgroundShape());
+  EXPECT_TRUE(c->tryRemoveChild(child));
+  EXPECT_FALSE(c->tryRemoveChild(child));
+  EXPECT_EQ(log, (std::vector<std::string>{"childAdded", "childRemoved"}));
+}
+
+TEST_F(ComponentTest, ManagedListenersReplaceEachOther) {
+  auto c = Component::create(fw);
+  std::string calls;
+  cv::EventCallback first = [&](cv::Event&) { calls += "1"; };
+  cv::EventCallback second = [&](cv::Event&) { calls += "2"; };
+  c->setEventListener("click", first);
+  c->setEventListener("click", first);
+  c->dispatchEvent("click");
+  c->setEventListener("click", second);
+  c->dispatchEvent("click");
+  c->setEventListener("click", nullptr);
+  c->dispatchEvent("click");
+  EXPECT_EQ(calls, "12");
+}
+
+TEST_F(ComponentTest, FocusMovesOnlyBetweenFocusableComponents) {
+  auto a = Component::create(fw, {{"focusEnabled", true}});
+  auto b = Component::create(fw, {{"focusEnabled", true}});
+  auto locked = Component::create(fw);
+  std::string log;
+  a->addEventListener("focusIn", [&](cv::Event&) { log += "a+"; });
+  a->addEventListener("focusOut", [&](cv::Event&) { log += "a-"; });
+  b->addEventListener("focusIn", [&](cv::Event&) { log += "b+"; });
+  a->setFocus();
+  locked->setFocus(true);  // its focus is not enabled: nothing changes
+  EXPECT_TRUE(a->isFocus());
+  b->setFocus(false);  // b does not hold the focus, so the focus stays with a
+  EXPECT_TRUE(a->isFocus());
+  a->setFocus(false);
+  EXPECT_EQ(fw.focusManager.getFocus(), nullptr);
+  b->setFocus();
+  b->setFocusEnabled(false);
+  EXPECT_EQ(fw.focusManager.getFocus(), nullptr);
+  EXPECT_EQ(log, "a+a-b+");
+}
+
+TEST_F(ComponentTest, AComponentNeedsTheWidgetServices) {
+  cvtest::TestFramework plain;
+  EXPECT_THROW(Component::create(*plain.fw), cv::AssertionError);
+}
+
+TEST(ThemeTest, TheThemeFontIsShipped) {
+  EXPECT_EQ(cv::Theme::fontPath(cv::Theme::DEFAULT_FONT), "fonts/VL-PGothic.ttf");
+  EXPECT_EQ(cv::Theme::fontPath("fonts/other.ttf"), "fonts/other.ttf");
+  const std::filesystem::path fonts = std::filesystem::path(BW_RESOURCE_DIR) / "fonts";
+  if (!std::filesystem::exists(fonts)) GTEST_SKIP() << "resources not built";
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(BW_RESOURCE_DIR) / cv::Theme::fontPath("VL-PGothic")));
+}
+
+}  // namespace
