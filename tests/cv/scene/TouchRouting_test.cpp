@@ -329,6 +329,7 @@ TEST_F(TouchRoutingTest, MouseClicksCountTapsByClockSecondAndPosition) {
   EXPECT_EQ(taps, (std::vector<int>{1, 2, 2, 1, 1, 1}));
   EXPECT_EQ(calls, (Calls{"A.onTouchDown", "A.onTouchUp", "A.onTouchDown", "A.onTouchMove", "A.onTouchUp",
                           "A.onTouchDown"}));
+  input.initialize(sensors, &clock);  // the mouse sensors go with this test
 }
 
 }  // namespace

@@ -56,8 +56,9 @@ TEST(Engine, StepsDriveTheActionTreeWithoutAWindow) {
 }
 
 TEST(Engine, HeadlessWindowWritesAFrameOfTheViewSize) {
-  // Keeps SDL video (and so the GL driver libraries) loaded until the process ends, so that the
-  // leak checker can still name the driver libraries whose own leaks it is told to ignore.
+  // Keeps SDL video and its GL library (and so the driver libraries) loaded until the process
+  // ends, so that the leak checker can still name the driver libraries whose own leaks it is
+  // told to ignore.
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
   ASSERT_EQ(SDL_GL_LoadLibrary(nullptr), 0) << SDL_GetError();
   testenv::TempDir docs;
