@@ -24,6 +24,9 @@ class Animation;
 
 class NinePatch : public DisplayObject, public TextureDrawable, public Resizable {
 public:
+  // The name a theme gives this class as a skin class.
+  static constexpr const char* CLASS_NAME = "NinePatch";
+
   // A scale of three factors.
   struct Scale {
     double x = 1, y = 1, z = 1;

@@ -17,7 +17,7 @@ using ThemeTable = std::map<std::string, WidgetTheme>;
 
 class Theme {
 public:
-  // The name the default theme gives its stretchable skin class (the nine-patch image).
+  // The name the default theme gives its stretchable skin class (NinePatch::CLASS_NAME).
   static constexpr const char* NINE_PATCH_CLASS = "NinePatch";
   // The font name the default theme uses.
   static constexpr const char* DEFAULT_FONT = "VL-PGothic";

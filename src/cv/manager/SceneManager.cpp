@@ -72,7 +72,6 @@ std::shared_ptr<Scene> SceneManager::openScene(const std::string& name, ParamTab
   auto request = std::make_shared<ParamTable>(std::move(params));
   const bool currentClosing = request->get("currentClosing").truthy();
   if (findSceneByName(name)) return nullptr;
-  currentClosing_ = currentClosing;
 
   std::shared_ptr<Scene> previous = current_;
   if (previous) {
@@ -83,7 +82,6 @@ std::shared_ptr<Scene> SceneManager::openScene(const std::string& name, ParamTab
   scene->setSceneManager(this);
   scene->onCreate(*request);
   scenes_.push_back(scene);
-  next_ = scene;
 
   updateRender();
   startChange(previous, scene, request,
@@ -103,7 +101,6 @@ void SceneManager::completeOpening(const std::shared_ptr<Scene>& previous, const
     previous->onDestroy();
   }
   current_ = scene;
-  if (next_ == scene) next_.reset();
   scene->onStart();
   scene->onResume();
   forceUpdateRender();
@@ -134,8 +131,6 @@ std::shared_ptr<Scene> SceneManager::closeScene(ParamTable params) {
 
   std::shared_ptr<Scene> next;
   if (closing == current_ && scenes_.size() >= 2) next = scenes_[scenes_.size() - 2];
-  closing_ = closing;
-  next_ = next;
   closing->onStop();
 
   updateRender();
@@ -150,8 +145,6 @@ void SceneManager::completeClose(const std::shared_ptr<Scene>& closing, const st
                                  const std::shared_ptr<ParamTable>& params) {
   removeFromStack(closing);
   closing->onDestroy();
-  if (closing_ == closing) closing_.reset();
-  if (next_ == next) next_.reset();
   if (next)
     current_ = next;
   else if (scenes_.empty() || current_ == closing)
@@ -188,8 +181,10 @@ bool SceneManager::startChange(const std::shared_ptr<Scene>& current, const std:
   }
   transition_ = anim;
   anim->autoRelease();
-  anim->play([this, anim, completion = std::move(completion)](Animation&, PlayContext&) {
-    if (transition_ == anim) transition_.reset();
+  // The completion names the animation by address only, so that it holds no reference to it.
+  const Animation* playing = anim.get();
+  anim->play([this, playing, completion = std::move(completion)](Animation&, PlayContext&) {
+    if (transition_.get() == playing) transition_.reset();
     completion();
   });
   return true;

@@ -134,9 +134,6 @@ private:
   std::shared_ptr<SceneFactory> factory_;
   std::vector<std::shared_ptr<Scene>> scenes_;
   std::shared_ptr<Scene> current_;
-  std::shared_ptr<Scene> next_;
-  std::shared_ptr<Scene> closing_;
-  bool currentClosing_ = false;
   bool transitioning_ = false;
   std::shared_ptr<Animation> transition_;
   std::vector<std::shared_ptr<engine::Layer>> renderTable_;

@@ -28,8 +28,11 @@ void Action::attach(const std::shared_ptr<Action>& parent) {
   if (old) old->removeChild(this);
   parent_ = parent;
   parent->children_.push_back(self);
-  // When the parent has already run in the current pass, this action waits for the next one.
-  attachPass_ = parent->lastPass_;
+  // The topmost ancestor (the root, while the action hangs in the tree) has run in the pass that
+  // is under way, or in the last finished one: either way this action first runs in the pass after.
+  auto top = parent;
+  while (auto up = top->parent()) top = std::move(up);
+  attachPass_ = top->lastPass_;
 }
 
 void Action::detach() {

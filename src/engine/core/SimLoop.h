@@ -11,7 +11,8 @@ struct SimLoopFlags {
   bool allowBoost = false;
   // After a long stall, drop the time that was missed instead of replaying it.
   bool longDelay = false;
-  // Frame time in seconds above which catching up is bounded by maxStepsPerFrame (0: always bounded).
+  // With allowBoost: how far behind (seconds beyond one step) the loop must be before a frame runs
+  // several steps, at most maxStepsPerFrame (0: whenever it is behind).
   double boostThreshold = 0.0;
 };
 
@@ -40,6 +41,7 @@ public:
   SimLoopFlags flags() const { return flags_; }
   // The most steps one advance may run while catching up (at least 1).
   void setMaxStepsPerFrame(int steps);
+  // The most steps one advance may run.
   int maxStepsPerFrame() const { return maxSteps_; }
   // A frame gap longer than this (seconds) counts as a stall whose time is dropped under longDelay.
   void setLongDelaySeconds(double seconds) { longDelay_ = seconds; }

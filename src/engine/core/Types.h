@@ -56,8 +56,11 @@ struct Rect {
   constexpr Rect() = default;
   constexpr Rect(double x0, double y0, double x1, double y1) : xMin(x0), yMin(y0), xMax(x1), yMax(y1) {}
 
+  // The extent along x.
   constexpr double width() const { return xMax - xMin; }
+  // The extent along y.
   constexpr double height() const { return yMax - yMin; }
+  // The middle point.
   constexpr Vec2 center() const { return {(xMin + xMax) * 0.5, (yMin + yMax) * 0.5}; }
   // True when the point lies inside or on an edge.
   constexpr bool contains(Vec2 p) const { return p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax; }

@@ -52,7 +52,7 @@ TEST_P(TransitionTest, EndsInItsEndStateAfterItsDuration) {
   const int expected = static_cast<int>(std::lround(c.totalSeconds * 60));
   // The chain may lag a frame or two per stage behind the clock.
   EXPECT_GE(steps, expected);
-  EXPECT_LE(steps, expected + 6);
+  EXPECT_LE(steps, expected + 8);
   c.check(*a, *b, a->getWidth(), a->getHeight());
 }
 

@@ -22,7 +22,40 @@ public:
   int starts = 0;
 };
 
+// Asks the manager to close the current scene from its own onDestroy.
+class ClosingOnDestroy : public cv::SceneHandler {
+public:
+  explicit ClosingOnDestroy(cv::SceneManager& manager) : manager_(&manager) {}
+  void onDestroy() override { answer = manager_->closeScene(); }
+  std::shared_ptr<Scene> answer;
+
+private:
+  cv::SceneManager* manager_;
+};
+
 using SceneTest = SceneFixture;
+
+TEST_F(SceneTest, ACloseRequestFromOnDestroyFindsNothingToClose) {
+  auto game = manager.openScene("A");
+  auto handler = std::make_shared<ClosingOnDestroy>(manager);
+  ParamTable p;
+  p.set("handler", std::static_pointer_cast<cv::SceneHandler>(handler));
+  manager.openScene("scripts/menu-scene", std::move(p));
+  manager.closeScene();
+  EXPECT_EQ(handler->answer, nullptr);
+  EXPECT_EQ(manager.getScenes(), (std::vector<std::shared_ptr<Scene>>{game}));
+  EXPECT_EQ(manager.getCurrentScene(), game);
+  EXPECT_FALSE(game->isDestroyed());
+
+  // Replaced by openNextScene: the same request again finds nothing.
+  auto again = std::make_shared<ClosingOnDestroy>(manager);
+  ParamTable q;
+  q.set("handler", std::static_pointer_cast<cv::SceneHandler>(again));
+  manager.openScene("scripts/menu-scene", std::move(q));
+  auto b = manager.openNextScene("B");
+  EXPECT_EQ(again->answer, nullptr);
+  EXPECT_EQ(manager.getScenes(), (std::vector<std::shared_ptr<Scene>>{game, b}));
+}
 
 TEST_F(SceneTest, EachOpeningGetsAFreshHandlerThatDiesWithItsScene) {
   handlers.add<CountingHandler>("scripts/menu-scene");

@@ -21,7 +21,10 @@ constexpr double kCx = 512, kCy = 384;
 // Records which objects a touch reached, as "<name>" per touch-down and "<name>.<type>" otherwise.
 struct Recorder {
   Calls received;
+  // Groups are owned by whoever built them (a layer holds only the props that draw).
+  std::vector<std::shared_ptr<DisplayObject>> owned;
   void attach(DisplayObject& o, const std::string& name, bool stops = false) {
+    owned.push_back(o.self());
     for (const char* type : {Event::TOUCH_DOWN, Event::TOUCH_UP, Event::TOUCH_MOVE, Event::TOUCH_CANCEL}) {
       const std::string label = type == std::string(Event::TOUCH_DOWN) ? name : name + "." + type;
       o.addEventListener(type, [this, label, stops](Event& e) {

@@ -291,3 +291,22 @@ TEST(ActionTree, AStoppedRootIsReplacedSoNewActionsStillRun) {
   tree.step(kDt);
   EXPECT_EQ(fired, 1);
 }
+
+TEST(ActionTree, ChildAddedToAGroupThatRunsLaterInTheSameStepStillWaits) {
+  ActionTree tree;
+  auto later = ActionGroup::create();
+  later->add(Timer::create(10.0));  // keeps the group busy
+  std::shared_ptr<Timer> added;
+  auto first = Timer::create(kDt);
+  first->setOnEnd([&] {
+    added = Timer::create(10.0);
+    later->add(added);
+  });
+  tree.start(first);
+  tree.start(later);  // updated after first in each step
+  tree.step(kDt);
+  ASSERT_TRUE(added);
+  EXPECT_EQ(added->elapsed(), 0.0);
+  tree.step(kDt);
+  EXPECT_NEAR(added->elapsed(), kDt, 1e-12);
+}

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "game/level/DesignLevelHelper.h"
+#include "engine/platform/Json.h"
 #include "game/level/LevelChecker.h"
 #include "support/TestEnv.h"
 
@@ -146,6 +147,30 @@ TEST_F(DesignLevelsTest, EveryDecorationHasItsFrameInTheBuiltGameAtlas) {
   for (int type : bgItemTypes()) {
     EXPECT_NE(descriptions.find("\"" + bgItemFrameName(type) + "\""), std::string::npos) << bgItemFrameName(type);
   }
+}
+
+TEST_F(DesignLevelsTest, TheCheckerMeasuresWithTheBuiltFrameSizes) {
+  // One @2x pixel is one design unit on the 1024x768 class.
+  const std::filesystem::path file = testenv::resourceDir() / "images/game-assets/game-assets@2x.json";
+  if (!std::filesystem::exists(file)) GTEST_SKIP() << "game atlas not built";
+  const engine::JsonResult json = engine::loadJsonFile(file);
+  ASSERT_TRUE(json.ok()) << json.error;
+  auto sizeOf = [&](const std::string& name) -> std::pair<double, double> {
+    for (const engine::Json& f : json.value->at("frames")) {
+      if (f.value("name", "") == name) {
+        return {f.at("spriteSourceSize").at("width").get<double>(), f.at("spriteSourceSize").at("height").get<double>()};
+      }
+    }
+    ADD_FAILURE() << name << " is missing";
+    return {0, 0};
+  };
+  const PlayFieldGeometry g;
+  for (const char* colour : {"blue", "green", "light-blue", "orange", "red", "violet", "yellow"}) {
+    EXPECT_EQ(sizeOf(std::string("target-") + colour + ".png").first, 2 * g.targetRadius) << colour;
+  }
+  EXPECT_DOUBLE_EQ(sizeOf("5-BLUE.png").first * 0.6 / 2, g.giftRadius);
+  EXPECT_DOUBLE_EQ(sizeOf("5-BLUE.png").first * 0.6 / 2, g.hungGiftHalfSize);
+  EXPECT_EQ(sizeOf("snow-man.png"), std::make_pair(2 * g.snowmanHalfWidth, 2 * g.snowmanHalfHeight));
 }
 
 }  // namespace

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "WidgetFixture.h"
+#include "cv/core/Assert.h"
+#include "cv/display/Graphics.h"
+#include "cv/gui/Component.h"
+#include "cv/layout/HBoxLayout.h"
+#include "cv/layout/VBoxLayout.h"
+
+using cv::BoxLayout;
+using cv::Value;
+
+namespace {
+
+class BoxLayoutTest : public ::testing::Test {
+protected:
+  std::shared_ptr<cv::Graphics> box(double w, double h) {
+    return cv::Graphics::create(fw, {{"size", Value::list({w, h})}});
+  }
+  cvtest::WidgetWorld w;
+  cv::WidgetFramework& fw = *w.fw;
+};
+
+TEST_F(BoxLayoutTest, PlacesChildrenAsTheExamplesSay) {
+  struct Case {
+    const char* name;
+    cv::ParamTable params;
+    std::vector<engine::Vec2> childSizes;
+    engine::Vec2 content, parent;
+    std::vector<engine::Vec2> centres;
+  } cases[] = {
+      {"left top",
+       {{"w", 300}, {"h", 400}, {"align", Value::list({"left", "top"})}},
+       {{100, 50}, {200, 30}},
+       {200, 85},
+       {300, 400},
+       {{-100, -175}, {-50, -130}}},
+      {"center top",
+       {{"w", 300}, {"h", 400}, {"align", Value::list({"center", "top"})}},
+       {{100, 50}, {200, 30}},
+       {200, 85},
+       {300, 400},
+       {{0, -175}, {0, -130}}},
+      {"one child takes no gap", {{"gap", Value::list({5, 5})}}, {{40, 50}}, {40, 50}, {40, 50}, {{20, 25}}},
+      {"no children: the paddings", {{"padding", Value::list({1, 2, 3, 4})}}, {}, {4, 6}, {4, 6}, {}},
+      {"content larger than the reference size grows the parent",
+       {{"w", 50}, {"h", 50}},
+       {{100, 50}, {80, 30}},
+       {100, 85},
+       {100, 85},
+       {{25, 0}, {15, 45}}},
+      {"right bottom with paddings, a row",
+       {{"w", 200}, {"h", 100}, {"direction", "horizotal"}, {"align", Value::list({"right", "bottom"})},
+        {"padding", Value::list({0, 0, 10, 10})}, {"gap", Value::list({20, 0})}},
+       {{30, 20}, {40, 60}},
+       {100, 60},
+       {200, 100},
+       {{5, 30}, {60, 10}}},
+  };
+  for (const Case& c : cases) {
+    auto layout = BoxLayout::create(c.params);
+    auto parent = cv::Component::create(fw);
+    std::vector<std::shared_ptr<cv::Graphics>> kids;
+    for (engine::Vec2 s : c.childSizes) {
+      kids.push_back(box(s.x, s.y));
+      parent->addChild(kids.back());
+    }
+    EXPECT_EQ(*layout->getLayoutSize(parent->getChildren()), c.content) << c.name;
+    layout->update(*parent);
+    EXPECT_EQ(parent->getSize(), c.parent) << c.name;
+    for (std::size_t i = 0; i < kids.size(); ++i) EXPECT_EQ(kids[i]->getPos(), c.centres[i]) << c.name << " child " << i;
+    // The background shape takes no place, keeps its position and takes the parent's size.
+    EXPECT_EQ(parent->getBackgroundShape()->getPos(), (engine::Vec2{0, 0})) << c.name;
+    EXPECT_EQ(parent->getBackgroundShape()->getSize(), c.parent) << c.name;
+  }
+}
+
+TEST_F(BoxLayoutTest, ScaledChildrenPaddingsAndRefusedNames) {
+  auto flipped = box(10, 10);
+  flipped->setScl(-2, 1);
+  for (auto layout : {std::shared_ptr<BoxLayout>(cv::VBoxLayout::create({{"gap", Value::list({0, 0})}})),
+                      std::shared_ptr<BoxLayout>(cv::HBoxLayout::create({{"gap", Value::list({0, 0})}}))})
+    EXPECT_EQ(layout->getLayoutSize({flipped})->x, 20) << layout->getDirection();
+  EXPECT_EQ(cv::HBoxLayout::create({})->getDirection(), "horizotal");
+  EXPECT_EQ(cv::VBoxLayout::create({{"direction", "horizotal"}})->getDirection(), "horizotal");
+
+  auto layout = BoxLayout::create({{"padding", Value::list({1, 2, 3, 4})}});
+  layout->setPadding({}, 9);
+  const BoxLayout::Padding p = layout->getPadding();
+  EXPECT_EQ(std::vector<double>({p.left, p.top, p.right, p.bottom}), std::vector<double>({1, 9, 3, 4}));
+
+  // An unknown name is refused when it is set, and the old value stays.
+  try {
+    layout->setAlign("center", "middle");
+    FAIL();
+  } catch (const cv::AssertionError& e) {
+    EXPECT_STREQ(e.what(), "Not found direction!");
+  }
+  EXPECT_EQ(layout->getAlign(), (std::pair<std::string, std::string>{"left", "top"}));
+  EXPECT_THROW(layout->setDirection("diagonal"), cv::AssertionError);
+  EXPECT_THROW(BoxLayout::create({{"align", Value::list({"middle", "top"})}}), cv::AssertionError);
+}
+
+TEST_F(BoxLayoutTest, AComponentWithALayoutIsPlacedInTheNextFrameAndSkipsExcludedChildren) {
+  auto parent = cv::Component::create(fw, {{"layout", cv::VBoxLayout::create({{"w", 100}, {"h", 100}})}});
+  auto a = box(20, 20);
+  auto hidden = cv::Component::create(fw, {{"includeLayout", false}, {"size", Value::list({50, 50})}});
+  auto b = box(20, 20);
+  parent->addChild(a);
+  parent->addChild(hidden);
+  parent->addChild(b);
+  w.step();
+  EXPECT_EQ(a->getPos(), (engine::Vec2{-40, -40}));
+  EXPECT_EQ(b->getPos(), (engine::Vec2{-40, -15}));
+  EXPECT_EQ(hidden->getPos(), (engine::Vec2{0, 0}));
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#pragma once
+// A fresh framework and atlas sets over the built resources (or another folder), for a device
+// profile of a chosen screen, plus helpers that draw props through a recording renderer.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cv/core/Framework.h"
+#include "engine/action/ActionTree.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/gfx/Layer.h"
+#include "engine/gfx/RecordingRenderer.h"
+#include "game/atlas/AtlasSets.h"
+#include "support/TestEnv.h"
+#include "vnk/VNK.h"
+
+namespace atlastest {
+
+// An iOS device of the screen size: 480x320 shows "@1x" art at global scale 1, 1024x768 "@2x"
+// at 1, 960x640 "@2x" at 0.5, 2048x1536 "@4x" at 0.5.
+inline vnk::VNK profileFor(int width, int height) {
+  vnk::DeviceEnvironment env;
+  env.osBrand = "iOS";
+  env.horizontalResolution = width;
+  env.verticalResolution = height;
+  return vnk::VNK::compute(env, std::nullopt, false);
+}
+
+struct AtlasWorld {
+  explicit AtlasWorld(int width = 1024, int height = 768, std::filesystem::path resources = testenv::resourceDir())
+      : vnk(profileFor(width, height)), random(3) {
+    log.setSink([this](std::string_view line) { lines.emplace_back(line); });
+    fw = std::make_unique<cv::Framework>(actions, vnk, random, nullptr, &log, resources);
+    cv::ApplicationConfig config;
+    config.screenWidth = vnk.getViewWidth();
+    config.screenHeight = vnk.getViewHeight();
+    config.viewWidth = vnk.getViewHeight();
+    fw->application.start(config);
+    sets = std::make_unique<game::AtlasSets>(*fw, &log);
+  }
+  void step(int n) {
+    for (int i = 0; i < n; ++i) actions.step(1.0 / 60.0);
+  }
+  // The log lines that hold the text.
+  std::vector<std::string> linesWith(const std::string& text) const {
+    std::vector<std::string> found;
+    for (const auto& l : lines)
+      if (l.find(text) != std::string::npos) found.push_back(l);
+    return found;
+  }
+
+  engine::ActionTree actions;
+  vnk::VNK vnk;
+  engine::Random random;
+  engine::Log log;
+  std::vector<std::string> lines;
+  std::unique_ptr<cv::Framework> fw;
+  std::unique_ptr<game::AtlasSets> sets;
+};
+
+// The draws of one frame showing only the prop, on a 1024x768 layer of one world unit per pixel
+// with the origin at the centre.
+inline std::vector<engine::DrawCommand> drawsOf(const std::shared_ptr<engine::Prop>& prop) {
+  auto layer = engine::Layer::create(1024, 768);
+  layer->insertProp(prop);
+  engine::RecordingRenderer recorder;
+  recorder.beginFrame(engine::Color{});
+  layer->render(recorder);
+  recorder.endFrame();
+  layer->removeProp(*prop);
+  return recorder.draws();
+}
+
+}  // namespace atlastest
