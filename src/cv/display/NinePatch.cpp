@@ -88,6 +88,10 @@ bool NinePatch::callSetter(const std::string& name, std::span<const Value> args)
     setStretchRows(num(0, 1.0 / 3), num(1, 1.0 / 3), num(2, 1.0 / 3));
     return true;
   }
+  if (name == "setScale") {
+    setScale(num(0, 1), num(1, num(0, 1)));
+    return true;
+  }
   if (name == "setScl") {
     setScl(num(0, 1), num(1, num(0, 1)), optNumber(args, 2));
     return true;

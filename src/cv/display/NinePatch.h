@@ -56,8 +56,11 @@ public:
   void setScl(double x, double y, std::optional<double> z = {});
   // The user's scale.
   Scale getScl() const { return scl_; }
-  // Multiplies the user's scale (the z factor stays).
+  // Multiplies the user's scale; the missing z factor counts as 1.
   void setScale(double x, double y) { setScl(scl_.x * x, scl_.y * y); }
+  // Negate the user's x or y scale, so that a later size keeps the flip.
+  void flipHorizontal() { setScl(-scl_.x, scl_.y); }
+  void flipVertical() { setScl(scl_.x, -scl_.y); }
   // Animates the node's own scale to its current value times the factors over sec seconds and
   // answers the animation; the user's scale does not change.
   std::shared_ptr<Animation> seekScl(double x, double y, double z, double sec,

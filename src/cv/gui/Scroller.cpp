@@ -275,19 +275,38 @@ void Scroller::dispose() {
   }
 }
 
+namespace {
+double num(std::span<const Value> a, std::size_t i, double def) { return optNumber(a, i).value_or(def); }
+
+const SetterTable<Scroller>& scrollerSetters() {
+  static const SetterTable<Scroller> table = [] {
+    SetterTable<Scroller> t;
+    t.add("setAutoResizing", [](Scroller& s, std::span<const Value> a) { s.setAutoResizing(argAt(a, 0).asBool()); });
+    t.add("setHScrollEnabled", [](Scroller& s, std::span<const Value> a) { s.setHScrollEnabled(argAt(a, 0).asBool()); });
+    t.add("setVScrollEnabled", [](Scroller& s, std::span<const Value> a) { s.setVScrollEnabled(argAt(a, 0).asBool()); });
+    t.add("setHBounceEnabled", [](Scroller& s, std::span<const Value> a) { s.setHBounceEnabled(argAt(a, 0).asBool()); });
+    t.add("setVBounceEnabled", [](Scroller& s, std::span<const Value> a) { s.setVBounceEnabled(argAt(a, 0).asBool()); });
+    t.add("setScrollBarsEnabled",
+          [](Scroller& s, std::span<const Value> a) { s.setScrollBarsEnabled(argAt(a, 0).asBool()); });
+    t.add("setFriction", [](Scroller& s, std::span<const Value> a) { s.setFriction(num(a, 0, s.getFriction())); });
+    t.add("setScrollingForce",
+          [](Scroller& s, std::span<const Value> a) { s.setScrollingForce(num(a, 0, 0), num(a, 1, 0)); });
+    t.add("setMaxScrollingForce", [](Scroller& s, std::span<const Value> a) {
+      const engine::Vec2 m = s.getMaxScrollingForce();
+      s.setMaxScrollingForce(num(a, 0, m.x), num(a, 1, m.y));
+    });
+    t.add("setMinScrollingForce", [](Scroller& s, std::span<const Value> a) {
+      const engine::Vec2 m = s.getMinScrollingForce();
+      s.setMinScrollingForce(num(a, 0, m.x), num(a, 1, m.y));
+    });
+    return t;
+  }();
+  return table;
+}
+}  // namespace
+
 bool Scroller::callSetter(const std::string& name, std::span<const Value> args) {
-  const Value& a0 = argAt(args, 0);
-  auto num = [&](std::size_t i, double def) { return optNumber(args, i).value_or(def); };
-  if (name == "setAutoResizing") return setAutoResizing(a0.asBool()), true;
-  if (name == "setHScrollEnabled") return setHScrollEnabled(a0.asBool()), true;
-  if (name == "setVScrollEnabled") return setVScrollEnabled(a0.asBool()), true;
-  if (name == "setHBounceEnabled") return setHBounceEnabled(a0.asBool()), true;
-  if (name == "setVBounceEnabled") return setVBounceEnabled(a0.asBool()), true;
-  if (name == "setFriction") return setFriction(num(0, friction_)), true;
-  if (name == "setScrollBarsEnabled") return setScrollBarsEnabled(a0.asBool()), true;
-  if (name == "setScrollingForce") return setScrollingForce(num(0, 0), num(1, 0)), true;
-  if (name == "setMaxScrollingForce") return setMaxScrollingForce(num(0, maxForceX_), num(1, maxForceY_)), true;
-  if (name == "setMinScrollingForce") return setMinScrollingForce(num(0, minForceX_), num(1, minForceY_)), true;
+  if (scrollerSetters().call(*this, name, args)) return true;
   return Component::callSetter(name, args);
 }
 

@@ -97,6 +97,16 @@ TEST_F(ComponentTest, UpdateComponentAppliesAtOnceAndTheQueueFindsNothingLeft) {
   EXPECT_EQ(cv::LayoutManager::compareNestLevel(*c, *c), 0);
 }
 
+TEST_F(ComponentTest, QueuedComponentsWaitWhileTheEngineIsPaused) {
+  auto c = Counting::create(fw);
+  auto paused = w.actions.swapRoot();
+  w.step(3);
+  EXPECT_EQ(c->displays, 0);
+  w.actions.restore(paused);
+  w.step();
+  EXPECT_EQ(c->displays, 1);
+}
+
 TEST_F(ComponentTest, GetStyleFallsBackFromOwnStylesToThemeStateToThemeNormal) {
   Component::Styles own{{"normal", {{"font", "Own"}, {"textSize", 30}}}, {"disabled", {{"textSize", false}}}};
   auto c = Component::create(fw, {{"themeName", "Button"}, {"styles", Value::list({Value::opaque(own)})}});

@@ -32,7 +32,8 @@ protected:
     return e.stoped;
   }
   void record(cv::EventDispatcher& o, const std::string& name) {
-    o.addEventListener("touchDown", [this, name](cv::Event&) { got.push_back(name); });
+    // Called before the object's own handler, which may stop the event.
+    o.addEventListener("touchDown", [this, name](cv::Event&) { got.push_back(name); }, {}, cv::Event::PRIORITY_MIN);
   }
 
   cvtest::WidgetWorld w;

@@ -50,9 +50,13 @@ TEST(Engine, StepsDriveTheActionTreeWithoutAWindow) {
   EXPECT_FALSE(engine.hasWindow());
   ASSERT_TRUE(engine.audio);
   engine.renderFrame();  // into the recording back end
+  std::vector<std::string> lines;
+  engine.log.setSink([&](std::string_view line) { lines.emplace_back(line); });
   std::string error;
   EXPECT_FALSE(engine.screenshot(docs / "none.png", &error));
   EXPECT_NE(error.find("none.png"), std::string::npos);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].rfind("[error]\tEngine\t", 0), 0u) << lines[0];
 }
 
 TEST(Engine, HeadlessWindowWritesAFrameOfTheViewSize) {
