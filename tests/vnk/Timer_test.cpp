@@ -111,19 +111,21 @@ TEST_F(TimerTest, PauseFreezesTimersWithTheirRemainingTime) {
 }
 
 TEST_F(TimerTest, TimerMovedUnderTheRestoredRootCarriesOn) {
+  // The listener holds only the weak handle, as the banner queue does: what was started during
+  // the pause must still be there when the listener runs.
   int fired = 0;
+  vnk::TimerHandle h;
   std::shared_ptr<engine::Action> restored;
-  pause.setResumeListener([&](const std::shared_ptr<engine::Action>& root) { restored = root; });
+  pause.setResumeListener([&](const std::shared_ptr<engine::Action>& root) {
+    restored = root;
+    if (auto engineTimer = h->timer.lock()) engineTimer->attach(root);
+  });
   const auto gameRoot = tree.root();
   pause.pauseEngine();
-  vnk::TimerHandle h = timers.startTimer(1, [&] { ++fired; });
+  h = timers.startTimer(1, [&] { ++fired; });
   steps(30);
-  auto engineTimer = h->timer.lock();
-  ASSERT_NE(engineTimer, nullptr);
   pause.resumeEngine();
   EXPECT_EQ(restored, gameRoot);
-  engineTimer->attach(restored);
-  engineTimer.reset();
   steps(30);
   EXPECT_EQ(fired, 1);
 }

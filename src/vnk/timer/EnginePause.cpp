@@ -19,7 +19,9 @@ void EnginePause::resumeEngine() {
   }
   std::shared_ptr<engine::Action> root = std::move(remembered_);
   remembered_.reset();
-  tree_.restore(root);
+  // The temporary root stays alive until the listener has run, so that what was started during
+  // the pause (the banner queue's slide and timer) can still be moved under the restored root.
+  const std::shared_ptr<engine::Action> temporary = tree_.restore(root);
   if (resumeListener_) resumeListener_(root);
 }
 
