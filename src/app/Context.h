@@ -10,7 +10,9 @@
 #include "engine/platform/MoCatalog.h"
 #include "vnk/BuildSwitches.h"
 #include "vnk/Context.h"
-#include "vnk/audio/RecordingAndroidAudio.h"
+#include "game/audio/GameAudio.h"
+#include "game/audio/MusicManager.h"
+#include "vnk/audio/AndroidAudioStandIn.h"
 #include "vnk/audio/VnKAudio.h"
 #include "vnk/data/GameConfig.h"
 #include "vnk/data/GameState.h"
@@ -46,8 +48,11 @@ public:
   vnk::Context vnk;
   // The message catalogue; Localization starts it afresh and empty.
   engine::MoCatalog textBundle;
-  // The native Android audio component; this machine has none, so it records what it is asked.
-  vnk::RecordingAndroidAudio androidAudio;
+  // The package suffix the app delegate fixes from the edition when it loads.
+  std::string APP_NAMESPACE;
+  // The native Android audio component: on this machine a stand-in that plays through the
+  // engine's sound system (the facade uses it only when the simulated platform is Android).
+  std::unique_ptr<vnk::AndroidAudioStandIn> androidAudio;
   // The sound facade, made when its module loads.
   std::unique_ptr<vnk::VnKAudio> VnKAudio;
 
@@ -57,6 +62,10 @@ public:
   cv::ApplicationConfig config;
   // The frame-rate monitor start makes; nothing starts it.
   std::unique_ptr<cv::FpsMonitor> fpsMonitor;
+
+  // The game's sounds and the music rotation.
+  std::unique_ptr<game::GameAudio> gameAudio;
+  std::unique_ptr<game::MusicManager> musicManager;
 
   // The saved game state and settings.
   vnk::GameState state;

@@ -69,8 +69,10 @@ std::string runMain(Context& ctx) {
   // other platform ignores them even when set.
   if (android) ctx.buildSwitches.applyAndroidOverrides(ctx.androidOverrides);
 
-  // 4. Step "app delegate": appDelegate fixes APP_NAMESPACE ("brindlewick" or
-  // "brindlewickdeluxe") and its edition-dependent links from the switches now in force.
+  // 4. Step "app delegate": appDelegate fixes APP_NAMESPACE and its edition-dependent links
+  // from the switches now in force. The links come with the delegate; the package suffix the
+  // sound module needs is fixed here.
+  ctx.APP_NAMESPACE = ctx.buildSwitches.BUILD_DELUXE_VERSION ? "brindlewickdeluxe" : "brindlewick";
 
   // 5. The view class, global scale and suffixes. The asset band is read on Android only.
   ctx.vnk.VNK.init(android ? ctx.androidOverrides.OVERRIDE_ANDROID_BUILD_APK : std::nullopt,
@@ -117,8 +119,10 @@ std::string runMain(Context& ctx) {
   //  7. Step "gestures": VNKGesture and VNKFlickTracker.
   //  8. The utilities are plain functions; the engine pause lives in the vnk context.
   //  9. The sound facade.
+  ctx.androidAudio = std::make_unique<vnk::AndroidAudioStandIn>(
+      ctx.engine.audio, ctx.engine.environment.resourceDirectory(), ctx.engine.log);
   ctx.VnKAudio = std::make_unique<vnk::VnKAudio>(ctx.vnk.VNK, ctx.engine.audio, ctx.engine.actionTree,
-                                                 ctx.vnk.VNKTimer, ctx.androidAudio, ctx.engine.log,
+                                                 ctx.vnk.VNKTimer, *ctx.androidAudio, ctx.engine.log,
                                                  ctx.engine.environment.resourceDirectory());
   // 10. Step "banner queue": VNKNotification builds its queue and geometry from the profile;
   //     it becomes the engine pause's resume listener.
@@ -128,13 +132,17 @@ std::string runMain(Context& ctx) {
   //     the play-field offsets of the view class.
   // 14. Step "game helpers": GameHandler, adsManager, musicManager, powerUpGenerate,
   //     levelSelectHelper, rankingHelper, cameraManager, JSONHelper and DesignLevelHelper.
+  //     The music rotation's module loads here; it is made below, beside the gameAudio it plays
+  //     through (it first plays when a level starts).
   // 15. Step "hud": hud and its button handlers.
   // 16-18. Step "play-field classes": Launchers, Xtree, Obstacle.
 
   // 11. Step "gameEngine": a new GameEngine, initialised later by init of GameHandler.
-  // 12. Step "service singletons": analytics, playhaven, chartboost, facebook, share, twitter,
-  //     gameAudio, particleGenerate, sgs (GameCircle on Android, Game Center elsewhere) and
-  //     backgroundManager, in this order.
+  // 12. The service singletons in this order: steps "analytics", "playhaven", "chartboost",
+  //     "facebook", "share" and "twitter"; then gameAudio; then steps "particleGenerate", "sgs"
+  //     (GameCircle on Android, Game Center elsewhere) and "backgroundManager".
+  ctx.gameAudio = std::make_unique<game::GameAudio>(*ctx.VnKAudio, ctx.vnk.VNK, ctx.APP_NAMESPACE);
+  ctx.musicManager = std::make_unique<game::MusicManager>(*ctx.gameAudio, ctx.vnk.VNK, ctx.engine.random);
   // 13. Step "leaderboard init": init of sgs.
   // 14. Step "rating prompt": loaded; nothing initialises it.
 
@@ -165,8 +173,8 @@ void start(Context& ctx, const StartupOptions& options) {
   // desktop is not silent (the facade's own init starts nothing there); then the facade.
   ctx.engine.audio->start();
   ctx.VnKAudio->init();
-  // 3. Step "Android effects": on Android, loadSoundForAndroids of gameAudio preloads the
-  // seven effects.
+  // 3. On Android the seven effects are preloaded.
+  if (ctx.vnk.VNK.isAndroid()) ctx.gameAudio->loadSoundForAndroids();
 
   // 4. The saved state and settings, or their defaults.
   ctx.state = ctx.vnk.GameData.loadState().value_or(vnk::GameState{});

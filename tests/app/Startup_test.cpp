@@ -96,6 +96,9 @@ TEST_F(StartupTest, AndroidFlavoursSettleEditionStoreAndBand) {
   EXPECT_TRUE(r.context->buildSwitches.BUILD_DELUXE_VERSION);
   EXPECT_FALSE(r.context->buildSwitches.ANDROID_BUILD_TARGET_AMAZON);
   EXPECT_TRUE(r.context->vnk.VNK.isGfx_16_9_720());  // the phone band never reaches the large classes
+  EXPECT_EQ(r.context->APP_NAMESPACE, "brindlewickdeluxe");
+  ASSERT_NE(r.context->gameAudio, nullptr);
+  EXPECT_NE(r.context->musicManager, nullptr);
 
   o.amazon = true;
   o.deluxe = false;
@@ -104,6 +107,7 @@ TEST_F(StartupTest, AndroidFlavoursSettleEditionStoreAndBand) {
   EXPECT_TRUE(amazon.context->buildSwitches.ANDROID_BUILD_TARGET_AMAZON);
   EXPECT_FALSE(amazon.context->buildSwitches.BUILD_DELUXE_VERSION);
   EXPECT_TRUE(amazon.context->vnk.VNK.isGfx_16_9_1440());  // the Amazon build uses the default band
+  EXPECT_EQ(amazon.context->APP_NAMESPACE, "brindlewick");
 
   // A build missing its flavour files is the free Google Play edition on the default band.
   auto bare = run(o, app::BuildConfiguration{});

@@ -23,7 +23,8 @@ void FieldPainter::put(const std::string& frame, double x, double y, double scal
   shown_.push_back(sprite);
 }
 
-void FieldPainter::text(const std::string& s, double x, double y, double size, unsigned rgb, const std::string& anchor) {
+void FieldPainter::text(const std::string& s, double x, double y, double size, unsigned rgb,
+                        const std::string& anchor) {
   auto label = cv::TextLabel::create(framework_, s);
   label->setFont("fonts/VALENTIN.TTF");
   label->setTextSize(size);

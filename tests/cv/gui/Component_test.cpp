@@ -224,9 +224,14 @@ TEST_F(ComponentTest, AComponentNeedsTheWidgetServices) {
 TEST(ThemeTest, TheThemeFontIsShipped) {
   EXPECT_EQ(cv::Theme::fontPath(cv::Theme::DEFAULT_FONT), "fonts/VL-PGothic.ttf");
   EXPECT_EQ(cv::Theme::fontPath("fonts/other.ttf"), "fonts/other.ttf");
-  const std::filesystem::path fonts = std::filesystem::path(BW_RESOURCE_DIR) / "fonts";
-  if (!std::filesystem::exists(fonts)) GTEST_SKIP() << "resources not built";
-  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(BW_RESOURCE_DIR) / cv::Theme::fontPath("VL-PGothic")));
+  const std::filesystem::path built = std::filesystem::path(BW_RESOURCE_DIR) / cv::Theme::fontPath("VL-PGothic");
+  if (std::filesystem::exists(built.parent_path())) {
+    EXPECT_TRUE(std::filesystem::exists(built));
+  } else {
+    // Resources not built here: the font build step must at least ship the file.
+    const std::string rules = testenv::readFile(std::filesystem::path(BW_SOURCE_DIR) / "assets/fonts/CMakeLists.txt");
+    EXPECT_NE(rules.find("\"" + built.filename().string() + "="), std::string::npos);
+  }
 }
 
 }  // namespace

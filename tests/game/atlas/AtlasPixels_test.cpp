@@ -72,7 +72,8 @@ TEST(AtlasPixels, FramesDrawUprightWithPremultipliedEdges) {
     ASSERT_TRUE(description);
     const game::AtlasFrame& f = *description->find(p.frame);
     const auto texture = w.sets->texturePacker().getTextureDeckFromTP(p.frame, p.atlas)->deck->texture();
-    const int x0 = static_cast<int>(f.u0 * texture->width() + 0.5), y0 = static_cast<int>(f.v0 * texture->height() + 0.5);
+    const int x0 = static_cast<int>(f.u0 * texture->width() + 0.5);
+    const int y0 = static_cast<int>(f.v0 * texture->height() + 0.5);
     int wrong = 0;
     for (int y = 0; y < f.colorHeight; ++y) {
       for (int x = 0; x < f.colorWidth; ++x) {

@@ -204,6 +204,27 @@ TEST(LevelCheckerTest, ReportsEveryBrokenRule) {
   }
 }
 
+// A runner standing in for the real game engine: it fills the targets it is told to.
+class ScriptedRunner : public ShotRunner {
+public:
+  explicit ScriptedRunner(std::vector<TargetRef> reached) : reached_(std::move(reached)) {}
+  FlightResult fly(const DesignLevel&, const Shot&, bool) const override { return {reached_}; }
+
+private:
+  std::vector<TargetRef> reached_;
+};
+
+TEST(LevelCheckerTest, TheLaunchesCanBeFlownByAnotherRunner) {
+  const LevelChecker checker(allViewAreas());
+  const LevelReport none = checker.check(baseLevel(), 1, ScriptedRunner({}));
+  EXPECT_TRUE(mentions(none, "tree 1 target 1 cannot be reached in still air"));
+  EXPECT_TRUE(mentions(none, "tree 1 target 2 cannot be reached in still air"));
+  const LevelReport second = checker.check(baseLevel(), 1, ScriptedRunner({{0, 1}}));
+  EXPECT_TRUE(mentions(second, "tree 1 target 1 cannot be reached"));
+  EXPECT_FALSE(mentions(second, "tree 1 target 2 cannot be reached"));
+  EXPECT_GT(second.targets[1].hitsWithWind, 1000);
+}
+
 TEST(LevelCheckerTest, TheFileMustHoldEveryLevelOfTheGame) {
   const LevelChecker checker(allViewAreas());
   const std::vector<LevelReport> reports = checker.checkAll(DesignLevelList(2, baseLevel()), 3);
