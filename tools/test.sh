@@ -18,9 +18,11 @@ fi
 werror=OFF
 if [ -n "${CI:-}" ]; then werror=ON; fi
 jobs="$(nproc)"
-cmake -S "$root" -B "$dir" -G Ninja "${flags[@]}" -DBW_WERROR=$werror
+# Tests are always built here, even in a folder that tools/play.sh configured without them.
+cmake -S "$root" -B "$dir" -G Ninja "${flags[@]}" -DBW_BUILD_TESTS=ON -DBW_WERROR=$werror
 cmake --build "$dir" -j "$jobs"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
 export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:${LSAN_OPTIONS:-}"
-ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 300
+# A build that found no tests is a failure, not a pass.
+ctest --test-dir "$dir" -j "$jobs" --output-on-failure --no-tests=error --timeout 300

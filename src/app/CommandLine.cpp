@@ -55,7 +55,7 @@ CommandLineResult CommandLine::parse(const std::vector<std::string>& args) {
       return result;
     };
     const bool takesValue = name == "--view" || name == "--platform" || name == "--edition" ||
-                            name == "--store" || name == "--frames" || name == "--screenshot" ||
+                            name == "--store" || name == "--band" || name == "--frames" || name == "--screenshot" ||
                             name == "--seed" || name == "--documents";
     if (name == "--headless" || name == "--help" || name == "-h") {
       if (inlineValue) return fail("option " + name + " takes no value");
@@ -88,6 +88,10 @@ CommandLineResult CommandLine::parse(const std::vector<std::string>& args) {
       if (value == "default") o.amazon = false;
       else if (value == "amazon") o.amazon = true;
       else return fail("--store wants default or amazon, not '" + value + "'");
+    } else if (name == "--band") {
+      if (value != "default" && value != "1x2x" && value != "2x4x")
+        return fail("--band wants default, 1x2x or 2x4x, not '" + value + "'");
+      o.assetBand = value;
     } else if (name == "--frames") {
       int n = 0;
       if (!parseNumber(std::string_view(value), n) || n < 0)
@@ -126,6 +130,7 @@ std::string CommandLine::usage(std::string_view program) {
       "  --platform desktop|ios|android  platform to behave as (default desktop)\n"
       "  --edition free|deluxe           edition (default free)\n"
       "  --store default|amazon          store (default default)\n"
+      "  --band default|1x2x|2x4x        Android asset band: phone 1x2x, tablet 2x4x (default default)\n"
       "  --headless                      no visible window\n"
       "  --frames N                      run N frames, then quit (headless: 1 by default)\n"
       "  --screenshot FILE.png           write the last frame to a PNG file\n"

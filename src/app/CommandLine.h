@@ -20,6 +20,9 @@ struct CommandLineOptions {
   bool deluxe = false;
   // --store default|amazon.
   bool amazon = false;
+  // --band default|1x2x|2x4x: the Android asset band of the phone and tablet builds (the Amazon
+  // build carries the default band).
+  std::string assetBand = "default";
   // --headless: no visible window.
   bool headless = false;
   // --frames N: run N frames, then quit (none: until the window closes; one frame when headless).

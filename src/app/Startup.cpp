@@ -92,10 +92,17 @@ std::string runMain(Context& ctx) {
   // 8. The text bundle with the English catalogue.
   ctx.textBundle = engine::MoCatalog::load(ctx.engine.environment.resourcePath("strings/en_uk.mo"));
 
-  // 9. The framework's services. Step "framework loops": the scene manager registers its input
-  // listeners and starts its per-frame loop; the layout manager starts its per-frame loop.
+  // 9. The framework's services. Making them registers the scene manager's input listeners and
+  // starts its per-frame loop and the layout manager's; the scene manager draws into the
+  // engine's render table.
   ctx.framework = std::make_unique<cv::Framework>(ctx.engine.actionTree, ctx.vnk.VNK, ctx.engine.random,
                                                   &ctx.engine.environment, &ctx.engine.log);
+  ctx.framework->sceneManager.setRenderTarget(&ctx.engine.renderTable);
+  ctx.framework->clock = ctx.engine.clock.get();
+  // A transition still running when an engine pause ends goes on under the restored root.
+  ctx.vnk.enginePause.setResumeListener([&ctx](const std::shared_ptr<engine::Action>& root) {
+    ctx.framework->sceneManager.onEngineResumed(root);
+  });
   // The window record: viewWidth is the view's height, so the application's view scale is 1.
   ctx.config.title = "Brindlewick";
   ctx.config.screenWidth = ctx.vnk.VNK.getViewWidth();
@@ -142,6 +149,7 @@ std::string runMain(Context& ctx) {
   //     "facebook", "share" and "twitter"; then gameAudio; then steps "particleGenerate", "sgs"
   //     (GameCircle on Android, Game Center elsewhere) and "backgroundManager".
   ctx.gameAudio = std::make_unique<game::GameAudio>(*ctx.VnKAudio, ctx.vnk.VNK, ctx.APP_NAMESPACE);
+  ctx.framework->buttonSound = [&ctx] { ctx.gameAudio->playButtonSound(); };
   ctx.musicManager = std::make_unique<game::MusicManager>(*ctx.gameAudio, ctx.vnk.VNK, ctx.engine.random);
   // 13. Step "leaderboard init": init of sgs.
   // 14. Step "rating prompt": loaded; nothing initialises it.
@@ -164,7 +172,8 @@ void start(Context& ctx, const StartupOptions& options) {
       if (!ctx.engine.openWindow(title, width, height, &error)) ctx.engine.log.error(kTag, "no window: " + error);
     });
   }
-  // Step "input": the input manager's initialize becomes the application's input starter.
+  // The input manager's initialize is the application's input starter.
+  application.setInputStarter([&ctx] { ctx.framework->inputManager.initialize(ctx.engine.input, ctx.engine.clock.get()); });
   application.start(ctx.config);
   ctx.fpsMonitor = std::make_unique<cv::FpsMonitor>(ctx.engine.actionTree, ctx.framework->logger,
                                                     [&ctx] { return ctx.engine.simLoop.fps(); }, 1.0);
@@ -215,6 +224,7 @@ StartupOptions StartupOptions::fromCommandLine(const CommandLineOptions& cl,
   o.screenHeight = cl.viewHeight;
   o.deluxe = cl.deluxe;
   o.amazon = cl.amazon;
+  o.assetBand = cl.assetBand;
   o.resourceDirectory = resourceDirectory;
   o.documentDirectory = cl.documents;
   o.seed = cl.seed;
@@ -248,8 +258,10 @@ StartupResult startup(const StartupOptions& options, const BuildConfiguration& b
   StartupResult result;
   auto ctx = std::make_unique<Context>(engineConfigFor(options), osBrandFor(options.platform), std::move(clock));
   runAndroidPrelude(*ctx, build);
-  if (options.platform != Platform::Android && (options.deluxe || options.amazon)) {
-    ctx->engine.log.warn(kTag, "the edition and store options take effect only on Android; this run is the free edition");
+  if (options.platform != Platform::Android && (options.deluxe || options.amazon || options.assetBand != "default")) {
+    ctx->engine.log.warn(kTag,
+                         "the edition, store and band options take effect only on Android; this run is the free "
+                         "edition on the default band");
   }
   result.error = runMain(*ctx);
   if (!result.error.empty()) return result;

@@ -52,6 +52,13 @@ double setAttrLinkAdjust(const VNK& vnk, double val) {
   return val;
 }
 
+double x2(double val) { return val; }
+double x4(double val) { return val; }
+Point x2Size(double w, double h) { return {w, h}; }
+Point x2Position(double x, double y) { return {x, y}; }
+Point x4Size(double w, double h) { return {w, h}; }
+Point x4Position(double x, double y) { return {x, y}; }
+
 double convertTouchPosX(const VNK& vnk, double x, double layerScaleX, double adjustX) {
   const double a = adjustX / layerScaleX;
   return (x - vnk.getScreenWidth() / 2) * vnk.getScaleX() / layerScaleX * vnk.GLOBAL_SCALE_X() - a;
@@ -134,6 +141,8 @@ bool isPowered(double v, double n) {
   return p == v;
 }
 
+void setLinearVelocity() {}
+
 int currentHour(std::time_t now) {
   std::tm local{};
   localtime_r(&now, &local);
@@ -185,6 +194,11 @@ std::string formatNumber(double amount, int decimal, const std::string& prefix, 
   text = prefix + text;
   if (amount < 0) text = negPrefix == "()" ? "(" + text + ")" : negPrefix + text;
   return text;
+}
+
+engine::Json clone(const engine::Json& t) {
+  // A JSON value owns its nested values, so a copy is already deep.
+  return engine::Json(t);
 }
 
 std::string dump(const engine::Json& o) {

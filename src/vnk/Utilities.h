@@ -37,6 +37,13 @@ Point adjustSize(const VNK& vnk, double w, double h);
 Point adjustPosition(const VNK& vnk, double x, double y);
 // Attribute-link distances: 1/2 on 480x320 (and 1280x720/1280x800 at global scale 2), 2x on @4x.
 double setAttrLinkAdjust(const VNK& vnk, double val);
+// Leftover adjusters of an older art set: each answers its arguments unchanged.
+double x2(double val);
+double x4(double val);
+Point x2Size(double w, double h);
+Point x2Position(double x, double y);
+Point x4Size(double w, double h);
+Point x4Position(double x, double y);
 
 // --- Touch conversion ----------------------------------------------------------------------
 
@@ -74,6 +81,8 @@ Point calcLinearVelocities(Point pos, double speed, bool upDirection);
 double calAngleRotation2(double x, double y);
 // Whether v is n raised to a whole power of at least 1; n must be above 1.
 bool isPowered(double v, double n);
+// A leftover that does nothing.
+void setLinearVelocity();
 // The local hour of the day (0 to 23) at the given time.
 int currentHour(std::time_t now);
 
@@ -100,6 +109,9 @@ std::string commaVvalue(double n);
 // gets negPrefix in front, or is wrapped in parentheses when negPrefix is "()".
 std::string formatNumber(double amount, int decimal = 2, const std::string& prefix = "",
                          const std::string& negPrefix = "-");
+
+// A deep copy of a record: nested records and lists copied recursively, keys as they are.
+engine::Json clone(const engine::Json& t);
 
 // The text form of a value for logs: a record or list gives "{", then "[key]" (a key that is
 // not a number in single quotes) and the value's dump with ",\n" per field, then "}"; any other

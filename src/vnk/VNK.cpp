@@ -15,8 +15,13 @@ VNK VNK::compute(const DeviceEnvironment& env, const std::optional<std::string>&
 
 void VNK::init(const std::optional<std::string>& OVERRIDE_ANDROID_BUILD_APK, bool BUILD_OSX) {
   band_ = (isAndroid() && OVERRIDE_ANDROID_BUILD_APK) ? *OVERRIDE_ANDROID_BUILD_APK : "default";
-  screenWidth_ = env_.horizontalResolution.value_or(1024);
-  screenHeight_ = env_.verticalResolution.value_or(768);
+  // A side of 0 or less is no resolution at all (it would make every scale infinite): it counts
+  // as not reported, as the engine's environment record already treats 0.
+  auto side = [](const std::optional<int>& reported, int fallback) {
+    return reported && *reported > 0 ? *reported : fallback;
+  };
+  screenWidth_ = side(env_.horizontalResolution, 1024);
+  screenHeight_ = side(env_.verticalResolution, 768);
   downscale_ = false;
 
   if (BUILD_OSX) {

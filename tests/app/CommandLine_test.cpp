@@ -14,12 +14,13 @@ TEST(CommandLine, DefaultsAreADesktopWindowOfTheFreeEdition) {
   EXPECT_EQ(o.viewHeight, 768);
   EXPECT_EQ(o.platform, CommandLineOptions::Platform::Desktop);
   EXPECT_FALSE(o.deluxe || o.amazon || o.headless || o.help);
+  EXPECT_EQ(o.assetBand, "default");
   EXPECT_FALSE(o.frameLimit());
   EXPECT_EQ(o.seed, 1u);
 }
 
 TEST(CommandLine, EveryOptionInBothSpellings) {
-  auto r = CommandLine::parse({"--view", "960x640", "--platform=android", "--edition", "deluxe", "--store=amazon",
+  auto r = CommandLine::parse({"--view", "960x640", "--platform=android", "--edition", "deluxe", "--store=amazon", "--band", "2x4x",
                                "--headless", "--frames", "10", "--screenshot=out.PNG", "--seed", "18446744073709551615",
                                "--documents", "/tmp/d"});
   ASSERT_TRUE(r.ok()) << r.error;
@@ -29,6 +30,7 @@ TEST(CommandLine, EveryOptionInBothSpellings) {
   EXPECT_EQ(o.platform, CommandLineOptions::Platform::Android);
   EXPECT_TRUE(o.deluxe);
   EXPECT_TRUE(o.amazon);
+  EXPECT_EQ(o.assetBand, "2x4x");
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.frameLimit(), 10);
   EXPECT_EQ(o.screenshot, "out.PNG");
@@ -49,6 +51,7 @@ TEST(CommandLine, BadOptionsSayWhatIsWrong) {
       {{"--platform", "windows"}, "desktop, ios or android"},
       {{"--edition", "gold"}, "free or deluxe"},
       {{"--store", "play"}, "default or amazon"},
+      {{"--band", "4x"}, "default, 1x2x or 2x4x"},
       {{"--frames", "-3"}, "whole number"},
       {{"--frames", "ten"}, "whole number"},
       {{"--screenshot", "out.jpg"}, ".png"},

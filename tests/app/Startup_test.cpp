@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "cv/display/Layer.h"
+#include "cv/display/Scene.h"
+#include "cv/display/SceneHandler.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -116,6 +119,20 @@ TEST_F(StartupTest, AndroidFlavoursSettleEditionStoreAndBand) {
   EXPECT_TRUE(bare.context->vnk.VNK.isGfx_16_9_1440());
 }
 
+TEST_F(StartupTest, CommandLineBandReachesTheProfile) {
+  const auto cl = app::CommandLine::parse({"--platform", "android", "--band", "2x4x", "--view", "480x320"});
+  ASSERT_TRUE(cl.ok()) << cl.error;
+  StartupOptions o = StartupOptions::fromCommandLine(cl.options, resources.path());
+  o.documentDirectory = documents.path();
+  o.openWindow = false;
+  o.headless = true;
+  o.simulatedAudio = true;
+  auto r = run(o);
+  ASSERT_TRUE(r) << r.error;
+  EXPECT_EQ(r.context->vnk.VNK.assetBand(), "2x4x");
+  EXPECT_TRUE(r.context->vnk.VNK.isGfx_16_10_800());  // the tablet band never reaches 480x320
+}
+
 TEST_F(StartupTest, OverridesAreIgnoredOffAndroid) {
   const app::BuildConfiguration flavours{{"android/tablet", "android/deluxe"}};
   auto r = run(options(Platform::iOS, 480, 320), flavours);
@@ -156,3 +173,24 @@ TEST_F(StartupTest, RefusesScreensWithoutArt) {
 }
 
 }  // namespace
+
+TEST(StartupWiring, TheFrameworkDrawsIntoTheEngineAndTheGameSetsItsHooks) {
+  testenv::TempDir resources, documents;
+  StartupOptions o;
+  o.resourceDirectory = resources.path();
+  o.documentDirectory = documents.path();
+  o.simulatedAudio = true;
+  auto r = app::startup(o, std::make_unique<engine::ManualClock>());
+  ASSERT_TRUE(r) << r.error;
+  app::Context& ctx = *r.context;
+
+  ctx.framework->sceneHandlers.add("probe", [] { return std::make_shared<cv::SceneHandler>(); });
+  auto scene = ctx.framework->sceneManager.openScene("probe");
+  ASSERT_NE(scene, nullptr);
+  scene->addChild(cv::Layer::create(*ctx.framework));
+  ctx.step(2);
+  EXPECT_EQ(ctx.engine.renderTable.layers().size(), 1u);
+
+  EXPECT_TRUE(static_cast<bool>(ctx.framework->buttonSound));
+  EXPECT_EQ(ctx.framework->clock, ctx.engine.clock.get());
+}

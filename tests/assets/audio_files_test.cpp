@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -105,6 +106,7 @@ TEST_F(AudioFiles, EveryEffectExistsDecodesAndIsShortCrispAndUnclipped) {
 }
 
 TEST_F(AudioFiles, EveryTrackExistsLastsSixtyToTwoMinutesAndLoopsWithoutASeam) {
+  std::map<std::string, std::size_t> lengths;
   for (const std::string& name : wantedFiles(false)) {
     SCOPED_TRACE(name);
     const fs::path file = audioDir() / name;
@@ -118,6 +120,14 @@ TEST_F(AudioFiles, EveryTrackExistsLastsSixtyToTwoMinutesAndLoopsWithoutASeam) {
     // The jump from the last frame back to the first is no bigger than the music's own steps.
     const std::size_t frames = d.samples.size() / 2;
     ASSERT_GT(frames, 2u);
+    // Every type of a track decodes to the same frames: an encoder's padding would add a gap
+    // at the seam.
+    const std::string base = fs::path(name).stem().string();
+    if (auto seen = lengths.find(base); seen != lengths.end()) {
+      EXPECT_EQ(frames, seen->second) << "a type of " << base << " is padded";
+    } else {
+      lengths[base] = frames;
+    }
     for (std::size_t ch = 0; ch < 2; ++ch) {
       std::vector<int> steps;
       for (std::size_t i = 1; i < frames; i += 5) steps.push_back(std::abs(d.samples[2 * i + ch] - d.samples[2 * (i - 1) + ch]));

@@ -88,6 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
         // No resolution reported: 1024x768, on every platform.
         ProfileCase{"iOS", std::nullopt, std::nullopt, std::nullopt, 1024, 768, 1, "@2x", "-1024x768", true},
         ProfileCase{"Android", std::nullopt, std::nullopt, 768, 1024, 768, 1, "@2x", "-1024x768", true},
+        // A side of 0 or less is not a resolution: it falls back like an unreported one.
+        ProfileCase{"iOS", std::nullopt, 0, 0, 1024, 768, 1, "@2x", "-1024x768", true},
+        ProfileCase{"Android", std::nullopt, -5, 800, 1024, 768, 1, "@2x", "-1024x768", true},
         // A size that matches no class keeps its size and the fallback answers.
         ProfileCase{"iOS", std::nullopt, 2732, 2048, 2732, 2048, 1, "@1x", "-480x320", false}));
 

@@ -13,6 +13,8 @@
 #include "engine/gfx/Layer.h"
 #include "engine/gfx/Prop.h"
 #include "vnk/VNK.h"
+#include "cv/display/Graphics.h"
+#include "vnk/ui/DebugDrawing.h"
 #include "vnk/ui/MoveTo.h"
 #include "vnk/ui/SafeDestroy.h"
 #include "vnk/ui/TouchConversion.h"
@@ -81,6 +83,13 @@ TEST(TouchConversion, GameLayerShiftOn1280x720) {
   // Without a layer: plain world units from the centre.
   EXPECT_DOUBLE_EQ(vnk::convertTouchPosX(ui.vnk, 0, nullptr), -640);
   EXPECT_DOUBLE_EQ(vnk::convertTouchPosY(ui.vnk, 720, nullptr), 360);
+
+  // The hit box of an object is its own size around its location, edges included.
+  auto box = cv::Group::create(*ui.fw);
+  box->setSize(10, 20);
+  box->setPos(5, 5);
+  EXPECT_TRUE(vnk::isTouchAtObject(*box, 10, 15));
+  EXPECT_FALSE(vnk::isTouchAtObject(*box, 10.5, 5));
 }
 
 TEST(ViewScaling, CoversTheVisibleWorld) {
@@ -108,6 +117,22 @@ TEST(ViewScaling, CoversTheVisibleWorld) {
   auto empty = cv::Group::create(*ui.fw);
   vnk::scaleGroupToViewSize(ui.vnk, *empty);
   EXPECT_EQ(empty->getScl().x, 1);
+
+  // A flipped background (atlas frames are drawn with a negated y scale) is scaled by its real
+  // extent and keeps its flip: 1024x384 needs 2 to cover the 768 high world.
+  auto flipped = cv::Group::create(*ui.fw);
+  flipped->setSize(1024, 384);
+  flipped->setScl(1, -1, 1);
+  vnk::scaleBackgroundToViewSize(ui.vnk, *flipped);
+  EXPECT_DOUBLE_EQ(flipped->getScl().x, 2);
+  EXPECT_DOUBLE_EQ(flipped->getScl().y, -2);
+  // Flipped on both axes it must not be flipped back by a negative factor.
+  auto both = cv::Group::create(*ui.fw);
+  both->setSize(512, 512);
+  both->setScl(-1, -1, 1);
+  vnk::scaleBackgroundToViewSize(ui.vnk, *both);
+  EXPECT_DOUBLE_EQ(both->getScl().x, -2);
+  EXPECT_DOUBLE_EQ(both->getScl().y, -2);
 }
 
 }  // namespace
@@ -147,6 +172,31 @@ TEST(MoveTo, TravelsAtTheSpeedAfterTheDelay) {
   for (int i = 0; i < 5; ++i) ui.actions.step(1.0 / 60);
   EXPECT_EQ(obj->getPos(), (engine::Vec2{0, 0}));
   EXPECT_EQ(done, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DebugDrawing, MarksSpanTheVisibleWorldOnTheirLayer) {
+  Ui ui(1136, 640);  // a 568x320 world, design values halved
+  auto layer = cv::Layer::create(*ui.fw);
+  auto vertical = vnk::drawVerticalLine(ui.vnk, layer, 12);
+  ASSERT_NE(vertical, nullptr);
+  EXPECT_EQ(vertical->getLayer(), layer);
+  EXPECT_EQ(vertical->getPos(), (engine::Vec2{12, 0}));
+  EXPECT_DOUBLE_EQ(vertical->getWidth(), 2.5);
+  EXPECT_DOUBLE_EQ(vertical->getHeight(), 320);
+  EXPECT_EQ(vertical->getPriority(), 10000);
+  auto horizontal = vnk::drawHorizontalLine(ui.vnk, layer, 7);
+  EXPECT_DOUBLE_EQ(horizontal->getWidth(), 568);
+  EXPECT_DOUBLE_EQ(horizontal->getHeight(), 2.5);
+  EXPECT_DOUBLE_EQ(vnk::markPosition(ui.vnk, layer, 0, 0, {0, 1, 0})->getWidth(), 5);
+
+  // Edges count; without a layer nothing is drawn.
+  EXPECT_TRUE(vnk::isInRectangle(5, -10, 0, 0, 10, 20, true, layer));
+  EXPECT_FALSE(vnk::isInRectangle(5.1, 0, 0, 0, 10, 20, false, nullptr));
+  EXPECT_EQ(vnk::drawLine(0, 0, 10, nullptr), nullptr);
 }
 
 }  // namespace

@@ -170,13 +170,17 @@ const char* kGifts[] = {"5-BLUE.png", "5-GREEN.png", "5-LIGHT-BLUE.png", "5-ORAN
 const char* kTargets[] = {"target-blue.png",   "target-green.png",  "target-light-blue.png", "target-orange.png",
                           "target-red.png",    "target-violet.png", "target-yellow.png"};
 
-// The first level of the built level file, or a stand-in level when there is none.
-nlohmann::json sampleLevel(const std::string& root) {
+// The level of that number (from 1; the last one past the end) of the built level file, or a
+// stand-in level when there is none.
+nlohmann::json sampleLevel(const std::string& root, int number) {
   std::ifstream in(fs::path(root) / "design-levels" / "design-levels.json");
   if (in) {
     try {
       const auto j = nlohmann::json::parse(in);
-      if (j.contains("node") && !j["node"].empty()) return j["node"][0];
+      if (j.contains("node") && j["node"].is_array() && !j["node"].empty()) {
+        const auto count = static_cast<int>(j["node"].size());
+        return j["node"][static_cast<std::size_t>(std::clamp(number, 1, count) - 1)];
+      }
     } catch (const nlohmann::json::exception&) {
     }
   }
@@ -197,9 +201,10 @@ nlohmann::json sampleLevel(const std::string& root) {
         {"giftvalue": 5, "x": 400, "y": 160}, {"giftvalue": 1, "x": 365, "y": 215}]}]})");
 }
 
-void playField(const std::map<std::string, Image>& frames, const std::string& root, const std::string& out) {
+void playField(const std::map<std::string, Image>& frames, const std::string& root, const std::string& out,
+               int number) {
   FieldPainter p(frames);
-  const auto level = sampleLevel(root);
+  const auto level = sampleLevel(root, number);
   // Scenery: back, the cloud band (two copies), small clouds, front, decorations.
   p.put("background-back.png", 0, -70);
   p.put("cloud-3-loop.png", -300, -329);
@@ -258,7 +263,7 @@ void playField(const std::map<std::string, Image>& frames, const std::string& ro
   p.put("level-bar.png", -452, -324);
   p.text("1", -452, -319, 26, "#ffffff");
   p.put("score-board.png", -212, -324);
-  p.text("3", -122, -322, 40, "#ffffff", "end");
+  p.text("3", -72, -322, 40, "#ffffff", "end");  // right-aligned in its box of 200 at x -172
   p.put("trebbler.png", 317, -334);
   p.text(std::to_string(level["shootTimes"].get<int>()), 387, -334, 26, "#1d1d1d");
   const double wx = level["windX"].get<double>(), wy = level["windY"].get<double>();
@@ -272,7 +277,7 @@ void playField(const std::map<std::string, Image>& frames, const std::string& ro
 
 }  // namespace
 
-void writePreviews(const ArtManifest& manifest, const std::string& root, const std::string& outDir) {
+void writePreviews(const ArtManifest& manifest, const std::string& root, const std::string& outDir, int level) {
   fs::create_directories(outDir);
   for (const auto& a : manifest.atlases) {
     const std::string base = (fs::path(root) / a.image).string() + "@2x";
@@ -281,7 +286,7 @@ void writePreviews(const ArtManifest& manifest, const std::string& root, const s
   for (const auto& a : manifest.atlases) {
     if (a.id == "game") {
       const auto frames = loadFrames((fs::path(root) / a.image).string() + "@2x", nullptr);
-      playField(frames, root, (fs::path(outDir) / "playfield.png").string());
+      playField(frames, root, (fs::path(outDir) / "playfield.png").string(), level);
     }
   }
 }

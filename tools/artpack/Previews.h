@@ -7,7 +7,9 @@
 
 namespace artpack {
 
-// Writes contact-<atlas id>.png for every atlas and playfield.png into outDir.
-void writePreviews(const ArtManifest& manifest, const std::string& resourceRoot, const std::string& outDir);
+// Writes contact-<atlas id>.png for every atlas and playfield.png into outDir; the play field
+// shows the level of that number (from 1) of the built level file.
+void writePreviews(const ArtManifest& manifest, const std::string& resourceRoot, const std::string& outDir,
+                   int level = 1);
 
 }  // namespace artpack

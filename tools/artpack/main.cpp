@@ -2,6 +2,7 @@
 //   artpack build MANIFEST RESOURCE_DIR CACHE_DIR [STAMP]
 //   artpack previews MANIFEST RESOURCE_DIR OUT_DIR
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -70,8 +71,9 @@ int main(int argc, char** argv) {
     if (args.size() >= 4 && args[0] == "build") {
       return build(args[1], args[2], args[3], args.size() > 4 ? args[4] : "");
     }
-    if (args.size() == 4 && args[0] == "previews") {
-      writePreviews(ArtManifest::load(args[1]), args[2], args[3]);
+    if ((args.size() == 4 || (args.size() == 6 && args[4] == "--level")) && args[0] == "previews") {
+      const int level = args.size() == 6 ? std::atoi(args[5].c_str()) : 1;
+      writePreviews(ArtManifest::load(args[1]), args[2], args[3], level);
       return 0;
     }
   } catch (const std::exception& e) {
@@ -80,6 +82,6 @@ int main(int argc, char** argv) {
   }
   std::fprintf(stderr,
                "usage: artpack build MANIFEST RESOURCE_DIR CACHE_DIR [STAMP]\n"
-               "       artpack previews MANIFEST RESOURCE_DIR OUT_DIR\n");
+               "       artpack previews MANIFEST RESOURCE_DIR OUT_DIR [--level N]\n");
   return 2;
 }

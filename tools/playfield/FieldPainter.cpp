@@ -11,14 +11,27 @@ FieldPainter::FieldPainter(cv::Framework& framework, game::AtlasSets& sets, std:
                            std::shared_ptr<cv::Layer> layer)
     : framework_(framework), sets_(sets), atlasId_(std::move(atlasId)), layer_(std::move(layer)) {}
 
+void FieldPainter::setField(double scale, double x, double y) {
+  fieldScale_ = scale;
+  fieldX_ = x;
+  fieldY_ = y;
+}
+
+void FieldPainter::putHud(const std::string& frame, double x, double y, double scale, double rot) {
+  const double s = fieldScale_, fx = fieldX_, fy = fieldY_;
+  setField(1, 0, 0);
+  put(frame, x, y, scale, rot);
+  setField(s, fx, fy);
+}
+
 void FieldPainter::put(const std::string& frame, double x, double y, double scale, double rot, double alpha) {
   if (!sets_.texturePacker().getTextureDeckFromTP(frame, atlasId_)) {
     throw std::runtime_error("play field: atlas " + atlasId_ + " has no frame " + frame);
   }
   auto sprite = sets_.newSpriteFromSheet(frame, atlasId_, layer_);
-  sprite->setScale(scale, scale);
+  sprite->setScale(scale * fieldScale_, scale * fieldScale_);
   sprite->setRot(rot);
-  sprite->setLoc(x, y);
+  sprite->setLoc(fieldScale_ * x + fieldX_, fieldScale_ * y + fieldY_);
   sprite->setAlpha(alpha);
   shown_.push_back(sprite);
 }

@@ -15,9 +15,14 @@ public:
   // A painter drawing frames of the atlas onto the layer.
   FieldPainter(cv::Framework& framework, game::AtlasSets& sets, std::string atlasId, std::shared_ptr<cv::Layer> layer);
 
-  // Shows the frame centred at (x, y), scaled, turned clockwise by rot degrees, with an opacity.
-  // A frame the atlas lacks is an error naming it.
+  // Where the game layer shows: a game-layer point p lands at scale * p + (x, y) of the view, and
+  // its sprites are scaled by it too (the game layer's own scale and shift on wide views).
+  void setField(double scale, double x, double y);
+  // Shows the frame of the game layer centred at (x, y), scaled, turned clockwise by rot
+  // degrees, with an opacity. A frame the atlas lacks is an error naming it.
   void put(const std::string& frame, double x, double y, double scale = 1, double rot = 0, double alpha = 1);
+  // The same for the control layer (the HUD), which is neither scaled nor moved.
+  void putHud(const std::string& frame, double x, double y, double scale = 1, double rot = 0);
   // Writes the text centred (or ending, with anchor "end") at (x, y).
   void text(const std::string& s, double x, double y, double size, unsigned rgb, const std::string& anchor = "middle");
   // The untrimmed height of a frame in world units.
@@ -30,6 +35,7 @@ private:
   game::AtlasSets& sets_;
   std::string atlasId_;
   std::shared_ptr<cv::Layer> layer_;
+  double fieldScale_ = 1, fieldX_ = 0, fieldY_ = 0;
   std::vector<std::shared_ptr<cv::DisplayObject>> shown_;
 };
 

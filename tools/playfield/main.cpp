@@ -3,7 +3,9 @@
 // layout is that of the art preview (tools/artpack), so the two pictures can be compared: given
 // the preview, the program says how many pixels differ.
 //
-//   playfield RESOURCE_DIR OUT.png [PREVIEW.png] [--level N]
+//   playfield RESOURCE_DIR OUT.png [PREVIEW.png] [--level N] [--view WxH]
+//
+// Views: 1024x768 (the default, the preview's layout), 480x320, 1280x720 and 1280x800.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -21,12 +23,11 @@
 #include "engine/gfx/Texture.h"
 #include "game/atlas/AtlasSets.h"
 #include "game/level/DesignLevelHelper.h"
+#include "game/level/PlayFieldOffsets.h"
+#include "vnk/Utilities.h"
 #include "vnk/VNK.h"
 
 namespace {
-
-constexpr int kWidth = 1024;
-constexpr int kHeight = 768;
 
 const char* kGifts[] = {"5-BLUE.png", "5-GREEN.png", "5-LIGHT-BLUE.png", "5-ORANGE.png",
                         "5-RED.png",  "5-VIOTLET.png", "5-YELLOW.png"};
@@ -50,11 +51,11 @@ const char* kStandIn = R"({"node": [{
         {"giftvalue": 4, "x": 370, "y": 80}, {"giftvalue": 3, "x": 340, "y": 150},
         {"giftvalue": 5, "x": 400, "y": 160}, {"giftvalue": 1, "x": 365, "y": 215}]}]}]})";
 
-vnk::VNK profile() {
+vnk::VNK profile(int width, int height) {
   vnk::DeviceEnvironment env;
   env.osBrand = "iOS";
-  env.horizontalResolution = kWidth;
-  env.verticalResolution = kHeight;
+  env.horizontalResolution = width;
+  env.verticalResolution = height;
   return vnk::VNK::compute(env, std::nullopt, false);
 }
 
@@ -68,24 +69,52 @@ game::LevelRecord levelRecord(const std::filesystem::path& root, const vnk::VNK&
   return *game::DesignLevelHelper(vnk).getWorldDataAtLevel(*levels.levels, level);
 }
 
-// The field as the art preview lays it out, each frame a sprite of the game atlas.
-void compose(playfield::FieldPainter& p, const game::LevelRecord& level) {
+// A view the picture can be drawn for (all at global scale 1), with the game layer's placement
+// on it: its scale and shift, and whether the backgrounds are scaled to cover the view.
+struct ViewClass {
+  int width, height;
+  double layerScale, adjustX, adjustY;
+  bool coverBackgrounds;
+};
+
+const ViewClass kViews[] = {{1024, 768, 1, 0, 0, false},
+                            {480, 320, 1, 0, 0, false},
+                            {1280, 720, 1.3, -30, -90, true},
+                            {1280, 800, 1.3, -20, -50, true}};
+
+// The factor that makes a frame cover the view, as the scenery does on wide views.
+double coverFactor(const playfield::FieldPainter& p, const std::string& frame, const ViewClass& view) {
+  return std::max(view.width / p.frameWidth(frame), view.height / p.frameHeight(frame));
+}
+
+// The field as the game lays it out for the view, each frame a sprite of the game atlas. On
+// 1024x768 this is the layout of the art preview.
+void compose(playfield::FieldPainter& p, const game::LevelRecord& level, const vnk::VNK& vnk, const ViewClass& view) {
+  const auto a = [&](double v) { return vnk::iPhoneAdjust(vnk, v); };
+  const auto d = [&](double v) { return vnk::adjust(vnk, v); };
+  const bool small = vnk.getViewHeight() == 320 || vnk.getViewHeight() == 640;
+  const double W = view.width, H = view.height;
+  const game::PlayFieldOffsets off = game::playFieldOffsets(vnk);
+  p.setField(view.layerScale, view.adjustX, view.adjustY);
   // Scenery: back, the cloud band (two copies), small clouds, front, decorations.
-  p.put("background-back.png", 0, -70);
-  p.put("cloud-3-loop.png", -300, -329);
-  p.put("cloud-3-loop.png", -300 + p.frameWidth("cloud-3-loop.png"), -329);
-  p.put("cloud-1.png", -330, -250);
-  p.put("cloud-2.png", 120, -290);
-  p.put("cloud-1.png", 420, -220);
-  p.put("background-front.png", 0, 325);
-  // The record's decoration y already holds half the background offset; the preview places
-  // decorations on the front background's line.
+  const double backScale = view.coverBackgrounds ? coverFactor(p, "background-back.png", view) : 1;
+  const double frontScale = view.coverBackgrounds ? coverFactor(p, "background-front.png", view) : 1;
+  const double bandScale = view.coverBackgrounds ? W / p.frameWidth("cloud-3-loop.png") : 1;
+  const double frontY = a(280) + off.BG_FRONT_OFFSET_Y;
+  p.put("background-back.png", 0, a(-60) + off.BG_OFFSET_Y, backScale);
+  const double bandY = -H / 2 + a(110) / 2, bandX = a(-300) * bandScale;
+  p.put("cloud-3-loop.png", bandX, bandY, bandScale);
+  p.put("cloud-3-loop.png", bandX + a(1024) * bandScale, bandY, bandScale);
+  p.put("cloud-1.png", a(-330), a(-250));
+  p.put("cloud-2.png", a(120), a(-290));
+  p.put("cloud-1.png", a(420), a(-220));
+  p.put("background-front.png", 0, frontY, frontScale);
   for (const auto& item : level.bgItems) {
-    p.put("bg-item-" + std::to_string(item.treeType) + ".png", item.x, 325 + item.y, 1, item.rotZ);
+    p.put("bg-item-" + std::to_string(item.treeType) + ".png", item.x, frontY + item.y, 1, item.rotZ);
   }
   std::vector<game::LevelTree> trees = level.trees;
   std::stable_sort(trees.begin(), trees.end(),
-                   [](const game::LevelTree& a, const game::LevelTree& b) { return a.priority < b.priority; });
+                   [](const game::LevelTree& x, const game::LevelTree& y) { return x.priority < y.priority; });
   int filled = 0;
   for (const auto& t : trees) {
     const std::string name = t.treeType <= 5 ? "xmas-tree-" + std::to_string(t.treeType) + ".png"
@@ -107,33 +136,38 @@ void compose(playfield::FieldPainter& p, const game::LevelRecord& level) {
   }
   for (const auto& o : level.obstacles) p.put("snow-man.png", o.x, o.y);
   // The cannon aiming up and right, with its loaded gift, trajectory and a gift in flight.
-  const double deckX = -230, deckY = 245, barX = deckX - 45, barY = deckY - 19.5;
-  const double a = -135, rad = M_PI / 180;
-  const double giftX = barX - 45 * std::sin((a - 16) * rad), giftY = barY + 45 * std::cos((a - 16) * rad);
-  const double push = 40;
-  p.put("cannon-push.png", giftX + push * std::sin(a * rad), giftY - push * std::cos(a * rad), 0.9, a - 270);
-  p.put("5-RED.png", giftX, giftY, 0.6, a - 270);
-  p.put("cannon.png", barX, barY, 0.9, a - 270);
+  const double deckX = a(-230), deckY = a(245) + off.GAME_OFFSET_Y;
+  const double barX = deckX - a(30) * 1.5, barY = deckY - a(13) * 1.5;
+  const double aim = -135, rad = M_PI / 180;
+  const double giftX = barX - a(45) * std::sin((aim - 16) * rad), giftY = barY + a(45) * std::cos((aim - 16) * rad);
+  const double push = a(40);
+  p.put("cannon-push.png", giftX + push * std::sin(aim * rad), giftY - push * std::cos(aim * rad), 0.9, aim - 270);
+  p.put("5-RED.png", giftX, giftY, 0.6, aim - 270);
+  p.put("cannon.png", barX, barY, 0.9, aim - 270);
   p.put("cannon-deck.png", deckX, deckY, 0.9);
-  const double lx = -3300 * std::sin(a * rad), ly = 3300 * std::cos(a * rad), step = 0.01644444;
+  const double lx = -a(3300) * std::sin(aim * rad), ly = a(3300) * std::cos(aim * rad), step = 0.01644444;
+  const double gravity = 2 * (small ? 128 : 256);
   for (int i = 1; i <= 14; ++i) {
     const double n = i / 2.0;
-    p.put("red-dot.png", giftX + n * step * lx, giftY + n * step * ly + 0.5 * (n * n + n) * step * 512);
+    p.put("red-dot.png", giftX + n * step * lx, giftY + n * step * ly + 0.5 * (n * n + n) * step * gravity);
   }
-  p.put("5-BLUE.png", 40, -150, 0.6, 35);
-  p.put("parachut-gilf.png", -360, -120, 0.6);
-  // The in-game bar.
-  p.put("level-bar.png", -452, -324);
-  p.text("1", -452, -319, 26, 0xffffff);
-  p.put("score-board.png", -212, -324);
-  p.text("3", -122, -322, 40, 0xffffff, "end");
-  p.put("trebbler.png", 317, -334);
-  p.text(std::to_string(level.shootTimes), 387, -334, 26, 0x1d1d1d);
-  p.put("arrow.png", 0, -234, 1, std::atan2(level.wind.y, level.wind.x) / rad);
+  p.put("5-BLUE.png", a(40), a(-150), 0.6, 35);
+  p.put("parachut-gilf.png", a(-360), a(-120), 0.6);
+  // The in-game bar, on the control layer: placed from the view's edges.
+  const double L = -W / 2, T = -H / 2, R = W / 2 - a(50);
+  const double windX = small ? 60 : 0, windY = small ? -30 : view.coverBackgrounds ? -100 : 0;
+  p.putHud("level-bar.png", L + a(60), T + a(60));
+  p.text("1", L + a(60), T + a(65), d(13), 0xffffff);
+  p.putHud("score-board.png", L + a(300), T + a(60));
+  // Right-aligned in its box of d(100) centred at L + a(340).
+  p.text("3", L + a(340) + d(100) / 2, T + a(62), d(20), 0xffffff, "end");
+  p.putHud("trebbler.png", W / 2 - a(195), T + a(50));
+  p.text(std::to_string(level.shootTimes), W / 2 - a(125), T + a(50), d(13), 0x1d1d1d);
+  p.putHud("arrow.png", windX, T + a(150) + windY, 1, std::atan2(level.wind.y, level.wind.x) / rad);
   char strength[32];
   std::snprintf(strength, sizeof strength, "%g", std::floor(std::hypot(level.wind.x, level.wind.y) * 100 + 0.5) / 100);
-  p.text(strength, 0, -184, 26, 0xffffff);
-  p.put("pause-game-button.png", 462, -334);
+  p.text(strength, windX, T + a(200) + windY, d(13), 0xffffff);
+  p.putHud("pause-game-button.png", R, T + a(50));
 }
 
 // Prints how far the picture is from the preview: the share of pixels whose colour differs by
@@ -167,35 +201,47 @@ void compare(const std::string& picture, const std::string& preview) {
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   int level = 1;
-  for (std::size_t i = 0; i + 1 < args.size(); ++i) {
-    if (args[i] == "--level") {
-      level = std::atoi(args[i + 1].c_str());
+  std::string viewName = "1024x768";
+  for (std::size_t i = 0; i + 1 < args.size();) {
+    if (args[i] == "--level" || args[i] == "--view") {
+      if (args[i] == "--level") level = std::atoi(args[i + 1].c_str());
+      if (args[i] == "--view") viewName = args[i + 1];
       args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
-      break;
+    } else {
+      ++i;
     }
   }
+  const ViewClass* view = nullptr;
+  for (const ViewClass& v : kViews) {
+    if (viewName == std::to_string(v.width) + "x" + std::to_string(v.height)) view = &v;
+  }
   if (args.size() < 2 || args.size() > 3) {
-    std::fprintf(stderr, "usage: playfield RESOURCE_DIR OUT.png [PREVIEW.png] [--level N]\n");
+    std::fprintf(stderr, "usage: playfield RESOURCE_DIR OUT.png [PREVIEW.png] [--level N] [--view WxH]\n");
+    return 2;
+  }
+  if (!view) {
+    std::fprintf(stderr, "playfield: no view %s; views are 1024x768, 480x320, 1280x720 and 1280x800\n",
+                 viewName.c_str());
     return 2;
   }
   try {
     const std::filesystem::path root = args[0];
     engine::EngineConfig config;
-    config.viewWidth = kWidth;
-    config.viewHeight = kHeight;
+    config.viewWidth = view->width;
+    config.viewHeight = view->height;
     config.headless = true;
     config.resourceDirectory = root;
     config.simulatedAudio = true;
     engine::Engine engine(config);
     std::string error;
-    if (!engine.openWindow("playfield", kWidth, kHeight, &error)) throw std::runtime_error(error);
+    if (!engine.openWindow("playfield", view->width, view->height, &error)) throw std::runtime_error(error);
 
-    const vnk::VNK vnk = profile();
+    const vnk::VNK vnk = profile(view->width, view->height);
     cv::Framework framework(engine.actionTree, vnk, engine.random, &engine.environment, &engine.log, root);
     cv::ApplicationConfig app;
-    app.screenWidth = kWidth;
-    app.screenHeight = kHeight;
-    app.viewWidth = kHeight;
+    app.screenWidth = view->width;
+    app.screenHeight = view->height;
+    app.viewWidth = view->height;
     framework.application.start(app);
 
     game::AtlasSets sets(framework, &engine.log);
@@ -204,7 +250,7 @@ int main(int argc, char** argv) {
     engine.renderTable.add(layer->engineLayer());
     {
       playfield::FieldPainter painter(framework, sets, sets.getGameAssetsId(), layer);
-      compose(painter, levelRecord(root, vnk, level));
+      compose(painter, levelRecord(root, vnk, level), vnk, *view);
       std::filesystem::create_directories(std::filesystem::absolute(args[1]).parent_path());
       if (!engine.screenshot(args[1], &error)) throw std::runtime_error(error);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -20,7 +21,9 @@ void put16(std::ofstream& out, uint16_t v) {
 
 }  // namespace
 
-void writeWav(const Audio& audio, const std::string& path) {
+namespace {
+
+void writeWavTo(const Audio& audio, const std::string& path) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) throw std::runtime_error("cannot write " + path);
   const uint32_t rate = static_cast<uint32_t>(audio.rate);
@@ -44,7 +47,24 @@ void writeWav(const Audio& audio, const std::string& path) {
     const long v = std::lround(std::clamp(s * 32767.0 + d, -32768.0, 32767.0));
     put16(out, static_cast<uint16_t>(static_cast<int16_t>(v)));
   }
+  out.close();
   if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+}  // namespace
+
+// The file is written beside the target and renamed over it, so a failed write (a full disk)
+// never leaves a cut-off WAV that the build would take for finished.
+void writeWav(const Audio& audio, const std::string& path) {
+  const std::string part = path + ".part";
+  try {
+    writeWavTo(audio, part);
+    std::filesystem::rename(part, path);
+  } catch (...) {
+    std::error_code ignored;
+    std::filesystem::remove(part, ignored);
+    throw;
+  }
 }
 
 }  // namespace synth

@@ -1,5 +1,8 @@
 #include "cv/core/Framework.h"
 
+#include <cmath>
+
+#include "engine/core/Clock.h"
 #include "engine/platform/Environment.h"
 
 namespace cv {
@@ -23,5 +26,9 @@ Framework::Framework(engine::ActionTree& actions, const vnk::VNK& vnk, engine::R
       vnk_(&vnk),
       random_(&random),
       environment_(environment) {}
+
+long Framework::clockSecond() const {
+  return clock ? static_cast<long>(std::floor(clock->now())) : 0L;
+}
 
 }  // namespace cv

@@ -1,6 +1,7 @@
 #pragma once
 // The framework's context: every long-lived service of Corvane (event cache, logger, executors,
-// application object, resource, texture and font managers) as members of one object, built
+// application object, resource, texture and font managers, scene handlers, input and scene
+// managers) as members of one object, built
 // over the engine's action tree, the device profile and the seeded random generator. A test
 // builds a fresh one. Display objects keep a pointer to it, so it must outlive them.
 #include <filesystem>
@@ -10,14 +11,21 @@
 #include "cv/core/Application.h"
 #include "cv/display/LayerTouchProcessor.h"
 #include "cv/event/EventCache.h"
+#include "cv/factory/SceneHandlerRegistry.h"
+#include "cv/manager/FocusManager.h"
 #include "cv/manager/FontManager.h"
+#include "cv/manager/InputManager.h"
+#include "cv/manager/LayoutManager.h"
 #include "cv/manager/ResourceManager.h"
+#include "cv/manager/SceneManager.h"
 #include "cv/manager/TextureManager.h"
+#include "cv/manager/ThemeManager.h"
 #include "cv/util/Executors.h"
 #include "cv/util/Logger.h"
 
 namespace engine {
 class ActionTree;
+class Clock;
 class Environment;
 class Log;
 class Random;
@@ -62,6 +70,25 @@ public:
   // Makes the touch processor of a layer when its touch is first enabled (the input routing
   // installs it); none makes layers route nothing.
   std::function<std::shared_ptr<LayerTouchProcessor>(class Layer& layer)> touchProcessorFactory;
+
+  // The scene-handler modules by path, the input manager (which installs the touch processor
+  // factory above, so it comes after it) and the scene manager, which listens to the input
+  // manager and runs its frame loop from the framework's construction on.
+  SceneHandlerRegistry sceneHandlers;
+  InputManager inputManager{*this};
+  SceneManager sceneManager{*this, inputManager, sceneHandlers};
+
+  // The widget services: the layout manager's per-frame validation, the theme and the focus.
+  LayoutManager layoutManager{executors};
+  ThemeManager themeManager{&eventCache};
+  FocusManager focusManager{&eventCache};
+  // The clock whose whole seconds the button's click rule inside a scroller compares; none
+  // reads as second 0.
+  const engine::Clock* clock = nullptr;
+  // Plays the game's button sound; the game sets it (the framework knows no game sound).
+  std::function<void()> buttonSound;
+  // The current clock second (whole seconds).
+  long clockSecond() const;
 
 private:
   engine::ActionTree* actions_;

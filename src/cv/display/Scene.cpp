@@ -97,6 +97,8 @@ void Scene::input(Event& event, void (SceneHandler::*call)(Event&), bool sensiti
   EventDispatcher* target = event.target;
   dispatchEvent(event);
   event.target = target;
+  // A scene closed by one of its listeners has had its handler's onDestroy: nothing follows it.
+  if (destroyed_) return;
   if (handler && (!event.stoped || sensitive)) (handler.get()->*call)(event);
 }
 

@@ -8,7 +8,7 @@
 #include "cv/display/Layer.h"
 #include "cv/display/Sprite.h"
 #include "cv/gui/Scroller.h"
-#include "cv/manager/WidgetFramework.h"
+#include "cv/core/Framework.h"
 #include "vnk/VNK.h"
 
 namespace cv {

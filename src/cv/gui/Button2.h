@@ -1,7 +1,7 @@
 #pragma once
 // The game's image button: a normal image, and optionally a pressed image shown while it is held
 // and a disabled image. A touch that goes down on it and comes up without having left it is a
-// click: the button sound plays (through the hook the game sets on the widget services) and the
+// click: the button sound plays (through the hook the game sets on the framework) and the
 // button dispatches "click". Inside a scroller (the container) a release is a click only when
 // the finger moved at most 6 units and came up within one clock second of the press.
 //

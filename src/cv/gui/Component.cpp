@@ -5,7 +5,7 @@
 #include "cv/core/Assert.h"
 #include "cv/display/Graphics.h"
 #include "cv/layout/BaseLayout.h"
-#include "cv/manager/WidgetFramework.h"
+#include "cv/core/Framework.h"
 
 namespace cv {
 
@@ -23,7 +23,7 @@ const Value& unwrapped(const Value& v) { return v.isList() && !v.asList().empty(
 }  // namespace
 
 void Component::init(const ParamTable& params) {
-  WidgetFramework& services = widgets();  // fails early on a framework without widgets
+  Framework& services = widgets();
   Group::init({});
   enabled_ = true;
   touchOn_ = true;
@@ -60,7 +60,7 @@ void Component::init(const ParamTable& params) {
   initialized_ = true;
 }
 
-WidgetFramework& Component::widgets() const { return WidgetFramework::of(framework()); }
+Framework& Component::widgets() const { return framework(); }
 
 void Component::invalidateAll() {
   invalidateDisplay();

@@ -21,7 +21,6 @@ namespace cv {
 class BaseLayout;
 class FocusManager;
 class Graphics;
-class WidgetFramework;
 
 class Component : public Group {
 public:
@@ -150,7 +149,7 @@ public:
   bool isLayoutInvalid() const { return invalidLayoutFlag_; }
 
   // The widget services of the component's framework.
-  WidgetFramework& widgets() const;
+  Framework& widgets() const;
   // This component as a shared pointer.
   std::shared_ptr<Component> selfComponent() { return std::static_pointer_cast<Component>(self()); }
 

@@ -14,9 +14,15 @@ void premultiply(std::vector<std::uint8_t>& rgba) {
     for (int k = 0; k < 3; ++k) rgba[i + k] = static_cast<std::uint8_t>((rgba[i + k] * a + 127) / 255);
   }
 }
+
+// Rounds every channel to 4 bits (kept in 8-bit storage). Applied to premultiplied colour, the
+// rounding is monotonic, so no colour channel ends up above its alpha.
+void quantize16(std::vector<std::uint8_t>& rgba) {
+  for (std::uint8_t& v : rgba) v = static_cast<std::uint8_t>((v * 15u + 127u) / 255u * 17u);
+}
 }  // namespace
 
-std::shared_ptr<Texture> Texture::load(const std::string& path, std::string* error) {
+std::shared_ptr<Texture> Texture::load(const std::string& path, std::string* error, Depth depth) {
   SDL_Surface* loaded = IMG_Load(path.c_str());
   if (!loaded) {
     if (error) *error = "cannot load image \"" + path + "\": " + IMG_GetError();
@@ -39,6 +45,7 @@ std::shared_ptr<Texture> Texture::load(const std::string& path, std::string* err
   int w = rgba->w, h = rgba->h;
   SDL_FreeSurface(rgba);
   premultiply(pixels);
+  if (depth == Depth::Quantized16) quantize16(pixels);
   return fromPremultiplied(w, h, std::move(pixels), path);
 }
 

@@ -15,8 +15,15 @@ namespace engine {
 // keeps its size and draws nothing from then on.
 class Texture {
 public:
+  // How many bits per pixel a loaded image keeps.
+  enum class Depth {
+    Full,         // the file's own depth, 8 bits per channel
+    Quantized16,  // 16 bits per pixel: 4 bits per channel, for devices short of texture memory
+  };
+
   // Loads a PNG or JPEG file; null with the reason in *error when it cannot be read.
-  static std::shared_ptr<Texture> load(const std::string& path, std::string* error = nullptr);
+  static std::shared_ptr<Texture> load(const std::string& path, std::string* error = nullptr,
+                                       Depth depth = Depth::Full);
   // A texture of w by h pixels from straight (not premultiplied) RGBA bytes, row by row.
   static std::shared_ptr<Texture> fromRgba(int w, int h, const std::vector<std::uint8_t>& rgba,
                                            std::string name = {});

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "vnk/audio/SoundFade.h"
+
 namespace engine {
 class Sound;
 }
@@ -22,6 +24,10 @@ struct SoundNode {
   bool isCached = false;
   // For a preloaded node: it has been played.
   bool isPlayed = false;
+  // The fade-in of the sound, none when it was never faded in.
+  std::shared_ptr<SoundFade> fade;
+  // Set when stopSound fades the sound out: it sinks to silence whatever the masters do.
+  bool isStopping = false;
 };
 
 using SoundNodePtr = std::shared_ptr<SoundNode>;

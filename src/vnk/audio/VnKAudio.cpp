@@ -76,6 +76,7 @@ std::shared_ptr<engine::Sound> VnKAudio::playAt(const SoundParams& params, std::
   if (node && node->sound) {
     sound = node->sound;
     node->baseVolume = volume;
+    endFade(node);
     if (node->isCached) node->isPlayed = true;
   } else {
     node = nullptr;
@@ -109,15 +110,19 @@ std::shared_ptr<engine::Sound> VnKAudio::fadeIn(const SoundParams& params) {
   auto sound = playAt(silent, 0.0);
   if (!sound) return nullptr;
   const int channel = params.channelType.value_or(CHANNEL_SFX);
+  sound->setVolume(0.0);
+  auto fade = SoundFade::create(sound, target * masterOf(channel));
   // The node keeps the level the fade rises to, so a later master change re-levels the sound
-  // to it rather than to the silent start.
+  // to it rather than to the silent start, and a change during the fade moves where it ends.
   nodes_.iterate([&](int, SoundNodePtr& n) {
     if (n->sound != sound) return true;
     n->baseVolume = target;
+    endFade(n);
+    n->fade = fade;
+    n->isStopping = false;
     return false;
   });
-  sound->setVolume(0.0);
-  sound->seekVolume(tree_, target * masterOf(channel), params.time.value_or(DEFAULT_FADE_IN_TIME));
+  fade->start(tree_, params.time.value_or(DEFAULT_FADE_IN_TIME));
   return sound;
 }
 
@@ -132,6 +137,8 @@ void VnKAudio::stopSound(const SoundParams& params) {
     return;
   }
   const double time = params.time.value_or(DEFAULT_FADE_OUT_TIME);
+  endFade(node);
+  node->isStopping = true;
   node->sound->seekVolume(tree_, 0.0, time);
   // The timer deletes this very node: another sound of the same file started meanwhile stays.
   std::weak_ptr<SoundNode> weak = node;
@@ -162,8 +169,13 @@ void VnKAudio::deleteSound(const std::string& soundId) {
   if (SoundNodePtr node = getSoundNode(soundId)) deleteNode(node);
 }
 
+void VnKAudio::endFade(const SoundNodePtr& node) {
+  if (node->fade) node->fade->stop();
+}
+
 void VnKAudio::deleteNode(const SoundNodePtr& node) {
   nodes_.remove(node);
+  endFade(node);
   if (node->sound) node->sound->stop();
   node->sound.reset();
   node->soundId.clear();
@@ -228,6 +240,7 @@ std::shared_ptr<engine::Sound> VnKAudio::fadeOut(const SoundParams& params) {
   if (!params.soundId) return nullptr;
   SoundNodePtr node = getSoundNode(*params.soundId);
   if (!node || !node->sound) return nullptr;
+  endFade(node);
   node->sound->seekVolume(tree_, 0.0, params.time.value_or(DEFAULT_FADE_IN_TIME));
   return node->sound;
 }
@@ -237,6 +250,7 @@ void VnKAudio::setVolume(const SoundParams& params) {
   SoundNodePtr node = getSoundNode(*params.soundId);
   if (!node) return;
   node->baseVolume = *params.volume;
+  endFade(node);
   if (node->sound) node->sound->setVolume(*params.volume * masterOf(node->channelType));
 }
 
@@ -245,6 +259,7 @@ void VnKAudio::changeVolume(const SoundParams& params) {
   SoundNodePtr node = getSoundNode(*params.soundId);
   if (!node) return;
   node->baseVolume = *params.newVolume;
+  endFade(node);
   if (node->sound) node->sound->seekVolume(tree_, *params.newVolume * masterOf(node->channelType), params.time.value_or(5.0));
 }
 
@@ -259,8 +274,7 @@ void VnKAudio::setMasterMusicVolume(double val) {
     return;
   }
   nodes_.iterate([&](int, SoundNodePtr& n) {
-    if (n->channelType != CHANNEL_MUSIC || !n->sound || (n->isCached && !n->isPlayed)) return;
-    n->sound->setVolume(n->baseVolume * val);
+    if (n->channelType == CHANNEL_MUSIC) relevel(n, val);
   });
 }
 
@@ -271,9 +285,20 @@ void VnKAudio::setMasterAmbientVolume(double val) {
     return;
   }
   nodes_.iterate([&](int, SoundNodePtr& n) {
-    if (n->channelType != CHANNEL_AMBIENT || !n->sound || (n->isCached && !n->isPlayed)) return;
-    n->sound->setVolume(n->baseVolume * val);
+    if (n->channelType == CHANNEL_AMBIENT) relevel(n, val);
   });
+}
+
+void VnKAudio::relevel(const SoundNodePtr& node, double master) {
+  if (!node->sound || (node->isCached && !node->isPlayed)) return;
+  // A sound on its way out keeps sinking; one still fading in rises to the new level from its
+  // share of it.
+  if (node->isStopping) return;
+  if (node->fade && node->fade->isRunning()) {
+    node->fade->setLevel(node->baseVolume * master);
+    return;
+  }
+  node->sound->setVolume(node->baseVolume * master);
 }
 
 // --- Android back end ------------------------------------------------------------------------

@@ -113,7 +113,8 @@ public:
   void setMasterSoundVolume(double val) { sfxMaster_ = val; }
   double getMasterSoundVolume() const { return sfxMaster_; }
   // Sets the music master and re-levels the playing music (preloaded sounds never played are
-  // skipped); on Android the native music channel gets it.
+  // skipped; a track still fading in goes on rising to the new level, and one fading out keeps
+  // sinking); on Android the native music channel gets it.
   void setMasterMusicVolume(double val);
   double getMasterMusicVolume() const { return musicMaster_; }
   // The same for the ambient channel.
@@ -164,6 +165,10 @@ private:
   void pruneFinishedEffects();
   // Removes this node (when still tracked), stops its sound and clears it.
   void deleteNode(const SoundNodePtr& node);
+  // Ends the node's fade-in where it is.
+  void endFade(const SoundNodePtr& node);
+  // Sets a tracked sound to its base volume times a new master of its channel.
+  void relevel(const SoundNodePtr& node, double master);
   // The native volume of a channel's player: the value times the channel's master.
   void setAndroidChannelVolume(int channel, const std::string& soundFile, double value);
   // The level an Android fade rises to and falls from, before the channel's master.

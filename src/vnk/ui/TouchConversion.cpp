@@ -1,5 +1,6 @@
 #include "vnk/ui/TouchConversion.h"
 
+#include "cv/display/DisplayObject.h"
 #include "cv/display/Layer.h"
 #include "vnk/Utilities.h"
 
@@ -13,6 +14,11 @@ double convertTouchPosX(const VNK& vnk, double x, const cv::Layer* layer, LayerS
 double convertTouchPosY(const VNK& vnk, double y, const cv::Layer* layer, LayerShift shift) {
   if (layer == nullptr) return convertTouchPosY(vnk, y, 1.0, 0.0);
   return convertTouchPosY(vnk, y, layer->getScl().y, shift.adjustY);
+}
+
+bool isTouchAtObject(const cv::DisplayObject& object, double x, double y) {
+  const engine::Vec2 at = object.getLoc();
+  return isTouchAtObjectEx(object.getWidth(), object.getHeight(), at.x, at.y, x, y);
 }
 
 }  // namespace vnk

@@ -3,8 +3,9 @@
 #include "vnk/VNK.h"
 
 namespace cv {
+class DisplayObject;
 class Layer;
-}
+}  // namespace cv
 
 namespace vnk {
 
@@ -20,5 +21,9 @@ struct LayerShift {
 double convertTouchPosX(const VNK& vnk, double x, const cv::Layer* layer, LayerShift shift = {});
 // The same for y.
 double convertTouchPosY(const VNK& vnk, double y, const cv::Layer* layer, LayerShift shift = {});
+
+// Whether (x, y) lies in the box of the object's own size (times GFX_SCALE) centred on its
+// location, edges included.
+bool isTouchAtObject(const cv::DisplayObject& object, double x, double y);
 
 }  // namespace vnk

@@ -1,6 +1,7 @@
 #include "vnk/ui/ViewScaling.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "cv/display/Group.h"
 
@@ -8,7 +9,11 @@ namespace vnk {
 
 namespace {
 
+// Sizes are taken without their sign: an atlas sprite is drawn with a negated y scale, and a
+// flipped object must neither have its height ignored nor be flipped back by a negative factor.
 void scaleToCover(const VNK& vnk, cv::DisplayObject& object, double width, double height) {
+  width = std::fabs(width);
+  height = std::fabs(height);
   if (width == 0 || height == 0) return;
   double fx = vnk.getViewWidth() * vnk.GLOBAL_SCALE_X() / width;
   double fy = vnk.getViewHeight() * vnk.GLOBAL_SCALE_Y() / height;

@@ -18,7 +18,7 @@ protected:
     return cv::Graphics::create(fw, {{"size", Value::list({w, h})}});
   }
   cvtest::WidgetWorld w;
-  cv::WidgetFramework& fw = *w.fw;
+  cv::Framework& fw = *w.fw;
 };
 
 TEST_F(BoxLayoutTest, PlacesChildrenAsTheExamplesSay) {

@@ -52,7 +52,7 @@ protected:
   }
 
   cvtest::WidgetWorld w;
-  cv::WidgetFramework& fw = *w.fw;
+  cv::Framework& fw = *w.fw;
   std::vector<std::string> log;
   std::shared_ptr<cv::Layer> layer;
   std::shared_ptr<Sprite> normal, pressed, disabled;

@@ -41,7 +41,7 @@ protected:
 class ComponentTest : public ::testing::Test {
 protected:
   cvtest::WidgetWorld w;
-  cv::WidgetFramework& fw = *w.fw;
+  cv::Framework& fw = *w.fw;
 };
 
 TEST_F(ComponentTest, ValidationIsCoalescedOncePerFrameOuterAndInnerTogether) {
@@ -214,11 +214,6 @@ TEST_F(ComponentTest, FocusMovesOnlyBetweenFocusableComponents) {
   b->setFocusEnabled(false);
   EXPECT_EQ(fw.focusManager.getFocus(), nullptr);
   EXPECT_EQ(log, "a+a-b+");
-}
-
-TEST_F(ComponentTest, AComponentNeedsTheWidgetServices) {
-  cvtest::TestFramework plain;
-  EXPECT_THROW(Component::create(*plain.fw), cv::AssertionError);
 }
 
 TEST(ThemeTest, TheThemeFontIsShipped) {

@@ -50,7 +50,7 @@ protected:
   }
 
   cvtest::WidgetWorld w;
-  cv::WidgetFramework& fw = *w.fw;
+  cv::Framework& fw = *w.fw;
   std::shared_ptr<cv::Layer> layer;
   std::shared_ptr<cv::Group> parent;
   std::shared_ptr<Scroller> scroller;

@@ -10,7 +10,7 @@
 #include "../FrameworkFixture.h"
 #include "../TestImages.h"
 #include "cv/event/Event.h"
-#include "cv/manager/WidgetFramework.h"
+#include "cv/core/Framework.h"
 #include "engine/core/Clock.h"
 #include "support/TestEnv.h"
 
@@ -22,7 +22,7 @@ struct WidgetWorld {
     writePng(dir / "images/box30.png", 30, 30);
     writePng(dir / "images/wide.png", 256, 128);
     log.setSink([this](std::string_view line) { consoleLines.emplace_back(line); });
-    fw = std::make_unique<cv::WidgetFramework>(actions, vnk, random, nullptr, &log, dir.path());
+    fw = std::make_unique<cv::Framework>(actions, vnk, random, nullptr, &log, dir.path());
     fw->clock = &clock;
     cv::ApplicationConfig config;
     config.screenWidth = vnk.getViewWidth();
@@ -45,7 +45,7 @@ struct WidgetWorld {
   engine::Random random;
   engine::Log log;
   std::vector<std::string> consoleLines;
-  std::unique_ptr<cv::WidgetFramework> fw;
+  std::unique_ptr<cv::Framework> fw;
 };
 
 // A touch event of the phase at a world point, as touch routing hands it to display objects.

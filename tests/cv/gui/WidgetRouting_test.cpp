@@ -37,7 +37,7 @@ protected:
   }
 
   cvtest::WidgetWorld w;
-  cv::WidgetFramework& fw = *w.fw;
+  cv::Framework& fw = *w.fw;
   std::shared_ptr<cv::Group> scene;
   std::vector<std::string> got;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// A framework with a scene manager, an input manager fed by touch sensors, a manual clock and a
-// registry whose scenes "A", "B", "C" and "scripts/dialog" record every protocol call.
+// A framework whose input manager is fed by touch sensors and a manual clock, and whose handler
+// registry makes scenes "A", "B", "C" and "scripts/dialog" record every protocol call.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -96,15 +96,16 @@ protected:
     return static_cast<RecordingHandler&>(*scene->getSceneHandler());
   }
 
-  cvtest::TestFramework t;
-  cv::Framework& fw = *t.fw;
-  std::vector<std::string> calls;
-  std::vector<std::vector<std::string>> logLines;
-  cv::SceneHandlerRegistry handlers;
+  // The sensors, the clock and the logs outlive the framework that is attached to them.
   engine::InputSensors sensors;
   engine::ManualClock clock;
-  cv::InputManager input{fw};
-  cv::SceneManager manager{fw, input, handlers};
+  std::vector<std::string> calls;
+  std::vector<std::vector<std::string>> logLines;
+  cvtest::TestFramework t;
+  cv::Framework& fw = *t.fw;
+  cv::SceneHandlerRegistry& handlers = fw.sceneHandlers;
+  cv::InputManager& input = fw.inputManager;
+  cv::SceneManager& manager = fw.sceneManager;
 };
 
 }  // namespace scenetest

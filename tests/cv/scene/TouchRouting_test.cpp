@@ -282,10 +282,7 @@ TEST_F(TouchRoutingTest, ADialogButtonClosesItsOwnSceneFromItsTouch) {
   dialogLayer->setTouchEnabled(true);
   auto button = square(fw, 0, 0);
   button->setLayer(dialogLayer);
-  button->addEventListener(Event::TOUCH_DOWN, [this](Event& e) {
-    manager.closeScene();
-    e.stop();
-  });
+  button->addEventListener(Event::TOUCH_DOWN, [this](Event&) { manager.closeScene(); });
   dialog.reset();
   dialogLayer.reset();
   button.reset();

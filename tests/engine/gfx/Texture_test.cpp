@@ -32,6 +32,11 @@ TEST(Texture, LoadsPngPremultipliedAndReleaseKeepsTheObject) {
   EXPECT_EQ(t->height(), 1);
   EXPECT_EQ(t->pixelAt(0, 0), 0xFF0000FFu);
   EXPECT_EQ(t->pixelAt(1, 0), 0x80808080u);  // white at alpha 128, premultiplied
+  // At 16 bits every channel keeps 4 bits: 128 becomes 136 (8 of 15), 255 stays.
+  auto small = Texture::load(path, &error, Texture::Depth::Quantized16);
+  ASSERT_NE(small, nullptr) << error;
+  EXPECT_EQ(small->pixelAt(0, 0), 0xFF0000FFu);
+  EXPECT_EQ(small->pixelAt(1, 0), 0x88888888u);
   t->release();
   t->release();
   EXPECT_TRUE(t->isReleased());

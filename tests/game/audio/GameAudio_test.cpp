@@ -80,14 +80,21 @@ TEST(MusicManager, RotationFromADrawnThreeGivesFourFiveOne) {
 }
 
 TEST(MusicManager, FirstTrackIsTrackOneAboutAThirdOfTheTime) {
-  int ones = 0;
+  GameSounds g;
+  g.rig.audio->enableMusic(false);  // the rotation moves on; nothing needs to play
+  std::vector<int> firsts(6, 0);
   const int runs = 6000;
   for (int seed = 1; seed <= runs; ++seed) {
-    engine::Random random(static_cast<std::uint64_t>(seed));
-    const int drawn = static_cast<int>(random.integer(0, 5));
-    ones += drawn == 0 || drawn == 5;
+    g.random.seed(static_cast<std::uint64_t>(seed));
+    g.music.init();
+    ASSERT_GE(g.music.trackNumber, 0);
+    ASSERT_LE(g.music.trackNumber, 5);
+    g.music.start();
+    ++firsts[static_cast<std::size_t>(g.music.trackNumber)];
   }
-  EXPECT_NEAR(static_cast<double>(ones) / runs, 1.0 / 3.0, 0.02);
+  EXPECT_EQ(firsts[0], 0);
+  EXPECT_NEAR(static_cast<double>(firsts[1]) / runs, 2.0 / 6.0, 0.02);
+  for (int t = 2; t <= 5; ++t) EXPECT_NEAR(static_cast<double>(firsts[static_cast<std::size_t>(t)]) / runs, 1.0 / 6.0, 0.02) << t;
 }
 
 TEST(MusicManager, NewGameFadesTheOldTrackOutWhileTheNextFadesIn) {

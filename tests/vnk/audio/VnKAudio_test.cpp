@@ -145,6 +145,59 @@ TEST(VnKAudio, ResumeOfAnUnknownIdFadesItInAtItsFullLevel) {
   EXPECT_DOUBLE_EQ(node->sound->volume(), 0.5);
 }
 
+TEST(VnKAudio, MasterChangeDuringFadesMovesWhereTheFadeInEndsAndLeavesTheFadeOutSinking) {
+  AudioRig rig;
+  rig.mixer->setDefaultLength(100);
+  rig.audio->setMasterMusicVolume(0.8);
+  SoundParams in = music("track2.mp3");
+  in.time = 10;
+  auto rising = rig.audio->fadeIn(in);
+  rig.audio->play(music("track1.mp3"));
+  SoundParams out = music("track1.mp3");
+  out.fadeOut = true;
+  out.time = 2;
+  rig.audio->stopSound(out);
+  rig.run(1.0);
+  EXPECT_NEAR(rising->volume(), 0.08, 0.01);
+  EXPECT_NEAR(rig.mixerVolume("track1.mp3"), 0.4, 0.02);
+
+  // The pause dialog's slider: the engine stands still while the music level drops to 0.2.
+  rig.pause.pauseEngine();
+  rig.audio->setMasterMusicVolume(0.2);
+  EXPECT_NEAR(rising->volume(), 0.02, 0.003);
+  EXPECT_NEAR(rig.mixerVolume("track1.mp3"), 0.4, 0.02);
+  rig.pause.resumeEngine();
+  rig.run(1.0);
+  // The old track has faded out and stays silent until its node goes.
+  EXPECT_DOUBLE_EQ(rig.mixerVolume("track1.mp3"), 0.0);
+  rig.audio->setMasterMusicVolume(0.5);
+  EXPECT_DOUBLE_EQ(rig.mixerVolume("track1.mp3"), 0.0);
+  EXPECT_NEAR(rising->volume(), 0.1, 0.01);
+  rig.run(8.5);
+  EXPECT_DOUBLE_EQ(rising->volume(), 0.5);
+  EXPECT_EQ(rig.audio->getSoundNode("track1.mp3"), nullptr);
+}
+
+TEST(VnKAudio, FadesWithoutATimeTakeTheDefaultFiveSeconds) {
+  AudioRig rig;
+  rig.mixer->setDefaultLength(100);
+  SoundParams p = music("track1.mp3");
+  auto sound = rig.audio->fadeIn(p);
+  rig.run(4.9);
+  EXPECT_LT(sound->volume(), 1.0);
+  rig.run(0.15);
+  EXPECT_DOUBLE_EQ(sound->volume(), 1.0);
+  p.fadeOut = true;
+  rig.audio->stopSound(p);
+  rig.run(4.9);
+  EXPECT_GT(sound->volume(), 0.0);
+  rig.run(0.15);
+  EXPECT_DOUBLE_EQ(sound->volume(), 0.0);
+  EXPECT_NE(rig.audio->getSoundNode("track1.mp3"), nullptr);
+  rig.run(1.0);
+  EXPECT_EQ(rig.audio->getSoundNode("track1.mp3"), nullptr);
+}
+
 TEST(VnKAudio, MasterMusicVolumeReLevelsMusicButNotUnplayedPreloadsOrEffects) {
   AudioRig rig;
   SoundParams quiet = music("track1.mp3");
@@ -367,6 +420,31 @@ TEST(VnKAudioAndroid, EffectsArePreloadedByPathAndDroppedWhenOff) {
   EXPECT_FALSE(desktop.audio->loadSoundForAndroid("hit-gift.ogg").has_value());
   EXPECT_FALSE(desktop.audio->playSoundForAndroid(1, 0).has_value());
   EXPECT_TRUE(desktop.android.calls().empty());
+}
+
+TEST(VnKAudioAndroid, PlayersLoadAtTheirChannelsLevelAndMastersReachTheirChannel) {
+  AudioRig rig("Android");
+  rig.audio->setMaxMusicVolume(0.5);
+  rig.audio->setMasterMusicVolume(0.8);
+  rig.audio->setMasterAmbientVolume(0.3);
+  rig.audio->playMusicForAndroid(VnKAudio::CHANNEL_MUSIC, "raw/track1", true, {});
+  rig.audio->playMusicForAndroid(VnKAudio::CHANNEL_AMBIENT, "raw/wind", false, {});
+  const auto loads = rig.android.callsOf("loadMusic");
+  ASSERT_EQ(loads.size(), 2u);
+  EXPECT_EQ(loads[0].number, 0);
+  EXPECT_DOUBLE_EQ(loads[0].left, 0.4);
+  EXPECT_DOUBLE_EQ(loads[0].right, 0.4);
+  EXPECT_EQ(loads[1].number, 1);
+  EXPECT_FALSE(loads[1].flag);
+  EXPECT_DOUBLE_EQ(loads[1].left, 0.3);
+  const auto updates = rig.android.callsOf("updateMusicVolume");
+  ASSERT_EQ(updates.size(), 2u);
+  EXPECT_EQ(updates[1].number, 1);
+  EXPECT_DOUBLE_EQ(updates[1].left, 0.3);
+  // A player that exists is played again, not loaded anew.
+  rig.audio->playMusicForAndroid(VnKAudio::CHANNEL_MUSIC, "raw/track1", true, {});
+  EXPECT_EQ(rig.android.callsOf("loadMusic").size(), 2u);
+  EXPECT_EQ(rig.android.callsOf("playMusic").size(), 1u);
 }
 
 TEST(VnKAudioAndroid, MusicSwitchGatesPlayAndResumeAll) {
