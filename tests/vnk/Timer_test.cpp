@@ -130,6 +130,28 @@ TEST_F(TimerTest, TimerMovedUnderTheRestoredRootCarriesOn) {
   EXPECT_EQ(fired, 1);
 }
 
+TEST_F(TimerTest, EveryResumeListenerMovesItsOwnTimer) {
+  // Two parts of the game (the scene manager, the banner queue) each keep what they started
+  // during the pause; registering the second must not silence the first.
+  int fired = 0;
+  vnk::TimerHandle a;
+  vnk::TimerHandle b;
+  auto keep = [](const vnk::TimerHandle& h) {
+    return [&h](const std::shared_ptr<engine::Action>& root) {
+      if (auto engineTimer = h->timer.lock()) engineTimer->attach(root);
+    };
+  };
+  pause.setResumeListener(keep(a));
+  pause.addResumeListener(keep(b));
+  pause.addResumeListener({});  // an empty listener is ignored
+  pause.pauseEngine();
+  a = timers.startTimer(1, [&] { ++fired; });
+  b = timers.startTimer(1, [&] { ++fired; });
+  pause.resumeEngine();
+  steps(60);
+  EXPECT_EQ(fired, 2);
+}
+
 TEST_F(TimerTest, SecondPauseAndStrayResumeChangeNothing) {
   const auto gameRoot = tree.root();
   pause.pauseEngine();

@@ -38,6 +38,15 @@ public:
     return static_cast<int>(d);
   }
 
+  // A whole number that indexes one of the game's tables, so it must lie in [low, high].
+  int wholeIn(const char* key, int low, int high) {
+    const int v = whole(key);
+    if (error_.empty() && (v < low || v > high)) {
+      return fail(key, ("must be from " + std::to_string(low) + " to " + std::to_string(high)).c_str());
+    }
+    return v;
+  }
+
   // The array under key, or null (with the fault noted) when it is missing or not an array.
   const Json* array(const char* key) {
     const Json* v = find(key);
@@ -119,14 +128,16 @@ DesignLevel readLevel(const Json& object, const std::string& path, std::string& 
   forEachObject(trees, path, "trees", error, [&](const Json& e, const std::string& at) {
     ObjectReader item(e, at, error);
     DesignTree t;
-    t.type = item.whole("type");
+    // The tree picture and the target colour select table entries; a value outside them
+    // would leave the play field without a frame to draw.
+    t.type = item.wholeIn("type", 1, 11);
     t.x = item.number("x");
     t.y = item.number("y");
     t.priority = item.whole("priority");
     forEachObject(item.array("gifts"), at, "gifts", error, [&](const Json& g, const std::string& gat) {
       ObjectReader gift(g, gat, error);
       DesignTarget d;
-      d.giftvalue = gift.whole("giftvalue");
+      d.giftvalue = gift.wholeIn("giftvalue", 1, 7);
       d.x = gift.number("x");
       d.y = gift.number("y");
       t.gifts.push_back(d);

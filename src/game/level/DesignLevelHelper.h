@@ -1,8 +1,9 @@
 #pragma once
 // Reads the level file and turns one level of it into the level record of the current view
 // class. The file is checked whole when it is read: a missing file, text that is not JSON, a
-// missing or ill-typed key, an empty level list or a level without targets is an error that
-// names the file, the level and the key, so a broken level is never started.
+// missing or ill-typed key, a tree type outside 1 to 11, a target colour outside 1 to 7, an empty
+// level list or a level without targets is an error that names the file, the level and the key,
+// so a broken level is never started.
 #include <filesystem>
 #include <optional>
 #include <string>

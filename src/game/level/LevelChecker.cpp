@@ -303,6 +303,22 @@ void LevelChecker::checkPlacement(const DesignLevel& level, std::vector<std::str
       }
     }
   }
+  // Decorations draw at the front background's priority plus their own, trees at their base
+  // plus theirs; a tree's hung gifts and target signs sit 2 above it and its targets 3. A
+  // decoration must stay under all of them, so it never hides what the player aims at.
+  constexpr int kBgFrontPriority = 10;
+  constexpr int kTreeBasePriority = 10;
+  constexpr int kTargetLayerOffset = 2;
+  for (std::size_t i = 0; i < level.bgItems.size(); ++i) {
+    for (std::size_t t = 0; t < level.trees.size(); ++t) {
+      const DesignTree& tree = level.trees[t];
+      if (tree.gifts.empty()) continue;
+      if (kBgFrontPriority + level.bgItems[i].priority >= kTreeBasePriority + tree.priority + kTargetLayerOffset) {
+        problems.push_back("background item " + std::to_string(i + 1) + " draws over the targets of tree " +
+                           std::to_string(t + 1));
+      }
+    }
+  }
   for (std::size_t k = 0; k < level.obstacles.size(); ++k) {
     const DesignObstacle& o = level.obstacles[k];
     const std::string name = "snowman " + std::to_string(k + 1);

@@ -1,6 +1,6 @@
 #pragma once
 // Proves levels valid and fair: every key in range, every target visible on every view class,
-// clear of the cannon, the floor and the other targets, and reachable from the cannon with the
+// clear of the cannon, the floor and the other targets, never under a decoration, and reachable from the cannon with the
 // game's power range, impulse rule, gift mass, gravity and wind. It also measures how hard each
 // target is to hit, so the levels can be ordered into a curve.
 //
@@ -142,7 +142,7 @@ struct LevelReport {
 struct CheckOptions {
   double sampleStep = 2;         // finger grid step in design units
   double fingerMargin = 4;       // the finger stays this far inside the visible world
-  int minHits = 3;               // fewest sampled shots that must fill each target with wind
+  int minHits = 6;               // fewest sampled shots that must fill each target with wind
   std::set<int> bgItemTypes = game::bgItemTypes();  // decoration types whose frame exists
 };
 

@@ -22,7 +22,9 @@ void EnginePause::resumeEngine() {
   // The temporary root stays alive until the listener has run, so that what was started during
   // the pause (the banner queue's slide and timer) can still be moved under the restored root.
   const std::shared_ptr<engine::Action> temporary = tree_.restore(root);
-  if (resumeListener_) resumeListener_(root);
+  // A copy, so a listener may add another without disturbing this walk.
+  const std::vector<ResumeListener> listeners = resumeListeners_;
+  for (const ResumeListener& listener : listeners) listener(root);
 }
 
 std::weak_ptr<engine::Coroutine> EnginePause::newThreadWhenPauseEngine(std::function<void()> func) {

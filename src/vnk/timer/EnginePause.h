@@ -3,6 +3,7 @@
 // coroutine, physics step and particle update started before it, while input goes on.
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/action/ActionTree.h"
 #include "engine/action/Coroutine.h"
@@ -21,14 +22,22 @@ public:
 
   // Sets the game-flow control's flag; while it answers true, pauseEngine does nothing.
   void setPausedFlag(PausedFlag flag) { pausedFlag_ = std::move(flag); }
-  // Sets the listener resumeEngine tells about the restored root.
-  void setResumeListener(ResumeListener listener) { resumeListener_ = std::move(listener); }
+  // Sets the one listener resumeEngine tells about the restored root, in place of all others.
+  void setResumeListener(ResumeListener listener) {
+    resumeListeners_.clear();
+    addResumeListener(std::move(listener));
+  }
+  // Adds a listener beside the others (the scene manager and the banner queue each move what
+  // they started during the pause); resumeEngine tells them in the order added.
+  void addResumeListener(ResumeListener listener) {
+    if (listener) resumeListeners_.push_back(std::move(listener));
+  }
 
   // Remembers the current root and installs a new, empty one. Ignored while the game-flow flag
   // says paused, and while this pause is already in force (the remembered root stays the game's).
   void pauseEngine();
   // Installs the remembered root again, dropping the temporary one with all it holds, then tells
-  // the resume listener. Without an earlier pause it does nothing but warn.
+  // the resume listeners. Without an earlier pause it does nothing but warn.
   void resumeEngine();
   // Runs func once in a new engine coroutine under the root current now (the temporary one
   // during a pause); it first runs on the next step.
@@ -45,7 +54,7 @@ private:
   engine::ActionTree& tree_;
   const engine::Log& log_;
   PausedFlag pausedFlag_;
-  ResumeListener resumeListener_;
+  std::vector<ResumeListener> resumeListeners_;
   std::shared_ptr<engine::Action> remembered_;
 };
 

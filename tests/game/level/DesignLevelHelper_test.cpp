@@ -175,6 +175,11 @@ TEST(DesignLevelHelperTest, BrokenFilesAreRefusedWithTheFileLevelAndKey) {
       {file(replaced("\"id\": 100", "\"id\": null")), "\"obstacles\" entry 1: key \"id\" must be a whole number"},
       {file(replaced("\"giftvalue\": 5", "\"colour\": 5")), "\"trees\" entry 1: \"gifts\" entry 1: key \"giftvalue\" is missing"},
       {file(replaced("{\"giftvalue\": 5, \"x\": 40, \"y\": -20}", "")), "level 1: key \"trees\" holds no target"},
+      // Tree types and colours index the game's frame tables.
+      {file(replaced("\"type\": 2, \"x\": -300", "\"type\": 12, \"x\": -300")),
+       "\"trees\" entry 1: key \"type\" must be from 1 to 11"},
+      {file(replaced("\"giftvalue\": 5", "\"giftvalue\": 0")), "\"gifts\" entry 1: key \"giftvalue\" must be from 1 to 7"},
+      {file(replaced("\"giftvalue\": 5", "\"giftvalue\": 8")), "key \"giftvalue\" must be from 1 to 7"},
       {file(replaced(R"("trees": [{)", R"("trees": [7, {)")), "\"trees\" entry 1 must be an object"},
   };
   for (const Case& c : cases) {

@@ -184,6 +184,7 @@ TEST(LevelCheckerTest, ReportsEveryBrokenRule) {
       {"snowman 1 does not stand on the floor (y must be 180)", [](DesignLevel& l) { l.obstacles.push_back({1, 60, 150, 100}); }},
       {"snowman 1 stands in the cannon's hold square", [](DesignLevel& l) { l.obstacles.push_back({1, -160, 180, 100}); }},
       {"tree 1 target 2 touches snowman 1", [](DesignLevel& l) { l.obstacles.push_back({1, 280, 180, 100}); }},
+      {"background item 1 draws over the targets of tree 1", [](DesignLevel& l) { l.bgItems[0].priority = 6; }},
       {"tree 1 target 1 cannot be reached in still air",
        [](DesignLevel& l) {
          // Ringed by six targets: once they hold gifts nothing gets through to it.
