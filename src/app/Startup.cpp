@@ -100,7 +100,7 @@ std::string runMain(Context& ctx) {
   ctx.framework->sceneManager.setRenderTarget(&ctx.engine.renderTable);
   ctx.framework->clock = ctx.engine.clock.get();
   // A transition still running when an engine pause ends goes on under the restored root.
-  ctx.vnk.enginePause.setResumeListener([&ctx](const std::shared_ptr<engine::Action>& root) {
+  ctx.vnk.enginePause.addResumeListener([&ctx](const std::shared_ptr<engine::Action>& root) {
     ctx.framework->sceneManager.onEngineResumed(root);
   });
   // The window record: viewWidth is the view's height, so the application's view scale is 1.

@@ -109,6 +109,11 @@ TEST(BuiltArt, FramesThatGameplayMeasuresHaveTheirSizesAndStayWhole) {
   EXPECT_LE(-70 - back.second, -384) << "back background must reach the top of the view";
   EXPECT_GE(front.first * 2, 1024);
   EXPECT_GE(325 + front.second, 384) << "front background must reach the bottom of the view";
+  // Wide views scale each background by the larger of the view's and the frame's width and
+  // height ratios; a frame flatter than 16:10 would be blown up by its height and bury the field.
+  for (const auto& [name, wh] : {std::pair{"background-back.png", back}, std::pair{"background-front.png", front}}) {
+    EXPECT_GE(wh.second * 1280, wh.first * 800) << name << " is flatter than the widest view";
+  }
   const auto snowman = size(game, "snow-man.png");
   EXPECT_LE(snowman.first * 2, 60);
   EXPECT_LE(snowman.second * 2, 200);

@@ -16,16 +16,16 @@ std::filesystem::path resourceFolder(const engine::Environment* env, std::filesy
 
 Framework::Framework(engine::ActionTree& actions, const vnk::VNK& vnk, engine::Random& random,
                      const engine::Environment* environment, const engine::Log* log, std::filesystem::path resourceDir)
-    : logger(log),
+    : actions_(&actions),
+      vnk_(&vnk),
+      random_(&random),
+      environment_(environment),
+      logger(log),
       executors(actions),
       application(environment, logger),
       resourceManager(resourceFolder(environment, std::move(resourceDir))),
       textureManager(resourceManager),
-      fontManager(resourceManager, vnk),
-      actions_(&actions),
-      vnk_(&vnk),
-      random_(&random),
-      environment_(environment) {}
+      fontManager(resourceManager, vnk) {}
 
 long Framework::clockSecond() const {
   return clock ? static_cast<long>(std::floor(clock->now())) : 0L;

@@ -38,6 +38,12 @@ class VNK;
 namespace cv {
 
 class Framework {
+  // The engine services come first: the members below are built in order and may use them.
+  engine::ActionTree* actions_;
+  const vnk::VNK* vnk_;
+  engine::Random* random_;
+  const engine::Environment* environment_;
+
 public:
   // A framework over the engine services; files are looked up under the environment's resource
   // folder (or resourceDir when given), console lines go to the engine's log when given.
@@ -89,12 +95,6 @@ public:
   std::function<void()> buttonSound;
   // The current clock second (whole seconds).
   long clockSecond() const;
-
-private:
-  engine::ActionTree* actions_;
-  const vnk::VNK* vnk_;
-  engine::Random* random_;
-  const engine::Environment* environment_;
 };
 
 }  // namespace cv

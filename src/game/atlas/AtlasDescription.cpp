@@ -1,5 +1,6 @@
 #include "game/atlas/AtlasDescription.h"
 
+#include <cmath>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -66,6 +67,21 @@ std::optional<AtlasDescription> AtlasDescription::parse(const std::string& text,
     if (!f.contains("spriteTrimmed") || !f["spriteTrimmed"].is_boolean() || !f.contains("textureRotated") ||
         !f["textureRotated"].is_boolean()) {
       return fail(named + ": \"spriteTrimmed\" and \"textureRotated\" must be true or false");
+    }
+    // Pixel values are whole and within what an image can hold; a value out of range would not
+    // even convert to a pixel count.
+    constexpr double kMaxPixels = 1 << 20;
+    for (const double v : {cx, cy, cw, ch, sw, sh}) {
+      if (!(v >= 0 && v <= kMaxPixels) || v != std::floor(v)) {
+        return fail(named + ": pixel values must be whole numbers from 0 to " +
+                    std::to_string(static_cast<int>(kMaxPixels)));
+      }
+    }
+    if (cx + cw > sw || cy + ch > sh) {
+      return fail(named + ": \"spriteColorRect\" reaches outside \"spriteSourceSize\"");
+    }
+    if (!(fr.u0 >= 0 && fr.u0 <= fr.u1 && fr.u1 <= 1 && fr.v0 >= 0 && fr.v0 <= fr.v1 && fr.v1 <= 1)) {
+      return fail(named + ": \"uvRect\" must lie within 0 to 1 with u0 <= u1 and v0 <= v1");
     }
     fr.colorX = static_cast<int>(cx);
     fr.colorY = static_cast<int>(cy);

@@ -1,8 +1,8 @@
 #pragma once
 // Proves levels valid and fair: every key in range, every target visible on every view class,
-// clear of the cannon, the floor and the other targets, never under a decoration, and reachable from the cannon with the
-// game's power range, impulse rule, gift mass, gravity and wind. It also measures how hard each
-// target is to hit, so the levels can be ordered into a curve.
+// clear of the cannon, the floor and the other targets, never under a decoration, and reachable
+// from the cannon with the game's power range, impulse rule, gift mass, gravity and wind. It also
+// measures how hard each target is to hit, so the levels can be ordered into a curve.
 //
 // Flights come from a ShotRunner. The FlightModel below integrates the launch the way the
 // physics world steps it (1/60 s, wind added to the velocity once per tick); a runner that

@@ -64,7 +64,8 @@ public:
   // the file cannot be loaded. The volume is set before the sound becomes audible.
   std::shared_ptr<engine::Sound> play(const SoundParams& params);
   // Plays soundFile starting silent and ramps it over time seconds (DEFAULT_FADE_IN_TIME) to
-  // volume (1 when absent) times the channel's master. Answers the sound, or none.
+  // volume (1 when absent) times the channel's master, the master as it is at each step.
+  // Answers the sound, or none.
   std::shared_ptr<engine::Sound> fadeIn(const SoundParams& params);
   // Stops the sound tracked under soundId: at once (deleting its node unless keepSound), or
   // with fadeOut by ramping to 0 over time seconds and deleting the node 1 s after the fade.

@@ -62,13 +62,24 @@ TEST(AtlasFrame, RotatedFrameShowsUprightWithItsOwnWidthAndHeight) {
 }
 
 TEST(AtlasDescription, BrokenDescriptionsNameTheFileAndTheFault) {
-  const std::vector<std::pair<std::string, std::string>> cases = {
+  std::vector<std::pair<std::string, std::string>> cases = {
       {"not json", "not a JSON object"},
       {"{\"frames\":[]}", "\"texture\""},
       {"{\"texture\":\"t.png\",\"frames\":[{\"name\":\"a.png\"}]}", "a.png"},
       {"{\"texture\":\"t.png\",\"frames\":[" + frameJson("a.png", 0, 0, 1, 1, 1, 1, false, false) + "," +
            frameJson("a.png", 0, 0, 1, 1, 1, 1, false, false) + "]}",
        "used twice"}};
+  // Pixel values that no image holds, and regions outside the frame or the image.
+  auto broken = [](const std::string& from, const std::string& to) {
+    std::string frame = frameJson("bad.png", 1, 0, 4, 4, 6, 6, true, false);
+    frame.replace(frame.find(from), from.size(), to);
+    return "{\"texture\":\"t.png\",\"frames\":[" + frame + "]}";
+  };
+  cases.push_back({broken("\"x\":1", "\"x\":1e300"), "whole numbers"});
+  cases.push_back({broken("\"x\":1", "\"x\":-2"), "whole numbers"});
+  cases.push_back({broken("\"width\":4", "\"width\":4.5"), "whole numbers"});
+  cases.push_back({broken("\"x\":1", "\"x\":3"), "reaches outside"});
+  cases.push_back({broken("\"u1\":0.75", "\"u1\":1.5"), "uvRect"});
   for (const auto& [text, fault] : cases) {
     std::string error;
     EXPECT_FALSE(AtlasDescription::parse(text, "levels/x.json", &error));

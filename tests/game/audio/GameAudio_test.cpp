@@ -159,6 +159,9 @@ TEST(MusicManager, AndroidAddressesTracksAsRawResourcesWithoutType) {
   g.music.stop();
   g.rig.run(0.2 * 10);
   EXPECT_EQ(g.rig.android.callsOf("stopMusic").size(), 1u);
+  g.music.pause();
+  ASSERT_EQ(g.rig.android.callsOf("pauseMusic").size(), 1u);
+  EXPECT_EQ(g.rig.android.callsOf("pauseMusic")[0].file, loads[0].file);
   g.music.resume();
   EXPECT_EQ(g.rig.android.callsOf("playMusic").size(), 1u);
   EXPECT_TRUE(g.rig.mixer->starts.empty());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <iostream>
 #include <numeric>
@@ -111,6 +112,16 @@ TEST_F(DesignLevelsTest, TheLevelsGrowFromCalmToCrowded) {
     EXPECT_GE(colours(l[static_cast<std::size_t>(40 + i)]).size(), 5u) << 41 + i;
   }
   EXPECT_GT(lastTenTargets, 1.5 * firstTenTargets);
+  // The wind grows: each stretch of ten blows harder on average than the one before.
+  auto meanWind = [&](int first) {
+    double sum = 0;
+    for (int n = first; n < first + 10; ++n) {
+      const DesignLevel& level = l[static_cast<std::size_t>(n - 1)];
+      sum += std::hypot(level.windX, level.windY);
+    }
+    return sum / 10;
+  };
+  for (int first = 11; first <= 41; first += 10) EXPECT_GT(meanWind(first), meanWind(first - 10)) << first;
 }
 
 TEST_F(DesignLevelsTest, TheSceneryChangesFromLevelToLevel) {
