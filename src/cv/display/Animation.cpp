@@ -27,10 +27,13 @@ void moveUnder(const std::shared_ptr<Action>& action, const std::shared_ptr<Acti
 
 class Animation::Command {
 public:
+  // Called when a command's timed work ends, so the pass can go on in that same step.
+  using Wake = std::function<void()>;
   virtual ~Command() = default;
-  // Starts the command for a pass.
-  virtual void play(Animation& anim, PlayContext& ctx) = 0;
-  // Polled once per frame (and right after play) while the command runs; true once it has ended.
+  // Starts the command for a pass; wake is called when its timed work ends.
+  virtual void play(Animation& anim, PlayContext& ctx, const Wake& wake) = 0;
+  // Polled right after play, whenever wake is called, and once per frame while the command
+  // runs; true once it has ended.
   virtual bool poll(Animation&, PlayContext&) { return true; }
   virtual void stop() {
     if (auto a = action()) a->stop();
@@ -63,7 +66,7 @@ using Command = Animation::Command;
 class InstantCommand : public Command {
 public:
   explicit InstantCommand(std::function<void(engine::Prop&)> apply) : apply_(std::move(apply)) {}
-  void play(Animation& anim, PlayContext&) override {
+  void play(Animation& anim, PlayContext&, const Wake&) override {
     for (auto& t : anim.liveTargets()) apply_(*t);
   }
 private:
@@ -73,7 +76,7 @@ private:
 class CallFuncCommand : public Command {
 public:
   explicit CallFuncCommand(std::function<void(Animation&)> f) : f_(std::move(f)) {}
-  void play(Animation& anim, PlayContext&) override {
+  void play(Animation& anim, PlayContext&, const Wake&) override {
     if (f_) f_(anim);
   }
 
@@ -94,10 +97,11 @@ public:
         before_(std::move(before)),
         seekRot_(seekRot) {}
 
-  void play(Animation& anim, PlayContext&) override {
+  void play(Animation& anim, PlayContext&, const Wake& wake) override {
     started_ = false;
     auto targets = anim.liveTargets();
     if (targets.empty() || !group_) return;
+    group_->setOnStop(wake);
     for (auto& t : targets) {
       if (before_) before_(*t);
       std::vector<engine::AttrValue> vals;
@@ -134,8 +138,10 @@ private:
 class WaitCommand : public Command {
 public:
   WaitCommand(engine::ActionTree& tree, double sec) : tree_(&tree), timer_(engine::Timer::create(sec)) {}
-  void play(Animation&, PlayContext&) override {
-    if (timer_) timer_->attach(tree_->root());
+  void play(Animation&, PlayContext&, const Wake& wake) override {
+    if (!timer_) return;
+    timer_->setOnStop(wake);
+    timer_->attach(tree_->root());
   }
   bool poll(Animation&, PlayContext&) override { return !timer_ || timer_->isDone(); }
   std::shared_ptr<Action> action() const override { return timer_; }
@@ -153,9 +159,12 @@ class MoveIndexCommand : public Command {
 public:
   MoveIndexCommand(engine::ActionTree& tree, std::vector<int> indexes, double sec, engine::TimerMode mode)
       : tree_(&tree), group_(engine::ActionGroup::create()), indexes_(std::move(indexes)), sec_(sec), mode_(mode) {}
-  void play(Animation& anim, PlayContext&) override {
+  void play(Animation& anim, PlayContext&, const Wake& wake) override {
     if (!group_) return;
+    group_->setOnStop(nullptr);
     if (group_->isAttached()) group_->stop();
+    // A looping one runs on in the background: its end says nothing to the chain.
+    if (mode_ != engine::TimerMode::Loop) group_->setOnStop(wake);
     std::vector<engine::CurveKey> keys;
     for (std::size_t i = 0; i < indexes_.size(); ++i) keys.push_back({sec_ * static_cast<double>(i), double(indexes_[i])});
     for (auto& t : anim.liveTargets()) {
@@ -217,16 +226,18 @@ protected:
 class ParallelCommand : public ChildrenCommand {
 public:
   using ChildrenCommand::ChildrenCommand;
-  void play(Animation& anim, PlayContext&) override {
+  void play(Animation& anim, PlayContext&, const Wake& wake) override {
     count_ = std::make_shared<std::size_t>(0);
     for (auto& c : children_) {
       if (autoRelease_) c->autoRelease();
       matchThrottle(*c, anim.getThrottle());
       if (c->isRunning()) continue;  // a running child cannot report its completion
       std::weak_ptr<std::size_t> counter = count_;
-      c->play([counter](Animation&, PlayContext&) {
-        if (auto n = counter.lock()) ++*n;
-      });
+      c->playAsChild(
+          [counter](Animation&, PlayContext&) {
+            if (auto n = counter.lock()) ++*n;
+          },
+          wake);
     }
   }
   bool poll(Animation& anim, PlayContext& ctx) override {
@@ -241,8 +252,9 @@ private:
 class SequenceCommand : public ChildrenCommand {
 public:
   using ChildrenCommand::ChildrenCommand;
-  void play(Animation& anim, PlayContext&) override {
+  void play(Animation& anim, PlayContext&, const Wake& wake) override {
     index_ = 0;
+    wake_ = wake;
     if (!children_.empty()) start(anim);
   }
   bool poll(Animation& anim, PlayContext& ctx) override {
@@ -262,18 +274,20 @@ private:
     Animation& child = *children_[index_];
     if (autoRelease_) child.autoRelease();
     matchThrottle(child, anim.getThrottle());
-    child.play();
+    child.playAsChild({}, wake_);
   }
   std::size_t index_ = 0;
+  Wake wake_;
 };
 
 class LoopCommand : public ChildrenCommand {
 public:
   LoopCommand(std::shared_ptr<Animation> child, int count) : ChildrenCommand({std::move(child)}, false), limit_(count) {}
-  void play(Animation& anim, PlayContext&) override {
+  void play(Animation& anim, PlayContext&, const Wake& wake) override {
     count_ = 0;
+    wake_ = wake;
     matchThrottle(*children_[0], anim.getThrottle());
-    children_[0]->play();
+    children_[0]->playAsChild({}, wake_);
   }
   bool poll(Animation& anim, PlayContext& ctx) override {
     Animation& child = *children_[0];
@@ -283,13 +297,14 @@ public:
     ++count_;
     if (limit_ > 0 && count_ > limit_) return true;
     if (child.isReleased()) return true;
-    child.play();
+    child.playAsChild({}, wake_);
     return false;
   }
 
 private:
   int limit_;
   int count_ = 0;
+  Wake wake_;
 };
 
 }  // namespace
@@ -476,7 +491,77 @@ Animation& Animation::play(std::function<void(Animation&, PlayContext&)> onCompl
   return play(ctx);
 }
 
-Animation& Animation::play(std::shared_ptr<PlayContext> context) {
+// One pass over the command list, run by an engine coroutine once per frame and, in between,
+// whenever a command's timed work ends (wake), so the next command starts in the step the one
+// before it ended instead of a frame later.
+struct Animation::Pass {
+  std::shared_ptr<Animation> anim;
+  std::shared_ptr<PlayContext> ctx;
+  std::vector<std::shared_ptr<Command>> commands;
+  std::size_t index = 0;
+  bool started = false;
+  bool inStep = false;     // the pass is walking its commands right now
+  bool ended = false;      // the walk has answered that the pass is over
+  bool completed = false;  // the pass reached the end of its chain
+  std::weak_ptr<Action> coroutine;
+  std::weak_ptr<Pass> self;
+  // Run once the coroutine of a completed pass has stopped (a parent goes on from there).
+  std::function<void()> onEnd;
+};
+
+Animation& Animation::play(std::shared_ptr<PlayContext> context) { return startPass(std::move(context), false, {}); }
+
+Animation& Animation::playAsChild(std::function<void(Animation&, PlayContext&)> onComplete,
+                                  std::function<void()> onPassEnd) {
+  if (running_) return play();  // a running child goes on (resumed when paused) and reports nothing
+  auto ctx = std::make_shared<PlayContext>();
+  ctx->onComplete = std::move(onComplete);
+  return startPass(ctx, true, std::move(onPassEnd));
+}
+
+bool Animation::runPass(Pass& s) {
+  s.inStep = true;
+  auto walk = [&s]() {
+    if (s.ctx->stopped) return true;
+    while (s.index < s.commands.size()) {
+      Command& cmd = *s.commands[s.index];
+      if (!s.started) {
+        s.ctx->currentCommand = s.index + 1;
+        cmd.setThrottle(s.anim->throttle_);
+        if (s.ctx->paused) return false;
+        s.started = true;
+        cmd.play(*s.anim, *s.ctx, wakeOf(s.self.lock()));
+      }
+      if (!cmd.poll(*s.anim, *s.ctx)) return false;
+      if (s.ctx->stopped) return true;
+      s.started = false;
+      ++s.index;
+    }
+    s.completed = true;
+    s.anim->complete(s.ctx);
+    return true;
+  };
+  const bool ended = walk();
+  s.inStep = false;
+  if (ended) s.ended = true;
+  return ended;
+}
+
+std::function<void()> Animation::wakeOf(const std::shared_ptr<Pass>& pass) {
+  std::weak_ptr<Pass> weak = pass;
+  return [weak]() {
+    auto p = weak.lock();
+    if (!p || p->inStep || p->ended || p->ctx->stopped) return;
+    Animation& anim = *p->anim;
+    if (!anim.running_ || anim.released_) return;
+    auto co = p->coroutine.lock();
+    // A pass that stands still (its root swapped out) or has stopped is not woken.
+    if (!co || co->isDone() || !co->isAttached()) return;
+    if (runPass(*p)) co->stop();
+  };
+}
+
+Animation& Animation::startPass(std::shared_ptr<PlayContext> context, bool runNow, std::function<void()> onPassEnd) {
   if (running_) {
     if (paused_) resume();
     return *this;
@@ -489,36 +574,29 @@ Animation& Animation::play(std::shared_ptr<PlayContext> context) {
   ctx->currentCommand = 0;
   contexts_.push_back(ctx);
 
-  // The pass: walks a copy of the command list, one command after another, once per frame.
-  struct PassState {
-    std::shared_ptr<Animation> anim;
-    std::shared_ptr<PlayContext> ctx;
-    std::vector<std::shared_ptr<Command>> commands;
-    std::size_t index = 0;
-    bool started = false;
-  };
-  auto state = std::make_shared<PassState>(PassState{shared_from_this(), ctx, commands_, 0, false});
+  auto pass = std::make_shared<Pass>();
+  pass->anim = shared_from_this();
+  pass->ctx = ctx;
+  pass->commands = commands_;
+  pass->onEnd = std::move(onPassEnd);
+  pass->self = pass;
   std::erase_if(passes_, [](const auto& w) { return w.expired(); });
-  passes_.push_back(framework_->executors.callLoop([state]() {
-    PassState& s = *state;
-    if (s.ctx->stopped) return true;
-    while (s.index < s.commands.size()) {
-      Command& cmd = *s.commands[s.index];
-      if (!s.started) {
-        s.ctx->currentCommand = s.index + 1;
-        cmd.setThrottle(s.anim->throttle_);
-        if (s.ctx->paused) return false;
-        cmd.play(*s.anim, *s.ctx);
-        s.started = true;
-      }
-      if (!cmd.poll(*s.anim, *s.ctx)) return false;
-      if (s.ctx->stopped) return true;
-      s.started = false;
-      ++s.index;
-    }
-    s.anim->complete(s.ctx);
-    return true;
-  }));
+  auto co = framework_->executors.callLoop([pass]() { return pass->ended || runPass(*pass); }).lock();
+  pass->coroutine = co;
+  passes_.push_back(co);
+  if (co) {
+    std::weak_ptr<Pass> weak = pass;
+    co->setOnStop([weak]() {
+      auto p = weak.lock();
+      if (!p || !p->completed || !p->onEnd) return;
+      auto onEnd = std::move(p->onEnd);
+      p->onEnd = nullptr;
+      onEnd();
+    });
+  }
+  // A child reached by its parent's pass starts in that same step; the coroutine goes on from
+  // the next one.
+  if (runNow && co && runPass(*pass)) co->stop();
   return *this;
 }
 

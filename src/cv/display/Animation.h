@@ -109,6 +109,10 @@ public:
   Animation& play(std::shared_ptr<PlayContext> context = nullptr);
   // Starts a pass with a completion callback.
   Animation& play(std::function<void(Animation&, PlayContext&)> onComplete);
+  // Starts a pass for a parent's parallel, sequence or loop: its first commands run at once, in
+  // the step the parent reached it, and onPassEnd runs once that pass has completed, so the
+  // parent goes on in the same step instead of finding out a frame later.
+  Animation& playAsChild(std::function<void(Animation&, PlayContext&)> onComplete, std::function<void()> onPassEnd);
   // Freezes every command while running.
   void pause();
   // Continues where pause left off.
@@ -147,6 +151,10 @@ public:
   class Command;
 
 private:
+  struct Pass;
+  Animation& startPass(std::shared_ptr<PlayContext> context, bool runNow, std::function<void()> onPassEnd);
+  static bool runPass(Pass& pass);
+  static std::function<void()> wakeOf(const std::shared_ptr<Pass>& pass);
   Animation& queue(std::shared_ptr<Command> command);
   Animation& instant(std::function<void(engine::Prop&)> apply);
   Animation& tween(bool seek, std::vector<std::pair<int, double>> values, Sec sec, Ease ease,

@@ -166,9 +166,9 @@ TEST_F(ScrollerTest, TheScrollBarShowsAtEachTouchAndFades) {
   EXPECT_DOUBLE_EQ(bar->getAlpha(), 1);
   EXPECT_NEAR(bar->getScl().x, 0.7, 1e-9);  // the 1024x768 class uses double-resolution art
   send("touchUp");
-  w.step(60);
+  w.step(61);
   EXPECT_NEAR(bar->getAlpha(), 1, 1e-6);
-  w.step(92);
+  w.step(90);
   EXPECT_NEAR(bar->getAlpha(), 0, 1e-6);
 
   // A new touch in the middle of a fade: full colour, and the old fade no longer darkens it.
@@ -179,8 +179,10 @@ TEST_F(ScrollerTest, TheScrollBarShowsAtEachTouchAndFades) {
   send("touchUp");
   EXPECT_DOUBLE_EQ(bar->getAlpha(), 1);
   EXPECT_NEAR(bar->getScl().x, 0.7, 1e-9);  // set outright, never multiplied
-  w.step(62);
+  w.step(61);
   EXPECT_NEAR(bar->getAlpha(), 1, 1e-6);
+  w.step();
+  EXPECT_LT(bar->getAlpha(), 1);  // the fade starts the step after the 1 s wait ends
 
   scroller->setScrollBarsEnabled(false);
   EXPECT_FALSE(bar->isVisible());

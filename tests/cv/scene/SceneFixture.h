@@ -39,9 +39,12 @@ public:
   void onVisible(bool value) override {
     if (logVisible) note(value ? "onVisible(true)" : "onVisible(false)");
   }
+  void onRender() override { ++renders; }
 
   // Whether onVisible is recorded (every show step calls it).
   bool logVisible = false;
+  // How many times the scene's part of the render table was built.
+  int renders = 0;
   // Runs on every touch the handler receives.
   std::function<void(cv::Event&)> onTouch;
 

@@ -102,6 +102,12 @@ TEST_F(SceneManagerTest, RequestsDuringATransitionAreRefusedWithAWarning) {
                                           {"[warn]", "SceneManager", "closeScene()", "Scene transitioning!"}}));
   EXPECT_TRUE(calls.empty());
   EXPECT_EQ(manager.getScenesCount(), 2u);
+  // Reordering is refused too, silently.
+  const auto stack = manager.getScenes();
+  manager.orderToFront("A");
+  manager.orderToBack("B");
+  EXPECT_EQ(manager.getScenes(), stack);
+  EXPECT_EQ(logLines.size(), 2u);
 
   // A name already open is refused silently; closing a name that is not open changes nothing.
   stepUntilIdle();
@@ -113,6 +119,16 @@ TEST_F(SceneManagerTest, RequestsDuringATransitionAreRefusedWithAWarning) {
   EXPECT_EQ(manager.closeScene(std::move(p)), nullptr);
   EXPECT_TRUE(logLines.empty());
   EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(SceneManagerTest, AnUnknownTransitionNameIsLoggedAndTheChangeGoesAheadAtOnce) {
+  manager.openScene("A");
+  calls.clear();
+  auto b = manager.openScene("B", request(true, "spinAround"));
+  EXPECT_EQ(logLines, (std::vector<Calls>{{"[warn]", "SceneManager", "unknown transition", "spinAround"}}));
+  EXPECT_FALSE(manager.isTransitioning());
+  EXPECT_EQ(manager.getCurrentScene(), b);
+  EXPECT_EQ(calls, (Calls{"A.onPause", "B.onCreate", "B.onStart", "B.onResume"}));
 }
 
 TEST_F(SceneManagerTest, ClosingTheOnlySceneLeavesNoCurrentSceneAndNoInputOrFrameCalls) {
@@ -192,8 +208,15 @@ TEST_F(SceneManagerTest, RenderTableListsBackgroundThenVisibleScenesThenFrontLay
                                                        board->engineLayer()};
   EXPECT_EQ(manager.getRenderTable(), expected);
   EXPECT_EQ(manager.getFrontLayer(), board);
+  EXPECT_EQ(manager.getFrontLayerAt(1), front);
+  EXPECT_EQ(manager.getFrontLayerAt(0), nullptr);
+  EXPECT_EQ(manager.getFrontLayerAt(4), nullptr);
+  EXPECT_EQ(manager.getFrontLayerSize(), 3u);
+  EXPECT_EQ(manager.getBackgroundLayerAt(1), bg);
   EXPECT_EQ(manager.removeFrontLayer(cv::Layer::create(fw)), 0u);
   EXPECT_EQ(manager.removeFrontLayer(dim), 2u);
+  EXPECT_EQ(manager.removeBackgroundLayer(bg), 1u);
+  EXPECT_EQ(manager.getBackgroundLayerSize(), 0u);
 
   // The engine's table draws what the manager built; the dim drawing is drawn once.
   engine::RenderTable target;

@@ -136,12 +136,15 @@ TEST_F(SceneTest, AHiddenSceneLeavesTheRenderTableButKeepsItsLayers) {
   prop->setLayer(layer);
   t.step();
   EXPECT_EQ(manager.getRenderTable().size(), 1u);
+  EXPECT_GT(handlerOf(scene).renders, 0);
   calls.clear();
   handlerOf(scene).logVisible = true;
   scene->setVisible(false);
   EXPECT_EQ(calls, (Calls{"A.onVisible(false)"}));
+  const int renders = handlerOf(scene).renders;
   t.step();
   EXPECT_TRUE(manager.getRenderTable().empty());
+  EXPECT_EQ(handlerOf(scene).renders, renders);  // a hidden scene's part is not built
   EXPECT_TRUE(layer->isVisible());
   EXPECT_TRUE(layer->engineLayer()->contains(*prop));
   EXPECT_EQ(layer->getScene(), scene);
