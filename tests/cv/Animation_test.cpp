@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "FrameworkFixture.h"
 #include "cv/display/Animation.h"
 #include "cv/display/DisplayObject.h"
@@ -53,8 +55,7 @@ TEST_F(AnimationTest, WaitThenMoveTakesAboutTheirSum) {
   a->wait(0.2).moveLoc(100, 0);
   a->play([&](Animation&, PlayContext&) { done = true; });
   int steps = stepUntil([&] { return done; });
-  EXPECT_GE(steps, 42);  // 0.7 s is 42 steps; the chain may lag a frame per timed command
-  EXPECT_LE(steps, 46);
+  EXPECT_EQ(steps, 1 + 42);  // the first run, then 0.7 s: the tween starts in the step the wait ends
   EXPECT_NEAR(obj->getLoc().x, 100, 1e-9);
 }
 
@@ -69,8 +70,7 @@ TEST_F(AnimationTest, ParallelEndsWithItsLongestChildAndStopGivesNoCompletion) {
   bool done = false;
   parent->play([&](Animation&, PlayContext&) { done = true; });
   int steps = stepUntil([&] { return done; });
-  EXPECT_GE(steps, 60);
-  EXPECT_LE(steps, 64);
+  EXPECT_EQ(steps, 1 + 60);  // the children start in the step the parent reaches them
 
   // Played again and stopped after 0.2 s: both children stop, nothing completes.
   done = false;
@@ -87,6 +87,37 @@ TEST_F(AnimationTest, ParallelEndsWithItsLongestChildAndStopGivesNoCompletion) {
   EXPECT_FALSE(done);
   EXPECT_EQ(events, 0);
   EXPECT_DOUBLE_EQ(obj->getLoc().x, x);
+}
+
+TEST_F(AnimationTest, NestedStagesStartInTheStepTheOneBeforeEnds) {
+  // A sequence of a 1 s fade and a 0.5 s move, then a wait and a loop of a 0.25 s move played
+  // twice: every stage begins in the step its predecessor ends, so the whole chain takes its
+  // summed time plus the first run, 1 + 60 + 30 + 6 + 15 + 15 steps.
+  auto fade = Animation::create(fw, obj, 1.0);
+  fade->fadeIn();
+  auto move = Animation::create(fw, obj, 0.5);
+  move->moveLoc(10, 0);
+  auto step = Animation::create(fw, obj, 0.25);
+  step->moveLoc(1, 0);
+  std::vector<int> ends;
+  int frame = 0;
+  fade->addEventListener(cv::Event::COMPLETE, [&](cv::Event&) { ends.push_back(frame); });
+  move->addEventListener(cv::Event::COMPLETE, [&](cv::Event&) { ends.push_back(frame); });
+  step->addEventListener(cv::Event::COMPLETE, [&](cv::Event&) { ends.push_back(frame); });
+  auto parent = Animation::create(fw);
+  parent->sequence({fade, move}).wait(0.1).loop(1, step);
+  bool done = false;
+  parent->play([&](Animation&, PlayContext&) {
+    done = true;
+    ends.push_back(frame);
+  });
+  while (!done && frame < 600) {
+    ++frame;
+    t.step();
+  }
+  EXPECT_EQ(ends, (std::vector<int>{61, 91, 112, 127, 127}));
+  EXPECT_NEAR(obj->getLoc().x, 12, 1e-9);
+  EXPECT_EQ(obj->getColor(), (engine::Color{1, 1, 1, 1}));
 }
 
 TEST_F(AnimationTest, LoopCountsAndEndless) {

@@ -71,8 +71,13 @@ void NinePatch::setScl(double x, double y, std::optional<double> z) {
 std::shared_ptr<Animation> NinePatch::seekScl(double x, double y, double z, double sec,
                                               std::optional<engine::EaseType> mode) {
   const Scale now = getOrignScl();
+  return seekOrignScl(now.x * x, now.y * y, now.z * z, sec, mode);
+}
+
+std::shared_ptr<Animation> NinePatch::seekOrignScl(double x, double y, double z, double sec,
+                                                   std::optional<engine::EaseType> mode) {
   auto anim = Animation::create(framework(), self(), sec, mode);
-  anim->seekScl(now.x * x, now.y * y, now.z * z);
+  anim->seekScl(x, y, z);
   anim->play();
   return anim;
 }

@@ -69,6 +69,9 @@ public:
   // The node's own scale operations.
   void setOrignScl(double x, double y, double z) { engine::Prop::setScl(x, y, z); }
   Scale getOrignScl() const { return {engine::Prop::getScl().x, engine::Prop::getScl().y, engine::Prop::getSclZ()}; }
+  // Animates the node's own scale to (x, y, z) over sec seconds and answers the animation.
+  std::shared_ptr<Animation> seekOrignScl(double x, double y, double z, double sec,
+                                          std::optional<engine::EaseType> mode = {});
 
   // The stretch patch drawn.
   const std::shared_ptr<engine::PatchDeck>& patch() const { return deck_; }

@@ -189,10 +189,13 @@ void Scroller::touchMoveHandler(Event& e) {
   double mx = forceX_, my = forceY_;
   const engine::Vec2 p = getLoc();
   const double nx = p.x + mx, ny = p.y + my;
+  // The resistance grows with how far the new position lies from the nearest point inside the
+  // bounds; one distance serves both axes, so a corner pull resists on each.
   const engine::Vec2 clipped = clipScrollPosition(nx, ny);
+  const double d = std::hypot(nx - clipped.x, ny - clipped.y);
   const Bounds b = scrollBoundaries();
-  if (nx < b.minX || nx > b.maxX) mx = hBounceEnabled_ ? mx * attenuation(std::abs(nx - clipped.x)) : 0;
-  if (ny < b.minY || ny > b.maxY) my = vBounceEnabled_ ? my * attenuation(std::abs(ny - clipped.y)) : 0;
+  if (nx < b.minX || nx > b.maxX) mx = hBounceEnabled_ ? mx * attenuation(d) : 0;
+  if (ny < b.minY || ny > b.maxY) my = vBounceEnabled_ ? my * attenuation(d) : 0;
   moveBy(mx, my);
 }
 

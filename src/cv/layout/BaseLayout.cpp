@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cv/display/Group.h"
+#include "cv/display/NinePatch.h"
 #include "cv/gui/Component.h"
 #include "cv/lang/PropertyUtil.h"
 
@@ -15,6 +16,11 @@ bool BaseLayout::isCounted(const DisplayObject& child) {
 }
 
 engine::Vec2 BaseLayout::scaledSize(const DisplayObject& child) {
+  // A nine-patch reaches its size through its node's scale; the scale it reports is the user's.
+  if (auto* patch = dynamic_cast<const NinePatch*>(&child)) {
+    const NinePatch::Scale s = patch->getScl();
+    return {patch->getWidth() * std::abs(s.x), patch->getHeight() * std::abs(s.y)};
+  }
   const engine::Vec2 s = child.getScl();
   return {child.getWidth() * std::abs(s.x), child.getHeight() * std::abs(s.y)};
 }

@@ -3,6 +3,7 @@
 #include "WidgetFixture.h"
 #include "cv/core/Assert.h"
 #include "cv/display/Graphics.h"
+#include "cv/display/NinePatch.h"
 #include "cv/gui/Component.h"
 #include "cv/layout/HBoxLayout.h"
 #include "cv/layout/VBoxLayout.h"
@@ -81,6 +82,12 @@ TEST_F(BoxLayoutTest, ScaledChildrenPaddingsAndRefusedNames) {
   for (auto layout : {std::shared_ptr<BoxLayout>(cv::VBoxLayout::create({{"gap", Value::list({0, 0})}})),
                       std::shared_ptr<BoxLayout>(cv::HBoxLayout::create({{"gap", Value::list({0, 0})}}))})
     EXPECT_EQ(layout->getLayoutSize({flipped})->x, 20) << layout->getDirection();
+  // A nine-patch reaches its size through its node scale: it counts at the size it was given.
+  auto patch = cv::NinePatch::create(fw, "images/box30.png");
+  patch->setSize(90, 60);
+  EXPECT_EQ(*cv::VBoxLayout::create({})->getLayoutSize({patch}), (engine::Vec2{90, 60}));
+  patch->setScl(-2, 1, 1);
+  EXPECT_EQ(*cv::VBoxLayout::create({})->getLayoutSize({patch}), (engine::Vec2{180, 60}));
   EXPECT_EQ(cv::HBoxLayout::create({})->getDirection(), "horizotal");
   EXPECT_EQ(cv::VBoxLayout::create({{"direction", "horizotal"}})->getDirection(), "horizotal");
 

@@ -130,6 +130,15 @@ TEST_F(ScrollerTest, DraggingMovesWithResistancePastTheBounds) {
   send("touchMove", 0, 0.2);
   EXPECT_NEAR((y() - 10) / 0.2, 0.215, 0.003);
   EXPECT_DOUBLE_EQ(Scroller::attenuation(0), 1);
+
+  // Pulled past a corner, both axes resist by the distance from the nearest point inside.
+  build(400, 2000);
+  scroller->setLoc(0, 10);
+  send("touchDown");
+  send("touchMove", 3, 4);
+  const double k = std::pow(std::hypot(3.0, 14.0), -0.667);
+  EXPECT_NEAR(scroller->getLoc().x, 3 * k, 1e-9);
+  EXPECT_NEAR(y() - 10, 4 * k, 1e-9);
 }
 
 TEST_F(ScrollerTest, BounceOffKeepsCoastingInsideAndSecondFingerIsIgnored) {

@@ -94,6 +94,10 @@ TEST_F(TileAndPatchTest, NinePatchReachesItsSizeThroughTheScale) {
   w.step(40);
   EXPECT_NEAR(patch->getOrignScl().x, 12, 1e-9);
   EXPECT_EQ(patch->getScl().x, 2);
+  patch->seekOrignScl(1, 1, 1, 0.5);
+  w.step(40);
+  EXPECT_NEAR(patch->getOrignScl().x, 1, 1e-9);
+  EXPECT_EQ(patch->getScl().x, 2);
 
   auto bare = cv::NinePatch::create(fw);
   EXPECT_THROW(bare->setSize(10, 10), cv::AssertionError);

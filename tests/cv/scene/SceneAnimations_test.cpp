@@ -50,9 +50,8 @@ TEST_P(TransitionTest, EndsInItsEndStateAfterItsDuration) {
   auto b = manager.openScene("B", std::move(p));
   const int steps = stepUntilIdle();
   const int expected = static_cast<int>(std::lround(c.totalSeconds * 60));
-  // The chain may lag a frame or two per stage behind the clock.
-  EXPECT_GE(steps, expected);
-  EXPECT_LE(steps, expected + 8);
+  // One step for the animation's coroutine to first run; no stage lags behind the clock.
+  EXPECT_EQ(steps, expected + 1);
   c.check(*a, *b, a->getWidth(), a->getHeight());
 }
 
@@ -116,8 +115,7 @@ TEST_F(SceneAnimationsTest, PopOutLeavesTheClosedSceneHiddenTransparentAndHalfSi
   manager.closeScene(std::move(p));
   EXPECT_TRUE(manager.isTransitioning());
   const int steps = stepUntilIdle();
-  EXPECT_GE(steps, 24);
-  EXPECT_LE(steps, 30);
+  EXPECT_EQ(steps, 24 + 1);
   EXPECT_FALSE(b->isVisible());
   EXPECT_EQ(b->getColor(), kClear);
   EXPECT_EQ(b->getScl(), (engine::Vec2{0.5, 0.5}));
@@ -132,15 +130,13 @@ TEST_F(SceneAnimationsTest, DefaultSecondSetsEveryTransitionWithoutSec) {
   pop.set("animation", "popIn");
   manager.openScene("B", std::move(pop));
   int steps = stepUntilIdle();
-  EXPECT_GE(steps, 60);
-  EXPECT_LE(steps, 66);
+  EXPECT_EQ(steps, 60 + 1);
 
   ParamTable fade;
   fade.set("animation", "fade");
   manager.openNextScene("C", std::move(fade));
   steps = stepUntilIdle();
-  EXPECT_GE(steps, 120);
-  EXPECT_LE(steps, 128);
+  EXPECT_EQ(steps, 120 + 1);
 }
 
 TEST_F(SceneAnimationsTest, PopInShowsTheNewSceneSmallAndClearFromTheFirstFrame) {
@@ -174,6 +170,13 @@ TEST_F(SceneAnimationsTest, PopInShowsTheNewSceneSmallAndClearFromTheFirstFrame)
     maxX = std::max(maxX, v.x);
   }
   EXPECT_NEAR(maxX - minX, 100, 1);  // half of its 200 pixels
+
+  // Halfway the covered scene is still untouched.
+  t.step(12);
+  ASSERT_TRUE(manager.isTransitioning());
+  EXPECT_GT(dialog->getColor().a, 0.0f);
+  EXPECT_LT(dialog->getColor().a, 1.0f);
+  expectShown(*a);
 }
 
 TEST_F(SceneAnimationsTest, ASlideWithoutACurrentSceneChangesAtOnce) {

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "SceneFixture.h"
 #include "cv/display/Group.h"
 #include "cv/display/Layer.h"
@@ -256,6 +258,13 @@ TEST_F(TouchRoutingTest, TouchEventsCarryWorldPointsMovesAndTheDownsPointList) {
   touch(TouchPhase::Move, 9, 1, 1);
   EXPECT_EQ(seen.size(), 3u);
   EXPECT_EQ(calls.size(), 3u);
+
+  // The handler gets window points; a release still carries the touch's last move.
+  std::vector<std::array<double, 4>> atHandler;
+  handlerOf(scene).onTouch = [&](Event& e) { atHandler.push_back({e.x, e.y, e.moveX, e.moveY}); };
+  touch(TouchPhase::Up, 1, kCx + 15, kCy + 10);
+  ASSERT_EQ(atHandler.size(), 1u);
+  EXPECT_EQ(atHandler[0], (std::array<double, 4>{kCx + 15, kCy + 10, 5, -10}));
 }
 
 TEST_F(TouchRoutingTest, ACustomLayerPicksOnlyInsideItsViewport) {
