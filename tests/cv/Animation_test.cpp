@@ -120,6 +120,23 @@ TEST_F(AnimationTest, NestedStagesStartInTheStepTheOneBeforeEnds) {
   EXPECT_EQ(obj->getColor(), (engine::Color{1, 1, 1, 1}));
 }
 
+TEST_F(AnimationTest, StopFromAChildsCompletionEndsTheSequenceThere) {
+  auto first = Animation::create(fw, obj, 0.2);
+  first->moveLoc(10, 0);
+  auto second = Animation::create(fw, obj, 0.2);
+  second->moveLoc(5, 0);
+  auto parent = Animation::create(fw);
+  parent->sequence({first, second});
+  bool done = false;
+  first->addEventListener(cv::Event::COMPLETE, [&](cv::Event&) { parent->stop(); });
+  parent->play([&](Animation&, PlayContext&) { done = true; });
+  t.step(60);
+  EXPECT_FALSE(parent->isRunning());
+  EXPECT_FALSE(second->isRunning());
+  EXPECT_FALSE(done);
+  EXPECT_NEAR(obj->getLoc().x, 10, 1e-9);
+}
+
 TEST_F(AnimationTest, LoopCountsAndEndless) {
   auto child = Animation::create(fw, obj, 0.1);
   child->moveLoc(1, 0);
