@@ -95,6 +95,8 @@ TEST(LanguageExtensionsTest, TableArrayAndMath) {
   EXPECT_EQ(err.str(), "ERROR (table.decorate): Extension failed because key a exists.\n");
   EXPECT_EQ(dest.get("a").asNumber(), 2);
   EXPECT_EQ(dest.get("c").asNumber(), 1);
+  EXPECT_EQ(cv::table::keyOf(dest, 3), std::optional<std::string>("b"));
+  EXPECT_FALSE(cv::table::keyOf(dest, 42).has_value());
 
   EXPECT_EQ(cv::math::sum({}), 0);
   EXPECT_TRUE(std::isnan(cv::math::average({})));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,18 @@ inline ParamTable& copy(const ParamTable& src, ParamTable& dest) {
 }
 // A new table holding every entry of src.
 inline ParamTable copy(const ParamTable& src) { return src; }
+
+// Some key holding the value, or none when no key does.
+inline std::optional<std::string> keyOf(const ParamTable& t, const Value& value) {
+  for (const auto& [k, v] : t)
+    if (v == value) return k;
+  return std::nullopt;
+}
+
+// As copy: values hold their lists by value, so a copy shares no nested list with src.
+inline ParamTable& deepCopy(const ParamTable& src, ParamTable& dest) { return copy(src, dest); }
+// A new table holding a deep copy of every entry of src.
+inline ParamTable deepCopy(const ParamTable& src) { return src; }
 
 // Copies every entry of src whose key has no true value in dest.
 inline void extend(const ParamTable& src, ParamTable& dest) {
