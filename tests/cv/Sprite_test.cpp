@@ -64,6 +64,19 @@ TEST_F(SpriteTest, TextureCacheSharesAndReloadsAfterRelease) {
   t.fw->textureManager.remove("never/loaded.png");
 }
 
+TEST_F(SpriteTest, SixteenBitRequestsQuantiseUnlessForcedAndTheCacheAnswersWhateverIsAsked) {
+  cvtest::writePng(dir / "images/odd.png", 2, 2, 0x123456ff);
+  cvtest::TestFramework t(1024, 768, dir.path());
+  auto& tm = t.fw->textureManager;
+  auto full = tm.request("images/odd.png", false, false);
+  EXPECT_EQ(full->pixelAt(0, 0), 0x123456ffu);
+  EXPECT_EQ(tm.request("images/odd.png", true, false), full);  // cached: the flags are not looked at
+  full.reset();
+  EXPECT_EQ(tm.request("images/odd.png", true, true)->pixelAt(0, 0), 0x123456ffu);  // forced to full depth
+  auto quantised = tm.request("images/odd.png", true, false);
+  EXPECT_NE(quantised->pixelAt(0, 0), 0x123456ffu);
+}
+
 TEST_F(SpriteTest, SizedByTheFirstTextureOnlyAndEdgesIgnoreScale) {
   cvtest::TestFramework t(1024, 768, dir.path());
   auto s = Sprite::create(*t.fw, {{"texture", "images/box.png"}, {"pos", Value::list({10, 20})}});

@@ -5,7 +5,7 @@
 
 namespace cv {
 
-std::shared_ptr<engine::Texture> TextureManager::request(const std::string& path, bool, bool) {
+std::shared_ptr<engine::Texture> TextureManager::request(const std::string& path, bool is16bit, bool force32bit) {
   const std::string resolved = resources_->getFilePath(path);
   auto it = cache_.find(resolved);
   if (it != cache_.end()) {
@@ -13,7 +13,10 @@ std::shared_ptr<engine::Texture> TextureManager::request(const std::string& path
     cache_.erase(it);
   }
   std::string error;
-  auto texture = engine::Texture::load(resources_->absolutePath(resolved).string(), &error);
+  // A cached texture is answered above whatever depth is asked; a new one is quantised only
+  // when asked for and not forced to full depth.
+  const auto depth = is16bit && !force32bit ? engine::Texture::Depth::Quantized16 : engine::Texture::Depth::Full;
+  auto texture = engine::Texture::load(resources_->absolutePath(resolved).string(), &error, depth);
   if (!texture) throw TextureLoadError("Texture load failed: " + resolved + ": " + error);
   cache_[resolved] = texture;
   return texture;

@@ -24,9 +24,10 @@ class TextureManager {
 public:
   explicit TextureManager(const ResourceManager& resources) : resources_(&resources) {}
 
-  // The texture of the resolved path, loaded when no live one is cached. Every texture is loaded
-  // at full depth with linear filtering (no build asks for 16 bits), so the depth flags are kept
-  // only for callers. A missing file throws FileNotFoundError; an unreadable one TextureLoadError.
+  // The texture of the resolved path, loaded when no live one is cached: quantised to 16 bits
+  // per pixel when is16bit is set and force32bit is not, else at full depth; a cached texture is
+  // answered whatever the flags ask. A missing file throws FileNotFoundError; an unreadable one
+  // TextureLoadError.
   std::shared_ptr<engine::Texture> request(const std::string& path, bool is16bit = false, bool force32bit = false);
   // Frees the image memory of the cached texture of the path, when there is one, and drops the entry.
   void remove(const std::string& path);

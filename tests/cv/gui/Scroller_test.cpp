@@ -69,6 +69,11 @@ TEST_F(ScrollerTest, SizesItselfToItsContentAndAtLeastItsParent) {
   b = scroller->scrollBoundaries();
   EXPECT_EQ(std::vector<double>({b.minX, b.minY, b.maxX, b.maxY}), std::vector<double>({0, 0, 0, 0}));
   EXPECT_EQ(scroller->getThemeName(), "Scroller");
+
+  // Given its parent in the table, the scroller joins it and takes at least its size.
+  auto joined = Scroller::create(fw, {{"parent", parent}});
+  EXPECT_EQ(joined->getParentObject(), parent);
+  EXPECT_EQ(joined->getSize(), (engine::Vec2{400, 300}));
 }
 
 TEST_F(ScrollerTest, MomentumDecaysByNineTenthsUntilBelowTheMinimum) {
