@@ -17,14 +17,7 @@ using cv::Value;
 
 namespace {
 
-// A display object drawing a centred w x h quad.
-std::shared_ptr<DisplayObject> box(cv::Framework& fw, double w, double h, double x = 0, double y = 0) {
-  auto o = DisplayObject::create(fw, {{"pos", Value::list({x, y})}});
-  auto deck = engine::QuadDeck::create();
-  deck->setRect({-w / 2, -h / 2, w / 2, h / 2});
-  o->setDeck(deck);
-  return o;
-}
+using cvtest::box;
 
 class DisplayObjectTest : public ::testing::Test {
 protected:

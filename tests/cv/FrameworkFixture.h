@@ -5,37 +5,26 @@
 #include <memory>
 
 #include "cv/core/Framework.h"
+#include "cv/display/DisplayObject.h"
 #include "engine/action/ActionTree.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/gfx/QuadDeck.h"
 #include "engine/platform/Environment.h"
+#include "support/FrameworkStart.h"
 #include "vnk/VNK.h"
 
 namespace cvtest {
 
 constexpr double kStep = 1.0 / 60.0;
 
-// A device profile of an iOS screen of the given size (1024x768: global scale 1; 2048x1536 or
-// 960x640: global scale 0.5).
-inline vnk::VNK profileFor(int width, int height) {
-  vnk::DeviceEnvironment env;
-  env.osBrand = "iOS";
-  env.horizontalResolution = width;
-  env.verticalResolution = height;
-  return vnk::VNK::compute(env, std::nullopt, false);
-}
-
 // Owns everything a framework needs; started with the profile's view size as screen and view.
 struct TestFramework {
   explicit TestFramework(int width = 1024, int height = 768, std::filesystem::path resources = {})
-      : vnk(profileFor(width, height)), random(7) {
+      : vnk(testenv::iosProfile(width, height)), random(7) {
     log.setSink([this](std::string_view line) { consoleLines.emplace_back(line); });
     fw = std::make_unique<cv::Framework>(actions, vnk, random, nullptr, &log, resources);
-    cv::ApplicationConfig config;
-    config.screenWidth = vnk.getViewWidth();
-    config.screenHeight = vnk.getViewHeight();
-    config.viewWidth = vnk.getViewHeight();
-    fw->application.start(config);
+    fw->application.start(testenv::startConfig(vnk));
   }
   // Runs n simulation steps of 1/60 s.
   void step(int n = 1) {
@@ -49,5 +38,15 @@ struct TestFramework {
   std::vector<std::string> consoleLines;
   std::unique_ptr<cv::Framework> fw;
 };
+
+// A display object at (x, y) drawing a centred w x h quad.
+inline std::shared_ptr<cv::DisplayObject> box(cv::Framework& fw, double w, double h, double x = 0, double y = 0,
+                                              std::string name = {}) {
+  auto o = cv::DisplayObject::create(fw, {{"pos", cv::Value::list({x, y})}, {"name", name}});
+  auto deck = engine::QuadDeck::create();
+  deck->setRect({-w / 2, -h / 2, w / 2, h / 2});
+  o->setDeck(deck);
+  return o;
+}
 
 }  // namespace cvtest

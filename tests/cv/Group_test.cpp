@@ -13,14 +13,7 @@ using cv::Value;
 
 namespace {
 
-std::shared_ptr<DisplayObject> box(cv::Framework& fw, double w, double h, double x = 0, double y = 0,
-                                   std::string name = {}) {
-  auto o = DisplayObject::create(fw, {{"pos", Value::list({x, y})}, {"name", name}});
-  auto deck = engine::QuadDeck::create();
-  deck->setRect({-w / 2, -h / 2, w / 2, h / 2});
-  o->setDeck(deck);
-  return o;
-}
+using cvtest::box;
 
 class GroupTest : public ::testing::Test {
 protected:

@@ -6,14 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "support/DeviceProfile.h"
+
 namespace {
 
 vnk::VNK profile(int w, int h, const char* brand = "Linux", vnk::Orientation o = vnk::Orientation::Landscape) {
-  vnk::DeviceEnvironment e;
-  e.osBrand = brand;
-  e.horizontalResolution = w;
-  e.verticalResolution = h;
-  return vnk::VNK::compute(e, std::nullopt, false, o);
+  return testenv::deviceProfile(brand, w, h, o);
 }
 
 TEST(Adjusters, PerViewClass) {

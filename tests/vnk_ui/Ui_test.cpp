@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/gfx/Layer.h"
 #include "engine/gfx/Prop.h"
+#include "support/FrameworkStart.h"
 #include "vnk/VNK.h"
 #include "cv/display/Graphics.h"
 #include "vnk/ui/DebugDrawing.h"
@@ -22,23 +23,11 @@
 
 namespace {
 
-vnk::VNK profile(int w, int h) {
-  vnk::DeviceEnvironment env;
-  env.osBrand = "iOS";
-  env.horizontalResolution = w;
-  env.verticalResolution = h;
-  return vnk::VNK::compute(env, std::nullopt, false);
-}
-
 struct Ui {
-  explicit Ui(int w = 1024, int h = 768) : vnk(profile(w, h)) {
+  explicit Ui(int w = 1024, int h = 768) : vnk(testenv::iosProfile(w, h)) {
     log.setSink([](std::string_view) {});
     fw = std::make_unique<cv::Framework>(actions, vnk, random, nullptr, &log);
-    cv::ApplicationConfig config;
-    config.screenWidth = vnk.getViewWidth();
-    config.screenHeight = vnk.getViewHeight();
-    config.viewWidth = vnk.getViewHeight();
-    fw->application.start(config);
+    fw->application.start(testenv::startConfig(vnk));
   }
   engine::ActionTree actions;
   vnk::VNK vnk;

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <stb/stb_image_write.h>
 
+#include "../shared/PreviewField.h"
 #include "Image.h"
 
 namespace fs = std::filesystem;
@@ -165,11 +166,6 @@ private:
   std::ostringstream svg_;
 };
 
-const char* kGifts[] = {"5-BLUE.png", "5-GREEN.png", "5-LIGHT-BLUE.png", "5-ORANGE.png",
-                        "5-RED.png",  "5-VIOTLET.png", "5-YELLOW.png"};
-const char* kTargets[] = {"target-blue.png",   "target-green.png",  "target-light-blue.png", "target-orange.png",
-                          "target-red.png",    "target-violet.png", "target-yellow.png"};
-
 // The level of that number (from 1; the last one past the end) of the built level file, or a
 // stand-in level when there is none.
 nlohmann::json sampleLevel(const std::string& root, int number) {
@@ -184,21 +180,7 @@ nlohmann::json sampleLevel(const std::string& root, int number) {
     } catch (const nlohmann::json::exception&) {
     }
   }
-  return nlohmann::json::parse(R"({
-    "windX": 1.5, "windY": 0, "shootTimes": 12, "hiddenhint": 0,
-    "bgItems": [{"type": 1, "x": -420, "y": -40, "priority": 1, "rotZ": 0},
-                {"type": 2, "x": 380, "y": -30, "priority": 1, "rotZ": 0},
-                {"type": 3, "x": -60, "y": -20, "priority": 1, "rotZ": 0}],
-    "obstacles": [{"type": 1, "id": 100, "x": -20, "y": 180}],
-    "trees": [
-      {"type": 7, "x": 395, "y": 110, "priority": 0, "gifts": []},
-      {"type": 2, "x": 180, "y": 120, "priority": 2, "gifts": [
-        {"giftvalue": 5, "x": 180, "y": 20}, {"giftvalue": 1, "x": 150, "y": 95},
-        {"giftvalue": 7, "x": 215, "y": 105}, {"giftvalue": 2, "x": 130, "y": 170},
-        {"giftvalue": 6, "x": 230, "y": 175}]},
-      {"type": 4, "x": 370, "y": 150, "priority": 3, "gifts": [
-        {"giftvalue": 4, "x": 370, "y": 80}, {"giftvalue": 3, "x": 340, "y": 150},
-        {"giftvalue": 5, "x": 400, "y": 160}, {"giftvalue": 1, "x": 365, "y": 215}]}]})");
+  return nlohmann::json::parse(previewfield::kStandInLevel);
 }
 
 void playField(const std::map<std::string, Image>& frames, const std::string& root, const std::string& out,
@@ -235,10 +217,10 @@ void playField(const std::map<std::string, Image>& frames, const std::string& ro
     for (const auto& g : t["gifts"]) {
       const int colour = g["giftvalue"].get<int>();
       if (filled++ % 3 == 1) {
-        p.put(kGifts[colour - 1], g["x"].get<double>(), g["y"].get<double>(), 0.6);
+        p.put(previewfield::kGifts[colour - 1], g["x"].get<double>(), g["y"].get<double>(), 0.6);
       } else {
         if (colour == 5) p.put("target-blur.png", g["x"].get<double>(), g["y"].get<double>(), 1.25, 20);
-        p.put(kTargets[colour - 1], g["x"].get<double>(), g["y"].get<double>());
+        p.put(previewfield::kTargets[colour - 1], g["x"].get<double>(), g["y"].get<double>());
       }
     }
   }

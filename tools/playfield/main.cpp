@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "../shared/PreviewField.h"
 #include "FieldPainter.h"
 #include "cv/core/Framework.h"
 #include "cv/display/Layer.h"
@@ -29,28 +30,6 @@
 
 namespace {
 
-const char* kGifts[] = {"5-BLUE.png", "5-GREEN.png", "5-LIGHT-BLUE.png", "5-ORANGE.png",
-                        "5-RED.png",  "5-VIOTLET.png", "5-YELLOW.png"};
-const char* kTargets[] = {"target-blue.png", "target-green.png",  "target-light-blue.png", "target-orange.png",
-                          "target-red.png",  "target-violet.png", "target-yellow.png"};
-
-// The level drawn when the resources hold no level file: the art preview's stand-in.
-const char* kStandIn = R"({"node": [{
-    "windX": 1.5, "windY": 0, "shootTimes": 12, "hiddenhint": 0,
-    "bgItems": [{"type": 1, "x": -420, "y": -40, "priority": 1, "rotZ": 0},
-                {"type": 2, "x": 380, "y": -30, "priority": 1, "rotZ": 0},
-                {"type": 3, "x": -60, "y": -20, "priority": 1, "rotZ": 0}],
-    "obstacles": [{"type": 1, "id": 100, "x": -20, "y": 180}],
-    "trees": [
-      {"type": 7, "x": 395, "y": 110, "priority": 0, "gifts": []},
-      {"type": 2, "x": 180, "y": 120, "priority": 2, "gifts": [
-        {"giftvalue": 5, "x": 180, "y": 20}, {"giftvalue": 1, "x": 150, "y": 95},
-        {"giftvalue": 7, "x": 215, "y": 105}, {"giftvalue": 2, "x": 130, "y": 170},
-        {"giftvalue": 6, "x": 230, "y": 175}]},
-      {"type": 4, "x": 370, "y": 150, "priority": 3, "gifts": [
-        {"giftvalue": 4, "x": 370, "y": 80}, {"giftvalue": 3, "x": 340, "y": 150},
-        {"giftvalue": 5, "x": 400, "y": 160}, {"giftvalue": 1, "x": 365, "y": 215}]}]}]})";
-
 vnk::VNK profile(int width, int height) {
   vnk::DeviceEnvironment env;
   env.osBrand = "iOS";
@@ -63,7 +42,8 @@ game::LevelRecord levelRecord(const std::filesystem::path& root, const vnk::VNK&
   game::LevelLoadResult levels = game::DesignLevelHelper::getJSONData(root);
   if (!levels) {
     std::cerr << "playfield: " << levels.error << "; drawing a stand-in level\n";
-    levels = game::DesignLevelHelper::parse(kStandIn, "the stand-in level");
+    levels = game::DesignLevelHelper::parse(std::string(R"({"node": [)") + previewfield::kStandInLevel + "]}",
+                                             "the stand-in level");
     if (!levels) throw std::runtime_error(levels.error);
   }
   return *game::DesignLevelHelper(vnk).getWorldDataAtLevel(*levels.levels, level);
@@ -127,10 +107,10 @@ void compose(playfield::FieldPainter& p, const game::LevelRecord& level, const v
     for (const auto& g : t.gifts) {
       if (g.giftValue < 1 || g.giftValue > 7) throw std::runtime_error("play field: a gift colour out of 1..7");
       if (filled++ % 3 == 1) {
-        p.put(kGifts[g.giftValue - 1], g.x, g.y, 0.6);
+        p.put(previewfield::kGifts[g.giftValue - 1], g.x, g.y, 0.6);
       } else {
         if (g.giftValue == 5) p.put("target-blur.png", g.x, g.y, 1.25, 20);
-        p.put(kTargets[g.giftValue - 1], g.x, g.y);
+        p.put(previewfield::kTargets[g.giftValue - 1], g.x, g.y);
       }
     }
   }

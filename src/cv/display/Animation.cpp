@@ -84,12 +84,29 @@ private:
   std::function<void(Animation&)> f_;
 };
 
-class TweenCommand : public Command {
+// The common part of the commands that run one action of their own under the tree's root:
+// stopping the chain stops that action, and release lets it go.
+template <class A>
+class OwnActionCommand : public Command {
+public:
+  std::shared_ptr<Action> action() const override { return own_; }
+  void release() override {
+    if (own_) own_->stop();
+    own_.reset();
+  }
+
+protected:
+  OwnActionCommand(engine::ActionTree& tree, std::shared_ptr<A> own) : tree_(&tree), own_(std::move(own)) {}
+
+  engine::ActionTree* tree_;
+  std::shared_ptr<A> own_;
+};
+
+class TweenCommand : public OwnActionCommand<engine::ActionGroup> {
 public:
   TweenCommand(engine::ActionTree& tree, bool seek, std::vector<std::pair<int, double>> values, double sec,
                engine::EaseType ease, std::function<void(engine::Prop&)> before, bool seekRot)
-      : tree_(&tree),
-        group_(engine::ActionGroup::create()),
+      : OwnActionCommand(tree, engine::ActionGroup::create()),
         seek_(seek),
         values_(std::move(values)),
         sec_(sec),
@@ -100,8 +117,8 @@ public:
   void play(Animation& anim, PlayContext&, const Wake& wake) override {
     started_ = false;
     auto targets = anim.liveTargets();
-    if (targets.empty() || !group_) return;
-    group_->setOnStop(wake);
+    if (targets.empty() || !own_) return;
+    own_->setOnStop(wake);
     for (auto& t : targets) {
       if (before_) before_(*t);
       std::vector<engine::AttrValue> vals;
@@ -112,20 +129,13 @@ public:
       }
       std::weak_ptr<engine::AttributeTarget> weak = std::static_pointer_cast<engine::AttributeTarget>(t);
       auto tw = seek_ ? engine::Tween::seek(weak, vals, sec_, ease_) : engine::Tween::move(weak, vals, sec_, ease_);
-      group_->add(tw);
+      own_->add(tw);
     }
-    group_->attach(tree_->root());
+    own_->attach(tree_->root());
     started_ = true;
   }
-  bool poll(Animation&, PlayContext&) override { return !started_ || !group_ || group_->isDone(); }
-  std::shared_ptr<Action> action() const override { return group_; }
-  void release() override {
-    if (group_) group_->stop();
-    group_.reset();
-  }
+  bool poll(Animation&, PlayContext&) override { return !started_ || !own_ || own_->isDone(); }
 private:
-  engine::ActionTree* tree_;
-  std::shared_ptr<engine::ActionGroup> group_;
   bool seek_;
   std::vector<std::pair<int, double>> values_;
   double sec_;
@@ -135,57 +145,41 @@ private:
   bool started_ = false;
 };
 
-class WaitCommand : public Command {
+class WaitCommand : public OwnActionCommand<engine::Timer> {
 public:
-  WaitCommand(engine::ActionTree& tree, double sec) : tree_(&tree), timer_(engine::Timer::create(sec)) {}
+  WaitCommand(engine::ActionTree& tree, double sec) : OwnActionCommand(tree, engine::Timer::create(sec)) {}
   void play(Animation&, PlayContext&, const Wake& wake) override {
-    if (!timer_) return;
-    timer_->setOnStop(wake);
-    timer_->attach(tree_->root());
+    if (!own_) return;
+    own_->setOnStop(wake);
+    own_->attach(tree_->root());
   }
-  bool poll(Animation&, PlayContext&) override { return !timer_ || timer_->isDone(); }
-  std::shared_ptr<Action> action() const override { return timer_; }
-  void release() override {
-    if (timer_) timer_->stop();
-    timer_.reset();
-  }
-
-private:
-  engine::ActionTree* tree_;
-  std::shared_ptr<engine::Timer> timer_;
+  bool poll(Animation&, PlayContext&) override { return !own_ || own_->isDone(); }
 };
 
-class MoveIndexCommand : public Command {
+class MoveIndexCommand : public OwnActionCommand<engine::ActionGroup> {
 public:
   MoveIndexCommand(engine::ActionTree& tree, std::vector<int> indexes, double sec, engine::TimerMode mode)
-      : tree_(&tree), group_(engine::ActionGroup::create()), indexes_(std::move(indexes)), sec_(sec), mode_(mode) {}
+      : OwnActionCommand(tree, engine::ActionGroup::create()), indexes_(std::move(indexes)), sec_(sec), mode_(mode) {}
   void play(Animation& anim, PlayContext&, const Wake& wake) override {
-    if (!group_) return;
-    group_->setOnStop(nullptr);
-    if (group_->isAttached()) group_->stop();
+    if (!own_) return;
+    own_->setOnStop(nullptr);
+    if (own_->isAttached()) own_->stop();
     // A looping one runs on in the background: its end says nothing to the chain.
-    if (mode_ != engine::TimerMode::Loop) group_->setOnStop(wake);
+    if (mode_ != engine::TimerMode::Loop) own_->setOnStop(wake);
     std::vector<engine::CurveKey> keys;
     for (std::size_t i = 0; i < indexes_.size(); ++i) keys.push_back({sec_ * static_cast<double>(i), double(indexes_[i])});
     for (auto& t : anim.liveTargets()) {
       auto curve = engine::StepCurve::create(std::static_pointer_cast<engine::AttributeTarget>(t), engine::AttrDeckIndex,
                                              keys, engine::CurveMode::Step, mode_);
       curve->setSpan(sec_ * static_cast<double>(indexes_.size()));
-      group_->add(curve);
+      own_->add(curve);
     }
-    group_->attach(tree_->root());
+    own_->attach(tree_->root());
   }
   bool poll(Animation&, PlayContext&) override {
-    return mode_ == engine::TimerMode::Loop || !group_ || group_->isDone();
-  }
-  std::shared_ptr<Action> action() const override { return group_; }
-  void release() override {
-    if (group_) group_->stop();
-    group_.reset();
+    return mode_ == engine::TimerMode::Loop || !own_ || own_->isDone();
   }
 private:
-  engine::ActionTree* tree_;
-  std::shared_ptr<engine::ActionGroup> group_;
   std::vector<int> indexes_;
   double sec_;
   engine::TimerMode mode_;

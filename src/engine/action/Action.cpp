@@ -97,4 +97,9 @@ void stopAction(const std::weak_ptr<Action>& handle) {
   if (auto action = handle.lock()) action->stop();
 }
 
+bool isActionRunning(const std::weak_ptr<Action>& handle) {
+  auto action = handle.lock();
+  return action && !action->isDone();
+}
+
 }  // namespace engine

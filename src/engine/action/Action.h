@@ -109,4 +109,7 @@ private:
 // Stops the action behind a weak handle; a spent or missing handle is harmless.
 void stopAction(const std::weak_ptr<Action>& handle);
 
+// True while the action behind a weak handle exists and has not finished.
+bool isActionRunning(const std::weak_ptr<Action>& handle);
+
 }  // namespace engine

@@ -28,9 +28,7 @@ bool CoScript::resume() {
 bool CoScript::waiting() const {
   if (done()) return false;
   const auto* awaited = std::get_if<std::weak_ptr<Action>>(&handle_.promise().waitingFor);
-  if (!awaited) return false;
-  auto action = awaited->lock();
-  return action && !action->isDone();
+  return awaited && isActionRunning(*awaited);
 }
 
 Coroutine::Coroutine(CoScript script) : script_(std::make_unique<CoScript>(std::move(script))) {}

@@ -64,8 +64,7 @@ void ParticleEmitter::start(ActionTree& tree) {
 void ParticleEmitter::stop() { stopAction(ticker_); }
 
 bool ParticleEmitter::isRunning() const {
-  auto action = ticker_.lock();
-  return action && !action->isDone();
+  return isActionRunning(ticker_);
 }
 
 }  // namespace engine

@@ -122,8 +122,7 @@ void ParticleSystem::start(ActionTree& tree) {
 void ParticleSystem::stop() { stopAction(updater_); }
 
 bool ParticleSystem::isRunning() const {
-  auto action = updater_.lock();
-  return action && !action->isDone();
+  return isActionRunning(updater_);
 }
 
 void ParticleSystem::clear() {

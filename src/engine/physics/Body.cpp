@@ -1,11 +1,11 @@
 #include "engine/physics/Body.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "engine/physics/Fixture.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/detail/Handles.h"
+#include "engine/physics/detail/Units.h"
 
 namespace engine {
 
@@ -14,24 +14,11 @@ using physics_detail::FixtureRec;
 using physics_detail::ShapeSpec;
 using physics_detail::WorldImpl;
 using Scope = physics_detail::HandleScope<BodyRec>;
+using physics_detail::kDegPerRad;
+using physics_detail::rad;
+using physics_detail::toB2;
 
 namespace {
-
-constexpr double kDegPerRad = 180.0 / std::numbers::pi;
-
-float rad(double degrees) { return static_cast<float>(degrees / kDegPerRad); }
-
-b2BodyType toB2(BodyType type) {
-  switch (type) {
-    case BodyType::Static:
-      return b2_staticBody;
-    case BodyType::Kinematic:
-      return b2_kinematicBody;
-    case BodyType::Dynamic:
-      return b2_dynamicBody;
-  }
-  return b2_staticBody;
-}
 
 // Moves a body; a moved body wakes, so that a sleeping one does not hang where it was put.
 void teleport(b2Body& b, const b2Vec2& position, float angle) {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <numbers>
 
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsStepAction.h"
+#include "engine/physics/detail/Units.h"
 #include "engine/physics/detail/WorldImpl.h"
 
 namespace engine {
@@ -14,22 +14,9 @@ namespace physics_detail {
 
 namespace {
 
-constexpr double kDegPerRad = 180.0 / std::numbers::pi;
 // Rounds of the queue that one flush runs before it leaves the rest for the next step, so that
 // handlers that keep asking for changes cannot hang the loop.
 constexpr int kMaxFlushRounds = 64;
-
-b2BodyType toB2(BodyType type) {
-  switch (type) {
-    case BodyType::Static:
-      return b2_staticBody;
-    case BodyType::Kinematic:
-      return b2_kinematicBody;
-    case BodyType::Dynamic:
-      return b2_dynamicBody;
-  }
-  return b2_staticBody;
-}
 
 template <class Map>
 auto* findIn(const Map& map, std::uint64_t id) {
@@ -142,7 +129,7 @@ void WorldImpl::makeBody(BodyRec& rec) {
   b2BodyDef def;
   def.type = toB2(rec.type);
   def.position = toMeters(rec.position);
-  def.angle = static_cast<float>(rec.angle / kDegPerRad);
+  def.angle = rad(rec.angle);
   def.userData.pointer = reinterpret_cast<uintptr_t>(&rec);
   rec.body = world.CreateBody(&def);
 }
@@ -440,8 +427,7 @@ void PhysicsWorld::start(ActionTree& tree) {
 void PhysicsWorld::stop() { stopAction(stepper_); }
 
 bool PhysicsWorld::isRunning() const {
-  auto action = stepper_.lock();
-  return action && !action->isDone();
+  return isActionRunning(stepper_);
 }
 
 void PhysicsWorld::step(double dt) {

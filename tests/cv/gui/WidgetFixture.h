@@ -17,18 +17,14 @@
 namespace cvtest {
 
 struct WidgetWorld {
-  explicit WidgetWorld(int width = 1024, int height = 768) : vnk(profileFor(width, height)), random(7) {
+  explicit WidgetWorld(int width = 1024, int height = 768) : vnk(testenv::iosProfile(width, height)), random(7) {
     writePng(dir / "skins/scroll-bar.png", 6, 30);
     writePng(dir / "images/box30.png", 30, 30);
     writePng(dir / "images/wide.png", 256, 128);
     log.setSink([this](std::string_view line) { consoleLines.emplace_back(line); });
     fw = std::make_unique<cv::Framework>(actions, vnk, random, nullptr, &log, dir.path());
     fw->clock = &clock;
-    cv::ApplicationConfig config;
-    config.screenWidth = vnk.getViewWidth();
-    config.screenHeight = vnk.getViewHeight();
-    config.viewWidth = vnk.getViewHeight();
-    fw->application.start(config);
+    fw->application.start(testenv::startConfig(vnk));
   }
   // Runs n simulation steps of 1/60 s, moving the clock along.
   void step(int n = 1) {

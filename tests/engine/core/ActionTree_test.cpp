@@ -1,7 +1,7 @@
 // The action tree: stepping, root swaps (the game's pause), re-parenting and weak handles.
 #include <gtest/gtest.h>
 
-#include <map>
+#include "ActionTestKit.h"
 
 #include "engine/action/ActionGroup.h"
 #include "engine/action/ActionTree.h"
@@ -10,25 +10,9 @@
 
 using namespace engine;
 
-namespace {
-
-constexpr double kDt = 1.0 / 60.0;
-
-class Box : public AttributeTarget {
-public:
-  double getAttr(int attr) const override {
-    auto it = values.find(attr);
-    return it == values.end() ? 0.0 : it->second;
-  }
-  void setAttr(int attr, double value) override { values[attr] = value; }
-  std::map<int, double> values;
-};
-
-void steps(ActionTree& tree, int n) {
-  for (int i = 0; i < n; ++i) tree.step(kDt);
-}
-
-}  // namespace
+using actiontest::Box;
+using actiontest::kDt;
+using actiontest::steps;
 
 TEST(ActionTree, RootSwapFreezesTimerAndTweenWhichResumeWithTimeLeft) {
   ActionTree tree;

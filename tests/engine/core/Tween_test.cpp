@@ -1,7 +1,8 @@
 // Tweens, ease curves, step curves, groups and coroutines driven through the action tree.
 #include <gtest/gtest.h>
 
-#include <map>
+#include "ActionTestKit.h"
+
 #include <stdexcept>
 
 #include "engine/action/ActionGroup.h"
@@ -14,25 +15,9 @@
 
 using namespace engine;
 
-namespace {
-
-constexpr double kDt = 1.0 / 60.0;
-
-class Box : public AttributeTarget {
-public:
-  double getAttr(int attr) const override {
-    auto it = values.find(attr);
-    return it == values.end() ? 0.0 : it->second;
-  }
-  void setAttr(int attr, double value) override { values[attr] = value; }
-  std::map<int, double> values;
-};
-
-void steps(ActionTree& tree, int n) {
-  for (int i = 0; i < n; ++i) tree.step(kDt);
-}
-
-}  // namespace
+using actiontest::Box;
+using actiontest::kDt;
+using actiontest::steps;
 
 TEST(Ease, EveryCurveRunsFromZeroToOneAndStaysInRange) {
   for (int i = 0; i <= static_cast<int>(EaseType::Flat); ++i) {

@@ -35,6 +35,25 @@ void steps(PhysicsWorld& world, int n) {
   for (int i = 0; i < n; ++i) world.step(kStep);
 }
 
+// A floor edge at y 50 and a ball of radius 5 (density 1) just above it, about to land.
+struct BallOverFloor {
+  Body floor;
+  Fixture floorFix;
+  Body ball;
+  Fixture ballFix;
+};
+
+BallOverFloor ballOverFloor(PhysicsWorld& world) {
+  BallOverFloor s;
+  s.floor = world.addBody(BodyType::Static);
+  s.floorFix = s.floor.addEdge({-200, 50}, {200, 50});
+  FixtureDef def;
+  def.density = 1.0;
+  s.ball = world.addBody(BodyType::Dynamic, {0, 40});
+  s.ballFix = s.ball.addCircle({}, 5.0, def);
+  return s;
+}
+
 // The closed box around the play field, its floor at y 280.
 const std::vector<Vec2> kGroundLoop = {{-500, -1500}, {1500, -1500}, {1500, 280}, {-500, 280}, {-500, -1500}};
 
@@ -229,12 +248,9 @@ TEST(PhysicsWorldTest, HandlersGetTheirOwnFixtureFirstInEveryPhase) {
 // begin-contact handler and must run right after the step instead.
 TEST(PhysicsWorldTest, ChangesAskedForInsideACallbackRunAfterTheStep) {
   auto world = gameWorld();
-  Body floor = world->addBody(BodyType::Static);
-  Fixture floorFix = floor.addEdge({-200, 50}, {200, 50});
+  auto [floor, floorFix, ball, ballFix] = ballOverFloor(*world);
   FixtureDef def;
   def.density = 1.0;
-  Body ball = world->addBody(BodyType::Dynamic, {0, 40});
-  ball.addCircle({}, 5.0, def);
   Body mover = world->addBody(BodyType::Dynamic, {-100, -100});
   mover.addCircle({}, 5.0, def);
   Body anchor = world->addBody(BodyType::Kinematic, {100, -100});
@@ -292,12 +308,7 @@ TEST(PhysicsWorldTest, DestroyingABodyClearsItsOwnerAndItsContactsReachNobody) {
   };
   auto world = gameWorld();
   auto record = std::make_shared<Record>();
-  Body floor = world->addBody(BodyType::Static);
-  Fixture floorFix = floor.addEdge({-200, 50}, {200, 50});
-  FixtureDef def;
-  def.density = 1.0;
-  Body ball = world->addBody(BodyType::Dynamic, {0, 40});
-  Fixture ballFix = ball.addCircle({}, 5.0, def);
+  auto [floor, floorFix, ball, ballFix] = ballOverFloor(*world);
   ball.setOwner(record);
   ASSERT_EQ(ball.ownerAs<Record>(), record);
 
@@ -327,12 +338,9 @@ TEST(PhysicsWorldTest, DestroyingABodyClearsItsOwnerAndItsContactsReachNobody) {
 
 TEST(PhysicsWorldTest, AHandlerThatThrowsLeavesTheWorldUsable) {
   auto world = gameWorld();
-  Body floor = world->addBody(BodyType::Static);
-  Fixture floorFix = floor.addEdge({-200, 50}, {200, 50});
+  auto [floor, floorFix, ball, ballFix] = ballOverFloor(*world);
   FixtureDef def;
   def.density = 1.0;
-  Body ball = world->addBody(BodyType::Dynamic, {0, 40});
-  ball.addCircle({}, 5.0, def);
   floorFix.setContactHandler([](ContactPhase, Fixture, Fixture, Contact&) { throw std::runtime_error("boom"); },
                              engine::ContactBegin);
   steps(*world, 10);

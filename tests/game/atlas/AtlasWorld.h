@@ -14,31 +14,18 @@
 #include "engine/gfx/Layer.h"
 #include "engine/gfx/RecordingRenderer.h"
 #include "game/atlas/AtlasSets.h"
+#include "support/FrameworkStart.h"
 #include "support/TestEnv.h"
 #include "vnk/VNK.h"
 
 namespace atlastest {
 
-// An iOS device of the screen size: 480x320 shows "@1x" art at global scale 1, 1024x768 "@2x"
-// at 1, 960x640 "@2x" at 0.5, 2048x1536 "@4x" at 0.5.
-inline vnk::VNK profileFor(int width, int height) {
-  vnk::DeviceEnvironment env;
-  env.osBrand = "iOS";
-  env.horizontalResolution = width;
-  env.verticalResolution = height;
-  return vnk::VNK::compute(env, std::nullopt, false);
-}
-
 struct AtlasWorld {
   explicit AtlasWorld(int width = 1024, int height = 768, std::filesystem::path resources = testenv::resourceDir())
-      : vnk(profileFor(width, height)), random(3) {
+      : vnk(testenv::iosProfile(width, height)), random(3) {
     log.setSink([this](std::string_view line) { lines.emplace_back(line); });
     fw = std::make_unique<cv::Framework>(actions, vnk, random, nullptr, &log, resources);
-    cv::ApplicationConfig config;
-    config.screenWidth = vnk.getViewWidth();
-    config.screenHeight = vnk.getViewHeight();
-    config.viewWidth = vnk.getViewHeight();
-    fw->application.start(config);
+    fw->application.start(testenv::startConfig(vnk));
     sets = std::make_unique<game::AtlasSets>(*fw, &log);
   }
   void step(int n) {

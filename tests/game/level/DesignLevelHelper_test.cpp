@@ -4,18 +4,11 @@
 
 #include <string>
 
+#include "support/DeviceProfile.h"
 #include "support/TestEnv.h"
 
 namespace game {
 namespace {
-
-vnk::VNK profileFor(int width, int height) {
-  vnk::DeviceEnvironment env;
-  env.osBrand = "iOS";
-  env.horizontalResolution = width;
-  env.verticalResolution = height;
-  return vnk::VNK::compute(env, std::nullopt, false);
-}
 
 // One level with a tree at (-300, 100) holding a target at (40, -20), a snowman at (50, 180)
 // and a decoration at (10, 20).
@@ -50,7 +43,7 @@ TEST(DesignLevelHelperTest, ConvertsPositionsForTheViewClass) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
-    const DesignLevelHelper helper(profileFor(c.w, c.h));
+    const DesignLevelHelper helper(testenv::iosProfile(c.w, c.h));
     const LevelRecord r = helper.getWorldDataAtLevel(levels, 1).value();
     ASSERT_EQ(r.trees.size(), 1u);
     EXPECT_DOUBLE_EQ(r.trees[0].x, c.treeX);
@@ -85,7 +78,7 @@ TEST(DesignLevelHelperTest, LevelNumbersOutsideTheListGiveTheNearestLevel) {
   }
   const DesignLevelList list = parseOk(file(levels));
   ASSERT_EQ(list.size(), 50u);
-  const DesignLevelHelper helper(profileFor(1024, 768));
+  const DesignLevelHelper helper(testenv::iosProfile(1024, 768));
   EXPECT_EQ(helper.getWorldDataAtLevel(list, 50)->shootTimes, 52);
   EXPECT_EQ(helper.getWorldDataAtLevel(list, 51)->shootTimes, 52);
   EXPECT_EQ(helper.getWorldDataAtLevel(list, 1000)->shootTimes, 52);
@@ -97,7 +90,7 @@ TEST(DesignLevelHelperTest, LevelNumbersOutsideTheListGiveTheNearestLevel) {
 }
 
 TEST(DesignLevelHelperTest, HiddenHintIsAnyValueAboveZero) {
-  const DesignLevelHelper helper(profileFor(1024, 768));
+  const DesignLevelHelper helper(testenv::iosProfile(1024, 768));
   const std::pair<const char*, bool> cases[] = {{"0", false}, {"1", true}, {"0.5", true}, {"-1", false}};
   for (const auto& [value, hidden] : cases) {
     SCOPED_TRACE(value);
@@ -107,7 +100,7 @@ TEST(DesignLevelHelperTest, HiddenHintIsAnyValueAboveZero) {
 
 TEST(DesignLevelHelperTest, EachRequestIsAFreshRecord) {
   const DesignLevelList levels = parseOk(file(oneLevel()));
-  const DesignLevelHelper helper(profileFor(1024, 768));
+  const DesignLevelHelper helper(testenv::iosProfile(1024, 768));
   LevelRecord first = helper.getWorldDataAtLevel(levels, 1).value();
   const LevelRecord second = helper.getWorldDataAtLevel(levels, 1).value();
   EXPECT_EQ(first, second);
@@ -118,7 +111,7 @@ TEST(DesignLevelHelperTest, EachRequestIsAFreshRecord) {
 }
 
 TEST(DesignLevelHelperTest, EmptyArraysGiveEmptyLists) {
-  const DesignLevelHelper helper(profileFor(1024, 768));
+  const DesignLevelHelper helper(testenv::iosProfile(1024, 768));
   const LevelRecord r = helper.getWorldDataAtLevel(parseOk(file(oneLevel("0", "[]"))), 1).value();
   EXPECT_TRUE(r.obstacles.empty());
   EXPECT_EQ(r.trees.size(), 1u);

@@ -3,17 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "game/level/GameLayerPlacement.h"
+#include "support/DeviceProfile.h"
 
 namespace game {
 namespace {
-
-vnk::VNK profileFor(int width, int height) {
-  vnk::DeviceEnvironment env;
-  env.osBrand = "Linux";
-  env.horizontalResolution = width;
-  env.verticalResolution = height;
-  return vnk::VNK::compute(env, std::nullopt, false);
-}
 
 TEST(PlayFieldOffsetsTest, EveryViewClassHasItsOffsetsAndPlacement) {
   struct Case {
@@ -32,7 +25,7 @@ TEST(PlayFieldOffsetsTest, EveryViewClassHasItsOffsetsAndPlacement) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
-    const vnk::VNK profile = profileFor(c.w, c.h);
+    const vnk::VNK profile = testenv::deviceProfile("Linux", c.w, c.h);
     EXPECT_EQ(playFieldOffsets(profile), c.offsets);
     EXPECT_EQ(gameLayerPlacement(profile), c.placement);
   }
