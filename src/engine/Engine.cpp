@@ -109,9 +109,12 @@ int Engine::run(std::optional<int> frameLimit) {
     const double now = clock->now();
     const int ran = simLoop.advance(now - last);
     last = now;
+    if (ran == 0 && frames > 0) {
+      SDL_Delay(1);  // ahead of the simulation: nothing new to draw, give the processor back
+      continue;
+    }
     renderFrame();
     ++frames;
-    if (ran == 0) SDL_Delay(1);  // ahead of the simulation: give the processor back
   }
   return frames;
 }
