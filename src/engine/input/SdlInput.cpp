@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace engine {
 
 std::optional<InputEvent> SdlInput::translate(const SDL_Event& ev) {
@@ -18,6 +20,15 @@ std::optional<InputEvent> SdlInput::translate(const SDL_Event& ev) {
     case SDL_FINGERUP: {
       long long id = static_cast<long long>(ev.tfinger.fingerId);
       double x = ev.tfinger.x * width_, y = ev.tfinger.y * height_;
+      if (SDL_Window* window = SDL_GetWindowFromID(ev.tfinger.windowID)) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        if (ww > 0 && wh > 0) {
+          const Vec2 p = letterboxToLogical(ev.tfinger.x, ev.tfinger.y, ww, wh, width_, height_);
+          x = p.x;
+          y = p.y;
+        }
+      }
       if (ev.type == SDL_FINGERDOWN) {
         int index = 1;
         for (bool used = true; used;) {
@@ -48,6 +59,15 @@ std::optional<InputEvent> SdlInput::translate(const SDL_Event& ev) {
     default:
       return std::nullopt;
   }
+}
+
+Vec2 SdlInput::letterboxToLogical(double nx, double ny, double windowWidth, double windowHeight, double logicalWidth,
+                                  double logicalHeight) {
+  const double scale = std::min(windowWidth / logicalWidth, windowHeight / logicalHeight);
+  if (!(scale > 0.0)) return {nx * logicalWidth, ny * logicalHeight};
+  const double offsetX = (windowWidth - logicalWidth * scale) / 2.0;
+  const double offsetY = (windowHeight - logicalHeight * scale) / 2.0;
+  return {(nx * windowWidth - offsetX) / scale, (ny * windowHeight - offsetY) / scale};
 }
 
 bool SdlInput::poll(InputSensors& sensors) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include "engine/core/Types.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSensors.h"
 
@@ -12,7 +13,8 @@ namespace engine {
 
 // Mouse motion and the left button become pointer events; fingers become touches with the lowest
 // free index from 1; Escape becomes the back key. Coordinates are logical (SDL maps them when the
-// window is letterboxed); finger coordinates are scaled from 0..1 by the logical size.
+// window is letterboxed); finger coordinates come as 0..1 of the window and are mapped through the
+// same letterbox.
 class SdlInput {
 public:
   // A translator for frames of the logical size.
@@ -22,6 +24,11 @@ public:
   std::optional<InputEvent> translate(const SDL_Event& event);
   // Drains SDL's queue into the sensors; answers false once the window was asked to close.
   bool poll(InputSensors& sensors);
+
+  // The logical point of a window point given as 0..1 of a window of windowWidth x windowHeight
+  // that shows the logical frame letterboxed (scaled to fit, centred).
+  static Vec2 letterboxToLogical(double nx, double ny, double windowWidth, double windowHeight, double logicalWidth,
+                                 double logicalHeight);
 
 private:
   int width_;

@@ -83,3 +83,22 @@ TEST(SdlInput, MapsEscapeToBackAndFingersToFreeIndices) {
   m.button.button = SDL_BUTTON_RIGHT;
   EXPECT_FALSE(input.translate(m).has_value());
 }
+
+TEST(SdlInput, FingerPointsGoThroughTheLetterbox) {
+  struct Case {
+    double nx, ny, ww, wh;  // the finger as 0..1 of a window of ww x wh
+    double x, y;            // the logical point of a 1024x768 frame
+  };
+  const Case cases[] = {
+      {0.5, 0.5, 1024, 768, 512, 384},     // the window is the frame
+      {0.0, 0.0, 2048, 1536, 0, 0},        // scaled, no bars
+      {0.25, 0.0, 2048, 768, 0, 0},        // bars left and right: the frame starts 512 px in
+      {0.75, 1.0, 2048, 768, 1024, 768},   // and ends 512 px before the right edge
+      {0.5, 0.25, 1024, 1536, 512, 0},     // bars above and below
+  };
+  for (const Case& c : cases) {
+    const engine::Vec2 p = SdlInput::letterboxToLogical(c.nx, c.ny, c.ww, c.wh, 1024, 768);
+    EXPECT_NEAR(p.x, c.x, 1e-9) << c.nx << "," << c.ny << " in " << c.ww << "x" << c.wh;
+    EXPECT_NEAR(p.y, c.y, 1e-9) << c.nx << "," << c.ny << " in " << c.ww << "x" << c.wh;
+  }
+}
