@@ -77,7 +77,8 @@ std::string runMain(Context& ctx) {
   // 5. The view class, global scale and suffixes. The asset band is read on Android only.
   ctx.vnk.VNK.init(android ? ctx.androidOverrides.OVERRIDE_ANDROID_BUILD_APK : std::nullopt,
                    ctx.buildSwitches.BUILD_OSX);
-  if (!ctx.vnk.VNK.hasViewClass()) {
+  // An iOS screen of no class keeps its own size and runs with the unmatched class's art.
+  if (!ctx.vnk.VNK.hasViewClass() && !ctx.vnk.VNK.isiOS()) {
     const auto why = vnk::checkLogicalResolution(ctx.vnk.VNK.getViewWidth(), ctx.vnk.VNK.getViewHeight());
     return "the screen " + std::to_string(static_cast<int>(ctx.vnk.VNK.getScreenWidth())) + "x" +
            std::to_string(static_cast<int>(ctx.vnk.VNK.getScreenHeight())) + " cannot be used: " + why.value_or("");
