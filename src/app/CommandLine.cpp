@@ -1,5 +1,8 @@
 #include "app/CommandLine.h"
 
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -18,6 +21,22 @@ bool parseNumber(std::string_view text, T& out) {
   return ec == std::errc() && ptr == end;
 }
 
+// A whole number of type T from 0 up: says "too large" when the digits run past T's range, so a
+// mistyped count is not reported as a sign or format error.
+template <class T>
+CLI::Validator wholeNumber() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        const bool digits = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (!digits) return "wants a whole number (0 or more), not '" + text + "'";
+        T value{};
+        if (!parseNumber(std::string_view(text), value))
+          return text + " is too large (at most " + std::to_string(std::numeric_limits<T>::max()) + ")";
+        return {};
+      },
+      "");
+}
+
 bool parseView(std::string_view text, int& w, int& h) {
   const auto x = text.find_first_of("xX");
   if (x == std::string_view::npos) return false;
@@ -32,6 +51,72 @@ bool endsWithPng(std::string_view path) {
   return tail == ".png";
 }
 
+// The texts the options are given as; turned into CommandLineOptions once parsing succeeded.
+struct RawOptions {
+  std::string view = "1024x768";
+  std::string platform = "desktop";
+  std::string edition = "free";
+  std::string store = "default";
+  std::string band = "default";
+};
+
+// Declares every option of the game binary on app; values land in raw and options.
+void declare(CLI::App& app, RawOptions& raw, CommandLineOptions& o) {
+  app.description("Brindlewick, a winter gift-cannon game.");
+  app.set_help_flag("-h,--help", "show this text");
+  app.add_option("--view", raw.view, "logical screen size in pixels")
+      ->type_name("WxH")
+      ->capture_default_str()
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string {
+            int w = 0;
+            int h = 0;
+            if (parseView(text, w, h)) return {};
+            return "wants WIDTHxHEIGHT in pixels (each 1 to " + std::to_string(kMaxSide) + "), such as 1024x768, not '" +
+                   text + "'";
+          },
+          ""));
+  app.add_option("--platform", raw.platform, "platform to behave as")
+      ->capture_default_str()
+      ->check(CLI::IsMember({"desktop", "ios", "android"}));
+  app.add_option("--edition", raw.edition, "edition (Android builds only)")
+      ->capture_default_str()
+      ->check(CLI::IsMember({"free", "deluxe"}));
+  app.add_option("--store", raw.store, "store (Android builds only)")
+      ->capture_default_str()
+      ->check(CLI::IsMember({"default", "amazon"}));
+  app.add_option("--band", raw.band, "Android asset band: phone 1x2x, tablet 2x4x (not with --store amazon)")
+      ->capture_default_str()
+      ->check(CLI::IsMember({"default", "1x2x", "2x4x"}));
+  app.add_flag("--headless", o.headless, "no visible window")->disable_flag_override();
+  app.add_option("--frames", o.frames, "run this many frames, then quit (headless: 1 by default)")->check(wholeNumber<int>());
+  app.add_option("--screenshot", o.screenshot, "write the last frame to a PNG file")
+      ->type_name("FILE.png")
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string {
+            return endsWithPng(text) ? std::string{} : "wants a file name ending in .png, not '" + text + "'";
+          },
+          ""));
+  app.add_option("--seed", o.seed, "seed of the random generator")
+      ->capture_default_str()
+      ->check(wholeNumber<std::uint64_t>());
+  app.add_option("--documents", o.documents, "folder for save files (default: the per-user folder)")
+      ->type_name("DIR")
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string { return text.empty() ? "wants a folder" : std::string{}; }, ""));
+}
+
+// What the options chose that this run will not use, one line each. (Start-up itself says that
+// the edition, store and band count only on Android.)
+std::vector<std::string> ignoredChoices(const CLI::App& app, const CommandLineOptions& o) {
+  std::vector<std::string> notes;
+  const bool android = o.platform == CommandLineOptions::Platform::Android;
+  if (android && o.amazon && app.count("--band") > 0 && o.assetBand != "default") {
+    notes.push_back("--band " + o.assetBand + " is ignored: the Amazon build carries the default band");
+  }
+  return notes;
+}
+
 }  // namespace
 
 std::optional<int> CommandLineOptions::frameLimit() const {
@@ -43,73 +128,28 @@ std::optional<int> CommandLineOptions::frameLimit() const {
 CommandLineResult CommandLine::parse(const std::vector<std::string>& args) {
   CommandLineResult result;
   CommandLineOptions& o = result.options;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string name = args[i];
-    std::optional<std::string> inlineValue;
-    if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
-      inlineValue = name.substr(eq + 1);
-      name = name.substr(0, eq);
-    }
-    auto fail = [&](const std::string& message) {
-      result.error = message;
-      return result;
-    };
-    const bool takesValue = name == "--view" || name == "--platform" || name == "--edition" ||
-                            name == "--store" || name == "--band" || name == "--frames" || name == "--screenshot" ||
-                            name == "--seed" || name == "--documents";
-    if (name == "--headless" || name == "--help" || name == "-h") {
-      if (inlineValue) return fail("option " + name + " takes no value");
-      if (name == "--headless") o.headless = true;
-      else o.help = true;
-      continue;
-    }
-    if (!takesValue) return fail("unknown option '" + args[i] + "'");
-    std::string value;
-    if (inlineValue) {
-      value = *inlineValue;
-    } else if (i + 1 < args.size()) {
-      value = args[++i];
-    } else {
-      return fail("option " + name + " needs a value");
-    }
-    if (name == "--view") {
-      if (!parseView(value, o.viewWidth, o.viewHeight))
-        return fail("--view wants WIDTHxHEIGHT in pixels, such as 1024x768, not '" + value + "'");
-    } else if (name == "--platform") {
-      if (value == "desktop") o.platform = CommandLineOptions::Platform::Desktop;
-      else if (value == "ios") o.platform = CommandLineOptions::Platform::iOS;
-      else if (value == "android") o.platform = CommandLineOptions::Platform::Android;
-      else return fail("--platform wants desktop, ios or android, not '" + value + "'");
-    } else if (name == "--edition") {
-      if (value == "free") o.deluxe = false;
-      else if (value == "deluxe") o.deluxe = true;
-      else return fail("--edition wants free or deluxe, not '" + value + "'");
-    } else if (name == "--store") {
-      if (value == "default") o.amazon = false;
-      else if (value == "amazon") o.amazon = true;
-      else return fail("--store wants default or amazon, not '" + value + "'");
-    } else if (name == "--band") {
-      if (value != "default" && value != "1x2x" && value != "2x4x")
-        return fail("--band wants default, 1x2x or 2x4x, not '" + value + "'");
-      o.assetBand = value;
-    } else if (name == "--frames") {
-      int n = 0;
-      if (!parseNumber(std::string_view(value), n) || n < 0)
-        return fail("--frames wants a whole number of frames (0 or more), not '" + value + "'");
-      o.frames = n;
-    } else if (name == "--screenshot") {
-      if (!endsWithPng(value)) return fail("--screenshot wants a file name ending in .png, not '" + value + "'");
-      o.screenshot = value;
-    } else if (name == "--seed") {
-      std::uint64_t seed = 0;
-      if (!parseNumber(std::string_view(value), seed))
-        return fail("--seed wants a whole number (0 or more), not '" + value + "'");
-      o.seed = seed;
-    } else if (name == "--documents") {
-      if (value.empty()) return fail("--documents wants a folder");
-      o.documents = value;
-    }
+  RawOptions raw;
+  CLI::App app;
+  declare(app, raw, o);
+  // CLI11 takes the arguments last first.
+  std::vector<std::string> reversed(args.rbegin(), args.rend());
+  try {
+    app.parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    o.help = true;
+    return result;
+  } catch (const CLI::ParseError& e) {
+    result.error = e.what();
+    return result;
   }
+  parseView(raw.view, o.viewWidth, o.viewHeight);
+  o.platform = raw.platform == "ios"       ? CommandLineOptions::Platform::iOS
+               : raw.platform == "android" ? CommandLineOptions::Platform::Android
+                                           : CommandLineOptions::Platform::Desktop;
+  o.deluxe = raw.edition == "deluxe";
+  o.amazon = raw.store == "amazon";
+  o.assetBand = raw.band;
+  result.ignored = ignoredChoices(app, o);
   return result;
 }
 
@@ -120,24 +160,12 @@ CommandLineResult CommandLine::parse(int argc, const char* const* argv) {
 }
 
 std::string CommandLine::usage(std::string_view program) {
-  std::string text = "Usage: ";
-  text += program;
-  text +=
-      " [options]\n"
-      "Brindlewick, a winter gift-cannon game.\n"
-      "\n"
-      "  --view WxH                      logical screen size (default 1024x768)\n"
-      "  --platform desktop|ios|android  platform to behave as (default desktop)\n"
-      "  --edition free|deluxe           edition (default free)\n"
-      "  --store default|amazon          store (default default)\n"
-      "  --band default|1x2x|2x4x        Android asset band: phone 1x2x, tablet 2x4x (default default)\n"
-      "  --headless                      no visible window\n"
-      "  --frames N                      run N frames, then quit (headless: 1 by default)\n"
-      "  --screenshot FILE.png           write the last frame to a PNG file\n"
-      "  --seed N                        seed of the random generator (default 1)\n"
-      "  --documents DIR                 folder for save files (default: the per-user folder)\n"
-      "  --help                          show this text\n";
-  return text;
+  RawOptions raw;
+  CommandLineOptions o;
+  CLI::App app;
+  declare(app, raw, o);
+  app.name(std::string(program));
+  return app.help();
 }
 
 }  // namespace app

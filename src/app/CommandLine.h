@@ -44,6 +44,8 @@ struct CommandLineOptions {
 struct CommandLineResult {
   CommandLineOptions options;
   std::string error;
+  // Options that were accepted but that this run does not use, each with the reason (to be logged).
+  std::vector<std::string> ignored;
 
   // True when the arguments were all understood.
   bool ok() const { return error.empty(); }
@@ -53,9 +55,9 @@ struct CommandLineResult {
 class CommandLine {
 public:
   // Parses the arguments after the program name; "--opt value" and "--opt=value" both work.
-  static CommandLineResult parse(const std::vector<std::string>& args);
+  [[nodiscard]] static CommandLineResult parse(const std::vector<std::string>& args);
   // Parses main's argc/argv.
-  static CommandLineResult parse(int argc, const char* const* argv);
+  [[nodiscard]] static CommandLineResult parse(int argc, const char* const* argv);
   // The usage text printed by --help and after an error.
   static std::string usage(std::string_view program);
 };

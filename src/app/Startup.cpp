@@ -94,7 +94,8 @@ void chooseViewClass(StartupRun& run) {
   const bool android = ctx.vnk.VNK.isAndroid();
   ctx.vnk.VNK.init(android ? ctx.androidOverrides.OVERRIDE_ANDROID_BUILD_APK : std::nullopt,
                    ctx.buildSwitches.BUILD_OSX);
-  if (ctx.vnk.VNK.hasViewClass()) return;
+  // An iOS screen of no class keeps its own size and runs with the unmatched class's art.
+  if (ctx.vnk.VNK.hasViewClass() || ctx.vnk.VNK.isiOS()) return;
   const auto why = vnk::checkLogicalResolution(ctx.vnk.VNK.getViewWidth(), ctx.vnk.VNK.getViewHeight());
   run.error = "the screen " + std::to_string(static_cast<int>(ctx.vnk.VNK.getScreenWidth())) + "x" +
               std::to_string(static_cast<int>(ctx.vnk.VNK.getScreenHeight())) + " cannot be used: " + why.value_or("");

@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/Startup.h"
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 
 #ifndef BW_RESOURCE_DIR
 #define BW_RESOURCE_DIR "res"
@@ -23,6 +24,10 @@ int main(int argc, char** argv) {
     std::fputs(app::CommandLine::usage(program).c_str(), stdout);
     return 0;
   }
+
+  // Options that parse but do nothing in this run are named, so nobody waits for their effect.
+  const engine::Log log;
+  for (const std::string& note : parsed.ignored) log.warn("CommandLine", note);
 
   app::StartupResult started = app::startup(app::StartupOptions::fromCommandLine(options, BW_RESOURCE_DIR));
   if (!started) {

@@ -170,6 +170,12 @@ TEST_F(StartupTest, RefusesScreensWithoutArt) {
   auto phone = run(options(Platform::iOS, 1334, 750));
   ASSERT_TRUE(phone) << phone.error;
   EXPECT_TRUE(phone.context->vnk.VNK.isGfx_16_9_640());
+  // An iOS screen of no class keeps its own size on the unmatched class's art.
+  auto tablet = run(options(Platform::iOS, 2732, 2048));
+  ASSERT_TRUE(tablet) << tablet.error;
+  EXPECT_EQ(tablet.context->vnk.VNK.getViewWidth(), 2732);
+  EXPECT_EQ(tablet.context->vnk.VNK.ASSET_SUFFIX(), "@1x");
+  tablet.context->step(2);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -122,6 +125,91 @@ TEST_F(GameDataTest, FailedSaveKeepsTheOldFile) {
   EXPECT_EQ(testenv::readFile(dir / "state-data.json"), before);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].rfind("[error]\tGameData\t", 0), 0u);
+}
+
+TEST_F(GameDataTest, ProgressOfTheWrongShapeIsKeptAsideBeforeAnythingReplacesIt) {
+  const std::vector<std::string> bad = {R"({"levels": {"1": {"stars": 3}}})", R"({"levels": 3})",
+                                        R"({"achievementsUnlocked": ["first"]})",
+                                        R"({"localAchievementsUnlocked": true})"};
+  for (const std::string& text : bad) {
+    SCOPED_TRACE(text);
+    testenv::writeFile(dir / "audit-data.json", text);
+    lines.clear();
+    EXPECT_FALSE(data.loadAudit().has_value());
+    EXPECT_EQ(testenv::readFile(dir / "audit-data.json.bad"), text);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("audit-data.json"), std::string::npos);
+    fs::remove(dir / "audit-data.json.bad");
+  }
+}
+
+TEST_F(GameDataTest, ADamagedFileThatCannotBeMovedAsideIsNeverSavedOver) {
+  testenv::writeFile(dir / "state-data.json", "{broken");
+  // Every name the file could be moved to is taken.
+  testenv::writeFile(dir / "state-data.json.bad", "older");
+  for (int i = 2; i < 1000; ++i) testenv::writeFile(dir / ("state-data.json.bad" + std::to_string(i)), "");
+  EXPECT_FALSE(data.loadState().has_value());
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("saving nothing"), std::string::npos) << lines[0];
+  lines.clear();
+  EXPECT_FALSE(data.saveState(vnk::GameState()));
+  EXPECT_EQ(testenv::readFile(dir / "state-data.json"), "{broken");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("not saved"), std::string::npos) << lines[0];
+  // The other records save as before.
+  EXPECT_TRUE(data.saveConfig(vnk::GameConfig()));
+}
+
+TEST_F(GameDataTest, WhatStandsInPlaceOfASaveFileIsNamedAtStart) {
+  fs::create_directory(dir / "state-data.json");
+  fs::create_symlink("/dev/null", dir / "config-data.json");
+  testenv::writeFile(dir / "plain", "");
+  GameData inAFile{dir / "plain", log};
+  struct Case {
+    const char* name;
+    std::function<bool()> load;
+    std::string path;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"Folder", [&] { return data.loadState().has_value(); }, "state-data.json", "is a folder"},
+      {"LinkToADevice", [&] { return data.loadConfig().has_value(); }, "config-data.json", "is a device"},
+      {"DocumentsIsAFile", [&] { return inAFile.loadAudit().has_value(); }, "plain", "is not a folder"},
+  };
+  for (const Case& c : cases) {
+    lines.clear();
+    EXPECT_FALSE(c.load()) << c.name;
+    ASSERT_EQ(lines.size(), 1u) << c.name;
+    EXPECT_NE(lines[0].find(c.path), std::string::npos) << c.name << ": " << lines[0];
+    EXPECT_NE(lines[0].find(c.reason), std::string::npos) << c.name << ": " << lines[0];
+  }
+  EXPECT_TRUE(fs::is_directory(dir / "state-data.json"));
+  EXPECT_TRUE(fs::is_symlink(dir / "config-data.json"));
+}
+
+TEST(GameConfig, AVolumeNoSliderCanSetReadsAndSavesAsTheDefault) {
+  struct Case {
+    const char* name;
+    engine::Json value;
+    double reads;
+  };
+  const Case cases[] = {
+      {"Negative", -5, 0.8},
+      {"Huge", 1e300, 0.8},
+      {"NotANumber", std::nan(""), 0.8},
+      {"Infinite", std::numeric_limits<double>::infinity(), 0.8},
+      {"Text", "loud", 0.8},
+      {"PastTheRightEnd", 1.1, 0.8},
+      {"Silent", 0, 0.0},
+      {"RightEndOfTheShortTravel", 71.0 / 65.0, 71.0 / 65.0},
+  };
+  for (const Case& c : cases) {
+    const vnk::GameConfig config(engine::Json{{"musicVolume", c.value}, {"sfxVolume", c.value}});
+    EXPECT_EQ(config.musicVolume(), c.reads) << c.name;
+    EXPECT_EQ(config.sfxVolume(), c.reads) << c.name;
+    EXPECT_EQ(config.record()["musicVolume"], c.reads) << c.name;
+  }
+  EXPECT_FALSE(vnk::GameConfig(engine::Json::object()).record().contains("musicVolume"));
 }
 
 TEST(Audit, KeepsTheBestStarsAndScore) {

@@ -10,6 +10,30 @@ namespace engine {
 namespace {
 constexpr int kPageSize = 512;
 constexpr int kPad = 1;  // empty pixels around each glyph so linear filtering does not bleed
+
+// Whether the glyph's image would fit a page, measured without rendering it: a damaged font can
+// declare glyphs of hundreds of megabytes, which must be refused before any pixel is made.
+bool fitsAPage(TTF_Font* font, char32_t ch) {
+  char utf8[5] = {};
+  if (ch < 0x80) {
+    utf8[0] = static_cast<char>(ch);
+  } else if (ch < 0x800) {
+    utf8[0] = static_cast<char>(0xC0 | (ch >> 6));
+    utf8[1] = static_cast<char>(0x80 | (ch & 0x3F));
+  } else if (ch < 0x10000) {
+    utf8[0] = static_cast<char>(0xE0 | (ch >> 12));
+    utf8[1] = static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+    utf8[2] = static_cast<char>(0x80 | (ch & 0x3F));
+  } else {
+    utf8[0] = static_cast<char>(0xF0 | (ch >> 18));
+    utf8[1] = static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
+    utf8[2] = static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+    utf8[3] = static_cast<char>(0x80 | (ch & 0x3F));
+  }
+  int w = 0, h = 0;
+  if (TTF_SizeUTF8(font, utf8, &w, &h) != 0) return false;
+  return w > 0 && h > 0 && w + 2 * kPad <= kPageSize && h + 2 * kPad <= kPageSize;
+}
 }  // namespace
 
 struct Font::Size {
@@ -45,7 +69,11 @@ std::u32string decodeUtf8(const std::string& s) {
       ++i;
       continue;
     }
-    out.push_back(cp);
+    // A well-formed sequence may still name no character: an overlong form (which would let one
+    // text be spelled two ways), a surrogate half, or a value past U+10FFFF. Each is one U+FFFD.
+    static constexpr char32_t kShortest[5] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool character = cp >= kShortest[len] && !(cp >= 0xD800 && cp <= 0xDFFF) && cp <= 0x10FFFF;
+    out.push_back(character ? cp : char32_t{0xFFFD});
     i += len;
   }
   return out;
@@ -105,7 +133,8 @@ const Font::Glyph* Font::glyph(char32_t ch, int pixelSize) {
   if (TTF_GlyphIsProvided32(s->font, ch) && TTF_GlyphMetrics32(s->font, ch, &minx, &maxx, &miny, &maxy, &advance) == 0) {
     g.present = true;
     g.advance = advance;
-    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(s->font, ch, SDL_Color{255, 255, 255, 255});
+    SDL_Surface* rendered =
+        fitsAPage(s->font, ch) ? TTF_RenderGlyph32_Blended(s->font, ch, SDL_Color{255, 255, 255, 255}) : nullptr;
     SDL_Surface* surface = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (rendered) SDL_FreeSurface(rendered);
     if (surface && surface->w > 0 && surface->h > 0 && surface->w + 2 * kPad <= kPageSize &&

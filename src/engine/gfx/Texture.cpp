@@ -1,9 +1,10 @@
 #include "engine/gfx/Texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
+
+#include "engine/gfx/ImageFile.h"
 
 namespace engine {
 
@@ -23,30 +24,14 @@ void quantize16(std::vector<std::uint8_t>& rgba) {
 }  // namespace
 
 std::shared_ptr<Texture> Texture::load(const std::string& path, std::string* error, Depth depth) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (!loaded) {
-    if (error) *error = "cannot load image \"" + path + "\": " + IMG_GetError();
+  DecodedImage image = ImageFile::load(path);
+  if (!image.ok()) {
+    if (error) *error = image.error;
     return nullptr;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) {
-    if (error) *error = "cannot convert image \"" + path + "\": " + SDL_GetError();
-    return nullptr;
-  }
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y) {
-    std::memcpy(pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
-                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-                static_cast<std::size_t>(rgba->w) * 4);
-  }
-  SDL_UnlockSurface(rgba);
-  int w = rgba->w, h = rgba->h;
-  SDL_FreeSurface(rgba);
-  premultiply(pixels);
-  if (depth == Depth::Quantized16) quantize16(pixels);
-  return fromPremultiplied(w, h, std::move(pixels), path);
+  premultiply(image.rgba);
+  if (depth == Depth::Quantized16) quantize16(image.rgba);
+  return fromPremultiplied(image.width, image.height, std::move(image.rgba), path);
 }
 
 std::shared_ptr<Texture> Texture::fromRgba(int w, int h, const std::vector<std::uint8_t>& rgba, std::string name) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "engine/platform/Files.h"
@@ -42,6 +43,17 @@ enum Reg {
 double attr(const pugi::xml_node& root, const char* element, const char* name = "value", double fallback = 0.0) {
   pugi::xml_node n = root.child(element);
   return n ? n.attribute(name).as_double(fallback) : fallback;
+}
+
+// A whole-number element; a value that is not finite or does not fit an int is refused by name,
+// since casting it would be undefined.
+int integer(const pugi::xml_node& root, const char* element, int fallback, std::string_view sourceName,
+            std::string& error) {
+  const double v = attr(root, element, "value", fallback);
+  if (std::isfinite(v) && v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+    return static_cast<int>(v);
+  if (error.empty()) error = std::string(sourceName) + ": " + element + " is not a whole number in range";
+  return fallback;
 }
 
 PexDescription::Varied varied(const pugi::xml_node& root, const char* value, const char* variance) {
@@ -102,7 +114,7 @@ PexDescription PexDescription::parse(std::string_view text, std::string_view sou
     return d;
   }
   d.textureName = root.child("texture").attribute("name").as_string();
-  d.maxParticles = static_cast<int>(attr(root, "maxParticles"));
+  d.maxParticles = integer(root, "maxParticles", 0, sourceName, error);
   d.mode = attr(root, "emitterType") == 1.0 ? Mode::Radius : Mode::Gravity;
   d.sourcePosition = {attr(root, "sourcePosition", "x"), attr(root, "sourcePosition", "y")};
   d.sourceVariance = {attr(root, "sourcePositionVariance", "x"), attr(root, "sourcePositionVariance", "y")};
@@ -121,10 +133,12 @@ PexDescription PexDescription::parse(std::string_view text, std::string_view sou
   d.maxRadius = varied(root, "maxRadius", "maxRadiusVariance");
   d.minRadius = {attr(root, "minRadius"), 0.0};
   d.rotatePerSecond = varied(root, "rotatePerSecond", "rotatePerSecondVariance");
-  d.blendSource = static_cast<int>(attr(root, "blendFuncSource", "value", 1));
-  d.blendDestination = static_cast<int>(attr(root, "blendFuncDestination", "value", 771));
+  d.blendSource = integer(root, "blendFuncSource", 1, sourceName, error);
+  d.blendDestination = integer(root, "blendFuncDestination", 771, sourceName, error);
   d.duration = attr(root, "duration", "value", -1.0);
-  if (d.textureName.empty()) {
+  if (!error.empty()) {
+    // A number that does not fit was named above.
+  } else if (d.textureName.empty()) {
     error = std::string(sourceName) + ": the texture name is missing";
   } else if (d.maxParticles <= 0) {
     error = std::string(sourceName) + ": maxParticles must be above 0";

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/Json.h"
+
 namespace game {
 
 std::array<engine::Vec2, 4> AtlasFrame::shownQuad() const {
@@ -28,8 +30,14 @@ std::optional<AtlasDescription> AtlasDescription::parse(const std::string& text,
     if (error) *error = source + ": " + what;
     return std::nullopt;
   };
-  const auto j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) return fail("not a JSON object");
+  // The engine's reader refuses deep nesting before it builds anything.
+  const engine::JsonResult json = engine::parseJson(text, source);
+  if (!json) {
+    if (error) *error = json.error;
+    return std::nullopt;
+  }
+  const nlohmann::json& j = *json.value;
+  if (!j.is_object()) return fail("not a JSON object");
   AtlasDescription d;
   if (!j.contains("texture") || !j["texture"].is_string()) return fail("\"texture\" must be a string");
   d.texture = j["texture"].get<std::string>();

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "vnk/audio/SoundFade.h"
+#include "vnk/timer/VNKTimer.h"
 
 namespace engine {
+class Action;
 class Sound;
-}
+}  // namespace engine
 
 namespace vnk {
 
@@ -28,6 +30,10 @@ struct SoundNode {
   std::shared_ptr<SoundFade> fade;
   // Set when stopSound fades the sound out: it sinks to silence whatever the masters do.
   bool isStopping = false;
+  // What is ending the sound: the ramp to silence of stopSound or fadeOut, and the timer that
+  // deletes the node after stopSound's fade. A play that reuses the node cancels both.
+  std::weak_ptr<engine::Action> endingRamp;
+  TimerHandle pendingDelete;
 };
 
 using SoundNodePtr = std::shared_ptr<SoundNode>;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/action/Action.h"
 #include "engine/action/ActionTree.h"
+#include "engine/action/Tween.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Sound.h"
 #include "engine/core/Log.h"
@@ -77,6 +79,7 @@ std::shared_ptr<engine::Sound> VnKAudio::playAt(const SoundParams& params, std::
     sound = node->sound;
     node->baseVolume = volume;
     endFade(node);
+    cancelEnding(node);
     if (node->isCached) node->isPlayed = true;
   } else {
     node = nullptr;
@@ -138,12 +141,13 @@ void VnKAudio::stopSound(const SoundParams& params) {
   }
   const double time = params.time.value_or(DEFAULT_FADE_OUT_TIME);
   endFade(node);
+  cancelEnding(node);
   node->isStopping = true;
-  node->sound->seekVolume(tree_, 0.0, time);
+  node->endingRamp = node->sound->seekVolume(tree_, 0.0, time);
   // The timer deletes this very node: another sound of the same file started meanwhile stays.
   std::weak_ptr<SoundNode> weak = node;
   std::weak_ptr<int> alive = life_;
-  timer_.startTimer(time + 1.0, [this, weak, alive]() {
+  node->pendingDelete = timer_.startTimer(time + 1.0, [this, weak, alive]() {
     if (alive.expired()) return;
     if (auto n = weak.lock()) deleteNode(n);
   });
@@ -171,6 +175,14 @@ void VnKAudio::deleteSound(const std::string& soundId) {
 
 void VnKAudio::endFade(const SoundNodePtr& node) {
   if (node->fade) node->fade->stop();
+}
+
+void VnKAudio::cancelEnding(const SoundNodePtr& node) {
+  engine::stopAction(node->endingRamp);
+  node->endingRamp.reset();
+  VNKTimer::cancelTimer(node->pendingDelete);
+  node->pendingDelete.reset();
+  node->isStopping = false;
 }
 
 void VnKAudio::deleteNode(const SoundNodePtr& node) {
@@ -241,7 +253,8 @@ std::shared_ptr<engine::Sound> VnKAudio::fadeOut(const SoundParams& params) {
   SoundNodePtr node = getSoundNode(*params.soundId);
   if (!node || !node->sound) return nullptr;
   endFade(node);
-  node->sound->seekVolume(tree_, 0.0, params.time.value_or(DEFAULT_FADE_IN_TIME));
+  engine::stopAction(node->endingRamp);
+  node->endingRamp = node->sound->seekVolume(tree_, 0.0, params.time.value_or(DEFAULT_FADE_IN_TIME));
   return node->sound;
 }
 

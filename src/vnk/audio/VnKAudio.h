@@ -168,6 +168,8 @@ private:
   void deleteNode(const SoundNodePtr& node);
   // Ends the node's fade-in where it is.
   void endFade(const SoundNodePtr& node);
+  // Cancels what is ending the node (a fade to silence and the deletion after it).
+  void cancelEnding(const SoundNodePtr& node);
   // Sets a tracked sound to its base volume times a new master of its channel.
   void relevel(const SoundNodePtr& node, double master);
   // The native volume of a channel's player: the value times the channel's master.

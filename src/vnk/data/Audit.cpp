@@ -61,6 +61,15 @@ void Audit::recordLevelResult(int level, double newStars, double newScore) {
   e["score"] = oldScore ? std::max(*oldScore, newScore) : newScore;
 }
 
+std::optional<std::string> Audit::damage(const engine::Json& record) {
+  if (!record.is_object()) return "the progress is not a record";
+  if (record.contains("levels") && readList(record, "levels") == nullptr) return "\"levels\" is not a list";
+  for (const char* map : {"localAchievementsUnlocked", "achievementsUnlocked"}) {
+    if (record.contains(map) && readRecord(record, map) == nullptr) return "\"" + std::string(map) + "\" is not a record";
+  }
+  return std::nullopt;
+}
+
 void Audit::unlockLocalAchievement(const std::string& id) { markIn(record_, "localAchievementsUnlocked", id); }
 
 void Audit::unlockAchievement(const std::string& id) { markIn(record_, "achievementsUnlocked", id); }

@@ -1,6 +1,7 @@
 #pragma once
 // The saved progress record `audit`: the best stars and score of every cleared level, and the
 // achievement maps of the leaderboard facade.
+#include <optional>
 #include <string>
 
 #include "engine/platform/Json.h"
@@ -38,6 +39,10 @@ public:
 
   // The record as it is saved.
   const engine::Json& record() const { return record_; }
+
+  // What makes a record read from a file unusable as progress (a field of the wrong type that a
+  // later write would have to replace, losing what it holds); none when it is sound.
+  static std::optional<std::string> damage(const engine::Json& record);
 
 private:
   const engine::Json* entry(int level) const;

@@ -10,7 +10,14 @@ GameConfig::GameConfig()
     : record_{{"music", true}, {"sfx", true}, {"sfxVolume", kDefaultVolume}, {"musicVolume", kDefaultVolume}} {}
 
 GameConfig::GameConfig(engine::Json record)
-    : record_(record.is_object() ? std::move(record) : engine::Json::object()) {}
+    : record_(record.is_object() ? std::move(record) : engine::Json::object()) {
+  // A hand-edited or damaged file must not set a volume no slider can reach (or no number at all).
+  for (const char* key : {"musicVolume", "sfxVolume"}) {
+    if (!record_.contains(key)) continue;
+    const auto volume = readNumber(record_, key);
+    if (!volume || !(*volume >= 0.0 && *volume <= kMaxVolume)) record_[key] = kDefaultVolume;
+  }
+}
 
 bool GameConfig::music() const { return readBool(record_, "music").value_or(true); }
 bool GameConfig::sfx() const { return readBool(record_, "sfx").value_or(true); }

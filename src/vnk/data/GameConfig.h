@@ -8,10 +8,13 @@ class GameConfig {
 public:
   // The master volume a settings record without one gives.
   static constexpr double kDefaultVolume = 0.8;
+  // The loudest the sliders can set: the right end of the shorter (65-unit) travel, 71/65.
+  static constexpr double kMaxVolume = 71.0 / 65.0;
 
   // The default settings: music and sfx on, both volumes 0.8.
   GameConfig();
-  // Settings read back from their file; anything but a record counts as an empty one.
+  // Settings read back from their file; anything but a record counts as an empty one. A volume
+  // that is not a number from 0 to kMaxVolume reads, and is saved again, as the default.
   explicit GameConfig(engine::Json record);
 
   bool music() const;

@@ -22,6 +22,23 @@ std::optional<double> levelOf(std::string_view value) {
   return readNumber(*levelData, "level");
 }
 
+// What stands at a path instead of a save file, for the log.
+std::string kindOf(const std::filesystem::file_status& status) {
+  switch (status.type()) {
+    case std::filesystem::file_type::directory:
+      return "a folder";
+    case std::filesystem::file_type::block:
+    case std::filesystem::file_type::character:
+      return "a device";
+    case std::filesystem::file_type::fifo:
+      return "a pipe";
+    case std::filesystem::file_type::socket:
+      return "a socket";
+    default:
+      return "not a regular file";
+  }
+}
+
 }  // namespace
 
 GameData::GameData(std::filesystem::path directory, const engine::Log& log)
@@ -52,8 +69,13 @@ std::optional<GameConfig> GameData::loadConfig() const {
 }
 
 std::optional<Audit> GameData::loadAudit() const {
-  auto record = loadFile(pathOf(kAuditFile));
+  const std::filesystem::path path = pathOf(kAuditFile);
+  auto record = loadFile(path);
   if (!record) return std::nullopt;
+  if (const auto damage = Audit::damage(*record)) {
+    keepAside(path, path.string() + ": " + *damage);
+    return std::nullopt;
+  }
   return Audit(std::move(*record));
 }
 
@@ -62,6 +84,10 @@ bool GameData::saveData(const engine::Json& record, const std::filesystem::path&
 }
 
 bool GameData::saveFile(const std::filesystem::path& path, const std::string& text) const {
+  if (keptInPlace_.count(path) != 0) {
+    log_.error(kTag, "not saved: " + path.string() + " holds a damaged file that could not be moved aside");
+    return false;
+  }
   // The per-user folder does not exist yet on a machine's first run.
   if (path.has_parent_path()) {
     std::error_code ec;
@@ -73,17 +99,36 @@ bool GameData::saveFile(const std::filesystem::path& path, const std::string& te
 }
 
 std::optional<engine::Json> GameData::loadFile(const std::filesystem::path& path) const {
-  if (!engine::Files::exists(path)) return std::nullopt;
+  std::error_code ec;
+  if (!directory_.empty()) {
+    const auto folder = std::filesystem::status(directory_, ec);
+    if (std::filesystem::exists(folder) && !std::filesystem::is_directory(folder)) {
+      log_.error(kTag, path.string() + ": the documents folder " + directory_.string() +
+                           " is not a folder; using defaults, and saves will fail");
+      return std::nullopt;
+    }
+  }
+  const auto status = std::filesystem::status(path, ec);
+  if (!std::filesystem::exists(status)) return std::nullopt;
+  if (!std::filesystem::is_regular_file(status)) {
+    log_.error(kTag, path.string() + " is " + kindOf(status) + ", not a save file; using defaults");
+    return std::nullopt;
+  }
   engine::JsonResult result = engine::Serializer::load(path);
   if (result) return std::move(*result.value);
+  keepAside(path, result.error);
+  return std::nullopt;
+}
+
+void GameData::keepAside(const std::filesystem::path& path, const std::string& reason) const {
   // Keep the player's file: a later save must not overwrite what might still be recovered.
   const auto aside = engine::Files::moveAside(path);
   if (aside) {
-    log_.warn(kTag, result.error + "; moved aside to " + aside->string() + ", using defaults");
+    log_.warn(kTag, reason + "; moved aside to " + aside->string() + ", using defaults");
   } else {
-    log_.error(kTag, result.error + "; could not be moved aside, using defaults");
+    keptInPlace_.insert(path);
+    log_.error(kTag, reason + "; could not be moved aside, using defaults and saving nothing to it in this run");
   }
-  return std::nullopt;
 }
 
 std::optional<bool> GameData::conflictLocalWins(std::string_view key, std::string_view localValue,

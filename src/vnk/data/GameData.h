@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -44,7 +45,9 @@ public:
   bool saveAudit(const Audit& audit) const;
 
   // The record read from its file, or none when the file is missing or does not hold one record
-  // (such a file is moved aside and the failure logged).
+  // (such a file is moved aside and the failure logged). Progress whose fields have the wrong
+  // type is kept aside the same way. A file that cannot be moved aside is never saved over in
+  // this run.
   std::optional<GameState> loadState() const;
   std::optional<GameConfig> loadConfig() const;
   std::optional<Audit> loadAudit() const;
@@ -53,7 +56,9 @@ public:
   bool saveData(const engine::Json& record, const std::filesystem::path& path) const;
   // Writes a text atomically; false (logged) when it could not be written.
   bool saveFile(const std::filesystem::path& path, const std::string& text) const;
-  // The record a file holds; none when missing or unparsable (then moved aside and logged).
+  // The record a file holds; none when missing or unparsable (then moved aside and logged). A
+  // path that holds something other than a file (a folder, a device), or whose documents folder
+  // is not a folder, is logged with the reason and reads as none.
   std::optional<engine::Json> loadFile(const std::filesystem::path& path) const;
 
   // The cloud service's conflict rule, as a pure function: none when the key is not one of the
@@ -69,8 +74,14 @@ public:
                                const ConflictResolver& resolveWhispersyncConflict) const;
 
 private:
+  // Moves a damaged file aside, or, when it cannot be moved, marks it never to be saved over.
+  void keepAside(const std::filesystem::path& path, const std::string& reason) const;
+
   std::filesystem::path directory_;
   const engine::Log& log_;
+  // Damaged files that could not be moved aside: saving over them would destroy what might still
+  // be recovered. Found while loading, which is otherwise const.
+  mutable std::set<std::filesystem::path> keptInPlace_;
 };
 
 }  // namespace vnk

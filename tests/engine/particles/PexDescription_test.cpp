@@ -104,4 +104,29 @@ TEST(PexDescriptionTest, BadDescriptionsNameTheFileAndTheFault) {
   }
 }
 
+TEST(PexDescriptionTest, AWholeNumberThatDoesNotFitIsNamed) {
+  struct Case {
+    const char* name;
+    std::string body;
+    std::string element;
+  };
+  const Case cases[] = {
+      {"InfiniteBlendSource", "<blendFuncSource value=\"inf\"/>", "blendFuncSource"},
+      {"HugeBlendDestination", "<blendFuncDestination value=\"1e300\"/>", "blendFuncDestination"},
+      {"NanBlendDestination", "<blendFuncDestination value=\"nan\"/>", "blendFuncDestination"},
+      {"InfiniteMaxParticles", "<maxParticles value=\"-inf\"/>", "maxParticles"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    PexDescription::parse("<particleEmitterConfig><texture name=\"t.png\"/><particleLifeSpan value=\"1\"/>" + c.body +
+                              "</particleEmitterConfig>",
+                          "odd.pex", error);
+    EXPECT_NE(error.find("odd.pex"), std::string::npos) << c.name << ": " << error;
+    EXPECT_NE(error.find(c.element), std::string::npos) << c.name << ": " << error;
+  }
+  std::string error;
+  PexDescription::load(std::filesystem::path(BW_TEST_DATA_DIR) / "particles/pex-float-cast-blend.pex", error);
+  EXPECT_NE(error.find("blendFuncSource"), std::string::npos) << error;
+}
+
 }  // namespace

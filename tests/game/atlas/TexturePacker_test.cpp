@@ -63,7 +63,9 @@ TEST(AtlasFrame, RotatedFrameShowsUprightWithItsOwnWidthAndHeight) {
 
 TEST(AtlasDescription, BrokenDescriptionsNameTheFileAndTheFault) {
   std::vector<std::pair<std::string, std::string>> cases = {
-      {"not json", "not a JSON object"},
+      {"not json", "parse error"},
+      {"[1]", "not a JSON object"},
+      {std::string(300, '[') + std::string(300, ']'), "nested too deeply"},
       {"{\"frames\":[]}", "\"texture\""},
       {"{\"texture\":\"t.png\",\"frames\":[{\"name\":\"a.png\"}]}", "a.png"},
       {"{\"texture\":\"t.png\",\"frames\":[" + frameJson("a.png", 0, 0, 1, 1, 1, 1, false, false) + "," +
@@ -86,6 +88,11 @@ TEST(AtlasDescription, BrokenDescriptionsNameTheFileAndTheFault) {
     EXPECT_NE(error.find("levels/x.json"), std::string::npos) << error;
     EXPECT_NE(error.find(fault), std::string::npos) << error;
   }
+  // A colour rectangle nested 10,000 deep is refused before anything is built from it.
+  const std::string deep = std::string(BW_TEST_DATA_DIR) + "/atlas/atlas-deep-nesting-stack-overflow.json";
+  std::string error;
+  EXPECT_FALSE(AtlasDescription::load(deep, &error));
+  EXPECT_NE(error.find("nested too deeply"), std::string::npos) << error;
 }
 
 TEST(TexturePacker, LoadTwiceReleaseOnceThenReloadFromTheCachedDescription) {

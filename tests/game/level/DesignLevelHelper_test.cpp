@@ -153,6 +153,7 @@ TEST(DesignLevelHelperTest, BrokenFilesAreRefusedWithTheFileLevelAndKey) {
   const Case cases[] = {
       {"{\"node\": [", "levels.json"},
       {"[]", "one object"},
+      {"{\"node\": " + std::string(100000, '[') + std::string(100000, ']') + "}", "nested too deeply"},
       {"{}", "key \"node\" is missing"},
       {"{\"node\": {}}", "key \"node\" must be an array"},
       {"{\"node\": []}", "key \"node\" holds no level"},

@@ -101,6 +101,39 @@ TEST(VnKAudio, DelayedDeletionTakesOnlyTheFadedNode) {
   EXPECT_TRUE(again->isPlaying());
 }
 
+TEST(VnKAudio, ACachedPlayOrFadeInCancelsTheFadeOutItReuses) {
+  struct Case {
+    const char* name;
+    bool fadeIn;
+    double level;  // where the sound stands once the reuse has settled
+  };
+  const Case cases[] = {{"Play", false, 0.6}, {"FadeIn", true, 0.6}};
+  for (const Case& c : cases) {
+    AudioRig rig;
+    rig.mixer->setDefaultLength(100);
+    rig.audio->play(music("track2.mp3"));
+    SoundParams stop = music("track2.mp3");
+    stop.fadeOut = true;
+    stop.time = 2;
+    rig.audio->stopSound(stop);
+    rig.run(0.5);
+    SoundParams again = music("track2.mp3");
+    again.checkCache = true;
+    again.volume = c.level;
+    again.time = 0.5;
+    const auto sound = c.fadeIn ? rig.audio->fadeIn(again) : rig.audio->play(again);
+    ASSERT_NE(sound, nullptr) << c.name;
+    // Past the end of the old fade-out and of its deletion timer.
+    rig.run(1.1);
+    EXPECT_NEAR(rig.mixerVolume("track2.mp3"), c.level, 1e-9) << c.name;
+    rig.run(1.2);
+    ASSERT_NE(rig.audio->getSoundNode("track2.mp3"), nullptr) << c.name;
+    EXPECT_EQ(rig.audio->getSoundNode("track2.mp3")->sound, sound) << c.name;
+    EXPECT_TRUE(sound->isPlaying()) << c.name;
+    EXPECT_EQ(rig.nodeCount(), 1) << c.name;
+  }
+}
+
 TEST(VnKAudio, RampsFreezeDuringAnEnginePauseWhileTheSoundPlaysOn) {
   AudioRig rig;
   rig.mixer->setDefaultLength(100);
