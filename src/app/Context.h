@@ -16,6 +16,9 @@
 #include "vnk/audio/VnKAudio.h"
 #include "vnk/data/GameConfig.h"
 #include "vnk/data/GameState.h"
+#include "vnk/gesture/VNKFlickTracker.h"
+#include "vnk/gesture/VNKGesture.h"
+#include "vnk/localization/Localization.h"
 #include "vnk/timer/VNKTimer.h"
 
 namespace app {
@@ -48,6 +51,11 @@ public:
   vnk::Context vnk;
   // The message catalogue; Localization starts it afresh and empty.
   engine::MoCatalog textBundle;
+  // The interface language: made empty at start-up; nothing chooses a language afterwards.
+  std::unique_ptr<vnk::Localization> Localization;
+  // The swipe and flick trackers: loaded, fed by nothing.
+  std::unique_ptr<vnk::VNKGesture> VNKGesture;
+  std::unique_ptr<vnk::VNKFlickTracker> VNKFlickTracker;
   // The package suffix the app delegate fixes from the edition when it loads.
   std::string APP_NAMESPACE;
   // The native Android audio component: on this machine a stand-in that plays through the

@@ -143,9 +143,21 @@ void applyLoopSettings(StartupRun& run) {
   loop.setFlags(engine::SimLoopFlags{true, true, 0.0});
 }
 
-// Localisation replaces the text bundle with a new, empty catalogue; nothing loads one into it
-// afterwards, so the screens show the English texts written in them.
-void startLocalisation(StartupRun& run) { run.ctx.textBundle = engine::MoCatalog{}; }
+// Localisation replaces the text bundle with a new, empty catalogue and sets the font defaults;
+// nothing chooses a language afterwards, so the screens show the English texts written in them.
+void startLocalisation(StartupRun& run) {
+  Context& ctx = run.ctx;
+  ctx.Localization = std::make_unique<vnk::Localization>(
+      ctx.textBundle, ctx.state, ctx.vnk.GameData, vnk::deviceEnvironmentOf(ctx.engine.environment),
+      ctx.engine.environment.resourceDirectory(), ctx.engine.log);
+}
+
+// The swipe and flick trackers, on the engine's clock.
+void loadGestures(StartupRun& run) {
+  Context& ctx = run.ctx;
+  ctx.VNKGesture = std::make_unique<vnk::VNKGesture>(ctx.vnk.VNK);
+  ctx.VNKFlickTracker = std::make_unique<vnk::VNKFlickTracker>(ctx.vnk.VNK, *ctx.engine.clock);
+}
 
 // The sound facade, over the native Android audio stand-in (used only on that platform).
 void makeSoundFacade(StartupRun& run) {
@@ -257,6 +269,7 @@ void runStartup(StartupRun& run) {
           {"window record", fillWindowRecord},
           {"loop settings", applyLoopSettings},
           {"localisation", startLocalisation},
+          {"gestures", loadGestures},
           {"sound facade", makeSoundFacade},
           {"game audio", makeGameAudio},
           {"scene names", nameScenes},

@@ -68,6 +68,10 @@ TEST_F(StartupTest, FirstRunGivesDefaultRecordsAndTheFixedSettings) {
   EXPECT_TRUE(ctx.engine.simLoop.flags().longDelay);
   EXPECT_EQ(ctx.engine.simLoop.flags().boostThreshold, 0.0);
   EXPECT_TRUE(ctx.textBundle.empty());
+  EXPECT_EQ(ctx.textBundle.translate("No, Thanks"), "No, Thanks");
+  ASSERT_TRUE(ctx.Localization);
+  EXPECT_EQ(ctx.Localization->getWordBreakMode(), std::nullopt);
+  EXPECT_EQ(ctx.Localization->language(), std::nullopt);
   EXPECT_EQ(ctx.SPLASH_SCENE, "scripts/splash-scene");
   EXPECT_EQ(ctx.MENU_SCENE, "scripts/menu-scene");
   EXPECT_EQ(ctx.DIALOG_SCENE, "scripts/dialog");
