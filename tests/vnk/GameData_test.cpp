@@ -128,19 +128,32 @@ TEST_F(GameDataTest, FailedSaveKeepsTheOldFile) {
 }
 
 TEST_F(GameDataTest, ProgressOfTheWrongShapeIsKeptAsideBeforeAnythingReplacesIt) {
-  const std::vector<std::string> bad = {R"({"levels": {"1": {"stars": 3}}})", R"({"levels": 3})",
-                                        R"({"achievementsUnlocked": ["first"]})",
+  const std::vector<std::string> bad = {R"({"levels": {"1": {"stars": 3}}, "achievementsUnlocked": {"a": true}})",
+                                        R"({"levels": 3})", R"({"levels": [{"stars": 2}], "achievementsUnlocked": ["a"]})",
                                         R"({"localAchievementsUnlocked": true})"};
   for (const std::string& text : bad) {
     SCOPED_TRACE(text);
     testenv::writeFile(dir / "audit-data.json", text);
     lines.clear();
-    EXPECT_FALSE(data.loadAudit().has_value());
+    auto audit = data.loadAudit();
+    ASSERT_TRUE(audit.has_value());
     EXPECT_EQ(testenv::readFile(dir / "audit-data.json.bad"), text);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("audit-data.json"), std::string::npos);
+    // The next clear and achievement replace the broken fields; the copy keeps what they held.
+    audit->recordLevelResult(1, 1, 10);
+    audit->unlockAchievement("b");
+    audit->unlockLocalAchievement("b");
+    EXPECT_TRUE(data.saveAudit(*audit));
+    lines.clear();
+    EXPECT_GE(data.loadAudit()->stars(1), 1);
+    EXPECT_TRUE(lines.empty());  // the saved file is sound again
+    EXPECT_EQ(testenv::readFile(dir / "audit-data.json.bad"), text);
     fs::remove(dir / "audit-data.json.bad");
   }
+  // Sound progress is kept whole: the readable levels of a file whose achievements are broken.
+  testenv::writeFile(dir / "audit-data.json", R"({"levels": [{"stars": 2}], "achievementsUnlocked": 7})");
+  EXPECT_EQ(data.loadAudit()->stars(1), 2);
 }
 
 TEST_F(GameDataTest, ADamagedFileThatCannotBeMovedAsideIsNeverSavedOver) {

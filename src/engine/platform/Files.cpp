@@ -78,18 +78,39 @@ FileResult Files::writeAtomic(const std::filesystem::path& path, const std::stri
   return {};
 }
 
-std::optional<std::filesystem::path> Files::moveAside(const std::filesystem::path& path) {
+namespace {
+
+// The first of "<file>.bad", "<file>.bad2" ... that is free, or none.
+std::optional<std::filesystem::path> freeAsideName(const std::filesystem::path& path) {
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return std::nullopt;
   for (int i = 1; i < 1000; ++i) {
     std::filesystem::path target = path;
     target += i == 1 ? std::string(".bad") : ".bad" + std::to_string(i);
-    if (std::filesystem::exists(target, ec)) continue;
-    std::filesystem::rename(path, target, ec);
-    if (ec) return std::nullopt;
-    return target;
+    if (!std::filesystem::exists(target, ec)) return target;
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> Files::moveAside(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return std::nullopt;
+  const auto target = freeAsideName(path);
+  if (!target) return std::nullopt;
+  std::filesystem::rename(path, *target, ec);
+  if (ec) return std::nullopt;
+  return target;
+}
+
+std::optional<std::filesystem::path> Files::copyAside(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+  const auto target = freeAsideName(path);
+  if (!target) return std::nullopt;
+  // Never over an existing file, should one appear meanwhile.
+  if (!std::filesystem::copy_file(path, *target, std::filesystem::copy_options::none, ec) || ec) return std::nullopt;
+  return target;
 }
 
 }  // namespace engine

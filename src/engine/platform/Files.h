@@ -30,6 +30,9 @@ public:
   // Renames an unreadable file out of the way ("<file>.bad", or "<file>.bad2" ... when taken) and
   // answers the new path, or none when it could not be moved.
   static std::optional<std::filesystem::path> moveAside(const std::filesystem::path& path);
+  // Copies a file that is about to be partly rewritten to the same free name and answers it, or
+  // none when it could not be copied.
+  static std::optional<std::filesystem::path> copyAside(const std::filesystem::path& path);
 };
 
 }  // namespace engine

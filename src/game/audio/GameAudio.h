@@ -1,17 +1,24 @@
 #pragma once
 // The game's own sound table: one operation per effect, and music operations that name a track
-// by its base name and hide the platform difference. On Android effects are preloaded by the
-// native component and music is a raw resource of the app package; elsewhere files play through
-// the sound facade, which applies the channel switches and master volumes.
+// by its base name. On Android effects are preloaded by the native component and music is a raw
+// resource of the app package; elsewhere they are files of the sound folder. The sound facade
+// plays them through the back end of the platform, applying the switches and master volumes.
 #include <array>
 #include <optional>
 #include <string>
 
 #include "vnk/VNK.h"
-#include "vnk/audio/SoundParams.h"
+#include "vnk/audio/SoundRequests.h"
 #include "vnk/audio/VnKAudio.h"
 
 namespace game {
+
+// A track of the music: its base name ("track3") and its file type off Android (".mp3"; the
+// profile's music format when empty).
+struct MusicTrack {
+  std::string baseName;
+  std::string type;
+};
 
 class GameAudio {
 public:
@@ -38,25 +45,22 @@ public:
   void playGameoverSound();
   void playGiftImpactSound();
 
-  // Plays a music request (soundFile is the base name, soundExt the type), fading in when asked.
-  void playMusic(const vnk::SoundParams& request);
-  // Stops a music request's track, fading out when asked.
-  void stopMusic(const vnk::SoundParams& request);
-  // Pauses the request's track.
-  void pauseMusic(const vnk::SoundParams& request);
-  // Resumes the request's track; off Android a track no longer tracked fades in anew.
-  void resumeMusic(const vnk::SoundParams& request);
+  // Plays the track as the request asks (its file is the track's), fading in when asked.
+  void playMusic(const MusicTrack& track, vnk::MusicRequest request);
+  // Stops the track, fading out when the request asks.
+  void stopMusic(const MusicTrack& track, vnk::MusicStopRequest request);
+  // Pauses the track.
+  void pauseMusic(const MusicTrack& track);
+  // Resumes the track; off Android a track no longer tracked fades in anew.
+  void resumeMusic(const MusicTrack& track, vnk::MusicRequest request);
 
   // The preloaded Android effect ids; none off Android or before loadSoundForAndroids.
   std::optional<int> hitButton, springPull, shootGift, hitGift, levelUp, gameover, giftImpact;
 
 private:
   void playEffect(const char* baseName, const std::optional<int>& androidId);
-  // The file a request names off Android: base name plus type.
-  std::string fileOf(const vnk::SoundParams& request) const;
-  // The raw-resource address of a request's track on Android.
-  std::string rawOf(const vnk::SoundParams& request) const;
-  int channelOf(const vnk::SoundParams& request) const;
+  // The file of a track: its raw-resource address on Android, else base name plus type.
+  std::string fileOf(const MusicTrack& track) const;
 
   vnk::VnKAudio& audio_;
   const vnk::VNK& profile_;

@@ -4,37 +4,31 @@ namespace game {
 
 void MusicManager::init() { trackNumber = static_cast<int>(random_.integer(0, kTrackCount)); }
 
-vnk::SoundParams MusicManager::request() const {
-  vnk::SoundParams p;
-  p.soundFile = trackName(trackNumber);
-  p.soundExt = profile_.getMusicFormat();
-  p.channelType = vnk::VnKAudio::CHANNEL_MUSIC;
-  return p;
-}
+MusicTrack MusicManager::track() const { return {trackName(trackNumber), profile_.getMusicFormat()}; }
 
 void MusicManager::start() {
   ++trackNumber;
   if (trackNumber > kTrackCount) trackNumber = 1;
-  vnk::SoundParams p = request();
-  p.loop = true;
-  p.fadeIn = true;
-  p.time = kFadeInTime;
-  gameAudio_.playMusic(p);
+  vnk::MusicRequest play;
+  play.loop = true;
+  play.fadeIn = true;
+  play.seconds = kFadeInTime;
+  gameAudio_.playMusic(track(), play);
 }
 
 void MusicManager::stop() {
-  vnk::SoundParams p = request();
-  p.fadeOut = true;
-  p.time = kFadeOutTime;
-  gameAudio_.stopMusic(p);
+  vnk::MusicStopRequest stop;
+  stop.fadeOut = true;
+  stop.seconds = kFadeOutTime;
+  gameAudio_.stopMusic(track(), stop);
 }
 
-void MusicManager::pause() { gameAudio_.pauseMusic(request()); }
+void MusicManager::pause() { gameAudio_.pauseMusic(track()); }
 
 void MusicManager::resume() {
-  vnk::SoundParams p = request();
-  p.loop = true;
-  gameAudio_.resumeMusic(p);
+  vnk::MusicRequest again;
+  again.loop = true;
+  gameAudio_.resumeMusic(track(), again);
 }
 
 }  // namespace game

@@ -39,8 +39,8 @@ public:
   int trackNumber = 0;
 
 private:
-  // The music request of the current track.
-  vnk::SoundParams request() const;
+  // The current track.
+  MusicTrack track() const;
 
   GameAudio& gameAudio_;
   const vnk::VNK& profile_;

@@ -73,8 +73,15 @@ std::optional<Audit> GameData::loadAudit() const {
   auto record = loadFile(path);
   if (!record) return std::nullopt;
   if (const auto damage = Audit::damage(*record)) {
-    keepAside(path, path.string() + ": " + *damage);
-    return std::nullopt;
+    // The next write replaces the broken field; a copy keeps what it held, and the readable rest
+    // of the progress stays in play.
+    const std::string reason = path.string() + ": " + *damage;
+    if (const auto copy = engine::Files::copyAside(path)) {
+      log_.warn(kTag, reason + "; a copy is kept as " + copy->string());
+    } else {
+      keptInPlace_.insert(path);
+      log_.error(kTag, reason + "; no copy could be kept, so nothing is saved to it in this run");
+    }
   }
   return Audit(std::move(*record));
 }

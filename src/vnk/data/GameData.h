@@ -45,9 +45,9 @@ public:
   bool saveAudit(const Audit& audit) const;
 
   // The record read from its file, or none when the file is missing or does not hold one record
-  // (such a file is moved aside and the failure logged). Progress whose fields have the wrong
-  // type is kept aside the same way. A file that cannot be moved aside is never saved over in
-  // this run.
+  // (such a file is moved aside and the failure logged). Progress with a field of the wrong type
+  // is read, and a copy of its file kept aside before a write can replace that field. A file
+  // that cannot be kept aside is never saved over in this run.
   std::optional<GameState> loadState() const;
   std::optional<GameConfig> loadConfig() const;
   std::optional<Audit> loadAudit() const;

@@ -67,3 +67,17 @@ TEST(Files, MoveAsidePicksAFreeName) {
   EXPECT_FALSE(Files::exists(file));
   EXPECT_FALSE(Files::moveAside(file));
 }
+
+TEST(Files, CopyAsideKeepsTheFileAndTakesTheNextFreeName) {
+  testenv::TempDir dir;
+  const auto file = dir / "audit-data.json";
+  testenv::writeFile(file, "old");
+  testenv::writeFile(dir / "audit-data.json.bad", "older");
+  auto copy = Files::copyAside(file);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->filename(), "audit-data.json.bad2");
+  EXPECT_EQ(testenv::readFile(*copy), "old");
+  EXPECT_EQ(testenv::readFile(file), "old");
+  EXPECT_EQ(testenv::readFile(dir / "audit-data.json.bad"), "older");
+  EXPECT_FALSE(Files::copyAside(dir / "missing.json"));
+}

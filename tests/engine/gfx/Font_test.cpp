@@ -36,12 +36,16 @@ TEST(Font, GlyphsADamagedFontDeclaresTooLargeAreRefusedUnrendered) {
   std::string error;
   auto font = Font::load(path, &error);
   if (!font) GTEST_SKIP() << "the font library refuses the file outright: " << error;
+  // Its glyphs measure thousands of pixels a side: each is known (it advances the pen) but gets
+  // no image, and no page is made for them.
   for (const int size : {12, 48}) {
     font->preload("AaBbQq09 .,!?", size);
-    for (const auto& page : font->pages(size)) {
-      EXPECT_EQ(page->width(), 512);
-      EXPECT_EQ(page->height(), 512);
-    }
+    const Font::Glyph* b = font->glyph('B', size);
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->present);
+    EXPECT_GT(b->advance, 512);
+    EXPECT_EQ(b->texture, nullptr);
+    EXPECT_TRUE(font->pages(size).empty()) << size;
   }
   // A sound font still gets its glyphs.
   auto sound = Font::load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", &error);

@@ -101,7 +101,7 @@ TEST(MusicManager, NewGameFadesTheOldTrackOutWhileTheNextFadesIn) {
   GameSounds g("iOS", 0);
   g.rig.audio->setMasterMusicVolume(0.8);
   g.music.start();
-  auto first = g.rig.audio->getSoundNode("track1.mp3")->sound;
+  auto first = g.rig.sounds().getSoundNode("track1.mp3")->sound;
   EXPECT_TRUE(first->isLooping());
   g.rig.run(10.0);
   EXPECT_DOUBLE_EQ(g.rig.mixerVolume("track1.mp3"), 0.8);
@@ -114,7 +114,7 @@ TEST(MusicManager, NewGameFadesTheOldTrackOutWhileTheNextFadesIn) {
   g.rig.run(1.0);
   EXPECT_DOUBLE_EQ(g.rig.mixerVolume("track1.mp3"), 0.0);
   g.rig.run(1.05);
-  EXPECT_EQ(g.rig.audio->getSoundNode("track1.mp3"), nullptr);
+  EXPECT_EQ(g.rig.sounds().getSoundNode("track1.mp3"), nullptr);
   EXPECT_FALSE(first->isPlaying());
   g.rig.run(7.0);
   EXPECT_DOUBLE_EQ(g.rig.mixerVolume("track2.mp3"), 0.8);
@@ -135,7 +135,7 @@ TEST(MusicManager, PauseKeepsTheTrackAndResumeContinuesIt) {
   g.music.start();
   g.rig.run(10.0);
   g.music.pause();
-  auto node = g.rig.audio->getSoundNode("track2.mp3");
+  auto node = g.rig.sounds().getSoundNode("track2.mp3");
   ASSERT_NE(node, nullptr);
   EXPECT_TRUE(node->sound->isPaused());
   g.music.resume();

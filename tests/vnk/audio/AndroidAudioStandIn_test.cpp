@@ -86,10 +86,7 @@ TEST(AndroidAudioStandIn, FacadeFadeStepsReachTheMixerThroughTheStandIn) {
   vnk::VnKAudio audio(android, rig.system, tree, timer, *rig.standIn, rig.log, "res");
   audio.init();
   audio.setMasterMusicVolume(0.5);
-  vnk::SoundParams p;
-  p.fadeIn = true;
-  p.time = 10;
-  audio.playMusicForAndroid(vnk::VnKAudio::CHANNEL_MUSIC, kTrack3, true, p);
+  audio.playMusic({.file = kTrack3, .channel = vnk::VnKAudio::CHANNEL_MUSIC, .loop = true, .fadeIn = true, .seconds = 10.0});
   std::vector<double> heard;
   for (int second = 0; second < 12; ++second) {
     heard.push_back(rig.volumeOf("res/audio/track3.ogg"));

@@ -65,8 +65,10 @@ struct AudioRig {
     const int c = channelOf(file);
     return c < 0 ? 0.0 : mixer->volume(c);
   }
-  // The number of nodes the facade tracks.
-  int nodeCount() const { return audio->nodes().length(); }
+  // The engine back end, where the facade tracks its sounds.
+  vnk::EngineSoundBackend& sounds() { return audio->engineSounds(); }
+  // The number of nodes the engine back end tracks.
+  int nodeCount() const { return audio->engineSounds().nodes().length(); }
 
   engine::ActionTree tree;
   engine::Log log;

@@ -47,22 +47,20 @@ TEST(VnKAudioRealMixer, PlaysARealFileThroughSdlMixerOnTheDummyDriver) {
   audio.init();
   ASSERT_TRUE(system->isStarted()) << "the dummy audio driver should open";
 
-  vnk::SoundParams p;
+  vnk::PlayRequest p;
   p.soundFile = "beep.wav";
   p.volume = 0.5;
-  vnk::SoundParams byId;
-  byId.soundId = "beep.wav";
-  auto sound = audio.play(p);
+  auto sound = audio.engineSounds().play(p);
   ASSERT_NE(sound, nullptr);
   EXPECT_TRUE(sound->isPlaying());
-  EXPECT_TRUE(audio.isPlaying(byId));
+  EXPECT_TRUE(audio.engineSounds().isPlaying("beep.wav"));
   auto& mixer = static_cast<engine::SdlMixerBackend&>(system->backend());
   bool levelled = false;
   for (int c = 0; c < mixer.channelCount(); ++c) levelled = levelled || mixer.mixerVolume(c) == 64;
   EXPECT_TRUE(levelled);
-  audio.stopSound(byId);
+  audio.engineSounds().stopSound({.soundId = "beep.wav"});
   EXPECT_FALSE(sound->isPlaying());
-  EXPECT_EQ(audio.nodes().length(), 0);
+  EXPECT_EQ(audio.engineSounds().nodes().length(), 0);
 }
 
 }  // namespace

@@ -5,15 +5,36 @@
 namespace {
 
 using audiotest::AudioRig;
-using vnk::SoundParams;
+using vnk::FadeInRequest;
+using vnk::PlayRequest;
+using vnk::StopRequest;
 using vnk::VnKAudio;
 
-SoundParams music(const std::string& file) {
-  SoundParams p;
+// A looping track on the music channel.
+PlayRequest music(const std::string& file) {
+  PlayRequest p;
   p.soundFile = file;
-  p.soundId = file;
-  p.channelType = VnKAudio::CHANNEL_MUSIC;
+  p.channel = VnKAudio::CHANNEL_MUSIC;
   p.loop = true;
+  return p;
+}
+
+// The same track, fading in over the given seconds (the default when none).
+FadeInRequest musicFade(const std::string& file, std::optional<double> seconds = std::nullopt) {
+  FadeInRequest p;
+  p.soundFile = file;
+  p.channel = VnKAudio::CHANNEL_MUSIC;
+  p.loop = true;
+  p.seconds = seconds;
+  return p;
+}
+
+// Stops a tracked sound, fading out over the given seconds when fadeOut.
+StopRequest stopOf(const std::string& id, bool fadeOut = false, std::optional<double> seconds = std::nullopt) {
+  StopRequest p;
+  p.soundId = id;
+  p.fadeOut = fadeOut;
+  p.seconds = seconds;
   return p;
 }
 
@@ -23,11 +44,14 @@ TEST(VnKAudio, SwitchedOffChannelPlaysNothingAndAddsNoNode) {
     rig.audio->enableSFX(channel != VnKAudio::CHANNEL_SFX);
     rig.audio->enableMusic(channel != VnKAudio::CHANNEL_MUSIC);
     rig.audio->enableAmbient(channel != VnKAudio::CHANNEL_AMBIENT);
-    SoundParams p;
+    PlayRequest p;
     p.soundFile = "a.wav";
-    p.channelType = channel;
-    EXPECT_EQ(rig.audio->play(p), nullptr) << channel;
-    EXPECT_EQ(rig.audio->fadeIn(p), nullptr) << channel;
+    p.channel = channel;
+    FadeInRequest f;
+    f.soundFile = "a.wav";
+    f.channel = channel;
+    EXPECT_EQ(rig.sounds().play(p), nullptr) << channel;
+    EXPECT_EQ(rig.sounds().fadeIn(f), nullptr) << channel;
     EXPECT_EQ(rig.nodeCount(), 0) << channel;
     EXPECT_TRUE(rig.mixer->loads().empty()) << channel;
   }
@@ -36,10 +60,10 @@ TEST(VnKAudio, SwitchedOffChannelPlaysNothingAndAddsNoNode) {
 TEST(VnKAudio, PlayClampsVolumeAndLevelsBeforeTheSoundIsHeard) {
   AudioRig rig;
   rig.audio->setMasterSoundVolume(0.5);
-  SoundParams p;
+  PlayRequest p;
   p.soundFile = "boom.wav";
   p.volume = 1.5;
-  auto sound = rig.audio->play(p);
+  auto sound = rig.sounds().play(p);
   ASSERT_NE(sound, nullptr);
   EXPECT_TRUE(sound->isPlaying());
   EXPECT_DOUBLE_EQ(sound->volume(), 0.5);
@@ -48,14 +72,14 @@ TEST(VnKAudio, PlayClampsVolumeAndLevelsBeforeTheSoundIsHeard) {
   EXPECT_DOUBLE_EQ(rig.mixer->starts[0].volume, 0.5);
 
   // A fade starts silent from its very first sample.
-  rig.audio->fadeIn(music("track1.mp3"));
+  rig.sounds().fadeIn(musicFade("track1.mp3"));
   ASSERT_EQ(rig.mixer->starts.size(), 2u);
   EXPECT_DOUBLE_EQ(rig.mixer->starts[1].volume, 0.0);
 }
 
 TEST(VnKAudio, VolumeAboveOneIsClampedAtTheMixerButStoredAsGiven) {
   AudioRig rig;
-  rig.audio->play(music("track1.mp3"));
+  rig.sounds().play(music("track1.mp3"));
   rig.audio->setMasterMusicVolume(1.2);
   EXPECT_DOUBLE_EQ(rig.audio->getMasterMusicVolume(), 1.2);
   EXPECT_DOUBLE_EQ(rig.mixerVolume("track1.mp3"), 1.0);
@@ -66,38 +90,31 @@ TEST(VnKAudio, VolumeAboveOneIsClampedAtTheMixerButStoredAsGiven) {
 TEST(VnKAudio, StopWithFadeOutIsSilentByItsTimeAndDropsTheNodeOneSecondLater) {
   AudioRig rig;
   rig.mixer->setDefaultLength(100);
-  rig.audio->play(music("track2.mp3"));
-  SoundParams stop = music("track2.mp3");
-  stop.fadeOut = true;
-  stop.time = 2;
-  rig.audio->stopSound(stop);
+  rig.sounds().play(music("track2.mp3"));
+  rig.sounds().stopSound(stopOf("track2.mp3", true, 2));
   rig.run(1.0);
   EXPECT_NEAR(rig.mixerVolume("track2.mp3"), 0.5, 0.02);
   rig.run(1.0);
   EXPECT_DOUBLE_EQ(rig.mixerVolume("track2.mp3"), 0.0);
-  EXPECT_NE(rig.audio->getSoundNode("track2.mp3"), nullptr);
+  EXPECT_NE(rig.sounds().getSoundNode("track2.mp3"), nullptr);
   rig.run(0.95);
-  EXPECT_NE(rig.audio->getSoundNode("track2.mp3"), nullptr);
+  EXPECT_NE(rig.sounds().getSoundNode("track2.mp3"), nullptr);
   rig.run(0.1);
-  EXPECT_EQ(rig.audio->getSoundNode("track2.mp3"), nullptr);
+  EXPECT_EQ(rig.sounds().getSoundNode("track2.mp3"), nullptr);
   EXPECT_EQ(rig.channelOf("track2.mp3"), -1);
 }
 
 TEST(VnKAudio, DelayedDeletionTakesOnlyTheFadedNode) {
   AudioRig rig;
-  rig.audio->play(music("track2.mp3"));
-  SoundParams stop = music("track2.mp3");
-  stop.fadeOut = true;
-  stop.time = 1;
-  rig.audio->stopSound(stop);
+  rig.sounds().play(music("track2.mp3"));
+  rig.sounds().stopSound(stopOf("track2.mp3", true, 1));
   rig.run(1.0);
   // The faded node goes at once, and the same file starts again before the timer fires.
-  stop.fadeOut = false;
-  rig.audio->stopSound(stop);
-  auto again = rig.audio->play(music("track2.mp3"));
+  rig.sounds().stopSound(stopOf("track2.mp3"));
+  auto again = rig.sounds().play(music("track2.mp3"));
   rig.run(1.5);
-  ASSERT_NE(rig.audio->getSoundNode("track2.mp3"), nullptr);
-  EXPECT_EQ(rig.audio->getSoundNode("track2.mp3")->sound, again);
+  ASSERT_NE(rig.sounds().getSoundNode("track2.mp3"), nullptr);
+  EXPECT_EQ(rig.sounds().getSoundNode("track2.mp3")->sound, again);
   EXPECT_TRUE(again->isPlaying());
 }
 
@@ -111,24 +128,23 @@ TEST(VnKAudio, ACachedPlayOrFadeInCancelsTheFadeOutItReuses) {
   for (const Case& c : cases) {
     AudioRig rig;
     rig.mixer->setDefaultLength(100);
-    rig.audio->play(music("track2.mp3"));
-    SoundParams stop = music("track2.mp3");
-    stop.fadeOut = true;
-    stop.time = 2;
-    rig.audio->stopSound(stop);
+    rig.sounds().play(music("track2.mp3"));
+    rig.sounds().stopSound(stopOf("track2.mp3", true, 2));
     rig.run(0.5);
-    SoundParams again = music("track2.mp3");
+    PlayRequest again = music("track2.mp3");
     again.checkCache = true;
     again.volume = c.level;
-    again.time = 0.5;
-    const auto sound = c.fadeIn ? rig.audio->fadeIn(again) : rig.audio->play(again);
+    FadeInRequest rising = musicFade("track2.mp3", 0.5);
+    rising.checkCache = true;
+    rising.volume = c.level;
+    const auto sound = c.fadeIn ? rig.sounds().fadeIn(rising) : rig.sounds().play(again);
     ASSERT_NE(sound, nullptr) << c.name;
     // Past the end of the old fade-out and of its deletion timer.
     rig.run(1.1);
     EXPECT_NEAR(rig.mixerVolume("track2.mp3"), c.level, 1e-9) << c.name;
     rig.run(1.2);
-    ASSERT_NE(rig.audio->getSoundNode("track2.mp3"), nullptr) << c.name;
-    EXPECT_EQ(rig.audio->getSoundNode("track2.mp3")->sound, sound) << c.name;
+    ASSERT_NE(rig.sounds().getSoundNode("track2.mp3"), nullptr) << c.name;
+    EXPECT_EQ(rig.sounds().getSoundNode("track2.mp3")->sound, sound) << c.name;
     EXPECT_TRUE(sound->isPlaying()) << c.name;
     EXPECT_EQ(rig.nodeCount(), 1) << c.name;
   }
@@ -137,9 +153,7 @@ TEST(VnKAudio, ACachedPlayOrFadeInCancelsTheFadeOutItReuses) {
 TEST(VnKAudio, RampsFreezeDuringAnEnginePauseWhileTheSoundPlaysOn) {
   AudioRig rig;
   rig.mixer->setDefaultLength(100);
-  SoundParams p = music("track3.mp3");
-  p.time = 2;
-  auto sound = rig.audio->fadeIn(p);
+  auto sound = rig.sounds().fadeIn(musicFade("track3.mp3", 2));
   rig.run(1.0);
   const double half = sound->volume();
   EXPECT_NEAR(half, 0.5, 0.02);
@@ -150,7 +164,7 @@ TEST(VnKAudio, RampsFreezeDuringAnEnginePauseWhileTheSoundPlaysOn) {
   EXPECT_DOUBLE_EQ(sound->volume(), half);
   EXPECT_GT(rig.mixer->positionOf(rig.channelOf("track3.mp3")), position + 4.9);
   // A ramp started during the pause lives under the pause's own root and is dropped with it.
-  auto late = rig.audio->fadeIn(music("track4.mp3"));
+  auto late = rig.sounds().fadeIn(musicFade("track4.mp3"));
   rig.pause.resumeEngine();
   rig.run(1.0);
   EXPECT_DOUBLE_EQ(sound->volume(), 1.0);
@@ -161,13 +175,8 @@ TEST(VnKAudio, RampsFreezeDuringAnEnginePauseWhileTheSoundPlaysOn) {
 
 TEST(VnKAudio, ResumeOfAnUnknownIdFadesItInAtItsFullLevel) {
   AudioRig rig;
-  SoundParams p;
-  p.soundId = "track5.mp3";
-  p.channelType = VnKAudio::CHANNEL_MUSIC;
-  p.loop = true;
-  p.time = 1;
-  rig.audio->resumeSound(p);
-  auto node = rig.audio->getSoundNode("track5.mp3");
+  rig.sounds().resumeSound(musicFade("track5.mp3", 1));
+  auto node = rig.sounds().getSoundNode("track5.mp3");
   ASSERT_NE(node, nullptr);
   EXPECT_DOUBLE_EQ(rig.mixer->starts.back().volume, 0.0);
   rig.run(1.0);
@@ -182,14 +191,9 @@ TEST(VnKAudio, MasterChangeDuringFadesMovesWhereTheFadeInEndsAndLeavesTheFadeOut
   AudioRig rig;
   rig.mixer->setDefaultLength(100);
   rig.audio->setMasterMusicVolume(0.8);
-  SoundParams in = music("track2.mp3");
-  in.time = 10;
-  auto rising = rig.audio->fadeIn(in);
-  rig.audio->play(music("track1.mp3"));
-  SoundParams out = music("track1.mp3");
-  out.fadeOut = true;
-  out.time = 2;
-  rig.audio->stopSound(out);
+  auto rising = rig.sounds().fadeIn(musicFade("track2.mp3", 10));
+  rig.sounds().play(music("track1.mp3"));
+  rig.sounds().stopSound(stopOf("track1.mp3", true, 2));
   rig.run(1.0);
   EXPECT_NEAR(rising->volume(), 0.08, 0.01);
   EXPECT_NEAR(rig.mixerVolume("track1.mp3"), 0.4, 0.02);
@@ -208,39 +212,37 @@ TEST(VnKAudio, MasterChangeDuringFadesMovesWhereTheFadeInEndsAndLeavesTheFadeOut
   EXPECT_NEAR(rising->volume(), 0.1, 0.01);
   rig.run(8.5);
   EXPECT_DOUBLE_EQ(rising->volume(), 0.5);
-  EXPECT_EQ(rig.audio->getSoundNode("track1.mp3"), nullptr);
+  EXPECT_EQ(rig.sounds().getSoundNode("track1.mp3"), nullptr);
 }
 
 TEST(VnKAudio, FadesWithoutATimeTakeTheDefaultFiveSeconds) {
   AudioRig rig;
   rig.mixer->setDefaultLength(100);
-  SoundParams p = music("track1.mp3");
-  auto sound = rig.audio->fadeIn(p);
+  auto sound = rig.sounds().fadeIn(musicFade("track1.mp3"));
   rig.run(4.9);
   EXPECT_LT(sound->volume(), 1.0);
   rig.run(0.15);
   EXPECT_DOUBLE_EQ(sound->volume(), 1.0);
-  p.fadeOut = true;
-  rig.audio->stopSound(p);
+  rig.sounds().stopSound(stopOf("track1.mp3", true));
   rig.run(4.9);
   EXPECT_GT(sound->volume(), 0.0);
   rig.run(0.15);
   EXPECT_DOUBLE_EQ(sound->volume(), 0.0);
-  EXPECT_NE(rig.audio->getSoundNode("track1.mp3"), nullptr);
+  EXPECT_NE(rig.sounds().getSoundNode("track1.mp3"), nullptr);
   rig.run(1.0);
-  EXPECT_EQ(rig.audio->getSoundNode("track1.mp3"), nullptr);
+  EXPECT_EQ(rig.sounds().getSoundNode("track1.mp3"), nullptr);
 }
 
 TEST(VnKAudio, MasterMusicVolumeReLevelsMusicButNotUnplayedPreloadsOrEffects) {
   AudioRig rig;
-  SoundParams quiet = music("track1.mp3");
+  PlayRequest quiet = music("track1.mp3");
   quiet.volume = 0.8;
-  auto track = rig.audio->play(quiet);
-  rig.audio->preloadMusic("track2.mp3");
-  SoundParams fx;
+  auto track = rig.sounds().play(quiet);
+  rig.sounds().preloadMusic("track2.mp3");
+  PlayRequest fx;
   fx.soundFile = "hit-gift.wav";
-  auto effect = rig.audio->play(fx);
-  auto preloaded = rig.audio->getSoundNode("track2.mp3");
+  auto effect = rig.sounds().play(fx);
+  auto preloaded = rig.sounds().getSoundNode("track2.mp3");
   ASSERT_NE(preloaded, nullptr);
   EXPECT_TRUE(preloaded->isCached);
   preloaded->sound->setVolume(0.9);
@@ -251,9 +253,9 @@ TEST(VnKAudio, MasterMusicVolumeReLevelsMusicButNotUnplayedPreloadsOrEffects) {
   EXPECT_DOUBLE_EQ(effect->volume(), 1.0);
 
   // Once played from the cache, the preloaded track follows the master too.
-  SoundParams cached = music("track2.mp3");
+  PlayRequest cached = music("track2.mp3");
   cached.checkCache = true;
-  EXPECT_EQ(rig.audio->play(cached), preloaded->sound);
+  EXPECT_EQ(rig.sounds().play(cached), preloaded->sound);
   EXPECT_TRUE(preloaded->isPlayed);
   rig.audio->setMasterMusicVolume(0.25);
   EXPECT_DOUBLE_EQ(preloaded->sound->volume(), 0.25);
@@ -261,88 +263,83 @@ TEST(VnKAudio, MasterMusicVolumeReLevelsMusicButNotUnplayedPreloadsOrEffects) {
 
 TEST(VnKAudio, SameFileTwiceMakesTwoNodesAndLookupsTakeTheFirst) {
   AudioRig rig;
-  auto first = rig.audio->play(music("track1.mp3"));
-  auto second = rig.audio->play(music("track1.mp3"));
+  auto first = rig.sounds().play(music("track1.mp3"));
+  auto second = rig.sounds().play(music("track1.mp3"));
   EXPECT_EQ(rig.nodeCount(), 2);
-  rig.audio->pauseSound(music("track1.mp3"));
+  rig.sounds().pauseSound("track1.mp3");
   EXPECT_TRUE(first->isPaused());
   EXPECT_TRUE(second->isPlaying());
-  rig.audio->resumeSound(music("track1.mp3"));
+  rig.sounds().resumeSound(musicFade("track1.mp3"));
   EXPECT_TRUE(first->isPlaying());
-  rig.audio->stopSound(music("track1.mp3"));
+  rig.sounds().stopSound(stopOf("track1.mp3"));
   EXPECT_FALSE(first->isPlaying());
   EXPECT_EQ(rig.nodeCount(), 1);
-  EXPECT_EQ(rig.audio->getSoundNode("track1.mp3")->sound, second);
-  rig.audio->deleteSound("track1.mp3");
+  EXPECT_EQ(rig.sounds().getSoundNode("track1.mp3")->sound, second);
+  rig.sounds().deleteSound("track1.mp3");
   EXPECT_EQ(rig.nodeCount(), 0);
   EXPECT_FALSE(second->isPlaying());
-  rig.audio->deleteSound("track1.mp3");  // nothing left: harmless
+  rig.sounds().deleteSound("track1.mp3");  // nothing left: harmless
 }
 
 TEST(VnKAudio, FinishedEffectsArePrunedWhilePausedMusicIsKept) {
   AudioRig rig;
   rig.mixer->setDefaultLength(0.5);
-  rig.audio->play(music("track1.mp3"));
-  rig.audio->pauseSound(music("track1.mp3"));
-  SoundParams fx;
+  rig.sounds().play(music("track1.mp3"));
+  rig.sounds().pauseSound("track1.mp3");
+  PlayRequest fx;
   fx.soundFile = "hit-button.wav";
   for (int i = 0; i < 200; ++i) {
-    rig.audio->play(fx);
+    rig.sounds().play(fx);
     rig.run(1.0);
   }
   EXPECT_LE(rig.nodeCount(), 2);
-  ASSERT_NE(rig.audio->getSoundNode("track1.mp3"), nullptr);
-  EXPECT_TRUE(rig.audio->getSoundNode("track1.mp3")->sound->isPaused());
+  ASSERT_NE(rig.sounds().getSoundNode("track1.mp3"), nullptr);
+  EXPECT_TRUE(rig.sounds().getSoundNode("track1.mp3")->sound->isPaused());
 }
 
 TEST(VnKAudio, FadeOutFadesTheTrackedSoundWithoutASecondCopy) {
   AudioRig rig;
-  auto sound = rig.audio->play(music("track1.mp3"));
-  SoundParams p = music("track1.mp3");
-  p.time = 1;
-  EXPECT_EQ(rig.audio->fadeOut(p), sound);
+  auto sound = rig.sounds().play(music("track1.mp3"));
+  EXPECT_EQ(rig.sounds().fadeOut({"track1.mp3", 1.0}), sound);
   EXPECT_EQ(rig.nodeCount(), 1);
   EXPECT_EQ(rig.mixer->starts.size(), 1u);
   rig.run(1.0);
   EXPECT_DOUBLE_EQ(sound->volume(), 0.0);
-  EXPECT_EQ(rig.audio->fadeOut(music("other.mp3")), nullptr);
+  EXPECT_EQ(rig.sounds().fadeOut({"other.mp3", std::nullopt}), nullptr);
 }
 
 TEST(VnKAudio, VolumeSettersAndFreeMemoryWorkOnTrackedNodes) {
   AudioRig rig;
   rig.mixer->setDefaultLength(0.5);
   rig.audio->setMasterAmbientVolume(0.5);
-  SoundParams wind = music("wind.ogg");
-  wind.channelType = VnKAudio::CHANNEL_AMBIENT;
-  auto sound = rig.audio->play(wind);
-  wind.volume = 0.8;
-  rig.audio->setVolume(wind);
+  PlayRequest wind = music("wind.ogg");
+  wind.channel = VnKAudio::CHANNEL_AMBIENT;
+  auto sound = rig.sounds().play(wind);
+  rig.sounds().setVolume({"wind.ogg", 0.8});
   EXPECT_DOUBLE_EQ(sound->volume(), 0.4);
-  wind.newVolume = 0.2;
-  wind.time = 1;
-  rig.audio->changeVolume(wind);
-  EXPECT_DOUBLE_EQ(rig.audio->getSoundNode("wind.ogg")->baseVolume, 0.2);
+  rig.sounds().changeVolume({"wind.ogg", 0.2, 1.0});
+  EXPECT_DOUBLE_EQ(rig.sounds().getSoundNode("wind.ogg")->baseVolume, 0.2);
   rig.run(1.0);
   EXPECT_DOUBLE_EQ(sound->volume(), 0.1);
-  EXPECT_TRUE(rig.audio->isPlaying(wind));
+  EXPECT_TRUE(rig.sounds().isPlaying("wind.ogg"));
 
-  SoundParams fx;
+  PlayRequest fx;
   fx.soundFile = "pop.wav";
-  rig.audio->play(fx);
-  rig.audio->preloadMusic("track1.mp3");
+  rig.sounds().play(fx);
+  rig.sounds().preloadMusic("track1.mp3");
   rig.run(1.0);  // the effect has ended; the looping wind plays on
-  rig.audio->freeMemory();
+  rig.sounds().freeMemory();
   EXPECT_EQ(rig.nodeCount(), 2);
-  EXPECT_EQ(rig.audio->getSoundNode("pop.wav"), nullptr);
-  EXPECT_NE(rig.audio->getSoundNode("track1.mp3"), nullptr);
+  EXPECT_EQ(rig.sounds().getSoundNode("pop.wav"), nullptr);
+  EXPECT_NE(rig.sounds().getSoundNode("track1.mp3"), nullptr);
 }
 
 TEST(VnKAudio, MissingFileAnswersNoneAndSaysWhich) {
   AudioRig rig;
   rig.mixer->failLoad("res/audio/missing.wav");
-  SoundParams p;
+  PlayRequest p;
   p.soundFile = "missing.wav";
-  EXPECT_EQ(rig.audio->play(p), nullptr);
+  EXPECT_EQ(rig.sounds().play(p), nullptr);
   EXPECT_EQ(rig.nodeCount(), 0);
   bool named = false;
   for (const auto& line : rig.lines) named = named || (line.find("[error]") == 0 && line.find("missing.wav") != std::string::npos);
@@ -382,10 +379,7 @@ std::vector<double> volumesSet(const AudioRig& rig) {
 TEST(VnKAudioAndroid, FadeInStepsApplyTheMasterOnceAndWaitATenthOfTheTime) {
   AudioRig rig("Android");
   rig.audio->setMasterMusicVolume(0.5);
-  SoundParams p;
-  p.fadeIn = true;
-  p.time = 10;
-  rig.audio->playMusicForAndroid(VnKAudio::CHANNEL_MUSIC, "raw/track3", true, p);
+  rig.audio->playMusic({.file = "raw/track3", .channel = VnKAudio::CHANNEL_MUSIC, .loop = true, .fadeIn = true, .seconds = 10.0});
   const auto load = rig.android.callsOf("loadMusic");
   ASSERT_EQ(load.size(), 1u);
   EXPECT_EQ(load[0].number, 0);
@@ -406,11 +400,9 @@ TEST(VnKAudioAndroid, FadeInStepsApplyTheMasterOnceAndWaitATenthOfTheTime) {
 TEST(VnKAudioAndroid, FadeOutStepsDownAndStopsThePlayer) {
   AudioRig rig("Android");
   rig.audio->setMasterMusicVolume(0.8);
-  rig.audio->playMusicForAndroid(VnKAudio::CHANNEL_MUSIC, "raw/track1", true, {});
+  rig.audio->playMusic({.file = "raw/track1", .channel = VnKAudio::CHANNEL_MUSIC, .loop = true});
   EXPECT_DOUBLE_EQ(rig.android.callsOf("loadMusic")[0].left, 0.8);
-  SoundParams p;
-  p.fadeOut = true;
-  rig.audio->stopMusicForAndroid(VnKAudio::CHANNEL_MUSIC, "raw/track1", p);
+  rig.audio->stopMusic({.file = "raw/track1", .channel = VnKAudio::CHANNEL_MUSIC, .fadeOut = true});
   rig.run(3.0);
   const auto v = volumesSet(rig);
   ASSERT_EQ(v.size(), 9u);
@@ -422,14 +414,10 @@ TEST(VnKAudioAndroid, FadeOutStepsDownAndStopsThePlayer) {
 
 TEST(VnKAudioAndroid, ANewFadeOfAFileEndsTheOneStillStepping) {
   AudioRig rig("Android");
-  SoundParams out;
-  out.fadeOut = true;
-  rig.audio->playMusicForAndroid(VnKAudio::CHANNEL_MUSIC, "raw/track1", true, {});
-  rig.audio->stopMusicForAndroid(VnKAudio::CHANNEL_MUSIC, "raw/track1", out);
+  rig.audio->playMusic({.file = "raw/track1", .channel = VnKAudio::CHANNEL_MUSIC, .loop = true});
+  rig.audio->stopMusic({.file = "raw/track1", .channel = VnKAudio::CHANNEL_MUSIC, .fadeOut = true});
   rig.run(0.5);
-  SoundParams in;
-  in.fadeIn = true;
-  rig.audio->playMusicForAndroid(VnKAudio::CHANNEL_MUSIC, "raw/track1", true, in);
+  rig.audio->playMusic({.file = "raw/track1", .channel = VnKAudio::CHANNEL_MUSIC, .loop = true, .fadeIn = true});
   rig.run(5.0);
   EXPECT_TRUE(rig.android.callsOf("stopMusic").empty());
   EXPECT_TRUE(rig.android.isMusicPlaying("raw/track1"));
@@ -439,20 +427,24 @@ TEST(VnKAudioAndroid, ANewFadeOfAFileEndsTheOneStillStepping) {
 TEST(VnKAudioAndroid, EffectsArePreloadedByPathAndDroppedWhenOff) {
   AudioRig rig("Android");
   rig.audio->setMasterSoundVolume(0.5);
-  const auto id = rig.audio->loadSoundForAndroid("hit-gift.ogg");
+  const auto id = rig.audio->loadEffect("hit-gift.ogg");
   ASSERT_TRUE(id.has_value());
   EXPECT_EQ(rig.android.callsOf("loadSound")[0].file, "audio/hit-gift.ogg");
   EXPECT_TRUE(rig.android.callsOf("loadSound")[0].flag);
-  EXPECT_TRUE(rig.audio->playSoundForAndroid(id, 0).has_value());
+  EXPECT_TRUE(rig.audio->nativeSounds().playEffectStream({.file = "hit-gift.ogg", .preloadedId = id}).has_value());
   EXPECT_DOUBLE_EQ(rig.android.callsOf("playSound")[0].left, 0.5);
   rig.audio->enableSFX(false);
-  EXPECT_FALSE(rig.audio->playSoundForAndroid(id, 0).has_value());
+  rig.audio->playEffect({.file = "hit-gift.ogg", .preloadedId = id});
+  EXPECT_FALSE(rig.audio->nativeSounds().playEffectStream({.file = "hit-gift.ogg", .preloadedId = id}).has_value());
   EXPECT_EQ(rig.android.callsOf("playSound").size(), 1u);
 
+  // Elsewhere effects play by file and nothing is preloaded.
   AudioRig desktop("iOS");
-  EXPECT_FALSE(desktop.audio->loadSoundForAndroid("hit-gift.ogg").has_value());
-  EXPECT_FALSE(desktop.audio->playSoundForAndroid(1, 0).has_value());
+  EXPECT_FALSE(desktop.audio->loadEffect("hit-gift.ogg").has_value());
+  desktop.audio->playEffect({.file = "hit-gift.wav", .preloadedId = 1});
   EXPECT_TRUE(desktop.android.calls().empty());
+  ASSERT_EQ(desktop.mixer->starts.size(), 1u);
+  EXPECT_EQ(desktop.mixer->starts[0].path, "res/audio/hit-gift.wav");
 }
 
 TEST(VnKAudioAndroid, PlayersLoadAtTheirChannelsLevelAndMastersReachTheirChannel) {
@@ -460,8 +452,8 @@ TEST(VnKAudioAndroid, PlayersLoadAtTheirChannelsLevelAndMastersReachTheirChannel
   rig.audio->setMaxMusicVolume(0.5);
   rig.audio->setMasterMusicVolume(0.8);
   rig.audio->setMasterAmbientVolume(0.3);
-  rig.audio->playMusicForAndroid(VnKAudio::CHANNEL_MUSIC, "raw/track1", true, {});
-  rig.audio->playMusicForAndroid(VnKAudio::CHANNEL_AMBIENT, "raw/wind", false, {});
+  rig.audio->playMusic({.file = "raw/track1", .channel = VnKAudio::CHANNEL_MUSIC, .loop = true});
+  rig.audio->playMusic({.file = "raw/wind", .channel = VnKAudio::CHANNEL_AMBIENT, .loop = false});
   const auto loads = rig.android.callsOf("loadMusic");
   ASSERT_EQ(loads.size(), 2u);
   EXPECT_EQ(loads[0].number, 0);
@@ -475,7 +467,7 @@ TEST(VnKAudioAndroid, PlayersLoadAtTheirChannelsLevelAndMastersReachTheirChannel
   EXPECT_EQ(updates[1].number, 1);
   EXPECT_DOUBLE_EQ(updates[1].left, 0.3);
   // A player that exists is played again, not loaded anew.
-  rig.audio->playMusicForAndroid(VnKAudio::CHANNEL_MUSIC, "raw/track1", true, {});
+  rig.audio->playMusic({.file = "raw/track1", .channel = VnKAudio::CHANNEL_MUSIC, .loop = true});
   EXPECT_EQ(rig.android.callsOf("loadMusic").size(), 2u);
   EXPECT_EQ(rig.android.callsOf("playMusic").size(), 1u);
 }
@@ -483,8 +475,8 @@ TEST(VnKAudioAndroid, PlayersLoadAtTheirChannelsLevelAndMastersReachTheirChannel
 TEST(VnKAudioAndroid, MusicSwitchGatesPlayAndResumeAll) {
   AudioRig rig("Android");
   rig.audio->enableMusic(false);
-  rig.audio->playMusicForAndroid(VnKAudio::CHANNEL_MUSIC, "raw/track2", true, {});
-  rig.audio->resumeAllMusicsForAndroid();
+  rig.audio->playMusic({.file = "raw/track2", .channel = VnKAudio::CHANNEL_MUSIC, .loop = true});
+  rig.audio->nativeSounds().resumeAllMusic();
   EXPECT_TRUE(rig.android.calls().empty());
   rig.audio->setMasterMusicVolume(0.3);
   ASSERT_EQ(rig.android.callsOf("updateMusicVolume").size(), 1u);
