@@ -144,7 +144,8 @@ struct GameWorld {
   // Steps until the released gift leaves the barrel (the pusher's 0.05 s); answers the frames.
   int untilLaunched() {
     int frames = 0;
-    while (!engine->launchers->gift() && frames < 30) {
+    const auto before = engine->launchers->gift();
+    while ((!engine->launchers->gift() || engine->launchers->gift() == before) && frames < 30) {
       step();
       ++frames;
     }
