@@ -104,3 +104,23 @@ TEST(LevelFlowTest, GoingBackToTheMenuDuringFlightRemovesTheGiftAndCancelsTheLev
 
 }  // namespace
 }  // namespace gametest
+
+namespace gametest {
+namespace {
+
+TEST(LevelFileTest, InitReadsTheGamesLevelFileOrNamesWhatIsWrong) {
+  GameWorld built({});
+  EXPECT_TRUE(built.engine->levelError().empty()) << built.engine->levelError();
+  EXPECT_EQ(built.engine->designLevels.size(), 50u);
+  EXPECT_FALSE(built.engine->trees.empty());
+
+  testenv::TempDir empty;
+  GameWorld missing({}, 1024, 768, empty.path());
+  EXPECT_NE(missing.engine->levelError().find("design-levels.json"), std::string::npos) << missing.engine->levelError();
+  EXPECT_TRUE(missing.engine->trees.empty());
+  missing.play(1);  // an empty field does not break the level flow
+  EXPECT_EQ(missing.engine->state, game::GAME_STATE_GIFT_READY);
+}
+
+}  // namespace
+}  // namespace gametest
