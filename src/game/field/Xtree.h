@@ -24,8 +24,8 @@ public:
   Xtree(const Xtree&) = delete;
   Xtree& operator=(const Xtree&) = delete;
 
-  // Removes the star, the tree, the targets and every gift the tree made; cancels its timers.
-  // Harmless when repeated. Signs are the engine's to remove before a rebuild.
+  // Removes the star, the tree, the targets, any sign left and every gift the tree made; cancels
+  // its timers. Harmless when repeated.
   void destroy();
 
   // The number of open targets.
