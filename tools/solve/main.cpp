@@ -23,8 +23,9 @@ struct ChildResult {
 };
 
 // Runs `solve --level n` as a child and keeps its report line.
-ChildResult runChild(const std::string& self, const std::string& resources, int level) {
-  const std::string command = "'" + self + "' --resources '" + resources + "' --level " + std::to_string(level) + " 2>&1";
+ChildResult runChild(const std::string& self, const std::string& resources, int level, int candidates) {
+  const std::string command = "'" + self + "' --resources '" + resources + "' --level " + std::to_string(level) +
+                              " --candidates " + std::to_string(candidates) + " 2>&1";
   ChildResult r;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) {
@@ -50,10 +51,13 @@ int main(int argc, char** argv) {
   app.add_option("--level", level, "solve only this level (from 1)")->check(CLI::Range(1, 1000));
   app.add_option("--jobs,-j", jobs, "levels solved at the same time")->check(CLI::Range(1, 64));
   app.add_option("--resources", resources, "the built resources (atlases and level file)");
+  solve::SolveOptions options;
+  app.add_option("--candidates", options.candidatesPerTarget, "release points tried per target in the real engine")
+      ->check(CLI::Range(1, 1000));
   CLI11_PARSE(app, argc, argv);
 
   if (level > 0) {
-    solve::Solver solver(resources);
+    solve::Solver solver(resources, options);
     if (!solver.error().empty()) {
       std::cout << "level " << level << ": NOT CLEARED (" << solver.error() << ")\n";
       return 1;
@@ -78,7 +82,7 @@ int main(int argc, char** argv) {
   std::vector<std::thread> workers;
   for (int j = 0; j < std::min(jobs, count); ++j) {
     workers.emplace_back([&] {
-      for (int n = next++; n <= count; n = next++) results[static_cast<std::size_t>(n - 1)] = runChild(self, resources, n);
+      for (int n = next++; n <= count; n = next++) results[static_cast<std::size_t>(n - 1)] = runChild(self, resources, n, options.candidatesPerTarget);
     });
   }
   for (auto& w : workers) w.join();

@@ -50,6 +50,18 @@ TEST(LevelEnd, ClearingScoresStoresAndOpensTheDialogLater) {
   EXPECT_EQ(w.engine->state, GAME_STATE_GIFT_READY);
 }
 
+TEST(LevelEnd, BonusLaunchesCountAsLeft) {
+  GameWorld w({oneTargetOnPath()});
+  w.play(1);
+  w.engine->addBonusShootTime(3, 100, -300);
+  EXPECT_EQ(w.hooks.lastShootTime, 8);
+  clearWithOneLaunch(w);
+  w.seconds(0.5);
+  ASSERT_EQ(w.hooks.cleared.size(), 1u);
+  EXPECT_EQ(w.hooks.cleared[0].score, 1 + 2 * 7);
+  EXPECT_EQ(w.hooks.cleared[0].stars, 3) << "launches used fall below 0";
+}
+
 TEST(LevelEnd, TheLastLevelAsksForTheEndOfTheGame) {
   std::vector<std::string> levels(kLastLevel, oneTargetOnPath());
   GameWorld w(levels);
