@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <random>
 #include <set>
 #include <sstream>
@@ -59,6 +60,13 @@ struct Probe {
   std::vector<std::pair<int, int>> openRefs;       // tree and gift index of each open target
 };
 
+std::string readText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 bool inView(Release r) {
   const double x = game::cannon::kBarrelX + r.x, y = game::cannon::kBarrelY + r.y;
   return x > -512 + kFingerMargin && x < 512 - kFingerMargin && y > -384 + kFingerMargin && y < 384 - kFingerMargin;
@@ -74,7 +82,7 @@ double LevelSolution::hardestTolerance() const {
 }
 
 struct Solver::World {
-  explicit World(std::filesystem::path root) : resourceRoot(std::move(root)), vnk(profile1024()), random(1), timer(actions) {
+  World(std::filesystem::path root, const std::filesystem::path& levelFile) : resourceRoot(std::move(root)), vnk(profile1024()), random(1), timer(actions) {
     log.setSink([](std::string_view) {});
     dataDir = std::filesystem::temp_directory_path() /
               ("bw-solve-" + std::to_string(std::random_device{}()) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
@@ -92,7 +100,9 @@ struct Solver::World {
     // The effect sheets' textures stay cached only while something holds them; holding one of
     // each keeps every probe from decoding them again.
     heldEffects = {atlas->createCannonExplosionAnim(), atlas->createGiftImpactAnim()};
-    game::LevelLoadResult read = game::DesignLevelHelper::getJSONData(resourceRoot);
+    game::LevelLoadResult read =
+        levelFile.empty() ? game::DesignLevelHelper::getJSONData(resourceRoot)
+                          : game::DesignLevelHelper::parse(readText(levelFile), levelFile.string());
     if (read) {
       levels = *read.levels;
     } else if (error.empty()) {
@@ -177,7 +187,7 @@ struct Solver::World {
 };
 
 Solver::Solver(std::filesystem::path resourceRoot, SolveOptions options)
-    : world_(std::make_unique<World>(std::move(resourceRoot))), options_(options) {}
+    : world_(std::make_unique<World>(std::move(resourceRoot), options.levelFile)), options_(options) {}
 
 Solver::~Solver() = default;
 

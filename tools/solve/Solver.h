@@ -44,6 +44,8 @@ struct SolveOptions {
   int candidatesPerTarget = 6;  // real-engine tries per target before the next target
   int toleranceRings = 5;       // measure squares up to 2 x this many design units
   std::uint64_t seed = 20261231;
+  // A level file to play instead of the one under the resources (such as the level source).
+  std::filesystem::path levelFile;
 };
 
 class Solver {

@@ -23,9 +23,9 @@ struct ChildResult {
 };
 
 // Runs `solve --level n` as a child and keeps its report line.
-ChildResult runChild(const std::string& self, const std::string& resources, int level, int candidates) {
+ChildResult runChild(const std::string& self, const std::string& resources, int level, int candidates, const std::string& extra) {
   const std::string command = "'" + self + "' --resources '" + resources + "' --level " + std::to_string(level) +
-                              " --candidates " + std::to_string(candidates) + " 2>&1";
+                              " --candidates " + std::to_string(candidates) + extra + " 2>&1";
   ChildResult r;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) {
@@ -54,7 +54,10 @@ int main(int argc, char** argv) {
   solve::SolveOptions options;
   app.add_option("--candidates", options.candidatesPerTarget, "release points tried per target in the real engine")
       ->check(CLI::Range(1, 1000));
+  std::string levelFile;
+  app.add_option("--levels", levelFile, "a level file to play instead of the built one")->check(CLI::ExistingFile);
   CLI11_PARSE(app, argc, argv);
+  options.levelFile = levelFile;
 
   if (level > 0) {
     solve::Solver solver(resources, options);
@@ -69,7 +72,7 @@ int main(int argc, char** argv) {
 
   int count = 0;
   {
-    solve::Solver probe(resources);
+    solve::Solver probe(resources, options);
     count = probe.levelCount();
     if (count == 0) {
       std::cerr << "solve: " << probe.error() << "\n";
@@ -77,12 +80,13 @@ int main(int argc, char** argv) {
     }
   }
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  const std::string childLevels = levelFile.empty() ? std::string() : " --levels '" + levelFile + "'";
   std::vector<ChildResult> results(static_cast<std::size_t>(count));
   std::atomic<int> next{1};
   std::vector<std::thread> workers;
   for (int j = 0; j < std::min(jobs, count); ++j) {
     workers.emplace_back([&] {
-      for (int n = next++; n <= count; n = next++) results[static_cast<std::size_t>(n - 1)] = runChild(self, resources, n, options.candidatesPerTarget);
+      for (int n = next++; n <= count; n = next++) results[static_cast<std::size_t>(n - 1)] = runChild(self, resources, n, options.candidatesPerTarget, childLevels);
     });
   }
   for (auto& w : workers) w.join();
