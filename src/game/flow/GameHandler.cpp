@@ -61,18 +61,16 @@ void GameHandler::openPauseDialog() {
   pauseDialogPending_ = false;
   if (!isEnginePaused_) return;  // resumed before the dialog could open
   DialogRequest request;
-  request.dialogId = "pauseGame";
-  request.animation = "popIn";
+  request.dialogId = DialogId::pauseGame;
   request.title = "Game Paused";
   request.menuFunc = [this] { openMenuScene(); };
   request.retryFunc = [this] { retryFromPause(); };
   auto dialog = s_.dialogs.openDialog(request);
+  s_.gameScenes.setDialog(dialog, dialogIdName(request.dialogId));
   if (!dialog) {
     s_.log.warn(kTag, "pauseGame(): the pause dialog could not open; the game goes on");
     resumeGame();
-    return;
   }
-  s_.gameScenes.dialog = dialog;
 }
 
 void GameHandler::retryFromPause() {
@@ -98,12 +96,11 @@ void GameHandler::openMenuScene() {
 
 void GameHandler::openSelectLevelDialog() {
   DialogRequest request;
-  request.dialogId = "selectLevel";
-  request.animation = "popIn";
+  request.dialogId = DialogId::selectLevel;
   request.title = "Select Level";
-  if (auto dialog = s_.dialogs.openDialog(request)) {
-    s_.gameScenes.dialog = dialog;
-  } else {
+  auto dialog = s_.dialogs.openDialog(request);
+  s_.gameScenes.setDialog(dialog, dialogIdName(request.dialogId));
+  if (!dialog) {
     // Nothing to choose from: the title menu comes back rather than leaving an empty screen.
     s_.log.warn(kTag, "openSelectLevelDialog(): the dialog could not open");
     s_.hud.createHUD();

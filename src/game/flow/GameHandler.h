@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "game/flow/DialogRequest.h"
+#include "game/flow/DialogOpener.h"
 #include "game/level/GameLayerPlacement.h"
 
 namespace cv {

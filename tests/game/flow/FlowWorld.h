@@ -9,7 +9,7 @@
 #include "cv/display/Layer.h"
 #include "cv/display/Scene.h"
 #include "game/atlas/AtlasWorld.h"
-#include "game/flow/DialogRequest.h"
+#include "game/flow/DialogOpener.h"
 #include "game/flow/FlowEngine.h"
 #include "game/flow/GameHandler.h"
 #include "game/flow/GameScenes.h"

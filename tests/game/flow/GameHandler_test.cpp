@@ -77,9 +77,9 @@ TEST(GameHandler, DoublePauseFreezesOnceAndOpensOneDialog) {
   w.step(3);
   ASSERT_EQ(w.dialogs.requests.size(), 1u);
   const game::DialogRequest& r = w.dialogs.requests[0];
-  EXPECT_EQ(r.dialogId, "pauseGame");
+  EXPECT_EQ(r.dialogId, game::DialogId::pauseGame);
   EXPECT_EQ(r.animation, "popIn");
-  EXPECT_EQ(r.title, "Game Paused");
+  EXPECT_EQ(r.title, std::optional<std::string>("Game Paused"));
   EXPECT_TRUE(r.menuFunc && r.retryFunc);
   EXPECT_EQ(w.scenes.dialog.lock(), w.dialogs.opened.at(0));
 }
@@ -185,8 +185,9 @@ TEST(GameHandler, SelectLevelRequestAndTheTitleMenuBackWhenItCannotOpen) {
   w.initLayers();
   w.handler->openSelectLevelDialog();
   ASSERT_EQ(w.dialogs.requests.size(), 1u);
-  EXPECT_EQ(w.dialogs.requests[0].dialogId, "selectLevel");
-  EXPECT_EQ(w.dialogs.requests[0].title, "Select Level");
+  EXPECT_EQ(w.dialogs.requests[0].dialogId, game::DialogId::selectLevel);
+  EXPECT_EQ(w.dialogs.requests[0].title, std::optional<std::string>("Select Level"));
+  EXPECT_EQ(w.scenes.openDialogId(), "selectLevel");
   EXPECT_EQ(w.dialogs.requests[0].animation, "popIn");
   EXPECT_FALSE(w.scenes.dialog.expired());
 
