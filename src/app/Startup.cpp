@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/GameSceneSteps.h"
 #include "vnk/ViewClass.h"
 
 namespace app {
@@ -46,14 +47,6 @@ void startServiceLibraries(Context& ctx) {
   // Step "ad policy": init of adsManager preloads the first interstitial (free edition only).
   // Step "social network": init of facebook registers its bridge listeners.
   // Step "micro-blog": init of twitter registers its bridge listeners.
-}
-
-// The 3 s step: the game scene replaces the splash scene for the rest of the run.
-void openGameScene(Context& ctx) {
-  (void)ctx;
-  // Step "game scene": openNextScene of the scene manager with GAME_SCENE and empty parameters
-  // closes and destroys the splash scene, opens the game scene without a transition, and its
-  // answer becomes the `game` entry of gameScenes.
 }
 
 // Steps 1 to 15 of main: switches, device profile, framework, library, game modules, singletons.
@@ -159,6 +152,12 @@ std::string runMain(Context& ctx) {
   ctx.MENU_SCENE = "scripts/menu-scene";
   ctx.DIALOG_SCENE = "scripts/dialog";
   ctx.GAME_SCENE = "scripts/game-scene";
+
+  // The game engine over the level file, the HUD, the game flow and the game scene's handler
+  // (steps "game engine module", "game helpers", "hud" and "gameEngine" above), made once the
+  // scene names exist. A broken level file leaves the run without a game scene; the binary
+  // refuses to go on.
+  if (std::string error = makeGameModules(ctx); !error.empty()) ctx.engine.log.error(kTag, error);
   return {};
 }
 
@@ -201,6 +200,7 @@ void start(Context& ctx, const StartupOptions& options) {
 
   // 8. Both delays start at the same moment.
   ctx.librariesTimer = ctx.vnk.VNKTimer.startTimer(0.2, [&ctx] { startServiceLibraries(ctx); });
+  // The 3 s step: the game scene replaces the splash scene for the rest of the run.
   ctx.gameSceneTimer = ctx.vnk.VNKTimer.startTimer(3.0, [&ctx] { openGameScene(ctx); });
 }
 

@@ -24,6 +24,7 @@ GameHandler::~GameHandler() = default;
 
 void GameHandler::init(const std::shared_ptr<cv::Layer>& gameLayer, const std::shared_ptr<cv::Layer>& controlLayer) {
   vnk::vnkAssert(gameLayer != nullptr && controlLayer != nullptr, "GameHandler.init: both layers are required");
+  s_.hud.init(controlLayer);
   s_.engine.init(gameLayer, controlLayer);
   placement_ = gameLayerPlacement(s_.profile);
   gameLayer_ = gameLayer;

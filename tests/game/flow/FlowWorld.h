@@ -110,9 +110,8 @@ struct FlowWorld : atlastest::AtlasWorld {
   void initLayers() {
     gameLayer = cv::Layer::create(*fw);
     controlLayer = cv::Layer::create(*fw);
-    hud.init(controlLayer);
-    hud.createHUD();
     handler->init(gameLayer, controlLayer);
+    hud.createHUD();  // the engine's part of init
   }
 
   vnk::EnginePause pause;

@@ -19,8 +19,7 @@ struct SceneWorld : flowtest::FlowWorld {
       return h;
     });
     scene = fw->sceneManager.openScene("scripts/game-scene");
-    hud.init(gameScene.lock()->controlLayer());
-    hud.createHUD();
+    hud.createHUD();  // the engine's part of the flow's init
   }
   void tap(double x, double y) {
     sensors.feed(engine::InputEvent::pointerMove(x, y));
