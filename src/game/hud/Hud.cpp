@@ -60,14 +60,13 @@ std::shared_ptr<cv::Sprite> Hud::sprite(const std::string& frame, double x, doub
 
 std::shared_ptr<cv::Button2> Hud::button(const std::string& frame, double x, double y,
                                          std::function<void()> HudActions::*action) const {
-  auto b = cv::Button2::create(framework_);
-  auto normal = atlas_.newSpriteFromSheet(frame, atlas_.getGameAssetsId());
-  auto pressed = atlas_.newSpriteFromSheet(frame, atlas_.getGameAssetsId());
-  pressed->setColor(kPressedTint, kPressedTint, kPressedTint, 1);
-  b->setButtonImage(normal);
-  b->setButtonImagePressed(pressed);
-  b->setSize(normal->getWidth() * profile_.GLOBAL_SCALE_X(), normal->getHeight() * profile_.GLOBAL_SCALE_Y());
-  b->setPos(x, y);
+  cv::Button2Def def;
+  def.image = atlas_.newSpriteFromSheet(frame, atlas_.getGameAssetsId());
+  def.imagePressed = atlas_.newSpriteFromSheet(frame, atlas_.getGameAssetsId());
+  def.imagePressed->setColor(kPressedTint, kPressedTint, kPressedTint, 1);
+  def.x = x;
+  def.y = y;
+  auto b = cv::Button2::create(framework_, def);
   // The action is looked up at click time, so actions set after createHUD still apply.
   b->setOnClick([this, action](cv::Event&) {
     if (const auto& f = actions_.*action) f();

@@ -156,8 +156,8 @@ TEST(GameHandler, PauseDuringASceneTransitionIsRefused) {
   w.initLayers();
   w.fw->sceneHandlers.add("probe", [] { return std::make_shared<cv::SceneHandler>(); });
   w.fw->sceneManager.openScene("probe");
-  cv::ParamTable slide;
-  slide.set("animation", cv::Value("fade"));
+  cv::SceneRequest slide;
+  slide.transition = "fade";
   w.fw->sceneHandlers.add("next", [] { return std::make_shared<cv::SceneHandler>(); });
   ASSERT_NE(w.fw->sceneManager.openScene("next", slide), nullptr);
   ASSERT_TRUE(w.fw->sceneManager.isTransitioning());

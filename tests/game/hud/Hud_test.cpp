@@ -155,10 +155,10 @@ TEST(Hud, ButtonsCallTheirActions) {
   a.noAds = [&] { called.push_back("noAds"); };
   a.pause = [&] { called.push_back("pause"); };
   w.hudUnderTest.setActions(a);
-  w.hudUnderTest.titleMenu().playButton->dispatchEvent(cv::Button2::EVENT_CLICK);
-  w.hudUnderTest.titleMenu().noAdsButton->dispatchEvent(cv::Button2::EVENT_CLICK);
-  w.hudUnderTest.bar().pauseButton->dispatchEvent(cv::Button2::EVENT_CLICK);
-  w.hudUnderTest.titleMenu().creditButton->dispatchEvent(cv::Button2::EVENT_CLICK);  // no action: nothing
+  w.hudUnderTest.titleMenu().playButton->dispatchEvent(cv::Event::CLICK);
+  w.hudUnderTest.titleMenu().noAdsButton->dispatchEvent(cv::Event::CLICK);
+  w.hudUnderTest.bar().pauseButton->dispatchEvent(cv::Event::CLICK);
+  w.hudUnderTest.titleMenu().creditButton->dispatchEvent(cv::Event::CLICK);  // no action: nothing
   EXPECT_EQ(called, (std::vector<std::string>{"play", "noAds", "pause"}));
 }
 
