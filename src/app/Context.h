@@ -78,6 +78,12 @@ public:
   std::unique_ptr<game::GameAudio> gameAudio;
   std::unique_ptr<game::MusicManager> musicManager;
 
+  // The four atlas sets ("game", "dialog", "menu", "tutorial"), each loaded by the screen that
+  // shows it.
+  std::unique_ptr<game::AtlasSets> atlasSets;
+  // The game engine, made empty here and built by the game scene.
+  std::unique_ptr<game::GameEngine> gameEngine;
+
   // The saved game state and settings.
   vnk::GameState state;
   vnk::GameConfig gameConfig;
@@ -88,13 +94,11 @@ public:
   std::string DIALOG_SCENE;
   std::string GAME_SCENE;
 
-  // The game's atlas sets, the registry of open scenes, the game engine with its hooks into the
-  // screens (engineHooks; the rest of its calls reach otherEngineHooks), the HUD, the social
+  // The registry of open scenes, the game engine's hooks into the screens (engineHooks; the
+  // rest of its calls reach otherEngineHooks), the HUD, the social
   // services, the dialog opener and the game flow. The game flow is declared last so it goes
   // first.
-  std::unique_ptr<game::AtlasSets> atlasSets;
   game::GameScenes gameScenes;
-  std::unique_ptr<game::GameEngine> gameEngine;
   std::unique_ptr<game::GameEngineFlow> gameEngineFlow;
   game::GameEngineHooks otherEngineHooks;
   std::unique_ptr<game::GameSceneHooks> engineHooks;

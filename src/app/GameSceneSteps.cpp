@@ -2,7 +2,6 @@
 
 #include "app/Context.h"
 #include "cv/display/Scene.h"
-#include "game/level/DesignLevelHelper.h"
 #include "game/scene/GameScene.h"
 
 namespace app {
@@ -10,7 +9,6 @@ namespace app {
 namespace {
 
 constexpr const char* kTag = "Startup";
-constexpr const char* kLevelFile = "design-levels/design-levels.json";
 
 // What the title menu's buttons do. The services a desktop lacks only log.
 game::HudActions hudActions(Context& ctx) {
@@ -40,21 +38,7 @@ game::HudActions hudActions(Context& ctx) {
 
 }  // namespace
 
-std::string makeGameModules(Context& ctx) {
-  // Step "asset sets".
-  ctx.atlasSets = std::make_unique<game::AtlasSets>(*ctx.framework, &ctx.engine.log);
-
-  // Step "game engine module", with the level file it plays.
-  game::LevelLoadResult levels =
-      game::DesignLevelHelper::loadJSONData(ctx.engine.environment.resourceDirectory(), kLevelFile);
-  if (!levels.ok() || !levels.levels || levels.levels->empty()) {
-    return levels.error.empty() ? std::string(kLevelFile) + ": holds no level" : levels.error;
-  }
-  ctx.gameEngine = std::make_unique<game::GameEngine>(
-      game::GameEngineServices{*ctx.framework, *ctx.atlasSets, ctx.vnk.VNK, ctx.vnk.VNKTimer, ctx.engine.actionTree,
-                               ctx.engine.random, ctx.vnk.GameData, ctx.state, ctx.gameAudio.get(),
-                               ctx.musicManager.get()},
-      std::move(*levels.levels));
+void makeGameModules(Context& ctx) {
   ctx.gameEngineFlow = std::make_unique<game::GameEngineFlow>(*ctx.gameEngine);
 
   // Step "hud".
@@ -79,11 +63,9 @@ std::string makeGameModules(Context& ctx) {
     return std::make_shared<game::GameScene>(game::GameScene::Services{
         *ctx.framework, *ctx.atlasSets, *ctx.GameHandler, *ctx.gameEngineFlow, ctx.vnk.VNKTimer, ctx.gameScenes});
   });
-  return {};
 }
 
 void openGameScene(Context& ctx) {
-  if (!ctx.GameHandler) return;  // the level file could not be read
   auto scene = ctx.framework->sceneManager.openNextScene(ctx.GAME_SCENE);
   if (!scene) ctx.engine.log.error(kTag, "the game scene could not open");
 }

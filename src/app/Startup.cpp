@@ -166,6 +166,30 @@ void makeGameAudio(StartupRun& run) {
   ctx.musicManager = std::make_unique<game::MusicManager>(*ctx.gameAudio, ctx.vnk.VNK, ctx.engine.random);
 }
 
+// The atlas sets over the framework's resource folder; nothing is loaded until a screen asks.
+void makeAssetSets(StartupRun& run) {
+  Context& ctx = run.ctx;
+  ctx.atlasSets = std::make_unique<game::AtlasSets>(*ctx.framework, &ctx.engine.log);
+}
+
+// The game engine, empty until the game scene builds it; it reads the level file then.
+void makeGameEngine(StartupRun& run) {
+  Context& ctx = run.ctx;
+  game::GameEngineServices services{*ctx.framework,
+                                    *ctx.atlasSets,
+                                    ctx.vnk.VNK,
+                                    ctx.vnk.VNKTimer,
+                                    ctx.engine.actionTree,
+                                    ctx.engine.random,
+                                    ctx.vnk.GameData,
+                                    ctx.state,
+                                    ctx.gameAudio.get(),
+                                    ctx.musicManager.get(),
+                                    ctx.engine.environment.resourceDirectory(),
+                                    &ctx.engine.log};
+  ctx.gameEngine = std::make_unique<game::GameEngine>(services);
+}
+
 void nameScenes(StartupRun& run) {
   Context& ctx = run.ctx;
   ctx.SPLASH_SCENE = "scripts/splash-scene";
@@ -216,11 +240,8 @@ void applySoundSettings(StartupRun& run) {
   ctx.VnKAudio->setMasterSoundVolume(ctx.gameConfig.sfxVolume());
 }
 
-// The game engine over the level file, the HUD, the game flow and the game scene's handler. A
-// broken level file leaves the run without a game scene (the binary then refuses to go on).
-void makeGameSide(StartupRun& run) {
-  if (std::string error = makeGameModules(run.ctx); !error.empty()) run.ctx.engine.log.error(kTag, error);
-}
+// The HUD, the game flow and the game scene's handler over the game engine.
+void makeGameSide(StartupRun& run) { makeGameModules(run.ctx); }
 
 // What runs 0.2 s after the splash scene opens (the service libraries), and 3 s after it (the
 // game scene replaces the splash scene for the rest of the run), in order. The context is whole
@@ -264,7 +285,9 @@ void runStartup(StartupRun& run) {
           {"loop settings", applyLoopSettings},
           {"localisation", startLocalisation},
           {"sound facade", makeSoundFacade},
+          {"asset sets", makeAssetSets},
           {"game audio", makeGameAudio},
+          {"game engine", makeGameEngine},
           {"scene names", nameScenes},
           {"game side", makeGameSide},
           {"application", startApplication},

@@ -29,10 +29,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: %s\n", program, started.error.c_str());
     return 1;
   }
-  if (!started.context->GameHandler) {
-    std::fprintf(stderr, "%s: the game cannot start without its level file (see the log above)\n", program);
-    return 1;
-  }
   engine::Engine& engine = started.context->engine;
   if (!engine.hasWindow()) {
     std::fprintf(stderr, "%s: the window could not be opened (see the log above)\n", program);

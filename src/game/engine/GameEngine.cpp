@@ -29,6 +29,15 @@ void GameEngine::init(std::shared_ptr<cv::Layer> gameLayer, std::shared_ptr<cv::
   audit = services_.gameData.loadAudit().value_or(vnk::Audit{});
   layer = std::move(gameLayer);
   controlLayer = std::move(control);
+  if (designLevels.empty()) {
+    LevelLoadResult read = DesignLevelHelper::getJSONData(services_.resourceRoot);
+    if (read) {
+      designLevels = std::move(*read.levels);
+    } else {
+      levelError_ = read.error;
+      if (services_.log) services_.log->error("GameEngine", read.error);
+    }
+  }
   hooks_->backgroundInit();
   state = GAME_STATE_INIT;
   level = 1;

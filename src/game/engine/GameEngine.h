@@ -5,7 +5,9 @@
 // per-frame method: the world steps itself, contacts arrive as callbacks and every delay is a
 // one-shot timer. What it asks of the HUD, dialogs, services, effects and scenery goes through
 // its hooks; the sounds and the music rotation it calls directly.
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <optional>
 #include <vector>
 
@@ -45,6 +47,8 @@ struct GameEngineServices {
   vnk::GameState& state;
   GameAudio* gameAudio = nullptr;        // none: silent
   MusicManager* musicManager = nullptr;  // none: no music
+  std::filesystem::path resourceRoot;    // where init reads the level file when it has no levels
+  const engine::Log* log = nullptr;
 };
 
 // The stars of a clear: launches used (which bonus launches can push below 0) minus targets;
@@ -53,7 +57,8 @@ int getNumberStar(int totalShoot, int remainShoot, int totalHangTargets);
 
 class GameEngine {
 public:
-  GameEngine(GameEngineServices services, DesignLevelList designLevels);
+  // An engine not yet built; init builds it. Levels given here are played instead of the file's.
+  explicit GameEngine(GameEngineServices services, DesignLevelList designLevels = {});
   ~GameEngine();
   GameEngine(const GameEngine&) = delete;
   GameEngine& operator=(const GameEngine&) = delete;
@@ -63,8 +68,12 @@ public:
   void setHooks(GameEngineHooks* hooks);
   GameEngineHooks& hooks() const { return *hooks_; }
 
-  // Builds everything over the two layers: progress, physics world, HUD, level 1's play field.
+  // Builds everything over the two layers: progress, level file, physics world, HUD, level 1's
+  // play field. A level file that cannot be read is logged, kept in levelError() and leaves the
+  // play field empty.
   void init(std::shared_ptr<cv::Layer> layer, std::shared_ptr<cv::Layer> controlLayer);
+  // Why the level file could not be read; empty when it was.
+  const std::string& levelError() const { return levelError_; }
   // Takes the play field and the world down; harmless when repeated.
   void destroy();
 
@@ -181,6 +190,7 @@ private:
   std::vector<vnk::TimerHandle> flowTimers_;
   vnk::TimerHandle tutorialTimer_;
   bool built_ = false;
+  std::string levelError_;
 };
 
 }  // namespace game

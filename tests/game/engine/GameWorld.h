@@ -107,15 +107,17 @@ inline engine::Vec2 pathPoint(engine::Vec2 finger, int i) {
 inline constexpr engine::Vec2 kShot{-60, 80};
 
 struct GameWorld {
-  explicit GameWorld(const std::vector<std::string>& levels, int width = 1024, int height = 768)
+  // An engine over the given levels; with none it reads the level file under `resources`.
+  explicit GameWorld(const std::vector<std::string>& levels, int width = 1024, int height = 768,
+                     std::filesystem::path resources = testenv::resourceDir())
       : vnk(testenv::iosProfile(width, height)), random(11), timer(actions), gameData(dir.path(), log) {
     fw = std::make_unique<cv::Framework>(actions, vnk, random, nullptr, &log, testenv::resourceDir());
     fw->application.start(testenv::startConfig(vnk));
     atlas = std::make_unique<game::AtlasSets>(*fw, &log);
     EXPECT_TRUE(atlas->loadGameAssets());
     engine = std::make_unique<game::GameEngine>(
-        game::GameEngineServices{*fw, *atlas, vnk, timer, actions, random, gameData, state, nullptr, nullptr},
-        levelList(levels));
+        game::GameEngineServices{*fw, *atlas, vnk, timer, actions, random, gameData, state, nullptr, nullptr, resources, &log},
+        levels.empty() ? game::DesignLevelList{} : levelList(levels));
     engine->setHooks(&hooks);
     engine->init(cv::Layer::create(*fw), cv::Layer::create(*fw));
     state.setIsShowedTutorial(true);
@@ -144,7 +146,8 @@ struct GameWorld {
   // Steps until the released gift leaves the barrel (the pusher's 0.05 s); answers the frames.
   int untilLaunched() {
     int frames = 0;
-    while (!engine->launchers->gift() && frames < 30) {
+    const auto before = engine->launchers->gift();
+    while ((!engine->launchers->gift() || engine->launchers->gift() == before) && frames < 30) {
       step();
       ++frames;
     }
