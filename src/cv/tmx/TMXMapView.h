@@ -88,7 +88,9 @@ public:
   // Every display layer in map order.
   const std::vector<std::shared_ptr<Layer>>& mapLayers() const { return mapLayers_; }
   std::vector<TileLayerView>& layers() { return layers_; }
+  const std::vector<TileLayerView>& layers() const { return layers_; }
   std::vector<ObjectLayerView>& objectLayers() { return objectLayers_; }
+  const std::vector<ObjectLayerView>& objectLayers() const { return objectLayers_; }
   Framework& framework() const { return *framework_; }
 
 protected:
