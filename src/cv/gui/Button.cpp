@@ -11,6 +11,18 @@ Button::Button(Framework& framework) : Component(framework) { themeName_ = "Butt
 
 Button::~Button() = default;
 
+std::shared_ptr<Button> Button::create(Framework& framework, const ButtonDef& def) {
+  auto button = make<Button>(framework, {});
+  button->apply(def);
+  button->setToggle(def.toggle);
+  button->setSkinResizable(def.skinResizable);
+  if (!def.text.empty()) button->setText(def.text);
+  if (def.onClick) button->setOnClick(def.onClick);
+  if (def.onButtonDown) button->setOnButtonDown(def.onButtonDown);
+  if (def.onButtonUp) button->setOnButtonUp(def.onButtonUp);
+  return button;
+}
+
 std::shared_ptr<Button> Button::create(Framework& framework, const ParamTable& params) {
   return make<Button>(framework, params);
 }
@@ -37,8 +49,7 @@ void Button::updateDisplay() {
 }
 
 void Button::resizeHandler(Event& e) {
-  const auto& r = std::any_cast<const Resize&>(e.data);
-  const double w = r.newWidth, h = r.newHeight;
+  const double w = e.size.newWidth, h = e.size.newHeight;
   // Both children are placed by their centres: the skin covers the button, the label sits in
   // the padded inner rectangle.
   background_->setSize(w, h);
@@ -63,14 +74,14 @@ void Button::doDownButton() {
   if (selected_) return;
   selected_ = true;
   setCurrentState(STATE_SELECTED);
-  dispatchEvent(EVENT_BUTTON_DOWN);
+  dispatchEvent(Event::BUTTON_DOWN);
 }
 
 void Button::doUpButton() {
   if (!selected_) return;
   selected_ = false;
   setCurrentState(STATE_NORMAL);
-  dispatchEvent(EVENT_BUTTON_UP);
+  dispatchEvent(Event::BUTTON_UP);
 }
 
 void Button::enabledChangedHandler(Event&) {
@@ -106,7 +117,7 @@ void Button::touchUpHandler(Event& e) {
   if (!touching_) return;
   release();
   doUpButton();
-  dispatchEvent(EVENT_CLICK);
+  dispatchEvent(Event::CLICK);
 }
 
 void Button::touchMoveHandler(Event& e) {
@@ -116,14 +127,14 @@ void Button::touchMoveHandler(Event& e) {
   release();
   if (toggle_) return;
   doUpButton();
-  dispatchEvent(EVENT_CANCEL);
+  dispatchEvent(Event::CANCEL);
 }
 
 void Button::touchCancelHandler(Event&) {
   if (toggle_) return;
   release();
   doUpButton();
-  dispatchEvent(EVENT_CANCEL);
+  dispatchEvent(Event::CANCEL);
 }
 
 bool Button::callSetter(const std::string& name, std::span<const Value> args) {

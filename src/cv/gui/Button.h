@@ -8,25 +8,32 @@
 #include <string>
 
 #include "cv/gui/Component.h"
+#include "cv/gui/ComponentDef.h"
 
 namespace cv {
 
 class NinePatch;
 class TextLabel;
 
+// What a button is made with, besides the component's fields.
+struct ButtonDef : ComponentDef {
+  std::string text;
+  bool toggle = false;
+  bool skinResizable = true;
+  EventCallback onClick;
+  EventCallback onButtonDown;
+  EventCallback onButtonUp;
+};
+
 class Button : public Component {
 public:
   static constexpr const char* STATE_SELECTED = "selected";
   static constexpr const char* STATE_OVER = "over";
-  static constexpr const char* EVENT_CLICK = Event::CLICK;
-  static constexpr const char* EVENT_CANCEL = Event::CANCEL;
-  static constexpr const char* EVENT_BUTTON_UP = Event::BUTTON_UP;
-  static constexpr const char* EVENT_BUTTON_DOWN = Event::BUTTON_DOWN;
-
   explicit Button(Framework& framework);
   ~Button() override;
-  // A button configured from the table (keys text, toggle, skinResizable, onClick, ...).
-  static std::shared_ptr<Button> create(Framework& framework, const ParamTable& params = {});
+  static std::shared_ptr<Button> create(Framework& framework, const ButtonDef& def = {});
+  // A button from a table read from outside (keys text, toggle, skinResizable, onClick, ...).
+  static std::shared_ptr<Button> create(Framework& framework, const ParamTable& params);
 
   void setText(const std::string& text);
   const std::string& getText() const { return text_; }
@@ -37,9 +44,9 @@ public:
   void setSkinResizable(bool value);
   bool isSkinResizable() const { return skinResizable_; }
 
-  void setOnClick(EventCallback f) { setEventListener(EVENT_CLICK, std::move(f)); }
-  void setOnButtonDown(EventCallback f) { setEventListener(EVENT_BUTTON_DOWN, std::move(f)); }
-  void setOnButtonUp(EventCallback f) { setEventListener(EVENT_BUTTON_UP, std::move(f)); }
+  void setOnClick(EventCallback f) { setEventListener(Event::CLICK, std::move(f)); }
+  void setOnButtonDown(EventCallback f) { setEventListener(Event::BUTTON_DOWN, std::move(f)); }
+  void setOnButtonUp(EventCallback f) { setEventListener(Event::BUTTON_UP, std::move(f)); }
 
   // Goes down (selected, "buttonDown") when not selected.
   void doDownButton();

@@ -14,6 +14,16 @@ Joystick::Joystick(Framework& framework) : Component(framework) { themeName_ = "
 
 Joystick::~Joystick() = default;
 
+std::shared_ptr<Joystick> Joystick::create(Framework& framework, const JoystickDef& def) {
+  auto stick = make<Joystick>(framework, {});
+  stick->apply(def);
+  stick->setStickMode(def.stickMode);
+  if (def.onStickChanged) stick->setOnStickChanged(def.onStickChanged);
+  stick->validateDisplay();
+  stick->setCenterKnob();
+  return stick;
+}
+
 std::shared_ptr<Joystick> Joystick::create(Framework& framework, const ParamTable& params) {
   auto stick = make<Joystick>(framework, params);
   stick->validateDisplay();

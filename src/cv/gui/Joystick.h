@@ -8,10 +8,17 @@
 #include <string>
 
 #include "cv/gui/Component.h"
+#include "cv/gui/ComponentDef.h"
 
 namespace cv {
 
 class Sprite;
+
+// What a joystick is made with, besides the component's fields.
+struct JoystickDef : ComponentDef {
+  std::string stickMode = "analog";
+  EventCallback onStickChanged;
+};
 
 class Joystick : public Component {
 public:
@@ -35,7 +42,9 @@ public:
 
   explicit Joystick(Framework& framework);
   ~Joystick() override;
-  static std::shared_ptr<Joystick> create(Framework& framework, const ParamTable& params = {});
+  static std::shared_ptr<Joystick> create(Framework& framework, const JoystickDef& def = {});
+  // A joystick from a table read from outside (keys stickMode, onStickChanged, ...).
+  static std::shared_ptr<Joystick> create(Framework& framework, const ParamTable& params);
 
   void setStickMode(const std::string& mode) { stickMode_ = mode; }
   const std::string& getStickMode() const { return stickMode_; }

@@ -15,6 +15,16 @@ MessageBox::~MessageBox() {
   if (popOut_) popOut_->stop();
 }
 
+std::shared_ptr<MessageBox> MessageBox::create(Framework& framework, const MessageBoxDef& def) {
+  auto box = make<MessageBox>(framework, {});
+  box->apply(def);
+  if (!def.text.empty()) box->setText(def.text);
+  if (def.onMessageShow) box->setOnMessageShow(def.onMessageShow);
+  if (def.onMessageEnd) box->setOnMessageEnd(def.onMessageEnd);
+  if (def.onMessageHide) box->setOnMessageHide(def.onMessageHide);
+  return box;
+}
+
 std::shared_ptr<MessageBox> MessageBox::create(Framework& framework, const ParamTable& params) {
   return make<MessageBox>(framework, params);
 }

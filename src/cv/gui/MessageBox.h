@@ -14,6 +14,14 @@ class Animation;
 class TextLabel;
 class TextSpool;
 
+// What a message box is made with, besides the component's fields.
+struct MessageBoxDef : ComponentDef {
+  std::string text;
+  EventCallback onMessageShow;
+  EventCallback onMessageEnd;
+  EventCallback onMessageHide;
+};
+
 class MessageBox : public Panel {
 public:
   static constexpr const char* EVENT_MESSAGE_SHOW = "messageShow";
@@ -25,7 +33,9 @@ public:
 
   explicit MessageBox(Framework& framework);
   ~MessageBox() override;
-  static std::shared_ptr<MessageBox> create(Framework& framework, const ParamTable& params = {});
+  static std::shared_ptr<MessageBox> create(Framework& framework, const MessageBoxDef& def = {});
+  // A message box from a table read from outside (keys text, size, ...).
+  static std::shared_ptr<MessageBox> create(Framework& framework, const ParamTable& params);
 
   // Shows the box from the first page, revealing it once the pop-in completes ("messageShow").
   void show();

@@ -9,6 +9,12 @@ Panel::Panel(Framework& framework) : Component(framework) { themeName_ = "Panel"
 
 Panel::~Panel() = default;
 
+std::shared_ptr<Panel> Panel::create(Framework& framework, const ComponentDef& def) {
+  auto panel = make<Panel>(framework, {});
+  panel->apply(def);
+  return panel;
+}
+
 std::shared_ptr<Panel> Panel::create(Framework& framework, const ParamTable& params) { return make<Panel>(framework, params); }
 
 void Panel::createChildren() {
@@ -22,10 +28,9 @@ void Panel::updateDisplay() {
 }
 
 void Panel::resizeHandler(Event& e) {
-  const auto& r = std::any_cast<const Resize&>(e.data);
   // Placed by its centre, so it covers the panel's bounds.
-  background_->setSize(r.newWidth, r.newHeight);
-  background_->setPos(r.newWidth / 2, r.newHeight / 2);
+  background_->setSize(e.size.newWidth, e.size.newHeight);
+  background_->setPos(e.size.newWidth / 2, e.size.newHeight / 2);
 }
 
 }  // namespace cv

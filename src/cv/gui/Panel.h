@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "cv/gui/Component.h"
+#include "cv/gui/ComponentDef.h"
 
 namespace cv {
 
@@ -12,7 +13,9 @@ class Panel : public Component {
 public:
   explicit Panel(Framework& framework);
   ~Panel() override;
-  static std::shared_ptr<Panel> create(Framework& framework, const ParamTable& params = {});
+  static std::shared_ptr<Panel> create(Framework& framework, const ComponentDef& def = {});
+  // A panel from a table read from outside.
+  static std::shared_ptr<Panel> create(Framework& framework, const ParamTable& params);
 
   const std::shared_ptr<NinePatch>& background() const { return background_; }
 

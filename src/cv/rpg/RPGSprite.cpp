@@ -99,7 +99,7 @@ std::optional<bool> RPGSprite::moveMapLoc(Direction direction) {
   Cell next = getNextMapLoc();
   Cell size = getMapSize();
   if (mapView_->collisionWith(this, next.x, next.y, size.x, size.y)) {
-    dispatchEvent(EVENT_MOVE_COLLISION, MoveCollision{next.x, next.y});
+    dispatchEvent(Event::MOVE_COLLISION, MoveCollision{next.x, next.y});
     onMoveCollision();
     return false;
   }
@@ -110,7 +110,7 @@ std::optional<bool> RPGSprite::moveMapLoc(Direction direction) {
   currentMoveCount_ = std::max(1, static_cast<int>(std::ceil(tile / moveSpeed_ - 1e-9)));
   engine::Vec2 at = getLoc();
   stepEnd_ = {at.x + d.x * mapTileWidth, at.y + d.y * mapTileHeight};
-  if (hasEventListener(EVENT_MOVE_STARTED)) dispatchEvent(EVENT_MOVE_STARTED);
+  if (hasEventListener(Event::MOVE_STARTED)) dispatchEvent(Event::MOVE_STARTED);
   onMoveStarted();
   return true;
 }
@@ -121,7 +121,7 @@ void RPGSprite::moveStep() {
   engine::Vec2 at = getLoc();
   if (--currentMoveCount_ == 0) {
     setLoc(stepEnd_.x, stepEnd_.y);
-    if (hasEventListener(EVENT_MOVE_FINISHED)) dispatchEvent(EVENT_MOVE_FINISHED);
+    if (hasEventListener(Event::MOVE_FINISHED)) dispatchEvent(Event::MOVE_FINISHED);
     onMoveFinished();
   } else {
     setLoc(at.x + currentMoveX_, at.y + currentMoveY_);

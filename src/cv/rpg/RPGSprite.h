@@ -35,9 +35,7 @@ public:
   };
   using Hook = std::function<void(RPGSprite&)>;
 
-  static constexpr const char* EVENT_MOVE_STARTED = "moveStarted";
-  static constexpr const char* EVENT_MOVE_FINISHED = "moveFinished";
-  static constexpr const char* EVENT_MOVE_COLLISION = "moveCollision";
+  // Steps report Event::MOVE_STARTED, MOVE_FINISHED and MOVE_COLLISION, and event tiles this.
   static constexpr const char* EVENT_MOVE_ON_TILE = "moveOnTile";
   static constexpr double MOVE_SPEED = 2;
   static constexpr const char* MOVE_NONE = "noneMove";

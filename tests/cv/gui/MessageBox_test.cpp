@@ -14,7 +14,10 @@ using cv::MessageBox;
 struct BoxWorld {
   explicit BoxWorld(const std::string& text, double w = 400, double h = 120) {
     world.fw->resourceManager.addPath(BW_RESOURCE_DIR);
-    box = MessageBox::create(*world.fw, {{"size", cv::Value::list({w, h})}, {"text", text}});
+    cv::MessageBoxDef def;
+    def.size = engine::Vec2{w, h};
+    def.text = text;
+    box = MessageBox::create(*world.fw, def);
     for (const char* type : {MessageBox::EVENT_MESSAGE_SHOW, MessageBox::EVENT_MESSAGE_END, MessageBox::EVENT_MESSAGE_HIDE}) {
       box->addEventListener(type, [this, type](cv::Event&) { heard.emplace_back(type); });
     }
@@ -100,6 +103,26 @@ TEST(MessageBox, TextStylesAndInset) {
   EXPECT_DOUBLE_EQ(b.box->label()->getWidth(), 365);
   EXPECT_DOUBLE_EQ(b.box->label()->getLoc().x, 20 + 182.5);
   EXPECT_DOUBLE_EQ(b.box->background()->getWidth(), 400);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Panel, BackgroundCoversThePanelInItsThemeColour) {
+  cvtest::WidgetWorld world;
+  world.fw->resourceManager.addPath(BW_RESOURCE_DIR);
+  cv::ComponentDef def;
+  def.size = engine::Vec2{120, 80};
+  auto panel = cv::Panel::create(*world.fw, def);
+  world.step();
+  EXPECT_DOUBLE_EQ(panel->background()->getWidth(), 120);
+  EXPECT_DOUBLE_EQ(panel->background()->getHeight(), 80);
+  EXPECT_DOUBLE_EQ(panel->background()->getLoc().x, 60);
+  EXPECT_EQ(panel->background()->getTexturePath(), "skins/panel.png");
+  panel->setEnabled(false);
+  world.step();
+  EXPECT_FLOAT_EQ(panel->background()->getColor().r, 0.5f);
 }
 
 }  // namespace

@@ -29,10 +29,12 @@ class StockButtonTouches : public testing::TestWithParam<ButtonCase> {};
 TEST_P(StockButtonTouches, SendTheirEventsInOrder) {
   cvtest::WidgetWorld w;
   w.fw->resourceManager.addPath(BW_RESOURCE_DIR);
-  auto b = cv::Button::create(*w.fw, {{"toggle", GetParam().toggle}, {"text", "OK"}});
+  cv::ButtonDef def;
+  def.toggle = GetParam().toggle;
+  def.text = "OK";
+  auto b = cv::Button::create(*w.fw, def);
   std::vector<std::string> heard;
-  for (const char* type : {cv::Button::EVENT_BUTTON_DOWN, cv::Button::EVENT_BUTTON_UP, cv::Button::EVENT_CLICK,
-                           cv::Button::EVENT_CANCEL}) {
+  for (const char* type : {cv::Event::BUTTON_DOWN, cv::Event::BUTTON_UP, cv::Event::CLICK, cv::Event::CANCEL}) {
     b->addEventListener(type, [&heard, type](cv::Event&) { heard.emplace_back(type); });
   }
   for (const Touch& t : GetParam().touches) {
@@ -77,7 +79,9 @@ struct ButtonWorld {
 
 TEST(StockButton, LabelIsInsetByThePaddingAndTheSkinCoversTheButton) {
   ButtonWorld bw;
-  auto b = cv::Button::create(*bw.w.fw, {{"size", cv::Value::list({200, 60})}});
+  cv::ButtonDef def;
+  def.size = engine::Vec2{200, 60};
+  auto b = cv::Button::create(*bw.w.fw, def);
   bw.w.step();
   // Default padding: left 10, top 5, right 10, bottom 8.
   EXPECT_DOUBLE_EQ(b->label()->getWidth(), 180);
@@ -91,7 +95,9 @@ TEST(StockButton, LabelIsInsetByThePaddingAndTheSkinCoversTheButton) {
 
 TEST(StockButton, StatesDrawTheirSkinAndAFixedSkinSizesTheButton) {
   ButtonWorld bw;
-  auto b = cv::Button::create(*bw.w.fw, {{"size", cv::Value::list({300, 90})}});
+  // A table read from outside reaches the same setters.
+  auto b = cv::Button::create(*bw.w.fw, cv::ParamTable{{"size", cv::Value::list({300, 90})}, {"text", "Go"}});
+  EXPECT_EQ(b->getText(), "Go");
   bw.w.step();
   EXPECT_EQ(b->background()->getTexturePath(), "skins/button-normal.png");
   b->doDownButton();

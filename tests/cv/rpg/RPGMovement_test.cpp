@@ -81,7 +81,7 @@ TEST_P(RPGStep, TakesWholeFramesAndEndsExactlyOnTheNextCell) {
   ASSERT_TRUE(w.player);
   w.player->setMoveSpeed(c.speed);
   int finished = 0;
-  w.player->addEventListener(cv::RPGSprite::EVENT_MOVE_FINISHED, [&finished](cv::Event&) { ++finished; });
+  w.player->addEventListener(cv::Event::MOVE_FINISHED, [&finished](cv::Event&) { ++finished; });
   engine::Vec2 start = w.player->getLoc();
   cv::RPGSprite::Cell cell = w.player->getMapLoc();
   EXPECT_EQ(w.player->moveMapLoc(c.dir), true);
@@ -120,7 +120,7 @@ TEST(RPGMovement, ABlockedStepTurnsReportsTheCellAndStays) {
   ASSERT_EQ(w.player->moveMapRight(), true);
   w.frames(16);
   std::vector<std::pair<int, int>> hits;
-  w.player->addEventListener(cv::RPGSprite::EVENT_MOVE_COLLISION, [&hits](cv::Event& e) {
+  w.player->addEventListener(cv::Event::MOVE_COLLISION, [&hits](cv::Event& e) {
     auto c = std::any_cast<cv::RPGSprite::MoveCollision>(e.data);
     hits.emplace_back(c.collisionMapX, c.collisionMapY);
   });
