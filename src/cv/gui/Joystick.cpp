@@ -19,16 +19,20 @@ std::shared_ptr<Joystick> Joystick::create(Framework& framework, const JoystickD
   stick->apply(def);
   stick->setStickMode(def.stickMode);
   if (def.onStickChanged) stick->setOnStickChanged(def.onStickChanged);
-  stick->validateDisplay();
-  stick->setCenterKnob();
+  stick->centreAtOnce();
   return stick;
 }
 
 std::shared_ptr<Joystick> Joystick::create(Framework& framework, const ParamTable& params) {
   auto stick = make<Joystick>(framework, params);
-  stick->validateDisplay();
-  stick->setCenterKnob();
+  stick->centreAtOnce();
   return stick;
+}
+
+void Joystick::centreAtOnce() {
+  // The base gives the stick its size, so it is drawn before the knob can be centred.
+  validateDisplay();
+  setCenterKnob();
 }
 
 void Joystick::createChildren() {

@@ -75,6 +75,7 @@ protected:
   void touchCancelHandler(Event& e) override;
 
 private:
+  void centreAtOnce();
   engine::Vec2 toStick(double worldX, double worldY) const;
 
   bool touchDown_ = false;

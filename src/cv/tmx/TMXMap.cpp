@@ -34,22 +34,35 @@ const std::vector<std::string>& TMXMap::ATTRIBUTE_NAMES() {
 
 void TMXMap::forget(const std::shared_ptr<TMXMapLayer>& entry) { removeFrom(allLayers, entry); }
 
-void TMXMap::addLayer(const std::shared_ptr<TMXLayer>& layer) {
-  layer->tmxMap = this;
-  layers.push_back(layer);
-  allLayers.push_back(layer);
+// Tile layers and object groups are each kept in their own list and, in document order, in
+// allLayers.
+template <class T>
+void TMXMap::addEntry(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>& entry) {
+  entry->tmxMap = this;
+  list.push_back(entry);
+  allLayers.push_back(entry);
 }
 
-std::size_t TMXMap::removeLayer(const std::shared_ptr<TMXLayer>& layer) {
-  forget(layer);
-  return removeFrom(layers, layer);
+template <class T>
+std::size_t TMXMap::removeEntry(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>& entry) {
+  forget(entry);
+  return removeFrom(list, entry);
 }
 
-std::shared_ptr<TMXLayer> TMXMap::removeLayerAt(std::size_t index) {
-  auto layer = removeAt(layers, index);
-  if (layer) forget(layer);
-  return layer;
+template <class T>
+std::shared_ptr<T> TMXMap::removeEntryAt(std::vector<std::shared_ptr<T>>& list, std::size_t index) {
+  auto entry = removeAt(list, index);
+  if (entry) forget(entry);
+  return entry;
 }
+
+void TMXMap::addLayer(const std::shared_ptr<TMXLayer>& layer) { addEntry(layers, layer); }
+std::size_t TMXMap::removeLayer(const std::shared_ptr<TMXLayer>& layer) { return removeEntry(layers, layer); }
+std::shared_ptr<TMXLayer> TMXMap::removeLayerAt(std::size_t index) { return removeEntryAt(layers, index); }
+
+void TMXMap::addObjectGroup(const std::shared_ptr<TMXObjectGroup>& group) { addEntry(objectGroups, group); }
+std::size_t TMXMap::removeObjectGroup(const std::shared_ptr<TMXObjectGroup>& group) { return removeEntry(objectGroups, group); }
+std::shared_ptr<TMXObjectGroup> TMXMap::removeObjectGroupAt(std::size_t index) { return removeEntryAt(objectGroups, index); }
 
 void TMXMap::addTileset(const std::shared_ptr<TMXTileset>& tileset) {
   tileset->tmxMap = this;
@@ -59,23 +72,6 @@ void TMXMap::addTileset(const std::shared_ptr<TMXTileset>& tileset) {
 std::size_t TMXMap::removeTileset(const std::shared_ptr<TMXTileset>& tileset) { return removeFrom(tilesets, tileset); }
 
 std::shared_ptr<TMXTileset> TMXMap::removeTilesetAt(std::size_t index) { return removeAt(tilesets, index); }
-
-void TMXMap::addObjectGroup(const std::shared_ptr<TMXObjectGroup>& group) {
-  group->tmxMap = this;
-  objectGroups.push_back(group);
-  allLayers.push_back(group);
-}
-
-std::size_t TMXMap::removeObjectGroup(const std::shared_ptr<TMXObjectGroup>& group) {
-  forget(group);
-  return removeFrom(objectGroups, group);
-}
-
-std::shared_ptr<TMXObjectGroup> TMXMap::removeObjectGroupAt(std::size_t index) {
-  auto group = removeAt(objectGroups, index);
-  if (group) forget(group);
-  return group;
-}
 
 std::shared_ptr<TMXLayer> TMXMap::findLayerByName(const std::string& name) const {
   for (const auto& layer : layers) {

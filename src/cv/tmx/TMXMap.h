@@ -54,6 +54,12 @@ public:
 
 private:
   void forget(const std::shared_ptr<TMXMapLayer>& entry);
+  template <class T>
+  void addEntry(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>& entry);
+  template <class T>
+  std::size_t removeEntry(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>& entry);
+  template <class T>
+  std::shared_ptr<T> removeEntryAt(std::vector<std::shared_ptr<T>>& list, std::size_t index);
 };
 
 }  // namespace cv

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TmxFixture.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -8,12 +10,7 @@
 
 namespace {
 
-std::string fixture(const std::string& name) {
-  std::ifstream in(std::string(BW_TEST_DATA_DIR) + "/cv/tmx/" + name, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using cvtest::tmxFixture;
 
 // A one-layer map around the given data element.
 std::string oneLayer(const std::string& data, int width = 1, int height = 1) {
@@ -29,7 +26,7 @@ cv::TMXMap load(const std::string& text) {
 }
 
 TEST(TMXMapLoader, FourEncodingsOfOneLayerGiveEqualTiles) {
-  cv::TMXMap map = load(fixture("encodings.tmx"));
+  cv::TMXMap map = load(tmxFixture("encodings.tmx"));
   const std::vector<std::uint32_t> expected{1, 2, 0, 3, 4, 5, 6, 0, 0, 7, 9, 10};
   for (const char* name : {"xml", "csv", "base64", "zlib"}) {
     auto layer = map.findLayerByName(name);
@@ -42,7 +39,7 @@ TEST(TMXMapLoader, FourEncodingsOfOneLayerGiveEqualTiles) {
 }
 
 TEST(TMXMapLoader, ReadsMapTilesetsObjectsAndPropertiesInDocumentOrder) {
-  cv::TMXMap map = load(fixture("encodings.tmx"));
+  cv::TMXMap map = load(tmxFixture("encodings.tmx"));
   EXPECT_EQ(map.width, 4);
   EXPECT_EQ(map.tilewidth, 32);
   EXPECT_EQ(map.orientation, "orthogonal");
@@ -141,7 +138,7 @@ TEST(TMXLayer, CellsCountFromOneAndSetGidChecksBounds) {
 }
 
 TEST(TMXMap, RemovingAnEntryAnswersItsPlaceAndDropsItFromAllLayers) {
-  cv::TMXMap map = load(fixture("encodings.tmx"));
+  cv::TMXMap map = load(tmxFixture("encodings.tmx"));
   auto csv = map.findLayerByName("csv");
   EXPECT_EQ(map.removeLayer(csv), 2u);
   EXPECT_EQ(map.removeLayer(csv), 0u);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TmxFixture.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -17,12 +19,7 @@
 
 namespace {
 
-std::string fixture(const std::string& name) {
-  std::ifstream in(std::string(BW_TEST_DATA_DIR) + "/cv/tmx/" + name, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using cvtest::tmxFixture;
 
 // A map of w by h cells of 32 pixels, every cell showing tile 1 of one 64x64 tileset, and a
 // 32x48 tile object at (64, 128).
@@ -59,7 +56,7 @@ struct MapWorld {
 
 TEST(TMXMapView, HiddenLayersGetNoDisplayLayerWhileObjectGroupsAlwaysDo) {
   MapWorld w;
-  w.load(fixture("encodings.tmx"));
+  w.load(tmxFixture("encodings.tmx"));
   std::vector<std::string> shown;
   for (const auto& l : w.view->layers()) shown.push_back(l.mapLayer->name);
   EXPECT_EQ(shown, (std::vector<std::string>{"xml", "csv", "base64"}));  // zlib: visible 0; "12": property false
@@ -73,7 +70,7 @@ TEST(TMXMapView, HiddenLayersGetNoDisplayLayerWhileObjectGroupsAlwaysDo) {
 
 TEST(TMXMapView, ALayerMixingTwoTilesetsShowsEachCellInExactlyOneRenderer) {
   MapWorld w;
-  auto map = w.load(fixture("encodings.tmx"));
+  auto map = w.load(tmxFixture("encodings.tmx"));
   auto* layer = w.view->findLayerByName("csv");
   ASSERT_TRUE(layer);
   ASSERT_EQ(layer->tilesetRenderers.size(), 2u);  // two tilesets of one name stay apart
@@ -94,7 +91,7 @@ TEST(TMXMapView, ALayerMixingTwoTilesetsShowsEachCellInExactlyOneRenderer) {
 
 TEST(TMXMapView, UpdateGidMovesACellBetweenRenderersAndEmptiesIt) {
   MapWorld w;
-  w.load(fixture("encodings.tmx"));
+  w.load(tmxFixture("encodings.tmx"));
   auto* layer = w.view->findLayerByName("xml");
   ASSERT_TRUE(layer);
   w.view->updateGid(*layer, 1, 1, 10);
