@@ -1,0 +1,101 @@
+#include "cv/display/Particles.h"
+
+#include <filesystem>
+
+#include "cv/core/Assert.h"
+#include "cv/core/Framework.h"
+#include "cv/display/Layer.h"
+#include "engine/action/ActionTree.h"
+#include "engine/action/Timer.h"
+#include "engine/gfx/Layer.h"
+#include "engine/gfx/QuadDeck.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/particles/ParticleSystem.h"
+
+namespace cv {
+
+Particles::Particles(Framework& framework) : DisplayObject(framework), system_(engine::ParticleSystem::create()) {}
+
+Particles::~Particles() {
+  if (timer_) timer_->stop();
+  if (emitter_) emitter_->stop();
+  system_->stop();
+}
+
+std::shared_ptr<Particles> Particles::create(Framework& framework, const ParamTable& params) {
+  return make<Particles>(framework, params);
+}
+
+void Particles::init(const ParamTable& params) {
+  DisplayObject::init(params);
+  deck_ = engine::QuadDeck::create();
+  deck_->setRect({-0.5, -0.5, 0.5, 0.5});
+  deck_->setUVRect({0, 0, 1, 1});
+  system_->setDeck(deck_);
+  system_->setParent(self());
+  copyParams(params);
+}
+
+ParticlesLoadResult Particles::fromPex(Framework& framework, const std::string& particleName) {
+  const ResourceManager& resources = framework.resourceManager;
+  std::string path = resources.getFilePath(particleName);
+  std::string error;
+  engine::PexDescription pex = engine::PexDescription::load(resources.absolutePath(path), error);
+  if (!error.empty()) return {nullptr, error};
+
+  // Designer files name their texture beside themselves.
+  std::string folder = std::filesystem::path(path).parent_path().generic_string();
+  std::string texture = pex.textureName;
+  if (!folder.empty()) texture = resources.getFilePath(folder + "/" + pex.textureName, pex.textureName);
+  auto p = create(framework, {{"texture", texture}});
+
+  p->system_->reserveParticles(pex.maxParticles, engine::PexDescription::registerCount());
+  p->system_->reserveSprites(pex.maxParticles);
+  p->system_->reserveStates(1);
+  p->system_->setBlendMode(pex.blendMode());
+  p->state_ = pex.makeState();
+  p->emitter_ = engine::ParticleEmitter::create(p->system_);
+  p->emitter_->setLoc({0, 0});
+  p->emitter_->setEmission(pex.emissionCount(), pex.emissionCount());
+  p->emitter_->setFrequency(pex.emissionPeriod(), pex.emissionPeriod());
+  p->emitter_->setRect(pex.emissionRect());
+  if (pex.duration > -1) {
+    p->timer_ = engine::Timer::create(pex.duration, engine::TimerMode::Once);
+    std::weak_ptr<Particles> weak = p;
+    p->timer_->setOnEnd([weak] {
+      if (auto self = weak.lock()) self->stopParticle();
+    });
+  }
+  p->system_->setState(1, p->state_);
+  p->plugin_ = std::move(pex);
+  return {p, {}};
+}
+
+void Particles::startParticle() {
+  require(emitter_ != nullptr, "startParticle needs a system made by fromPex");
+  engine::ActionTree& actions = framework().actions();
+  system_->start(actions);
+  emitter_->start(actions);
+  if (timer_) timer_->attach(actions.root());
+}
+
+void Particles::stopParticle() {
+  require(emitter_ != nullptr, "stopParticle needs a system made by fromPex");
+  emitter_->stop();
+  if (timer_) timer_->stop();
+}
+
+void Particles::setLayer(const std::shared_ptr<Layer>& layer) {
+  if (auto old = getLayer()) old->engineLayer()->removeProp(*system_);
+  DisplayObject::setLayer(layer);
+  if (layer) layer->engineLayer()->insertProp(system_);
+}
+
+void Particles::applyTexture(const std::shared_ptr<engine::Texture>& texture) { deck_->setTexture(texture); }
+
+bool Particles::callSetter(const std::string& name, std::span<const Value> args) {
+  if (callTextureSetter(name, args)) return true;
+  return DisplayObject::callSetter(name, args);
+}
+
+}  // namespace cv

@@ -1,0 +1,42 @@
+#pragma once
+// Small text utilities: numbers from texts, colour texts, splitting by plain delimiters, name:value
+// tables and a reversible character shift (a toy, never used to protect anything).
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cv/lang/Value.h"
+
+namespace cv {
+
+class StringExt {
+public:
+  // The number the whole text reads as, else the text itself.
+  static Value toNumber(std::string_view s);
+  // The number's text with "0" put in front up to l characters; a longer text is kept whole.
+  static std::string fromNumberWithZeros(double n, std::size_t l);
+  // Red, green and blue in [0, 1] from a "#RRGGBB" text (the first character is skipped); none
+  // when the text is too short or not hexadecimal.
+  static std::optional<std::array<double, 3>> hexToRGB(std::string_view s);
+  // The pieces between plain occurrences of delim, empty pieces included; an empty delimiter
+  // gives the whole text as one piece. With toNumber, each piece goes through toNumber.
+  static std::vector<Value> split(std::string_view s, std::string_view delim, bool toNumber = false);
+  // Entries of "name:value" pieces split by the delimiter; pieces of another form are skipped.
+  static std::map<std::string, Value> toTable(std::string_view s, std::string_view delimiter = " ");
+  // The words rejoined with the line mark after every k-th word (k = ceil(words / numLines)),
+  // ending with one space.
+  static std::string splitToLines(std::string_view s, int numLines = 2, std::string_view delim = "#");
+  // A marker character of the shift followed by every byte raised by it, modulo 256.
+  static std::string encrypt(std::string_view str, int code);
+  // The bytes after the marker lowered by the shift it encodes; empty for an empty text.
+  static std::string decrypt(std::string_view str);
+
+  // The character the shift marker counts from.
+  static constexpr unsigned char SHIFT_BASE = '0';
+};
+
+}  // namespace cv

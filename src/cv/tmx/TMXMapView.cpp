@@ -1,0 +1,225 @@
+#include "cv/tmx/TMXMapView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "cv/core/Assert.h"
+#include "cv/core/Framework.h"
+#include "cv/display/Group.h"
+#include "cv/display/Layer.h"
+#include "cv/display/MapSprite.h"
+#include "cv/tmx/SheetAnimsParser.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/Layer.h"
+#include "engine/gfx/Texture.h"
+
+namespace cv {
+
+namespace {
+
+// Tile columns and rows of a tileset image.
+std::pair<int, int> gridOf(const TMXTileset& ts, const engine::Texture& tex) {
+  auto fit = [&](double size, double tile) {
+    return tile > 0 ? std::max(0, static_cast<int>(std::floor((size - 2 * ts.margin + ts.spacing) / (tile + ts.spacing)))) : 0;
+  };
+  return {fit(tex.width(), ts.tilewidth), fit(tex.height(), ts.tileheight)};
+}
+
+// The tile number of a gid in the tileset, 0 when the gid belongs to no tile of it.
+int tileNumber(const TMXTileset& ts, std::uint32_t gid, int tileCount) {
+  std::int64_t n = ts.getTileIndexByGid(gid);
+  return gid != 0 && n >= 1 && n <= tileCount ? static_cast<int>(n) : 0;
+}
+
+}  // namespace
+
+TMXMapView::TMXMapView(Framework& framework, std::string resourceDirectory)
+    : framework_(&framework), resourceDirectory_(std::move(resourceDirectory)) {}
+
+TMXMapView::~TMXMapView() = default;
+
+std::shared_ptr<Layer> TMXMapView::newLayer() {
+  auto layer = Layer::create(*framework_);
+  layer->setOffset(-1, 1);  // map pixels run from the view's top-left corner
+  layer->engineLayer()->setCamera(camera_);
+  mapLayers_.push_back(layer);
+  return layer;
+}
+
+void TMXMapView::loadMap(std::shared_ptr<TMXMap> tmxMap) {
+  tmxMap_ = std::move(tmxMap);
+  camera_ = engine::Camera::create(1, -1);
+  mapLayers_.clear();
+  layers_.clear();
+  objectLayers_.clear();
+  for (const auto& entry : tmxMap_->allLayers) {
+    if (auto tiles = std::dynamic_pointer_cast<TMXLayer>(entry)) {
+      if (tiles->visible != 0 && tiles->getProperty("visible") != "false") createDisplayLayer(tiles);
+    } else if (auto group = std::dynamic_pointer_cast<TMXObjectGroup>(entry)) {
+      createDisplayObjectLayer(group);
+    }
+  }
+}
+
+void TMXMapView::setScene(const std::shared_ptr<Group>& scene) {
+  for (const auto& layer : mapLayers_) layer->setScene(scene);
+}
+
+std::shared_ptr<engine::Texture> TMXMapView::loadTexture(TMXTileset& tileset) {
+  if (tileset.texture || tileset.image.source.empty()) return tileset.texture;
+  std::filesystem::path path = std::filesystem::path(resourceDirectory_ + tileset.image.source).lexically_normal();
+  if (path.is_absolute() || path.has_root_name() || (!path.empty() && *path.begin() == "..")) {
+    throw TMXMapError("tileset \"" + tileset.name + "\": image \"" + tileset.image.source + "\" lies outside the resource folder");
+  }
+  tileset.texture = framework_->textureManager.request(path.generic_string());
+  return tileset.texture;
+}
+
+void TMXMapView::createDisplayLayer(const std::shared_ptr<TMXLayer>& mapLayer) {
+  // The tilesets the layer uses, each once, in the order of their first cell.
+  std::vector<std::shared_ptr<TMXTileset>> used;
+  for (std::uint32_t gid : mapLayer->tiles) {
+    if (gid == 0) continue;
+    auto ts = tmxMap_->findTilesetByGid(gid);
+    if (ts && std::find(used.begin(), used.end(), ts) == used.end()) used.push_back(ts);
+  }
+  TileLayerView view{newLayer(), mapLayer, {}};
+  for (const auto& ts : used) {
+    if (loadTexture(*ts)) view.tilesetRenderers.push_back(createDisplayLayerRenderer(view, ts));
+  }
+  layers_.push_back(std::move(view));
+}
+
+TMXMapView::Renderer TMXMapView::createDisplayLayerRenderer(const TileLayerView& view, const std::shared_ptr<TMXTileset>& ts) {
+  auto [cols, rows] = gridOf(*ts, *ts->texture);
+  auto sprite = MapSprite::create(*framework_);
+  sprite->setTexture(ts->texture);
+  sprite->setLayer(view.layer);
+  sprite->setMapSize(tmxMap_->width, tmxMap_->height, ts->tilewidth, ts->tileheight);
+  sprite->setMapSheets(ts->tilewidth, ts->tileheight, cols, rows, ts->spacing, ts->margin);
+  const TMXLayer& ml = *view.mapLayer;
+  for (int y = 1; y <= ml.height; ++y) {
+    for (int x = 1; x <= ml.width; ++x) sprite->setTile(x, y, tileNumber(*ts, ml.getGid(x, y).value_or(0), cols * rows));
+  }
+  return {sprite, ts};
+}
+
+void TMXMapView::createDisplayObjectLayer(const std::shared_ptr<TMXObjectGroup>& group) {
+  ObjectLayerView view{newLayer(), group, {}};
+  for (const auto& object : group->objects) {
+    if (!object->gid || *object->gid == 0) continue;
+    auto sprite = createDisplayObject(object);
+    if (!sprite) continue;
+    sprite->setLayer(view.layer);
+    view.objects.push_back(sprite);
+  }
+  objectLayers_.push_back(std::move(view));
+}
+
+void TMXMapView::setUpObjectSprite(TMXObjectSprite& sprite, const std::shared_ptr<TMXObject>& object) {
+  auto ts = tmxMap_->findTilesetByGid(*object->gid);
+  sprite.mapObject = object;
+  if (!ts || !loadTexture(*ts)) return;
+  auto [cols, rows] = gridOf(*ts, *ts->texture);
+  sprite.setTexture(ts->texture);
+  sprite.setTiledSheets(ts->tilewidth, ts->tileheight, cols, rows, ts->spacing, ts->margin);
+  sprite.setIndex(tileNumber(*ts, *object->gid, cols * rows));
+  sprite.setLeft(object->x);
+  sprite.setTop(object->y - sprite.getHeight());
+}
+
+void TMXMapView::applyObjectProperties(TMXObjectSprite& sprite, const TMXObject& object) {
+  if (auto anim = object.getProperty("playAnim")) sprite.playAnim(*anim);
+  sprite.setVisible(object.getProperty("visible") != "false");
+}
+
+std::shared_ptr<TMXObjectSprite> TMXMapView::createDisplayObject(const std::shared_ptr<TMXObject>& object) {
+  auto sprite = DisplayObject::make<TMXObjectSprite>(*framework_, {});
+  setUpObjectSprite(*sprite, object);
+  if (auto anims = object->getProperty("sheetAnims")) {
+    SheetAnimsResult parsed = SheetAnimsParser::parse(*anims);
+    if (parsed) {
+      sprite->setSheetAnims(parsed.anims);
+    } else {
+      framework_->logger.warn("TMXMapView", "object \"" + object->name + "\": " + parsed.error);
+    }
+  }
+  applyObjectProperties(*sprite, *object);
+  return sprite;
+}
+
+engine::Vec2 TMXMapView::getViewSize() const {
+  if (!tmxMap_) return {0, 0};
+  return {tmxMap_->width * tmxMap_->tilewidth, tmxMap_->height * tmxMap_->tileheight};
+}
+
+void TMXMapView::scrollCamera(double x, double y) {
+  require(!layers_.empty(), "scrolling needs a shown tile layer");
+  engine::Vec2 size = getViewSize();
+  const Layer& first = *layers_.front().layer;
+  double maxX = size.x - first.getViewWidth().value_or(0);
+  double maxY = size.y - first.getViewHeight().value_or(0);
+  x = std::min(std::max(x, 0.0), maxX);
+  y = std::min(std::max(y, 0.0), maxY);
+  camera_->setLoc(x, y, 0);
+}
+
+void TMXMapView::scrollCameraToCenter(double x, double y) {
+  require(!layers_.empty(), "scrolling needs a shown tile layer");
+  const Layer& first = *layers_.front().layer;
+  scrollCamera(x - first.getViewWidth().value_or(0) / 2, y - first.getViewHeight().value_or(0) / 2);
+}
+
+std::shared_ptr<TMXObjectSprite> TMXMapView::findObjectByName(const std::string& name) const {
+  for (const auto& view : objectLayers_) {
+    for (const auto& sprite : view.objects) {
+      if (sprite->mapObject && sprite->mapObject->name == name) return sprite;
+    }
+  }
+  return nullptr;
+}
+
+std::vector<std::shared_ptr<TMXObjectSprite>> TMXMapView::findObjectsByName(const std::string& name) const {
+  std::vector<std::shared_ptr<TMXObjectSprite>> out;
+  for (const auto& view : objectLayers_) {
+    for (const auto& sprite : view.objects) {
+      if (sprite->mapObject && sprite->mapObject->name == name) out.push_back(sprite);
+    }
+  }
+  return out;
+}
+
+TMXMapView::TileLayerView* TMXMapView::findLayerByName(const std::string& name) {
+  for (auto& view : layers_) {
+    if (view.mapLayer->name == name) return &view;
+  }
+  return nullptr;
+}
+
+const TMXMapView::Renderer* TMXMapView::findLayerRendererByTileset(const TileLayerView& layer, const TMXTileset& tileset) {
+  for (const auto& r : layer.tilesetRenderers) {
+    if (r.tileset.get() == &tileset) return &r;
+  }
+  return nullptr;
+}
+
+bool TMXMapView::updateGid(const std::string& layerName, int x, int y, std::uint32_t gid) {
+  TileLayerView* view = findLayerByName(layerName);
+  if (!view) return false;
+  updateGid(*view, x, y, gid);
+  return true;
+}
+
+void TMXMapView::updateGid(TileLayerView& layer, int x, int y, std::uint32_t gid) {
+  layer.mapLayer->setGid(x, y, gid);
+  auto ts = gid == 0 ? nullptr : tmxMap_->findTilesetByGid(gid);
+  for (auto& r : layer.tilesetRenderers) {
+    auto [cols, rows] = gridOf(*r.tileset, *r.tileset->texture);
+    r.sprite->setTile(x, y, r.tileset == ts ? tileNumber(*ts, gid, cols * rows) : 0);
+  }
+  if (!ts || findLayerRendererByTileset(layer, *ts)) return;
+  if (loadTexture(*ts)) layer.tilesetRenderers.push_back(createDisplayLayerRenderer(layer, ts));
+}
+
+}  // namespace cv

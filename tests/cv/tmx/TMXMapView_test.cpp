@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include "TmxFixture.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "../FrameworkFixture.h"
+#include "../TestImages.h"
+#include "cv/core/Assert.h"
+#include "cv/display/MapSprite.h"
+#include "cv/display/Layer.h"
+#include "cv/tmx/SheetAnimsParser.h"
+#include "cv/tmx/TMXMapLoader.h"
+#include "cv/tmx/TMXMapView.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/Layer.h"
+#include "support/TestEnv.h"
+
+namespace {
+
+using cvtest::tmxFixture;
+
+// A map of w by h cells of 32 pixels, every cell showing tile 1 of one 64x64 tileset, and a
+// 32x48 tile object at (64, 128).
+std::string plainMap(int w, int h) {
+  std::string csv;
+  for (int i = 0; i < w * h; ++i) csv += i ? ",1" : "1";
+  return "<map width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
+         "\" tilewidth=\"32\" tileheight=\"32\"><tileset firstgid=\"1\" name=\"t\" tilewidth=\"32\" tileheight=\"48\">"
+         "<image source=\"tall.png\" width=\"64\" height=\"96\"/></tileset><layer name=\"ground\" width=\"" +
+         std::to_string(w) + "\" height=\"" + std::to_string(h) + "\"><data encoding=\"csv\">" + csv +
+         "</data></layer><objectgroup name=\"o\" visible=\"0\"><object name=\"hero\" gid=\"3\" x=\"64\" y=\"128\">"
+         "<properties><property name=\"sheetAnims\" value='{name=\"blink\", indexes={1,2}, sec=0.5, mode=once}'/>"
+         "<property name=\"playAnim\" value=\"blink\"/></properties></object></objectgroup></map>";
+}
+
+struct MapWorld {
+  explicit MapWorld(int width = 480, int height = 320) {
+    cvtest::writePng(dir / "maps/terrain.png", 128, 64);
+    cvtest::writePng(dir / "maps/props.png", 64, 64);
+    cvtest::writePng(dir / "maps/tall.png", 64, 96);
+    t = std::make_unique<cvtest::TestFramework>(width, height, dir.path());
+    view = std::make_unique<cv::TMXMapView>(*t->fw, "maps/");
+  }
+  std::shared_ptr<cv::TMXMap> load(const std::string& text) {
+    cv::TMXLoadResult r = cv::TMXMapLoader().loadString(text, "test.tmx");
+    EXPECT_TRUE(r) << r.error;
+    view->loadMap(r.map);
+    return r.map;
+  }
+  testenv::TempDir dir;
+  std::unique_ptr<cvtest::TestFramework> t;
+  std::unique_ptr<cv::TMXMapView> view;
+};
+
+TEST(TMXMapView, HiddenLayersGetNoDisplayLayerWhileObjectGroupsAlwaysDo) {
+  MapWorld w;
+  w.load(tmxFixture("encodings.tmx"));
+  std::vector<std::string> shown;
+  for (const auto& l : w.view->layers()) shown.push_back(l.mapLayer->name);
+  EXPECT_EQ(shown, (std::vector<std::string>{"xml", "csv", "base64"}));  // zlib: visible 0; "12": property false
+  EXPECT_EQ(w.view->findLayerByName("zlib"), nullptr);
+  EXPECT_EQ(w.view->findLayerByName("12"), nullptr);
+  EXPECT_EQ(w.view->objectLayers().size(), 1u);
+  EXPECT_EQ(w.view->mapLayers().size(), 4u);
+  EXPECT_EQ(w.view->mapLayers()[2], w.view->objectLayers()[0].layer);  // map order
+  for (const auto& l : w.view->mapLayers()) EXPECT_EQ(l->engineLayer()->camera(), w.view->camera());
+}
+
+TEST(TMXMapView, ALayerMixingTwoTilesetsShowsEachCellInExactlyOneRenderer) {
+  MapWorld w;
+  auto map = w.load(tmxFixture("encodings.tmx"));
+  auto* layer = w.view->findLayerByName("csv");
+  ASSERT_TRUE(layer);
+  ASSERT_EQ(layer->tilesetRenderers.size(), 2u);  // two tilesets of one name stay apart
+  const auto& terrain = *layer->tilesetRenderers[0].sprite;
+  const auto& props = *layer->tilesetRenderers[1].sprite;
+  EXPECT_EQ(layer->tilesetRenderers[1].tileset, map->tilesets[1]);
+  for (int y = 1; y <= 3; ++y) {
+    for (int x = 1; x <= 4; ++x) {
+      std::uint32_t gid = *layer->mapLayer->getGid(x, y);
+      bool inTerrain = terrain.getTile(x, y) != 0, inProps = props.getTile(x, y) != 0;
+      EXPECT_EQ(inTerrain + inProps, gid == 0 ? 0 : 1) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(terrain.getTile(4, 1), 3);
+  EXPECT_EQ(props.getTile(3, 3), 1);  // gid 9 is the first tile of the second tileset
+  EXPECT_EQ(props.getTile(4, 3), 2);
+}
+
+TEST(TMXMapView, UpdateGidMovesACellBetweenRenderersAndEmptiesIt) {
+  MapWorld w;
+  w.load(tmxFixture("encodings.tmx"));
+  auto* layer = w.view->findLayerByName("xml");
+  ASSERT_TRUE(layer);
+  w.view->updateGid(*layer, 1, 1, 10);
+  EXPECT_EQ(layer->tilesetRenderers[0].sprite->getTile(1, 1), 0);
+  EXPECT_EQ(layer->tilesetRenderers[1].sprite->getTile(1, 1), 2);
+  EXPECT_EQ(layer->mapLayer->getGid(1, 1), 10u);
+  EXPECT_TRUE(w.view->updateGid("xml", 2, 1, 0));
+  EXPECT_EQ(layer->tilesetRenderers[0].sprite->getTile(2, 1), 0);
+  EXPECT_EQ(layer->tilesetRenderers.size(), 2u);
+  EXPECT_FALSE(w.view->updateGid("zlib", 1, 1, 1));
+  EXPECT_THROW(w.view->updateGid(*layer, 5, 1, 1), cv::AssertionError);
+}
+
+TEST(TMXMapView, UpdateGidAddsARendererForANewTileset) {
+  MapWorld w;
+  w.load("<map width=\"2\" height=\"1\" tilewidth=\"32\" tileheight=\"32\">"
+         "<tileset firstgid=\"1\" name=\"a\" tilewidth=\"32\" tileheight=\"32\"><image source=\"terrain.png\"/></tileset>"
+         "<tileset firstgid=\"9\" name=\"b\" tilewidth=\"32\" tileheight=\"32\"><image source=\"props.png\"/></tileset>"
+         "<layer name=\"l\" width=\"2\" height=\"1\"><data encoding=\"csv\">1,0</data></layer></map>");
+  auto* layer = w.view->findLayerByName("l");
+  ASSERT_EQ(layer->tilesetRenderers.size(), 1u);
+  w.view->updateGid(*layer, 1, 1, 0);
+  EXPECT_EQ(layer->tilesetRenderers.size(), 1u);  // an emptied cell makes no renderer
+  w.view->updateGid(*layer, 2, 1, 12);
+  ASSERT_EQ(layer->tilesetRenderers.size(), 2u);
+  EXPECT_EQ(layer->tilesetRenderers[1].tileset->name, "b");
+  EXPECT_EQ(layer->tilesetRenderers[1].sprite->getTile(2, 1), 4);
+  EXPECT_EQ(layer->tilesetRenderers[0].sprite->getTile(2, 1), 0);
+}
+
+TEST(TMXMapView, CameraStaysWithinTheMap) {
+  MapWorld w;
+  w.load(plainMap(40, 30));
+  ASSERT_EQ(w.view->getViewSize().x, 1280);
+  auto& cam = *w.view->camera();
+  struct Case {
+    double x, y, camX, camY;
+  };
+  for (Case c : {Case{-50, -50, 0, 0}, Case{400, 300, 400, 300}, Case{5000, 5000, 800, 640}, Case{800, -1, 800, 0}}) {
+    w.view->scrollCamera(c.x, c.y);
+    EXPECT_EQ(cam.getLoc().x, c.camX) << c.x;
+    EXPECT_EQ(cam.getLoc().y, c.camY) << c.y;
+  }
+  w.view->scrollCameraToCenter(1270, 10);
+  EXPECT_EQ(cam.getLoc().x, 800);
+  EXPECT_EQ(cam.getLoc().y, 0);
+  w.view->scrollCameraToCenter(640, 480);
+  EXPECT_EQ(cam.getLoc().x, 400);
+  EXPECT_EQ(cam.getLoc().y, 320);
+
+  MapWorld small;
+  small.load(plainMap(10, 5));  // smaller than the view: the negative maximum
+  small.view->scrollCamera(0, 0);
+  EXPECT_EQ(small.view->camera()->getLoc().x, 320 - 480);
+  EXPECT_EQ(small.view->camera()->getLoc().y, 160 - 320);
+}
+
+TEST(TMXMapView, TileObjectsStandOnTheirBottomEdgeWithTheirAnimations) {
+  MapWorld w;
+  w.load(plainMap(4, 4));
+  ASSERT_EQ(w.view->objectLayers().size(), 1u);  // shown although the group says visible 0
+  auto hero = w.view->findObjectByName("hero");
+  ASSERT_TRUE(hero);
+  EXPECT_EQ(w.view->findObjectsByName("hero").size(), 1u);
+  EXPECT_EQ(w.view->findObjectByName("nobody"), nullptr);
+  EXPECT_DOUBLE_EQ(hero->getWidth(), 32);
+  EXPECT_DOUBLE_EQ(hero->getHeight(), 48);
+  EXPECT_DOUBLE_EQ(hero->getLeft(), 64);
+  EXPECT_DOUBLE_EQ(hero->getTop(), 80);
+  EXPECT_EQ(hero->getIndex(), 3);
+  EXPECT_TRUE(hero->isCurrentAnim("blink"));
+  EXPECT_EQ(hero->getSheetAnim("blink")->animMode, engine::TimerMode::Once);
+}
+
+TEST(TMXMapView, ImagePathsStayInsideTheResourceFolder) {
+  MapWorld w;
+  std::string map = plainMap(2, 2);
+  std::string escaped = map;
+  escaped.replace(escaped.find("tall.png"), 8, "../../etc/tall.png");
+  cv::TMXLoadResult r = cv::TMXMapLoader().loadString(escaped, "evil.tmx");
+  ASSERT_TRUE(r);
+  EXPECT_THROW(w.view->loadMap(r.map), cv::TMXMapError);
+
+  // A path that climbs out of the map's folder but stays among the resources is fine.
+  cvtest::writePng(w.dir / "shared/tall.png", 64, 96);
+  std::string sibling = map;
+  sibling.replace(sibling.find("tall.png"), 8, "../shared/tall.png");
+  w.load(sibling);
+  EXPECT_EQ(w.view->layers()[0].tilesetRenderers.size(), 1u);
+}
+
+struct SheetAnimsCase {
+  const char* name;
+  const char* text;
+  std::size_t count;
+  const char* error;
+};
+
+class SheetAnimsTexts : public testing::TestWithParam<SheetAnimsCase> {};
+
+TEST_P(SheetAnimsTexts, AreReadAsData) {
+  cv::SheetAnimsResult r = cv::SheetAnimsParser::parse(GetParam().text);
+  EXPECT_EQ(r.anims.size(), GetParam().count);
+  if (*GetParam().error) {
+    EXPECT_NE(r.error.find(GetParam().error), std::string::npos) << r.error;
+  } else {
+    EXPECT_TRUE(r) << r.error;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SheetAnimsTexts,
+    testing::Values(SheetAnimsCase{"Two", "{name=\"a\", indexes={1,2,3}, sec=0.25}, {name=\"b\", indexes={4}, mode=\"loop\"}", 2, ""},
+                    SheetAnimsCase{"TrailingComma", "{name=\"a\", indexes={1,2},},", 1, ""},
+                    SheetAnimsCase{"Empty", "", 0, ""},
+                    SheetAnimsCase{"Code", "{name=os.execute(\"rm\")}", 0, "expected a number"},
+                    SheetAnimsCase{"UnknownKey", "{run=1}", 0, "unknown key \"run\""},
+                    SheetAnimsCase{"UnknownMode", "{mode=reverse}", 0, "unknown mode"},
+                    SheetAnimsCase{"Unterminated", "{name=\"a", 0, "unterminated"}),
+    [](const testing::TestParamInfo<SheetAnimsCase>& info) { return info.param.name; });
+
+}  // namespace
