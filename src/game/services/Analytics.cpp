@@ -3,10 +3,7 @@
 namespace game {
 
 AnalyticsBridge* Analytics::bridge() {
-  if (switches_.BUILD_DELUXE_VERSION) return nullptr;
-  if (vnk_.isiOS()) return &ios_;
-  if (vnk_.isAndroid()) return &android_;
-  return nullptr;
+  return switches_.BUILD_DELUXE_VERSION ? nullptr : bridgeFor(vnk_, ios_, android_);
 }
 
 void Analytics::init() {

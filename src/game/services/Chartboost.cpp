@@ -12,11 +12,7 @@ Chartboost::Chartboost(const vnk::VNK& vnk, const vnk::BuildSwitches& switches, 
       ios_(iosBridge),
       android_(androidBridge) {}
 
-ChartboostBridge* Chartboost::bridge() {
-  if (vnk_.isiOS()) return &ios_;
-  if (vnk_.isAndroid()) return &android_;
-  return nullptr;
-}
+ChartboostBridge* Chartboost::bridge() { return bridgeFor(vnk_, ios_, android_); }
 
 void Chartboost::init() {
   if (vnk_.isiOS()) {

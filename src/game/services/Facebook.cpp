@@ -8,14 +8,6 @@ namespace {
 
 constexpr const char* kTag = "facebook";
 
-bool flagAt(const BridgeArgs& payload, std::size_t i) {
-  return i < payload.size() && payload[i].is_boolean() && payload[i].get<bool>();
-}
-
-std::string textAt(const BridgeArgs& payload, std::size_t i) {
-  return i < payload.size() && payload[i].is_string() ? payload[i].get<std::string>() : std::string();
-}
-
 // The field of a record; null when the value is not a record or lacks the field.
 const engine::Json* fieldOf(const engine::Json& record, const char* key) {
   if (!record.is_object()) return nullptr;
@@ -41,11 +33,7 @@ Facebook::Facebook(const vnk::VNK& vnk, FacebookSettings settingsIn, const std::
       gameData_(gameData),
       log_(log) {}
 
-FacebookBridge* Facebook::bridge() {
-  if (vnk_.isiOS()) return &ios_;
-  if (vnk_.isAndroid()) return &android_;
-  return nullptr;
-}
+FacebookBridge* Facebook::bridge() { return bridgeFor<FacebookBridge>(vnk_, ios_, android_); }
 
 void Facebook::bindHandlers() {
   FacebookBridge* b = bridge();
@@ -316,19 +304,11 @@ void Facebook::onFBRequestedPermissions() {
 }
 
 void Facebook::onFBPublishDialogClosed(bool success) {
-  if (success) {
-    fireOnce(publishSuccessCallback);
-  } else {
-    fireOnce(publishFailureCallback);
-  }
+  fireOutcome(success, publishSuccessCallback, publishFailureCallback);
 }
 
 void Facebook::onFBDidPostPhoto(bool success) {
-  if (success) {
-    fireOnce(postPhotoSuccessCallback);
-  } else {
-    fireOnce(postPhotoFailureCallback);
-  }
+  fireOutcome(success, postPhotoSuccessCallback, postPhotoFailureCallback);
 }
 
 void Facebook::onFBDidRetrieveUserDetails(const BridgeArgs& payload) {

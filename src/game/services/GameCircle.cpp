@@ -2,19 +2,7 @@
 
 namespace game {
 
-namespace {
-
-std::string textAt(const BridgeArgs& payload, std::size_t i) {
-  return i < payload.size() && payload[i].is_string() ? payload[i].get<std::string>() : std::string();
-}
-
-}  // namespace
-
-GameCircleBridge* GameCircle::bridge() {
-  if (vnk_.isiOS()) return &ios_;
-  if (vnk_.isAndroid()) return &android_;
-  return nullptr;
-}
+GameCircleBridge* GameCircle::bridge() { return bridgeFor(vnk_, ios_, android_); }
 
 void GameCircle::init() {
   GameCircleBridge* b = bridge();

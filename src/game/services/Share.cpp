@@ -16,9 +16,7 @@ Share::Share(const vnk::VNK& vnk, AppLinks& appDelegate, const std::string& APP_
 void Share::init() {
   if (!vnk_.isiOS()) return;
   ios_.setListener(ShareBridgeIOS::SERVICE_NOT_AVAILABLE, [this](const BridgeArgs&) { onServiceNotAvailable(); });
-  ios_.setListener(ShareBridgeIOS::DID_POST_PHOTO, [this](const BridgeArgs& p) {
-    onDidPostPhoto(!p.empty() && p[0].is_boolean() && p[0].get<bool>());
-  });
+  ios_.setListener(ShareBridgeIOS::DID_POST_PHOTO, [this](const BridgeArgs& p) { onDidPostPhoto(flagAt(p, 0)); });
   ios_.init();
 }
 
@@ -46,11 +44,7 @@ void Share::postPhotoTwitter(const std::string& message, const std::optional<std
 void Share::onServiceNotAvailable() { fireOnce(serviceNotAvailableCallback); }
 
 void Share::onDidPostPhoto(bool success) {
-  if (success) {
-    fireOnce(postPhotoSuccessCallback);
-  } else {
-    fireOnce(postPhotoFailureCallback);
-  }
+  fireOutcome(success, postPhotoSuccessCallback, postPhotoFailureCallback);
 }
 
 }  // namespace game

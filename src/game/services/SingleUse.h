@@ -16,4 +16,9 @@ void fireOnce(std::function<void(Params...)>& field, Args&&... args) {
   callback(std::forward<Args>(args)...);
 }
 
+// Calls the callback of the outcome once; the other stays stored.
+inline void fireOutcome(bool success, std::function<void()>& onSuccess, std::function<void()>& onFailure) {
+  fireOnce(success ? onSuccess : onFailure);
+}
+
 }  // namespace game

@@ -12,9 +12,7 @@ void Twitter::init() {
   if (!vnk_.isAndroid()) return;
   bridge_.setListener(TwitterBridgeAndroid::DID_LOGIN, [this](const BridgeArgs&) { onDidLogin(); });
   bridge_.setListener(TwitterBridgeAndroid::FAILED_LOGIN, [this](const BridgeArgs&) { onFailedLogin(); });
-  bridge_.setListener(TwitterBridgeAndroid::DID_TWEET_PHOTO, [this](const BridgeArgs& p) {
-    onDidTweetPhoto(!p.empty() && p[0].is_boolean() && p[0].get<bool>());
-  });
+  bridge_.setListener(TwitterBridgeAndroid::DID_TWEET_PHOTO, [this](const BridgeArgs& p) { onDidTweetPhoto(flagAt(p, 0)); });
   bridge_.init(settings_.API_KEY, settings_.API_SECRET);
 }
 
@@ -49,11 +47,7 @@ void Twitter::onFailedLogin() {
 }
 
 void Twitter::onDidTweetPhoto(bool success) {
-  if (success) {
-    fireOnce(postPhotoSuccessCallback);
-  } else {
-    fireOnce(postPhotoFailureCallback);
-  }
+  fireOutcome(success, postPhotoSuccessCallback, postPhotoFailureCallback);
 }
 
 }  // namespace game

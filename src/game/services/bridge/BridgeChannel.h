@@ -18,6 +18,15 @@ using BridgeArgs = std::vector<engine::Json>;
 // A handler bound to one event of one bridge.
 using BridgeHandler = std::function<void(const BridgeArgs& payload)>;
 
+// A payload's flag at a position: anything but true (missing, another type) is false.
+inline bool flagAt(const BridgeArgs& payload, std::size_t i) {
+  return i < payload.size() && payload[i].is_boolean() && payload[i].get<bool>();
+}
+// A payload's text at a position; empty when missing or not a text.
+inline std::string textAt(const BridgeArgs& payload, std::size_t i) {
+  return i < payload.size() && payload[i].is_string() ? payload[i].get<std::string>() : std::string();
+}
+
 class BridgeChannel {
 public:
   virtual ~BridgeChannel() = default;

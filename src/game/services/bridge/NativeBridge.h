@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/services/bridge/BridgeChannel.h"
+#include "vnk/VNK.h"
 
 namespace game {
 
@@ -35,5 +36,13 @@ private:
   BridgeChannel& channel_;
   std::string name_;
 };
+
+// The bridge of the running platform: iOS first, then Android; none on any other platform.
+template <class Bridge>
+Bridge* bridgeFor(const vnk::VNK& vnk, Bridge& ios, Bridge& android) {
+  if (vnk.isiOS()) return &ios;
+  if (vnk.isAndroid()) return &android;
+  return nullptr;
+}
 
 }  // namespace game
