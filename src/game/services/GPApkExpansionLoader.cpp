@@ -15,12 +15,12 @@ std::string percentText(const char* stage, double percent) {
 }  // namespace
 
 GPApkExpansionLoader::~GPApkExpansionLoader() {
-  for (const vnk::TimerHandle& t : timers) vnk::VNKTimer::cancelTimer(t);
+  for (const vnk::TimerHandle& t : pending_) vnk::VNKTimer::cancelTimer(t);
 }
 
 void GPApkExpansionLoader::later(double seconds, std::function<void()> callback) {
-  std::erase_if(timers, [](const vnk::TimerHandle& t) { return !t || !t->isPending(); });
-  timers.push_back(timers_.startTimer(seconds, std::move(callback)));
+  std::erase_if(pending_, [](const vnk::TimerHandle& t) { return !t || !t->isPending(); });
+  pending_.push_back(timers_.startTimer(seconds, std::move(callback)));
 }
 
 void GPApkExpansionLoader::showStatus(const std::string& text) {

@@ -67,7 +67,7 @@ private:
   StatusLabel statusLabel_;
   std::weak_ptr<cv::Layer> layer_;
   // Pending callbacks reach this object, so they are cancelled when it goes.
-  std::vector<vnk::TimerHandle> timers;
+  std::vector<vnk::TimerHandle> pending_;
 };
 
 }  // namespace game

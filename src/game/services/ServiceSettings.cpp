@@ -87,11 +87,4 @@ std::optional<std::string> ServiceSettings::processEnvironment(const std::string
   return std::string(value);
 }
 
-std::vector<std::string> ServiceSettings::fieldNames() {
-  std::vector<std::string> names;
-  ServiceSettings s;
-  forEachField(s, [&names](const std::string& name, auto&) { names.push_back(name); });
-  return names;
-}
-
 }  // namespace game

@@ -7,7 +7,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/core/Log.h"
 #include "game/services/Secret.h"
@@ -81,8 +80,6 @@ struct ServiceSettings {
                               const engine::Log& log);
   // The process environment.
   static std::optional<std::string> processEnvironment(const std::string& name);
-  // Every field's name, in the order the settings file documents them.
-  static std::vector<std::string> fieldNames();
 };
 
 }  // namespace game

@@ -60,7 +60,11 @@ TEST(ServiceSettings, FileThenEnvironmentAndNoValueIsEverLogged) {
   EXPECT_EQ(s.twitter.API_SECRET.reveal(), "env-secret");
   EXPECT_EQ(s.chartboost.amazon.deluxe.appId, "amazon-id");
   EXPECT_TRUE(s.playhaven.APP_ID.empty());
-  const std::string logged = rig.allLines();
+  // The file's own path is named; what is left must hold no value.
+  std::string logged = rig.allLines();
+  for (auto at = logged.find(rig.file.string()); at != std::string::npos; at = logged.find(rig.file.string())) {
+    logged.erase(at, rig.file.string().size());
+  }
   EXPECT_NE(logged.find("PLAYHAVEN_APP_ID"), std::string::npos);
   EXPECT_NE(logged.find("CHARTBOOST_IOS_FRE_APP_ID"), std::string::npos);
   for (const char* value : {"file-key", "file-secret", "env-secret", "42", "typo-value"}) {
