@@ -14,7 +14,7 @@
 #include "game/audio/MusicManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/Analytics.h"
-#include "game/services/AppLinksStandIn.h"
+#include "game/services/ServiceAppDelegateStandIn.h"
 #include "game/services/Chartboost.h"
 #include "game/services/Facebook.h"
 #include "game/services/Playhaven.h"
@@ -86,7 +86,7 @@ public:
   std::unique_ptr<game::BridgeChannel> serviceChannel;
   std::unique_ptr<game::ServiceBridges> serviceBridges;
   // What the service wrappers need of the app delegate.
-  std::unique_ptr<game::AppLinks> appDelegateLinks;
+  std::unique_ptr<game::ServiceAppDelegate> serviceAppDelegate;
   // The service wrappers, in the order their modules load, and the ad policy over the ad network.
   std::unique_ptr<game::Analytics> analytics;
   std::unique_ptr<game::Playhaven> playhaven;

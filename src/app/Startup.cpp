@@ -167,7 +167,7 @@ void makeServiceBridges(StartupRun& run) {
                                   game::ServiceSettings::processEnvironment, ctx.engine.log);
   ctx.serviceChannel = std::make_unique<game::DesktopChannel>(ctx.engine.log);
   ctx.serviceBridges = std::make_unique<game::ServiceBridges>(*ctx.serviceChannel);
-  ctx.appDelegateLinks = std::make_unique<game::AppLinksStandIn>(ctx.engine.log);
+  ctx.serviceAppDelegate = std::make_unique<game::ServiceAppDelegateStandIn>(ctx.engine.log);
 }
 
 void makeAnalytics(StartupRun& run) {
@@ -194,7 +194,7 @@ void makeChartboost(StartupRun& run) {
 // The ad policy counts level clears in the saved state, which is read later in start-up.
 void makeAdPolicy(StartupRun& run) {
   Context& ctx = run.ctx;
-  ctx.adsManager = std::make_unique<game::AdsManager>(*ctx.chartboost, ctx.buildSwitches, *ctx.appDelegateLinks,
+  ctx.adsManager = std::make_unique<game::AdsManager>(*ctx.chartboost, ctx.buildSwitches, *ctx.serviceAppDelegate,
                                                       ctx.state, ctx.vnk.GameData);
 }
 
@@ -202,14 +202,14 @@ void makeAdPolicy(StartupRun& run) {
 void makeFacebook(StartupRun& run) {
   Context& ctx = run.ctx;
   ctx.facebook = std::make_unique<game::Facebook>(
-      ctx.vnk.VNK, ctx.serviceSettings.facebook, ctx.APP_NAMESPACE, *ctx.appDelegateLinks,
+      ctx.vnk.VNK, ctx.serviceSettings.facebook, ctx.APP_NAMESPACE, *ctx.serviceAppDelegate,
       ctx.serviceBridges->facebookIOS, ctx.serviceBridges->facebookAndroid, ctx.state, ctx.vnk.GameData,
       ctx.engine.log);
 }
 
 void makeShare(StartupRun& run) {
   Context& ctx = run.ctx;
-  ctx.share = std::make_unique<game::Share>(ctx.vnk.VNK, *ctx.appDelegateLinks, ctx.APP_NAMESPACE,
+  ctx.share = std::make_unique<game::Share>(ctx.vnk.VNK, *ctx.serviceAppDelegate, ctx.APP_NAMESPACE,
                                             ctx.facebook->DEFAULT_POST_URL, ctx.serviceBridges->shareIOS,
                                             ctx.serviceBridges->shareAndroid);
 }
@@ -233,7 +233,7 @@ void initLeaderboard(StartupRun& run) { run.ctx.sgs->init(); }
 void loadRatingPrompt(StartupRun& run) {
   Context& ctx = run.ctx;
   ctx.VNKAppRater = std::make_unique<game::VNKAppRater>(ctx.vnk.GameData, *ctx.engine.clock, ctx.textBundle,
-                                                        ctx.appDelegateLinks.get());
+                                                        ctx.serviceAppDelegate.get());
 }
 
 // The service libraries that start once the splash scene shows.

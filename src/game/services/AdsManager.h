@@ -3,7 +3,7 @@
 // the first run show none and every later clear shows one (replays count); every lost level
 // shows one. The count lives in the saved state, so it survives restarts. The deluxe edition
 // shows no interstitials but still opens the more-apps page.
-#include "game/services/AppLinks.h"
+#include "game/services/ServiceAppDelegate.h"
 #include "game/services/Chartboost.h"
 #include "vnk/BuildSwitches.h"
 #include "vnk/data/GameData.h"
@@ -16,7 +16,7 @@ public:
   // Clears counted before the first ad.
   static constexpr double kFreeLevelClears = 3;
 
-  AdsManager(Chartboost& chartboost, const vnk::BuildSwitches& switches, AppLinks& appDelegate,
+  AdsManager(Chartboost& chartboost, const vnk::BuildSwitches& switches, ServiceAppDelegate& appDelegate,
              vnk::GameState& state, const vnk::GameData& gameData)
       : chartboost_(chartboost), switches_(switches), appDelegate_(appDelegate), state_(state), gameData_(gameData) {}
 
@@ -44,7 +44,7 @@ private:
 
   Chartboost& chartboost_;
   const vnk::BuildSwitches& switches_;
-  AppLinks& appDelegate_;
+  ServiceAppDelegate& appDelegate_;
   vnk::GameState& state_;
   const vnk::GameData& gameData_;
 };

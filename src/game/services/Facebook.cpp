@@ -18,7 +18,7 @@ const engine::Json* fieldOf(const engine::Json& record, const char* key) {
 }  // namespace
 
 Facebook::Facebook(const vnk::VNK& vnk, FacebookSettings settingsIn, const std::string& APP_NAMESPACE,
-                   AppLinks& appDelegate, FacebookBridgeIOS& iosBridge, FacebookBridgeAndroid& androidBridge,
+                   ServiceAppDelegate& appDelegate, FacebookBridgeIOS& iosBridge, FacebookBridgeAndroid& androidBridge,
                    vnk::GameState& state, const vnk::GameData& gameData, const engine::Log& log)
     : settings(std::move(settingsIn)),
       APP_SCHEME_SUFFIX(APP_NAMESPACE),

@@ -12,7 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Json.h"
-#include "game/services/AppLinks.h"
+#include "game/services/ServiceAppDelegate.h"
 #include "game/services/ServiceSettings.h"
 #include "game/services/bridge/FacebookBridge.h"
 #include "vnk/VNK.h"
@@ -34,7 +34,7 @@ public:
   static constexpr const char* kLoggedInAlready = ">>>> FB logged in already!";
 
   // Copies the delegate's package suffix, title and web page, as they stand now.
-  Facebook(const vnk::VNK& vnk, FacebookSettings settings, const std::string& APP_NAMESPACE, AppLinks& appDelegate,
+  Facebook(const vnk::VNK& vnk, FacebookSettings settings, const std::string& APP_NAMESPACE, ServiceAppDelegate& appDelegate,
            FacebookBridgeIOS& iosBridge, FacebookBridgeAndroid& androidBridge, vnk::GameState& state,
            const vnk::GameData& gameData, const engine::Log& log);
 
@@ -119,7 +119,7 @@ private:
   bool openPage(const std::string& appUrl, const std::string& webUrl);
 
   const vnk::VNK& vnk_;
-  AppLinks& appDelegate_;
+  ServiceAppDelegate& appDelegate_;
   FacebookBridgeIOS& ios_;
   FacebookBridgeAndroid& android_;
   vnk::GameState& state_;

@@ -43,10 +43,10 @@ struct FacebookSettings {
   Secret APP_SECRET{"xxxxxxx"};
   std::string DEFAULT_IMAGE_URL_PREFIX = "https://www.varnoke.com/social-connect/bwk/";
   std::string FAN_PAGE_APP_URL;
-  std::string FAN_PAGE_WEB_URL = "https://www.facebook.com/BrindlewickGame";
-  std::string FAN_PAGE_WEB_URL_TEXT = "fb.com/BrindlewickGame";
+  std::string FAN_PAGE_WEB_URL = "https://www.facebook.com/brindlewick";
+  std::string FAN_PAGE_WEB_URL_TEXT = "fb.com/brindlewick";
   std::string VNK_FAN_PAGE_APP_URL;
-  std::string VNK_FAN_PAGE_WEB_URL = "https://www.facebook.com/Varnoke";
+  std::string VNK_FAN_PAGE_WEB_URL = "https://www.facebook.com/varnoke";
 };
 
 struct TwitterSettings {

@@ -4,7 +4,7 @@
 
 namespace game {
 
-Share::Share(const vnk::VNK& vnk, AppLinks& appDelegate, const std::string& APP_NAMESPACE, std::string defaultPostUrl,
+Share::Share(const vnk::VNK& vnk, ServiceAppDelegate& appDelegate, const std::string& APP_NAMESPACE, std::string defaultPostUrl,
              ShareBridgeIOS& iosBridge, ShareBridgeAndroid& androidBridge)
     : androidImage("android.resource://com.varnoke." + APP_NAMESPACE + "/drawable/icon.png"),
       vnk_(vnk),

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "game/services/AppLinks.h"
+#include "game/services/ServiceAppDelegate.h"
 #include "game/services/bridge/ShareBridge.h"
 #include "vnk/VNK.h"
 
@@ -19,7 +19,7 @@ public:
   static constexpr const char* kIosImage = "socialsharing-facebook-image.jpg";
 
   // defaultPostUrl: the social-network wrapper's post link, the default of a micro-blog post.
-  Share(const vnk::VNK& vnk, AppLinks& appDelegate, const std::string& APP_NAMESPACE, std::string defaultPostUrl,
+  Share(const vnk::VNK& vnk, ServiceAppDelegate& appDelegate, const std::string& APP_NAMESPACE, std::string defaultPostUrl,
         ShareBridgeIOS& iosBridge, ShareBridgeAndroid& androidBridge);
 
   // The Android share sheet's picture: the app's own icon.
@@ -40,7 +40,7 @@ public:
 
 private:
   const vnk::VNK& vnk_;
-  AppLinks& appDelegate_;
+  ServiceAppDelegate& appDelegate_;
   const std::string defaultPostUrl_;
   ShareBridgeIOS& ios_;
   ShareBridgeAndroid& android_;

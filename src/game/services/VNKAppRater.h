@@ -10,7 +10,7 @@
 #include "engine/core/Clock.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/MoCatalog.h"
-#include "game/services/AppLinks.h"
+#include "game/services/ServiceAppDelegate.h"
 #include "vnk/data/GameData.h"
 
 namespace game {
@@ -51,7 +51,7 @@ public:
 
   // appDelegate may be none; the rate answer then opens nothing.
   VNKAppRater(const vnk::GameData& gameData, const engine::Clock& clock, const engine::MoCatalog& textBundle,
-              AppLinks* appDelegate)
+              ServiceAppDelegate* appDelegate)
       : gameData_(gameData), clock_(clock), textBundle_(textBundle), appDelegate_(appDelegate) {}
 
   std::string appName = "Varnoke App";
@@ -94,7 +94,7 @@ private:
   const vnk::GameData& gameData_;
   const engine::Clock& clock_;
   const engine::MoCatalog& textBundle_;
-  AppLinks* appDelegate_;
+  ServiceAppDelegate* appDelegate_;
   bool initialised_ = false;
   engine::Json record_ = engine::Json::object();
 };

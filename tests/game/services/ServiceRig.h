@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/services/AppLinks.h"
+#include "game/services/ServiceAppDelegate.h"
 #include "game/services/bridge/RecordingChannel.h"
 #include "game/services/bridge/ServiceBridges.h"
 #include "support/DeviceProfile.h"
@@ -20,7 +20,7 @@
 namespace servicetest {
 
 // The app delegate's answers, recorded: links opened, with scripted answers per link.
-class RecordingAppLinks : public game::AppLinks {
+class RecordingAppDelegate : public game::ServiceAppDelegate {
 public:
   std::string name() const override { return "Brindlewick"; }
   std::string appUrl() const override { return "https://example.test/brindlewick/"; }
@@ -70,7 +70,7 @@ struct ServiceRig {
   vnk::BuildSwitches switches;
   vnk::GameData gameData{dir.path(), log};
   vnk::GameState state;
-  RecordingAppLinks appDelegate;
+  RecordingAppDelegate appDelegate;
 };
 
 }  // namespace servicetest

@@ -1,4 +1,4 @@
-#include "game/services/AppLinksStandIn.h"
+#include "game/services/ServiceAppDelegateStandIn.h"
 
 namespace game {
 
@@ -6,12 +6,12 @@ namespace {
 constexpr const char* kTag = "appDelegate";
 }
 
-bool AppLinksStandIn::openUrl(const std::string& /*url*/) {
+bool ServiceAppDelegateStandIn::openUrl(const std::string& /*url*/) {
   log_.debug(kTag, "openUrl: no outside links here");
   return false;
 }
 
-bool AppLinksStandIn::openRateAppPage() {
+bool ServiceAppDelegateStandIn::openRateAppPage() {
   log_.debug(kTag, "openRateAppPage: no rating page here");
   return false;
 }

@@ -1,14 +1,14 @@
 #pragma once
 // What the service wrappers need of the app delegate: the game's title and web page, the store
 // page of the running edition, and opening outside links. The app delegate answers these; until
-// it is wired in, AppLinksStandIn does.
+// it is wired in, ServiceAppDelegateStandIn does.
 #include <string>
 
 namespace game {
 
-class AppLinks {
+class ServiceAppDelegate {
 public:
-  virtual ~AppLinks() = default;
+  virtual ~ServiceAppDelegate() = default;
 
   // The game's title as players see it ("Brindlewick").
   virtual std::string name() const = 0;

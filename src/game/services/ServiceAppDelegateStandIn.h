@@ -6,16 +6,16 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/services/AppLinks.h"
+#include "game/services/ServiceAppDelegate.h"
 
 namespace game {
 
-class AppLinksStandIn : public AppLinks {
+class ServiceAppDelegateStandIn : public ServiceAppDelegate {
 public:
   static constexpr const char* kName = "Brindlewick";
   static constexpr const char* kAppUrl = "https://www.varnoke.com/brindlewick/";
 
-  explicit AppLinksStandIn(const engine::Log& log) : log_(log) {}
+  explicit ServiceAppDelegateStandIn(const engine::Log& log) : log_(log) {}
 
   std::string name() const override { return kName; }
   std::string appUrl() const override { return kAppUrl; }
