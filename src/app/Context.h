@@ -21,6 +21,19 @@
 #include "game/scene/GameEngineFlow.h"
 #include "game/scene/GameSceneHooks.h"
 #include "game/audio/MusicManager.h"
+#include "game/services/AdsManager.h"
+#include "game/services/Analytics.h"
+#include "game/services/ServiceAppDelegateStandIn.h"
+#include "game/services/Chartboost.h"
+#include "game/services/Facebook.h"
+#include "game/services/Playhaven.h"
+#include "game/services/ServiceSettings.h"
+#include "game/services/Sgs.h"
+#include "game/services/Share.h"
+#include "game/services/Twitter.h"
+#include "game/services/VNKAppRater.h"
+#include "game/services/bridge/BridgeChannel.h"
+#include "game/services/bridge/ServiceBridges.h"
 #include "vnk/audio/AndroidAudioStandIn.h"
 #include "vnk/audio/VnKAudio.h"
 #include "vnk/data/GameConfig.h"
@@ -91,6 +104,25 @@ public:
   std::unique_ptr<game::AtlasSets> atlasSets;
   // The game engine, made empty here and built by the game scene.
   std::unique_ptr<game::GameEngine> gameEngine;
+  // The ids, keys and links of the service wrappers, from the settings file and the environment.
+  game::ServiceSettings serviceSettings;
+  // The native side of every service bridge (on this machine it only logs) and the bridges.
+  std::unique_ptr<game::BridgeChannel> serviceChannel;
+  std::unique_ptr<game::ServiceBridges> serviceBridges;
+  // What the service wrappers need of the app delegate.
+  std::unique_ptr<game::ServiceAppDelegate> serviceAppDelegate;
+  // The service wrappers, in the order their modules load, and the ad policy over the ad network.
+  std::unique_ptr<game::Analytics> analytics;
+  std::unique_ptr<game::Playhaven> playhaven;
+  std::unique_ptr<game::Chartboost> chartboost;
+  std::unique_ptr<game::AdsManager> adsManager;
+  std::unique_ptr<game::Facebook> facebook;
+  std::unique_ptr<game::Share> share;
+  std::unique_ptr<game::Twitter> twitter;
+  // The leaderboard facade: GameCircle on Android, Game Center elsewhere.
+  std::unique_ptr<game::Sgs> sgs;
+  // The rating prompt: loaded, never initialised.
+  std::unique_ptr<game::VNKAppRater> VNKAppRater;
 
   // The saved game state and settings.
   vnk::GameState state;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/GameSceneSteps.h"
+#include "game/services/bridge/DesktopChannel.h"
 #include "vnk/ViewClass.h"
 
 namespace app {
@@ -170,6 +171,90 @@ void makeSoundFacade(StartupRun& run) {
                                                  ctx.engine.environment.resourceDirectory());
 }
 
+// The service wrappers' credentials and links are read from the settings file and the
+// environment; their bridges reach a native side that, on this machine, only logs. Until the app
+// delegate is wired in, a stand-in answers what the wrappers ask of it.
+void makeServiceBridges(StartupRun& run) {
+  Context& ctx = run.ctx;
+  ctx.serviceSettings =
+      game::ServiceSettings::load(ctx.engine.environment.resourcePath(game::ServiceSettings::kFileName),
+                                  game::ServiceSettings::processEnvironment, ctx.engine.log);
+  ctx.serviceChannel = std::make_unique<game::DesktopChannel>(ctx.engine.log);
+  ctx.serviceBridges = std::make_unique<game::ServiceBridges>(*ctx.serviceChannel);
+  ctx.serviceAppDelegate = std::make_unique<game::ServiceAppDelegateStandIn>(ctx.engine.log);
+}
+
+void makeAnalytics(StartupRun& run) {
+  Context& ctx = run.ctx;
+  ctx.analytics = std::make_unique<game::Analytics>(ctx.vnk.VNK, ctx.buildSwitches, ctx.serviceSettings.analytics,
+                                                    ctx.serviceBridges->analyticsIOS,
+                                                    ctx.serviceBridges->analyticsAndroid);
+}
+
+void makePlayhaven(StartupRun& run) {
+  Context& ctx = run.ctx;
+  ctx.playhaven = std::make_unique<game::Playhaven>(ctx.vnk.VNK, ctx.serviceSettings.playhaven,
+                                                    ctx.serviceBridges->playhavenIOS);
+}
+
+// The edition is final here, so the ad network picks its edition's credentials.
+void makeChartboost(StartupRun& run) {
+  Context& ctx = run.ctx;
+  ctx.chartboost = std::make_unique<game::Chartboost>(ctx.vnk.VNK, ctx.buildSwitches, ctx.serviceSettings.chartboost,
+                                                      ctx.serviceBridges->chartboostIOS,
+                                                      ctx.serviceBridges->chartboostAndroid);
+}
+
+// The ad policy counts level clears in the saved state, which is read later in start-up.
+void makeAdPolicy(StartupRun& run) {
+  Context& ctx = run.ctx;
+  ctx.adsManager = std::make_unique<game::AdsManager>(*ctx.chartboost, ctx.buildSwitches, *ctx.serviceAppDelegate,
+                                                      ctx.state, ctx.vnk.GameData);
+}
+
+// The social network copies the package suffix, the title and the game's page now.
+void makeFacebook(StartupRun& run) {
+  Context& ctx = run.ctx;
+  ctx.facebook = std::make_unique<game::Facebook>(
+      ctx.vnk.VNK, ctx.serviceSettings.facebook, ctx.APP_NAMESPACE, *ctx.serviceAppDelegate,
+      ctx.serviceBridges->facebookIOS, ctx.serviceBridges->facebookAndroid, ctx.state, ctx.vnk.GameData,
+      ctx.engine.log);
+}
+
+void makeShare(StartupRun& run) {
+  Context& ctx = run.ctx;
+  ctx.share = std::make_unique<game::Share>(ctx.vnk.VNK, *ctx.serviceAppDelegate, ctx.APP_NAMESPACE,
+                                            ctx.facebook->DEFAULT_POST_URL, ctx.serviceBridges->shareIOS,
+                                            ctx.serviceBridges->shareAndroid);
+}
+
+void makeTwitter(StartupRun& run) {
+  Context& ctx = run.ctx;
+  ctx.twitter = std::make_unique<game::Twitter>(ctx.vnk.VNK, ctx.serviceSettings.twitter,
+                                                ctx.facebook->DEFAULT_POST_URL, ctx.serviceBridges->twitterAndroid,
+                                                ctx.engine.log);
+}
+
+// The leaderboard facade chooses its back end as it is made.
+void makeLeaderboard(StartupRun& run) {
+  Context& ctx = run.ctx;
+  ctx.sgs = std::make_unique<game::Sgs>(ctx.vnk.VNK, ctx.vnk.GameData, *ctx.serviceBridges, ctx.engine.log);
+}
+
+void initLeaderboard(StartupRun& run) { run.ctx.sgs->init(); }
+
+// The rating prompt is loaded; nothing initialises it, so it never counts nor asks.
+void loadRatingPrompt(StartupRun& run) {
+  Context& ctx = run.ctx;
+  ctx.VNKAppRater = std::make_unique<game::VNKAppRater>(ctx.vnk.GameData, *ctx.engine.clock, ctx.textBundle,
+                                                        ctx.serviceAppDelegate.get());
+}
+
+// The service libraries that start once the splash scene shows.
+void initAdPolicy(Context& ctx) { ctx.adsManager->init(); }
+void initSocialNetwork(Context& ctx) { (void)ctx.facebook->init(); }
+void initMicroBlog(Context& ctx) { ctx.twitter->init(); }
+
 // The game's sounds (they also give the framework its button sound) and the music rotation,
 // which first plays when a level starts.
 void makeGameAudio(StartupRun& run) {
@@ -264,7 +349,11 @@ struct DelayedStep {
   void (*run)(Context&);
 };
 const std::vector<DelayedStep>& serviceLibrarySteps() {
-  static const std::vector<DelayedStep> steps;
+  static const std::vector<DelayedStep> steps{
+      {"ad policy", initAdPolicy},
+      {"social network", initSocialNetwork},
+      {"micro-blog", initMicroBlog},
+  };
   return steps;
 }
 const std::vector<DelayedStep>& gameSceneSteps() {
@@ -290,6 +379,7 @@ void runStartup(StartupRun& run) {
           {"android flavour files", runAndroidFlavourFiles},
           {"build switches", settleBuildSwitches},
           {"app namespace", fixAppNamespace},
+          {"service bridges", makeServiceBridges},
           {"view class", chooseViewClass},
           {"build version", setBuildVersion},
           {"text bundle", loadTextBundle},
@@ -300,8 +390,18 @@ void runStartup(StartupRun& run) {
           {"gestures", loadGestures},
           {"sound facade", makeSoundFacade},
           {"asset sets", makeAssetSets},
+          {"analytics", makeAnalytics},
+          {"playhaven", makePlayhaven},
+          {"chartboost", makeChartboost},
+          {"ad policy", makeAdPolicy},
+          {"facebook", makeFacebook},
+          {"share", makeShare},
+          {"twitter", makeTwitter},
           {"game audio", makeGameAudio},
           {"game engine", makeGameEngine},
+          {"sgs", makeLeaderboard},
+          {"leaderboard init", initLeaderboard},
+          {"rating prompt", loadRatingPrompt},
           {"scene names", nameScenes},
           {"game side", makeGameSide},
           {"application", startApplication},
