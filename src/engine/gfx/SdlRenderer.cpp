@@ -166,8 +166,9 @@ void SdlRenderer::flush() {
     if (SDL_SetRenderDrawBlendMode(renderer_, toSdl(blend)) != 0) SDL_SetRenderDrawBlendMode(renderer_, fallback(blend));
   }
   if (lowersAlpha(blend)) alphaLowered_ = true;
+  // A clip that covers the whole target clips nothing: leave the scissor off.
   const PixelRect clip = pending_.clip();
-  if (clip.w > 0 && clip.h > 0) {
+  if (clip.w > 0 && clip.h > 0 && !(clip == PixelRect{0, 0, width_, height_})) {
     SDL_Rect rect{clip.x, clip.y, clip.w, clip.h};
     SDL_RenderSetClipRect(renderer_, &rect);
   } else {

@@ -94,10 +94,13 @@ bool Texture::ensurePixels() const {
 
 void Texture::setKeepPixels(bool keep) {
   keepPixels_ = keep;
-  if (dropsPixels() && uploaded_ && !stale_) {
-    pixels_.clear();
-    pixels_.shrink_to_fit();
-  }
+  if (uploaded_ && !stale_) letPixelsGo();
+}
+
+void Texture::letPixelsGo() {
+  if (!dropsPixels()) return;
+  pixels_.clear();
+  pixels_.shrink_to_fit();
 }
 
 std::uint32_t Texture::pixelAt(int x, int y) const {
@@ -143,10 +146,7 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
     if (!ensurePixels()) return nullptr;
     SDL_UpdateTexture(uploaded_, nullptr, pixels_.data(), width_ * 4);
     stale_ = false;
-    if (dropsPixels()) {
-      pixels_.clear();
-      pixels_.shrink_to_fit();
-    }
+    letPixelsGo();
   }
   return uploaded_;
 }

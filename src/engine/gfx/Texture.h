@@ -72,6 +72,8 @@ private:
   bool ensurePixels() const;
   // True when the pixels can be let go after upload.
   bool dropsPixels() const { return !keepPixels_ && fileDepth_.has_value(); }
+  // Frees the pixels when they can be read from the file again.
+  void letPixelsGo();
 
   int width_ = 0;
   int height_ = 0;
