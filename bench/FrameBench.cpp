@@ -1,17 +1,21 @@
-// How long one frame of a busy play field takes: the scene graph walk and batching (recording back
-// end) and the whole draw through the offscreen GL renderer. A frame must stay well under 16.7 ms.
+// One frame of a busy play field, against its floors: the scene-graph walk and batching against
+// writing the same vertices into one buffer, and the whole frame through the offscreen GL renderer
+// against the same quads drawn straight to the window in one SDL_RenderGeometry call.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "engine/action/ActionTree.h"
 #include "engine/action/Tween.h"
 #include "engine/gfx/Layer.h"
 #include "engine/gfx/QuadDeck.h"
-#include "engine/gfx/RecordingRenderer.h"
 #include "engine/gfx/SdlRenderer.h"
+#include "engine/gfx/Texture.h"
+#include "engine/gfx/TriangleBatch.h"
 #include "engine/gfx/Window.h"
 
 using namespace engine;
@@ -20,6 +24,7 @@ namespace {
 
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
+constexpr double kHalf = 16.0;
 
 std::shared_ptr<Texture> atlasLikeTexture() {
   std::vector<std::uint8_t> px(256 * 256 * 4, 255);
@@ -31,7 +36,7 @@ std::shared_ptr<Texture> atlasLikeTexture() {
 std::shared_ptr<Layer> busyLayer(int n, const std::shared_ptr<Texture>& texture) {
   auto layer = Layer::create(kWidth, kHeight);
   auto deck = QuadDeck::create(texture);
-  deck->setRect({-16, -16, 16, 16});
+  deck->setRect({-kHalf, -kHalf, kHalf, kHalf});
   for (int i = 0; i < n; ++i) {
     auto p = Prop::create();
     p->setDeck(deck);
@@ -44,19 +49,83 @@ std::shared_ptr<Layer> busyLayer(int n, const std::shared_ptr<Texture>& texture)
   return layer;
 }
 
-void SceneGraphFrame(benchmark::State& state) {
-  auto layer = busyLayer(static_cast<int>(state.range(0)), atlasLikeTexture());
-  RecordingRenderer recorder;
-  for (auto _ : state) {
-    recorder.beginFrame(Color(0, 0, 0, 1));
-    layer->render(recorder);
-    recorder.endFrame();
-    benchmark::DoNotOptimize(recorder);
+// A back end that batches as the SDL one does and hands nothing to a GPU: the CPU side alone.
+class BatchOnlyRenderer : public Renderer {
+public:
+  int width() const override { return kWidth; }
+  int height() const override { return kHeight; }
+  void beginFrame(Color) override { batch.clear(); }
+  void drawTriangles(const TriangleDraw& draw, std::span<const LocalVertex> vertices,
+                     std::span<const int> indices) override {
+    if (!batch.joins(draw)) batch.start(draw);
+    batch.append(draw, vertices, indices);
+  }
+  void drawQuad(const TriangleDraw& draw, const std::array<Vec2, 4>& pos, const std::array<Vec2, 4>& uv,
+                Color tint) override {
+    if (!batch.joins(draw)) batch.start(draw);
+    batch.appendQuad(draw, pos, uv, tint);
+  }
+  void endFrame() override {}
+  TriangleBatch batch;
+};
+
+// What a frame has to compute at least: each sprite's transform and colour, as they stand still.
+struct Sprite {
+  Affine2 toPixels;
+  std::uint8_t r, g, b, a;
+};
+
+std::vector<Sprite> floorSprites(const Layer& layer) {
+  std::vector<Sprite> out;
+  const Affine2 toWindow = layer.worldToWindowTransform();
+  for (const auto& p : layer.propsInDrawOrder()) {
+    const Color c = p->getColor();
+    const auto byte = [](float v) { return static_cast<std::uint8_t>(v * 255.0f + 0.5f); };
+    out.push_back({toWindow * p->worldTransform(), byte(c.r * c.a), byte(c.g * c.a), byte(c.b * c.a), byte(c.a)});
+  }
+  return out;
+}
+
+void writeQuads(const std::vector<Sprite>& sprites, std::vector<TriangleBatch::GpuVertex>& v, std::vector<int>& idx) {
+  v.clear();
+  idx.clear();
+  static constexpr double kCorners[4][2] = {{-kHalf, -kHalf}, {kHalf, -kHalf}, {kHalf, kHalf}, {-kHalf, kHalf}};
+  static constexpr float kUv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  for (const Sprite& s : sprites) {
+    const int base = static_cast<int>(v.size());
+    for (int k = 0; k < 4; ++k) {
+      const Vec2 p = s.toPixels.apply({kCorners[k][0], kCorners[k][1]});
+      v.push_back({float(p.x), float(p.y), s.r, s.g, s.b, s.a, kUv[k][0], kUv[k][1]});
+    }
+    idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }
 }
-BENCHMARK(SceneGraphFrame)->Arg(100)->Arg(400)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-void OffscreenGlFrame(benchmark::State& state) {
+void SceneGraphWalk(benchmark::State& state) {
+  auto layer = busyLayer(static_cast<int>(state.range(0)), atlasLikeTexture());
+  BatchOnlyRenderer renderer;
+  for (auto _ : state) {
+    renderer.beginFrame(Color(0, 0, 0, 1));
+    layer->render(renderer);
+    renderer.endFrame();
+    benchmark::DoNotOptimize(renderer.batch.vertices().data());
+  }
+}
+BENCHMARK(SceneGraphWalk)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void SceneGraphWalk_Floor(benchmark::State& state) {
+  auto layer = busyLayer(static_cast<int>(state.range(0)), atlasLikeTexture());
+  const auto sprites = floorSprites(*layer);
+  std::vector<TriangleBatch::GpuVertex> v;
+  std::vector<int> idx;
+  for (auto _ : state) {
+    writeQuads(sprites, v, idx);
+    benchmark::DoNotOptimize(v.data());
+  }
+}
+BENCHMARK(SceneGraphWalk_Floor)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+std::unique_ptr<Window> offscreenWindow(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   WindowOptions options;
   options.width = kWidth;
@@ -64,10 +133,13 @@ void OffscreenGlFrame(benchmark::State& state) {
   options.hidden = true;
   std::string error;
   auto window = Window::open(options, &error);
-  if (!window) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  if (!window) state.SkipWithError(error.c_str());
+  return window;
+}
+
+void OffscreenFrame(benchmark::State& state) {
+  auto window = offscreenWindow(state);
+  if (!window) return;
   auto layer = busyLayer(static_cast<int>(state.range(0)), atlasLikeTexture());
   SdlRenderer& r = window->renderer();
   for (auto _ : state) {
@@ -75,8 +147,35 @@ void OffscreenGlFrame(benchmark::State& state) {
     layer->render(r);
     r.endFrame();
   }
+  state.SetLabel(r.drawsStraightToWindow() ? "straight to the window" : "through the frame texture");
 }
-BENCHMARK(OffscreenGlFrame)->Arg(100)->Arg(400)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OffscreenFrame)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void OffscreenFrame_Floor(benchmark::State& state) {
+  auto window = offscreenWindow(state);
+  if (!window) return;
+  auto texture = atlasLikeTexture();
+  auto layer = busyLayer(static_cast<int>(state.range(0)), texture);
+  std::vector<TriangleBatch::GpuVertex> v;
+  std::vector<int> idx;
+  writeQuads(floorSprites(*layer), v, idx);
+  std::vector<SDL_Vertex> sdl;
+  for (const auto& g : v) sdl.push_back({{g.x, g.y}, {g.r, g.g, g.b, g.a}, {g.u, g.v}});
+  SDL_Renderer* r = window->renderer().sdlRenderer();
+  SDL_Texture* tex = texture->sdlTexture(r);
+  SDL_SetTextureBlendMode(tex, SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                                          SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                                          SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+  for (auto _ : state) {
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    SDL_RenderGeometry(r, tex, sdl.data(), static_cast<int>(sdl.size()), idx.data(), static_cast<int>(idx.size()));
+    SDL_RenderPresent(r);
+  }
+  texture->dropUploaded();
+}
+BENCHMARK(OffscreenFrame_Floor)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // Three hundred tweens and timers advancing under one root, as a busy level keeps them.
 void ActionTreeStep(benchmark::State& state) {
@@ -94,4 +193,4 @@ BENCHMARK(ActionTreeStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+BW_BENCHMARK_MAIN();

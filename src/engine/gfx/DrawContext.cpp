@@ -51,9 +51,8 @@ void DrawContext::quad(const std::shared_ptr<Texture>& texture, const Rect& rect
 
 void DrawContext::quadPoints(const std::shared_ptr<Texture>& texture, const std::array<Vec2, 4>& pos,
                              const std::array<Vec2, 4>& uv, Color tint) {
-  std::vector<LocalVertex> v(4);
-  for (int i = 0; i < 4; ++i) v[i] = {pos[i], uv[i], tint};
-  emit(texture, v, {0, 1, 2, 0, 2, 3}, true);
+  if (texture && texture->isReleased()) return;
+  renderer_.drawQuad({texture, blend_, clip_, prop_, color_, &toPixels_}, pos, uv, tint);
 }
 
 void DrawContext::triangles(const std::shared_ptr<Texture>& texture, const std::vector<LocalVertex>& vertices,
@@ -66,40 +65,12 @@ void DrawContext::pixelTriangles(const std::shared_ptr<Texture>& texture, const 
   emit(texture, vertices, indices, false);
 }
 
-void DrawContext::emit(const std::shared_ptr<Texture>& texture, const std::vector<LocalVertex>& vertices,
-                       const std::vector<int>& indices, bool transform) {
+void DrawContext::emit(const std::shared_ptr<Texture>& texture, std::span<const LocalVertex> vertices,
+                       std::span<const int> indices, bool transform) {
   if (texture && texture->isReleased()) return;
   if (vertices.empty() || indices.size() < 3) return;
-  DrawCommand cmd;
-  cmd.texture = texture;
-  cmd.blend = blend_;
-  cmd.clip = clip_;
-  cmd.prop = prop_;
-  cmd.color = color_;
-  cmd.vertices.reserve(vertices.size());
-  for (const LocalVertex& lv : vertices) {
-    Vec2 p = transform ? toPixels_.apply(lv.pos) : lv.pos;
-    Color c = lv.color * color_;
-    c = {std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f), std::clamp(c.b, 0.0f, 1.0f),
-         std::clamp(c.a, 0.0f, 1.0f)};
-    Vertex out;
-    out.x = static_cast<float>(p.x);
-    out.y = static_cast<float>(p.y);
-    out.color = {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
-    out.u = static_cast<float>(lv.uv.x);
-    out.v = static_cast<float>(lv.uv.y);
-    cmd.vertices.push_back(out);
-  }
-  const int n = static_cast<int>(vertices.size());
-  cmd.indices.reserve(indices.size() - indices.size() % 3);
-  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-    if (indices[i] < 0 || indices[i] >= n || indices[i + 1] < 0 || indices[i + 1] >= n || indices[i + 2] < 0 ||
-        indices[i + 2] >= n)
-      continue;  // a bad index drops its triangle instead of reading past the vertices
-    cmd.indices.insert(cmd.indices.end(), {indices[i], indices[i + 1], indices[i + 2]});
-  }
-  if (cmd.indices.empty()) return;
-  renderer_.submit(std::move(cmd));
+  renderer_.drawTriangles({texture, blend_, clip_, prop_, color_, transform ? &toPixels_ : nullptr}, vertices,
+                          indices);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/Types.h"
@@ -14,13 +15,6 @@ namespace engine {
 
 class Prop;
 class Texture;
-
-// A vertex in a deck's local coordinates, with a straight colour that multiplies the draw colour.
-struct LocalVertex {
-  Vec2 pos;
-  Vec2 uv;
-  Color color;
-};
 
 // Turns local geometry into renderer triangles: positions through the local-to-pixel transform,
 // colours multiplied by the draw colour and premultiplied.
@@ -63,8 +57,8 @@ public:
                       const std::vector<int>& indices);
 
 private:
-  void emit(const std::shared_ptr<Texture>& texture, const std::vector<LocalVertex>& vertices,
-            const std::vector<int>& indices, bool transform);
+  void emit(const std::shared_ptr<Texture>& texture, std::span<const LocalVertex> vertices,
+            std::span<const int> indices, bool transform);
 
   Renderer& renderer_;
   Affine2 toPixels_;

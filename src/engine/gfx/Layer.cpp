@@ -24,6 +24,7 @@ void Layer::insertProp(const std::shared_ptr<Prop>& prop) {
   prop->insertSeq_ = ++insertCounter_;
   if (!prop->priority_) prop->priority_ = nextAutoPriority();
   props_.push_back(prop);
+  orderDirty();
 }
 
 void Layer::removeProp(const Prop& prop) {
@@ -31,12 +32,14 @@ void Layer::removeProp(const Prop& prop) {
   if (it == props_.end()) return;
   auto keep = *it;  // the prop may be owned only by this layer; keep it alive while unlinking
   props_.erase(it);
+  orderDirty();
   keep->layer_.reset();
 }
 
 void Layer::clear() {
   auto old = std::move(props_);
   props_.clear();
+  orderDirty();
   for (auto& prop : old) prop->layer_.reset();
 }
 
@@ -44,19 +47,24 @@ bool Layer::contains(const Prop& prop) const {
   return std::any_of(props_.begin(), props_.end(), [&](const auto& p) { return p.get() == &prop; });
 }
 
-std::vector<std::shared_ptr<Prop>> Layer::propsInDrawOrder() const {
-  std::vector<std::shared_ptr<Prop>> order = props_;
-  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
-    if (a->getPriority() != b->getPriority()) return a->getPriority() < b->getPriority();
-    return a->insertSeq_ < b->insertSeq_;
-  });
-  return order;
+std::shared_ptr<const Layer::Order> Layer::drawOrder() const {
+  if (!order_) {
+    auto order = std::make_shared<Order>(props_);
+    std::stable_sort(order->begin(), order->end(), [](const auto& a, const auto& b) {
+      if (a->getPriority() != b->getPriority()) return a->getPriority() < b->getPriority();
+      return a->insertSeq_ < b->insertSeq_;
+    });
+    order_ = std::move(order);
+  }
+  return order_;
 }
+
+std::vector<std::shared_ptr<Prop>> Layer::propsInDrawOrder() const { return *drawOrder(); }
 
 std::vector<std::shared_ptr<Prop>> Layer::pickProps(Vec2 world) const {
   std::vector<std::shared_ptr<Prop>> hits;
-  auto order = propsInDrawOrder();
-  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+  const auto order = drawOrder();
+  for (auto it = order->rbegin(); it != order->rend(); ++it) {
     if ((*it)->isVisible() && (*it)->inside(world)) hits.push_back(*it);
   }
   return hits;
@@ -87,7 +95,8 @@ void Layer::render(Renderer& renderer) const {
   if (!isVisible()) return;
   Affine2 toWindow = worldToWindowTransform();
   Color layerColor = worldColor();
-  for (const auto& prop : propsInDrawOrder()) {
+  const auto order = drawOrder();
+  for (const auto& prop : *order) {
     if (!prop->isVisible()) continue;
     DrawContext context(renderer, toWindow * prop->worldTransform(), prop->worldColor() * layerColor,
                         prop->getBlendMode(), viewport_.pixels, prop.get());

@@ -67,11 +67,18 @@ public:
 
 private:
   friend class Prop;
+  using Order = std::vector<std::shared_ptr<Prop>>;
   void clearMembership(Prop& prop) const;
+  // Marks the drawing order for sorting again (a priority or the membership changed).
+  void orderDirty() { order_.reset(); }
+  // The props in drawing order, sorted again only after a change. A draw holds its own reference,
+  // so props that change the layer while it draws do not disturb the walk.
+  std::shared_ptr<const Order> drawOrder() const;
 
   Viewport viewport_;
   std::shared_ptr<Camera> camera_;
   std::vector<std::shared_ptr<Prop>> props_;
+  mutable std::shared_ptr<const Order> order_;
   std::uint64_t insertCounter_ = 0;
   int autoPriority_ = 0;
 };

@@ -10,11 +10,21 @@ std::shared_ptr<Prop> Prop::create() { return std::make_shared<Prop>(); }
 
 Prop::~Prop() = default;
 
-void Prop::setPriority(int priority) { priority_ = priority; }
+void Prop::setPriority(int priority) {
+  priority_ = priority;
+  priorityChanged();
+}
 
 void Prop::clearPriority() {
   priority_.reset();
-  if (auto layer = layer_.lock()) priority_ = layer->nextAutoPriority();
+  if (auto layer = layer_.lock()) {
+    priority_ = layer->nextAutoPriority();
+    layer->orderDirty();
+  }
+}
+
+void Prop::priorityChanged() {
+  if (auto layer = layer_.lock()) layer->orderDirty();
 }
 
 std::optional<Rect> Prop::getBounds() const {
@@ -31,9 +41,14 @@ void Prop::setParent(const std::shared_ptr<Prop>& parent) {
   parent_ = parent;
 }
 
-Affine2 Prop::localTransform() const {
-  return Affine2::translation(loc_.x, loc_.y) * Affine2::rotation(rot_) * Affine2::scaling(scl_.x, scl_.y) *
-         Affine2::translation(-piv_.x, -piv_.y);
+const Affine2& Prop::localTransform() const {
+  // Sine and cosine only when the transform moved: most props stand still most frames.
+  if (localDirty_) {
+    local_ = Affine2::translation(loc_.x, loc_.y) * Affine2::rotation(rot_) * Affine2::scaling(scl_.x, scl_.y) *
+             Affine2::translation(-piv_.x, -piv_.y);
+    localDirty_ = false;
+  }
+  return local_;
 }
 
 Affine2 Prop::worldTransform() const {
@@ -92,6 +107,9 @@ double Prop::getAttr(int attr) const {
 }
 
 void Prop::setAttr(int attr, double value) {
+  if (attr == AttrX || attr == AttrY || attr == AttrRotation || attr == AttrScaleX || attr == AttrScaleY ||
+      attr == AttrPivotX || attr == AttrPivotY)
+    localDirty_ = true;
   switch (attr) {
     case AttrX: loc_.x = value; break;
     case AttrY: loc_.y = value; break;

@@ -32,21 +32,21 @@ public:
   Prop& operator=(const Prop&) = delete;
 
   // Location (x, y and a depth z that only orders nothing and is kept for callers).
-  void setLoc(double x, double y) { loc_ = {x, y}; }
-  void setLoc(double x, double y, double z) { loc_ = {x, y}; locZ_ = z; }
+  void setLoc(double x, double y) { loc_ = {x, y}; localDirty_ = true; }
+  void setLoc(double x, double y, double z) { loc_ = {x, y}; locZ_ = z; localDirty_ = true; }
   Vec2 getLoc() const { return loc_; }
   double getLocZ() const { return locZ_; }
   void setLocZ(double z) { locZ_ = z; }
   // Rotation in degrees, from +x towards +y (clockwise on screen, since y is down).
-  void setRot(double degrees) { rot_ = degrees; }
+  void setRot(double degrees) { rot_ = degrees; localDirty_ = true; }
   double getRot() const { return rot_; }
   // Scale along x, y (and z, kept for callers).
-  void setScl(double x, double y) { scl_ = {x, y}; }
-  void setScl(double x, double y, double z) { scl_ = {x, y}; sclZ_ = z; }
+  void setScl(double x, double y) { scl_ = {x, y}; localDirty_ = true; }
+  void setScl(double x, double y, double z) { scl_ = {x, y}; sclZ_ = z; localDirty_ = true; }
   Vec2 getScl() const { return scl_; }
   double getSclZ() const { return sclZ_; }
   // The pivot: the local point placed at the location and turned about.
-  void setPiv(double x, double y) { piv_ = {x, y}; }
+  void setPiv(double x, double y) { piv_ = {x, y}; localDirty_ = true; }
   Vec2 getPiv() const { return piv_; }
 
   // The colour, straight (not premultiplied), each component 0..1.
@@ -86,8 +86,8 @@ public:
   virtual void setParent(const std::shared_ptr<Prop>& parent);
   std::shared_ptr<Prop> getParent() const { return parent_.lock(); }
 
-  // The transform from local to parent coordinates.
-  Affine2 localTransform() const;
+  // The transform from local to parent coordinates (computed again only after it changed).
+  const Affine2& localTransform() const;
   // The transform from local to layer (world) coordinates, through every parent.
   Affine2 worldTransform() const;
   // The colour with every parent's colour multiplied in.
@@ -112,6 +112,8 @@ public:
 
 private:
   friend class Layer;
+  // Tells the layer that its drawing order has to be sorted again.
+  void priorityChanged();
 
   Vec2 loc_;
   double locZ_ = 0.0;
@@ -126,6 +128,8 @@ private:
   std::shared_ptr<Deck> deck_;
   int index_ = 1;
   std::optional<Rect> bounds_;
+  mutable Affine2 local_;
+  mutable bool localDirty_ = true;
   std::weak_ptr<Prop> parent_;
   // Layer membership, kept by Layer.
   std::weak_ptr<Layer> layer_;

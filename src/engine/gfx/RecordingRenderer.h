@@ -14,7 +14,8 @@ public:
   int width() const override { return width_; }
   int height() const override { return height_; }
   void beginFrame(Color clear) override;
-  void submit(DrawCommand command) override { draws_.push_back(std::move(command)); }
+  void drawTriangles(const TriangleDraw& draw, std::span<const LocalVertex> vertices,
+                     std::span<const int> indices) override;
   void endFrame() override { ++frames_; }
 
   // The draws of the current (or last) frame, in submission order.

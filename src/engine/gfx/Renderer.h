@@ -1,11 +1,14 @@
 #pragma once
 // The drawing back end: every draw arrives as textured, coloured triangles in target pixels.
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/core/Types.h"
+#include "engine/gfx/Affine2.h"
 #include "engine/gfx/BlendMode.h"
 
 namespace engine {
@@ -31,6 +34,47 @@ struct PixelRect {
   constexpr bool operator==(const PixelRect&) const = default;
 };
 
+// A vertex in a deck's local coordinates, with a straight colour that multiplies the draw colour.
+struct LocalVertex {
+  Vec2 pos;
+  Vec2 uv;
+  Color color;
+};
+
+// What one draw of local triangles is made with. The referenced texture and transform belong to
+// the caller and only need to live for the call.
+struct TriangleDraw {
+  const std::shared_ptr<Texture>& texture;  // none means plain colour
+  BlendMode blend;
+  PixelRect clip;                // the viewport the draw is clipped to; w == 0 means the whole target
+  const Prop* prop = nullptr;    // the prop that drew it, may be none
+  Color color;                   // the draw colour (straight), multiplied into every vertex
+  const Affine2* toPixels;       // local to target pixels; none when positions already are pixels
+};
+
+// The target-pixel vertex of a local one under the draw: position transformed, colour multiplied
+// by the draw colour, clamped to 0..1 and premultiplied.
+inline Vertex pixelVertex(const LocalVertex& lv, const TriangleDraw& draw) {
+  const Vec2 p = draw.toPixels ? draw.toPixels->apply(lv.pos) : lv.pos;
+  const Color m = lv.color * draw.color;
+  auto unit = [](float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); };
+  const float a = unit(m.a);
+  Vertex out;
+  out.x = static_cast<float>(p.x);
+  out.y = static_cast<float>(p.y);
+  out.color = {unit(m.r) * a, unit(m.g) * a, unit(m.b) * a, a};
+  out.u = static_cast<float>(lv.uv.x);
+  out.v = static_cast<float>(lv.uv.y);
+  return out;
+}
+
+// True when the three indices from i on all name one of n vertices (a bad index drops its
+// triangle instead of reading past the vertices).
+inline bool validTriangle(std::span<const int> indices, std::size_t i, int n) {
+  return indices[i] >= 0 && indices[i] < n && indices[i + 1] >= 0 && indices[i + 1] < n && indices[i + 2] >= 0 &&
+         indices[i + 2] < n;
+}
+
 // One batch of triangles: every three indices form a triangle; no texture means plain colour.
 struct DrawCommand {
   std::shared_ptr<Texture> texture;
@@ -52,8 +96,20 @@ public:
   virtual int height() const = 0;
   // Starts a frame, clearing the target to the colour.
   virtual void beginFrame(Color clear) = 0;
-  // Adds one batch of triangles; consecutive batches of one texture, blend and clip may be merged.
-  virtual void submit(DrawCommand command) = 0;
+  // Draws indexed triangles of local vertices (see pixelVertex); triangles with a bad index are
+  // dropped. Consecutive draws of one texture, blend and clip may be merged into one batch.
+  virtual void drawTriangles(const TriangleDraw& draw, std::span<const LocalVertex> vertices,
+                             std::span<const int> indices) = 0;
+  // Draws one quad of local corners (top-left, top-right, bottom-right, bottom-left) with their
+  // UVs and one colour factor; the same as two triangles through drawTriangles, which is what
+  // the default does. The common case of every sprite, so back ends may take it more directly.
+  virtual void drawQuad(const TriangleDraw& draw, const std::array<Vec2, 4>& pos, const std::array<Vec2, 4>& uv,
+                        Color tint) {
+    static constexpr std::array<int, 6> kIndices = {0, 1, 2, 0, 2, 3};
+    const std::array<LocalVertex, 4> v = {LocalVertex{pos[0], uv[0], tint}, LocalVertex{pos[1], uv[1], tint},
+                                          LocalVertex{pos[2], uv[2], tint}, LocalVertex{pos[3], uv[3], tint}};
+    drawTriangles(draw, v, kIndices);
+  }
   // Finishes the frame and shows it.
   virtual void endFrame() = 0;
   // Writes what the current frame shows so far to a PNG file (call after the draws, before

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/gfx/Texture.h"
 
@@ -44,6 +45,24 @@ SDL_BlendMode fallback(BlendMode mode) {
 
 Uint8 toByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
+// True when drawing with the mode over an opaque pixel can leave it less than opaque (the same
+// factors act on alpha as on colour).
+bool lowersAlpha(BlendMode mode) {
+  if (mode.dst == BlendFactor::One) return false;
+  if (mode.src == BlendFactor::One && mode.dst == BlendFactor::OneMinusSrcAlpha) return false;
+  return true;
+}
+
+// True when the SDL renderer draws with OpenGL into a drawable with 8 bits of alpha or more.
+bool glDrawableHasAlpha(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+  const std::string name = info.name;
+  if (name != "opengl" && name != "opengles2") return false;
+  int bits = 0;
+  return SDL_GL_GetAttribute(SDL_GL_ALPHA_SIZE, &bits) == 0 && bits >= 8;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Renderer* renderer, int logicalWidth, int logicalHeight,
@@ -56,13 +75,13 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Renderer* renderer, int log
   r->renderer_ = renderer;
   r->width_ = logicalWidth;
   r->height_ = logicalHeight;
-  r->frame_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, logicalWidth,
-                                logicalHeight);
-  if (!r->frame_) {
+  r->drawableAlpha_ = glDrawableHasAlpha(renderer);
+  // Without an alpha channel in the window every frame needs the texture: make it now, so that
+  // a renderer that cannot make one is refused at once.
+  if (!r->drawableAlpha_ && !r->ensureFrameTexture()) {
     if (error) *error = std::string("cannot create the frame texture: ") + SDL_GetError();
     return nullptr;
   }
-  SDL_SetTextureBlendMode(r->frame_, SDL_BLENDMODE_NONE);
   SDL_RenderSetLogicalSize(renderer, logicalWidth, logicalHeight);
   r->customBlend_ = SDL_SetRenderDrawBlendMode(renderer, toSdl(BlendMode::premultiplied())) == 0;
   return r;
@@ -78,86 +97,126 @@ SdlRenderer::~SdlRenderer() {
   if (frame_) SDL_DestroyTexture(frame_);
 }
 
+bool SdlRenderer::ensureFrameTexture() {
+  if (frame_) return true;
+  frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+  if (!frame_) return false;
+  SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+  return true;
+}
+
 void SdlRenderer::beginFrame(Color clear) {
-  SDL_SetRenderTarget(renderer_, frame_);
+  // The window may have been resized since the last frame: a letterboxed window scales the
+  // frame, so it goes through the texture.
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  direct_ = drawableAlpha_ && outW == width_ && outH == height_;
+  if (!direct_ && !ensureFrameTexture()) direct_ = true;  // no texture to be had: the window is all there is
+  SDL_SetRenderTarget(renderer_, direct_ ? nullptr : frame_);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, toByte(clear.r), toByte(clear.g), toByte(clear.b), toByte(clear.a));
   SDL_RenderClear(renderer_);
   inFrame_ = true;
-  hasPending_ = false;
+  alphaLowered_ = clear.a < 1.0f;
+  pending_.clear();
   batches_ = 0;
 }
 
-void SdlRenderer::submit(DrawCommand command) {
-  if (!inFrame_) return;
-  if (hasPending_ && pending_.texture == command.texture && pending_.blend == command.blend &&
-      pending_.clip == command.clip) {
-    int base = static_cast<int>(pending_.vertices.size());
-    pending_.vertices.insert(pending_.vertices.end(), command.vertices.begin(), command.vertices.end());
-    for (int i : command.indices) pending_.indices.push_back(base + i);
-    return;
+void SdlRenderer::drawTriangles(const TriangleDraw& draw, std::span<const LocalVertex> vertices,
+                                std::span<const int> indices) {
+  if (inFrame_) batchFor(draw).append(draw, vertices, indices);
+}
+
+void SdlRenderer::drawQuad(const TriangleDraw& draw, const std::array<Vec2, 4>& pos, const std::array<Vec2, 4>& uv,
+                           Color tint) {
+  if (inFrame_) batchFor(draw).appendQuad(draw, pos, uv, tint);
+}
+
+TriangleBatch& SdlRenderer::batchFor(const TriangleDraw& draw) {
+  if (!pending_.joins(draw)) {
+    flush();
+    pending_.start(draw);
   }
-  flush();
-  pending_ = std::move(command);
-  hasPending_ = true;
+  return pending_;
 }
 
 void SdlRenderer::flush() {
-  if (!hasPending_) return;
-  hasPending_ = false;
-  DrawCommand cmd = std::move(pending_);
-  pending_ = DrawCommand{};
+  if (!pending_.started()) return;
+  if (pending_.empty()) {
+    pending_.clear();
+    return;
+  }
+  const std::shared_ptr<Texture>& texture = pending_.texture();
+  const BlendMode blend = pending_.blend();
   SDL_Texture* tex = nullptr;
-  if (cmd.texture) {
-    bool fresh = !cmd.texture->isUploadedTo(renderer_);
-    tex = cmd.texture->sdlTexture(renderer_);
-    if (!tex) return;  // released or failed: draws nothing
+  if (texture) {
+    bool fresh = !texture->isUploadedTo(renderer_);
+    tex = texture->sdlTexture(renderer_);
+    if (!tex) {  // released or failed: draws nothing
+      pending_.clear();
+      return;
+    }
     if (fresh) {
       std::erase_if(uploaded_, [](const auto& w) { return w.expired(); });
-      uploaded_.push_back(cmd.texture);
+      uploaded_.push_back(texture);
     }
-    SDL_BlendMode mode = toSdl(cmd.blend);
-    if (SDL_SetTextureBlendMode(tex, mode) != 0) SDL_SetTextureBlendMode(tex, fallback(cmd.blend));
+    if (SDL_SetTextureBlendMode(tex, toSdl(blend)) != 0) SDL_SetTextureBlendMode(tex, fallback(blend));
   } else {
-    SDL_BlendMode mode = toSdl(cmd.blend);
-    if (SDL_SetRenderDrawBlendMode(renderer_, mode) != 0) SDL_SetRenderDrawBlendMode(renderer_, fallback(cmd.blend));
+    if (SDL_SetRenderDrawBlendMode(renderer_, toSdl(blend)) != 0) SDL_SetRenderDrawBlendMode(renderer_, fallback(blend));
   }
-  if (cmd.clip.w > 0 && cmd.clip.h > 0) {
-    SDL_Rect clip{cmd.clip.x, cmd.clip.y, cmd.clip.w, cmd.clip.h};
-    SDL_RenderSetClipRect(renderer_, &clip);
+  if (lowersAlpha(blend)) alphaLowered_ = true;
+  // A clip that covers the whole target clips nothing: leave the scissor off.
+  const PixelRect clip = pending_.clip();
+  if (clip.w > 0 && clip.h > 0 && !(clip == PixelRect{0, 0, width_, height_})) {
+    SDL_Rect rect{clip.x, clip.y, clip.w, clip.h};
+    SDL_RenderSetClipRect(renderer_, &rect);
   } else {
     SDL_RenderSetClipRect(renderer_, nullptr);
   }
-  std::vector<SDL_Vertex> vertices(cmd.vertices.size());
-  for (std::size_t i = 0; i < cmd.vertices.size(); ++i) {
-    const Vertex& v = cmd.vertices[i];
-    vertices[i].position = {v.x, v.y};
-    vertices[i].color = {toByte(v.color.r), toByte(v.color.g), toByte(v.color.b), toByte(v.color.a)};
-    vertices[i].tex_coord = {v.u, v.v};
-  }
-  SDL_RenderGeometry(renderer_, tex, vertices.data(), static_cast<int>(vertices.size()), cmd.indices.data(),
-                     static_cast<int>(cmd.indices.size()));
+  // The batch is already in the layout SDL reads: hand it over where it lies.
+  const auto v = pending_.vertices();
+  const auto idx = pending_.indices();
+  constexpr int stride = sizeof(TriangleBatch::GpuVertex);
+  SDL_RenderGeometryRaw(renderer_, tex, &v[0].x, stride, reinterpret_cast<const SDL_Color*>(&v[0].r), stride, &v[0].u,
+                        stride, static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()), sizeof(int));
   ++batches_;
+  pending_.clear();
+}
+
+void SdlRenderer::restoreOpaqueAlpha() {
+  // The window shows colour only, but a compositor may take the drawable's alpha for the
+  // window's own; set it back to opaque, leaving colour as it is.
+  const SDL_BlendMode alphaOnly =
+      SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                 SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ZERO, SDL_BLENDOPERATION_ADD);
+  if (SDL_SetRenderDrawBlendMode(renderer_, alphaOnly) != 0) return;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderFillRect(renderer_, nullptr);
 }
 
 void SdlRenderer::endFrame() {
   flush();
   inFrame_ = false;
   lastBatches_ = batches_;
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+  if (direct_) {
+    if (alphaLowered_) restoreOpaqueAlpha();
+  } else {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+  }
   SDL_RenderPresent(renderer_);
 }
 
 std::vector<std::uint8_t> SdlRenderer::readPixels() {
   flush();
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-  SDL_SetRenderTarget(renderer_, frame_);
+  SDL_SetRenderTarget(renderer_, direct_ ? nullptr : frame_);
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width_) * height_ * 4);
   int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width_ * 4);
   SDL_SetRenderTarget(renderer_, previous);

@@ -5,15 +5,17 @@
 #include <vector>
 
 #include "engine/gfx/Renderer.h"
+#include "engine/gfx/TriangleBatch.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace engine {
 
-// Draws a frame into an RGBA target texture of the logical size (so the frame always has an alpha
-// channel, which blend factors on destination alpha need), then copies it into the window,
-// letterboxed to keep the logical aspect. Does not own the SDL renderer.
+// Draws a frame straight into the window's drawable when that has an alpha channel (blend factors
+// on destination alpha need one) and is exactly the logical size. Otherwise (a drawable without
+// alpha, or a window whose size differs, which letterboxes) it draws into an RGBA frame texture
+// of the logical size and copies that into the window. Does not own the SDL renderer.
 class SdlRenderer : public Renderer {
 public:
   // A back end over an SDL renderer drawing frames of the logical size; null with the reason in
@@ -25,32 +27,46 @@ public:
   int width() const override { return width_; }
   int height() const override { return height_; }
   void beginFrame(Color clear) override;
-  void submit(DrawCommand command) override;
+  void drawTriangles(const TriangleDraw& draw, std::span<const LocalVertex> vertices,
+                     std::span<const int> indices) override;
+  void drawQuad(const TriangleDraw& draw, const std::array<Vec2, 4>& pos, const std::array<Vec2, 4>& uv,
+                Color tint) override;
   void endFrame() override;
   bool screenshot(const std::string& pngPath) override;
 
-  // Reads the frame drawn so far as RGBA bytes as the frame holds them (premultiplied colour and
-  // the frame's own alpha), row by row from the top; empty on failure.
+  // Reads the frame drawn so far (call it during a frame) as RGBA bytes as the frame holds them
+  // (premultiplied colour and the frame's own alpha), row by row from the top; empty on failure.
   std::vector<std::uint8_t> readPixels();
   // The number of SDL_RenderGeometry calls of the last finished frame (batches).
   int lastBatchCount() const { return lastBatches_; }
   // True when the SDL renderer accepts custom blend factors (the software renderer does not).
   bool supportsCustomBlend() const { return customBlend_; }
+  // True when the window's drawable has an alpha channel of 8 bits or more.
+  bool drawableHasAlpha() const { return drawableAlpha_; }
+  // True when the current (or last) frame was drawn straight into the window, false when
+  // through the frame texture.
+  bool drawsStraightToWindow() const { return direct_; }
   // The SDL renderer drawn with.
   SDL_Renderer* sdlRenderer() const { return renderer_; }
 
 private:
   SdlRenderer() = default;
   void flush();
+  // The pending batch, flushed first and started anew when the draw cannot join it.
+  TriangleBatch& batchFor(const TriangleDraw& draw);
+  bool ensureFrameTexture();
+  void restoreOpaqueAlpha();
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* frame_ = nullptr;
   int width_ = 0;
   int height_ = 0;
   bool customBlend_ = true;
+  bool drawableAlpha_ = false;
+  bool direct_ = false;
+  bool alphaLowered_ = false;
   bool inFrame_ = false;
-  DrawCommand pending_;
-  bool hasPending_ = false;
+  TriangleBatch pending_;
   std::vector<std::weak_ptr<Texture>> uploaded_;
   int batches_ = 0;
   int lastBatches_ = 0;

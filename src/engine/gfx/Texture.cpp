@@ -31,7 +31,9 @@ std::shared_ptr<Texture> Texture::load(const std::string& path, std::string* err
   }
   premultiply(image.rgba);
   if (depth == Depth::Quantized16) quantize16(image.rgba);
-  return fromPremultiplied(image.width, image.height, std::move(image.rgba), path);
+  auto texture = fromPremultiplied(image.width, image.height, std::move(image.rgba), path);
+  texture->fileDepth_ = depth;
+  return texture;
 }
 
 std::shared_ptr<Texture> Texture::fromRgba(int w, int h, const std::vector<std::uint8_t>& rgba, std::string name) {
@@ -59,14 +61,42 @@ void Texture::release() {
   dropUploaded();
 }
 
+const std::vector<std::uint8_t>& Texture::pixels() const {
+  ensurePixels();
+  return pixels_;
+}
+
+bool Texture::ensurePixels() const {
+  if (released_) return false;
+  if (!pixels_.empty() || width_ == 0 || height_ == 0) return true;
+  if (!fileDepth_) return false;
+  auto again = load(path_, nullptr, *fileDepth_);
+  // The file changed size under us: draw nothing rather than read out of bounds.
+  if (!again || again->width_ != width_ || again->height_ != height_) return false;
+  pixels_ = std::move(again->pixels_);
+  return true;
+}
+
+void Texture::setKeepPixels(bool keep) {
+  keepPixels_ = keep;
+  if (uploaded_ && !stale_) letPixelsGo();
+}
+
+void Texture::letPixelsGo() {
+  if (!dropsPixels()) return;
+  pixels_.clear();
+  pixels_.shrink_to_fit();
+}
+
 std::uint32_t Texture::pixelAt(int x, int y) const {
-  if (released_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  if (released_ || x < 0 || y < 0 || x >= width_ || y >= height_ || !ensurePixels()) return 0;
   const std::uint8_t* p = pixels_.data() + (static_cast<std::size_t>(y) * width_ + x) * 4;
   return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
 }
 
 void Texture::updatePixels(int x, int y, int w, int h, const std::uint8_t* rgba) {
-  if (released_ || !rgba) return;
+  if (released_ || !rgba || !ensurePixels()) return;
+  keepPixels_ = true;  // the pixels no longer match the file
   for (int row = 0; row < h; ++row) {
     int ty = y + row;
     if (ty < 0 || ty >= height_) continue;
@@ -98,8 +128,10 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
     stale_ = true;
   }
   if (stale_) {
+    if (!ensurePixels()) return nullptr;
     SDL_UpdateTexture(uploaded_, nullptr, pixels_.data(), width_ * 4);
     stale_ = false;
+    letPixelsGo();
   }
   return uploaded_;
 }

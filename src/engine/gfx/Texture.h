@@ -2,6 +2,7 @@
 // An image held in premultiplied RGBA, drawn with linear filtering.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,11 @@ struct SDL_Renderer;
 
 namespace engine {
 
-// A texture is created from a PNG/JPEG file or from pixels. Its pixels stay in memory so any back
-// end can upload them when it first draws it. release() frees everything; the object stays valid,
-// keeps its size and draws nothing from then on.
+// A texture is created from a PNG/JPEG file or from pixels, which a back end uploads when it first
+// draws it. One read from a file then lets its pixels go (the GPU copy is the one that counts) and
+// reads the file again should they be asked for or needed for another upload; one made from
+// pixels, one patched with updatePixels, or one told to keep them keeps them in memory.
+// release() frees everything; the object stays valid, keeps its size and draws nothing from then on.
 class Texture {
 public:
   // How many bits per pixel a loaded image keeps.
@@ -44,8 +47,12 @@ public:
   void release();
   // True once released.
   bool isReleased() const { return released_; }
-  // The premultiplied RGBA bytes (empty after release).
-  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  // The premultiplied RGBA bytes (empty after release), read from the file again when let go.
+  const std::vector<std::uint8_t>& pixels() const;
+  // Keeps the pixels in memory after upload (or lets them go again, when they can be read back).
+  void setKeepPixels(bool keep);
+  // True while the pixels are held in memory.
+  bool hasPixelsInMemory() const { return !pixels_.empty(); }
   // The premultiplied RGBA of one pixel as 0xRRGGBBAA (0 outside or after release).
   std::uint32_t pixelAt(int x, int y) const;
   // Replaces a rectangle of pixels (premultiplied RGBA) and marks the uploaded copy stale.
@@ -61,11 +68,19 @@ public:
 
 private:
   Texture() = default;
+  // Reads the pixels from the file again when they were let go; false when they cannot be had.
+  bool ensurePixels() const;
+  // True when the pixels can be let go after upload.
+  bool dropsPixels() const { return !keepPixels_ && fileDepth_.has_value(); }
+  // Frees the pixels when they can be read from the file again.
+  void letPixelsGo();
 
   int width_ = 0;
   int height_ = 0;
   std::string path_;
-  std::vector<std::uint8_t> pixels_;
+  mutable std::vector<std::uint8_t> pixels_;
+  std::optional<Depth> fileDepth_;  // set when the pixels came from path_ at that depth
+  bool keepPixels_ = false;
   bool released_ = false;
   bool stale_ = true;
   SDL_Texture* uploaded_ = nullptr;

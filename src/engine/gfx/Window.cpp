@@ -19,6 +19,9 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* 
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
   int lw = options.logicalWidth > 0 ? options.logicalWidth : options.width;
   int lh = options.logicalHeight > 0 ? options.logicalHeight : options.height;
+  // An alpha channel in the GL drawable lets the back end draw straight into the window and
+  // still blend on destination alpha; without one it draws through a frame texture.
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
   w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                 options.height, flags);
   if (!w->window_) {
@@ -29,6 +32,10 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* 
   Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
   if (options.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
   w->sdl_ = SDL_CreateRenderer(w->window_, -1, rflags);
+  if (!w->sdl_) {
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);  // a driver with no such drawable: draw through the texture
+    w->sdl_ = SDL_CreateRenderer(w->window_, -1, rflags);
+  }
   if (!w->sdl_) w->sdl_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   if (!w->sdl_) {
     if (error) *error = std::string("cannot create a renderer: ") + SDL_GetError();

@@ -103,7 +103,9 @@ public:
   // Adds one segment fixture per pair of consecutive points.
   std::vector<Fixture> addEdges(std::span<const Vec2> vertices, const FixtureDef& def = {});
   // Adds a chain of segments through the points; a closed chain joins the last point to the
-  // first (a repeated closing point is accepted). Chains collide on both sides.
+  // first (a repeated closing point is accepted). A chain collides on one side: a closed one on
+  // its inside, whichever way it is wound (it holds the bodies within it); an open one on the
+  // left of its direction as seen on screen (laid left to right, it is a floor).
   Fixture addChain(std::span<const Vec2> vertices, bool closed, const FixtureDef& def = {});
   // The body's fixtures, in the order added.
   std::vector<Fixture> fixtures() const;

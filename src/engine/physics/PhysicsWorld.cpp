@@ -174,20 +174,25 @@ void WorldImpl::makeFixture(FixtureRec& rec) {
       break;
     }
     case ShapeType::Chain: {
-      // Box2D's chains collide on one side only (the right of their direction), so a chain is
-      // laid twice, once each way, and collides on both sides whatever its winding.
-      std::vector<b2Vec2> back(pts.rbegin(), pts.rend());
-      for (const auto* v : {&pts, &back}) {
-        b2ChainShape c;
-        const auto& q = *v;
-        const int32 n = static_cast<int32>(q.size());
-        if (s.closed) {
-          c.CreateLoop(q.data(), n);
-        } else {
-          c.CreateChain(q.data(), n, q[0] + (q[0] - q[1]), q[n - 1] + (q[n - 1] - q[n - 2]));
+      // Box2D's chains collide on one side only: the right of their direction in its y-up frame,
+      // which in our y-down units is the left of the direction as seen on screen. A closed chain
+      // is a wall round the field, so it is wound (whatever order it was given in) with that
+      // side facing inwards and holds every body inside; an open one is laid as given.
+      b2ChainShape c;
+      const int32 n = static_cast<int32>(pts.size());
+      if (s.closed) {
+        double twiceArea = 0.0;
+        for (int32 i = 0; i < n; ++i) {
+          const b2Vec2& p = pts[i];
+          const b2Vec2& q = pts[(i + 1) % n];
+          twiceArea += double(p.x) * q.y - double(q.x) * p.y;
         }
-        add(c);
+        if (twiceArea > 0.0) std::reverse(pts.begin(), pts.end());
+        c.CreateLoop(pts.data(), n);
+      } else {
+        c.CreateChain(pts.data(), n, pts[0] + (pts[0] - pts[1]), pts[n - 1] + (pts[n - 1] - pts[n - 2]));
       }
+      add(c);
       break;
     }
   }

@@ -166,3 +166,33 @@ TEST(RenderTable, DrawsEachLiveLayerOnceInOrder) {
   table.remove(*b);
   EXPECT_EQ(table.layers(), (std::vector<std::shared_ptr<Layer>>{a}));
 }
+
+TEST(Layer, DrawingOrderFollowsEveryChangeAndHoldsNoRemovedProp) {
+  auto layer = Layer::create(200, 200);
+  auto a = square(0, 0, 10, 1);
+  auto b = square(0, 0, 10, 2);
+  layer->insertProp(a);
+  layer->insertProp(b);
+  RecordingRenderer r;
+  auto drawnOrder = [&] {
+    r.beginFrame(Color());
+    layer->render(r);
+    std::vector<const Prop*> order;
+    for (const auto& d : r.draws()) order.push_back(d.prop);
+    return order;
+  };
+  EXPECT_EQ(drawnOrder(), (std::vector<const Prop*>{a.get(), b.get()}));
+  a->setPriority(3);
+  EXPECT_EQ(drawnOrder(), (std::vector<const Prop*>{b.get(), a.get()}));
+  auto c = square(0, 0, 10, 0);
+  layer->insertProp(c);
+  EXPECT_EQ(drawnOrder(), (std::vector<const Prop*>{c.get(), b.get(), a.get()}));
+  b->setPriority(5);
+  EXPECT_EQ(drawnOrder(), (std::vector<const Prop*>{c.get(), a.get(), b.get()}));
+
+  std::weak_ptr<Prop> gone = c;
+  layer->removeProp(*c);
+  c.reset();
+  EXPECT_TRUE(gone.expired());
+  EXPECT_EQ(drawnOrder(), (std::vector<const Prop*>{a.get(), b.get()}));
+}

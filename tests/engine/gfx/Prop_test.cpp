@@ -93,3 +93,26 @@ TEST(Prop, AttributesDriveEveryField) {
   EXPECT_EQ(p->getIndex(), 3);
   EXPECT_DOUBLE_EQ(p->getAttr(AttrCustom), 0.0);
 }
+
+TEST(Prop, TransformFollowsEveryChangeAfterItWasComputed) {
+  struct Change {
+    const char* what;
+    void (*apply)(Prop&);
+    Vec2 origin;  // where the local origin lands afterwards
+  };
+  const Change changes[] = {
+      {"location", [](Prop& p) { p.setLoc(5, 6); }, {3, 6}},
+      {"rotation", [](Prop& p) { p.setRot(90); }, {0, -2}},
+      {"scale", [](Prop& p) { p.setScl(3, 1); }, {-6, 0}},
+      {"pivot", [](Prop& p) { p.setPiv(1, 0); }, {-1, 0}},
+      {"attribute", [](Prop& p) { p.setAttr(AttrY, 4); }, {-2, 4}},
+  };
+  for (const Change& c : changes) {
+    auto p = Prop::create();
+    p->setPiv(2, 0);
+    expectNear(p->localToWorld({0, 0}), {-2, 0});  // computed once before the change
+    c.apply(*p);
+    SCOPED_TRACE(c.what);
+    expectNear(p->localToWorld({0, 0}), c.origin);
+  }
+}

@@ -48,12 +48,24 @@ void expectColor(Rgba got, Rgba want, const char* where) {
   EXPECT_NEAR(got.a, want.a, 2) << where;
 }
 
-class SdlRendererTest : public ::testing::Test {
+// The two ways a frame reaches the window: straight into a drawable of the frame's size, or
+// through the frame texture into a larger (letterboxed) window. Both must give the same pixels.
+struct WindowCase {
+  const char* name;
+  int windowWidth;
+  int windowHeight;
+  bool straight;
+  friend void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SdlRendererTest : public ::testing::TestWithParam<WindowCase> {
 protected:
   void SetUp() override {
     WindowOptions options;
-    options.width = W;
-    options.height = H;
+    options.width = GetParam().windowWidth;
+    options.height = GetParam().windowHeight;
+    options.logicalWidth = W;
+    options.logicalHeight = H;
     options.hidden = true;
     std::string error;
     window = Window::open(options, &error);
@@ -66,12 +78,16 @@ protected:
 
 }  // namespace
 
-TEST_F(SdlRendererTest, OffscreenRendererIsAcceleratedWithCustomBlend) {
+TEST_P(SdlRendererTest, OffscreenRendererIsAcceleratedWithCustomBlendAndAnAlphaDrawable) {
   EXPECT_FALSE(window->isSoftware()) << window->driverName();
   EXPECT_TRUE(window->renderer().supportsCustomBlend());
+  EXPECT_TRUE(window->renderer().drawableHasAlpha());
+  window->renderer().beginFrame(Color());
+  window->renderer().endFrame();
+  EXPECT_EQ(window->renderer().drawsStraightToWindow(), GetParam().straight);
 }
 
-TEST_F(SdlRendererTest, SpriteShowsWhereExpectedInTheScreenshot) {
+TEST_P(SdlRendererTest, SpriteShowsWhereExpectedInTheScreenshot) {
   // World (-16, -8) is 16 pixels left of and 8 above the centre: y grows downwards.
   auto red = sprite(solid(4, 4, 255, 0, 0, 255), -16, -8, 16);
   auto half = sprite(solid(4, 4, 255, 255, 255, 255), 16, 8, 16);
@@ -105,7 +121,7 @@ TEST_F(SdlRendererTest, SpriteShowsWhereExpectedInTheScreenshot) {
   expectColor(at(px, 32, 4), {0, 0, 255, 255}, "background");
 }
 
-TEST_F(SdlRendererTest, SpotlightFactorsKeepOnlyTheLitPartBright) {
+TEST_P(SdlRendererTest, SpotlightFactorsKeepOnlyTheLitPartBright) {
   // The frame is cleared opaque; a black "light" with (zero, one-minus-source-colour) lowers the
   // alpha under it to 0; a black sheet with (one, one-minus-destination-alpha) then darkens every
   // pixel by its alpha, so only the lit square stays white.
@@ -134,7 +150,7 @@ TEST_F(SdlRendererTest, SpotlightFactorsKeepOnlyTheLitPartBright) {
   EXPECT_LT(dark.b, 5);
 }
 
-TEST_F(SdlRendererTest, BatchesPerTextureAndReleasedTexturesDrawNothing) {
+TEST_P(SdlRendererTest, BatchesPerTextureAndReleasedTexturesDrawNothing) {
   auto shared = solid(2, 2, 0, 255, 0, 255);
   layer->insertProp(sprite(shared, -10, 0, 4));
   layer->insertProp(sprite(shared, 10, 0, 4));
@@ -156,6 +172,63 @@ TEST_F(SdlRendererTest, BatchesPerTextureAndReleasedTexturesDrawNothing) {
   EXPECT_EQ(r.lastBatchCount(), 1);
   expectColor(at(px, 32, 24), {0, 0, 0, 255}, "released texture left nothing");
   expectColor(at(px, 22, 24), {0, 255, 0, 255}, "shared texture sprite");
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, SdlRendererTest,
+                         ::testing::Values(WindowCase{"StraightToTheWindow", W, H, true},
+                                           WindowCase{"ThroughTheFrameTexture", 2 * W, 2 * H, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Window, ATextureFromAFileLetsItsPixelsGoOnceUploadedAndReadsThemAgain) {
+  testenv::TempDir dir;
+  const std::string path = (dir / "red.png").string();
+  {
+    std::vector<std::uint8_t> px;
+    for (int i = 0; i < 16; ++i) px.insert(px.end(), {255, 0, 0, 255});
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), 4, 4, 32, 16, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
+    SDL_FreeSurface(s);
+  }
+  auto fromFile = Texture::load(path);
+  auto kept = Texture::load(path);
+  ASSERT_TRUE(fromFile && kept);
+  kept->setKeepPixels(true);
+  auto made = solid(4, 4, 0, 255, 0, 255);
+  EXPECT_TRUE(fromFile->hasPixelsInMemory());
+
+  WindowOptions options;
+  options.width = W;
+  options.height = H;
+  options.hidden = true;
+  auto drawOnce = [&](Window& window) {
+    auto layer = Layer::create(W, H);
+    layer->insertProp(sprite(made, -20, 0, 8));
+    layer->insertProp(sprite(kept, 20, 0, 8));
+    layer->insertProp(sprite(fromFile, 0, 0, 8));
+    window.renderer().beginFrame(Color(0, 0, 0, 1));
+    layer->render(window.renderer());
+    auto px = window.renderer().readPixels();
+    window.renderer().endFrame();
+    return px;
+  };
+  {
+    auto window = Window::open(options);
+    ASSERT_NE(window, nullptr);
+    drawOnce(*window);
+  }
+  EXPECT_FALSE(fromFile->hasPixelsInMemory());
+  EXPECT_TRUE(kept->hasPixelsInMemory());
+  EXPECT_TRUE(made->hasPixelsInMemory());  // nothing to read them back from
+  EXPECT_EQ(fromFile->pixelAt(1, 1), 0xFF0000FFu);  // read from the file again
+
+  // A second window uploads it anew.
+  auto window = Window::open(options);
+  ASSERT_NE(window, nullptr);
+  auto px = drawOnce(*window);
+  ASSERT_FALSE(px.empty());
+  expectColor(at(px, 32, 24), {255, 0, 0, 255}, "the texture read again");
+  expectColor(at(px, 12, 24), {0, 255, 0, 255}, "the texture made from pixels");
 }
 
 TEST(Window, LogicalSizeLetterboxesAndTexturesOutliveTheWindow) {

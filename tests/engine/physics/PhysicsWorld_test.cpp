@@ -97,12 +97,58 @@ TEST_P(GroundBoxTest, BodiesInsideRestOnTheFloorAndMeetTheWalls) {
   EXPECT_LT(leftward.position().y, 280.0);
 }
 
+TEST_P(GroundBoxTest, FastBodiesStayInsideOnEverySide) {
+  auto world = gameWorld();
+  Body ground = world->addBody(BodyType::Static);
+  ASSERT_TRUE(ground.addChain(GetParam().points, true).isValid()) << world->lastError();
+  FixtureDef def;
+  def.density = 0.1;
+  def.restitution = 0.5;
+  const Vec2 throws[] = {{3000, 0}, {-3000, 0}, {0, -3000}, {0, 3000}, {2500, -2500}, {-2500, 2500}};
+  std::vector<Body> gifts;
+  for (Vec2 v : throws) {
+    Body gift = world->addBody(BodyType::Dynamic, {500.0, -600.0});
+    gift.addCircle({}, 9.6, def);
+    gift.setLinearVelocity(v);
+    gifts.push_back(gift);
+  }
+  for (int i = 0; i < 600; ++i) {
+    world->step(kStep);
+    for (std::size_t g = 0; g < gifts.size(); ++g) {
+      const Vec2 p = gifts[g].position();
+      ASSERT_TRUE(p.x > -500.0 && p.x < 1500.0 && p.y > -1500.0 && p.y < 280.0)
+          << "gift " << g << " left the box at step " << i << ": " << p.x << ", " << p.y;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Windings, GroundBoxTest,
                          ::testing::Values(Winding{"AsTheGameGivesIt", kGroundLoop},
                                            Winding{"Reversed", {kGroundLoop.rbegin(), kGroundLoop.rend()}},
                                            Winding{"WithoutTheClosingPoint",
                                                    {kGroundLoop.begin(), kGroundLoop.end() - 1}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PhysicsWorldTest, AnOpenChainCollidesOnTheLeftOfItsDirection) {
+  // Laid left to right it is a floor; laid the other way a falling ball passes through it.
+  for (bool leftToRight : {true, false}) {
+    auto world = gameWorld();
+    Body floor = world->addBody(BodyType::Static);
+    std::vector<Vec2> points = {{-200, 50}, {0, 50}, {200, 50}};
+    if (!leftToRight) points = {points.rbegin(), points.rend()};
+    ASSERT_TRUE(floor.addChain(points, false).isValid()) << world->lastError();
+    FixtureDef def;
+    def.density = 1.0;
+    Body ball = world->addBody(BodyType::Dynamic, {0, 40});
+    ball.addCircle({}, 5.0, def);
+    steps(*world, 120);
+    if (leftToRight) {
+      EXPECT_NEAR(ball.position().y, 45.0 - 2.5, 1.0);  // resting on the edge's skin
+    } else {
+      EXPECT_GT(ball.position().y, 60.0);
+    }
+  }
+}
 
 TEST(PhysicsWorldTest, ExchangesDesignUnits) {
   auto world = gameWorld();

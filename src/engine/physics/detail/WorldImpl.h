@@ -44,7 +44,7 @@ struct ShapeSpec {
   bool closed = false;       // chain
 };
 
-// One fixture; a chain that collides on both sides is made of two Box2D fixtures.
+// One fixture and the Box2D fixtures that make it.
 struct FixtureRec {
   std::uint64_t id = 0;
   std::uint64_t body = 0;

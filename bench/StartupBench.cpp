@@ -1,0 +1,91 @@
+// Start to first presented frame: the game's whole start-up and its first frame, against a bare
+// program opening the same window, renderer and audio device and presenting one frame. Each run
+// is a fresh child process (forked before anything is initialised), timed from the fork to the
+// return of the first present.
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "ChildProcess.h"
+#include "RatioReporter.h"
+#include "app/Startup.h"
+#include "engine/Engine.h"
+
+#ifndef BW_RESOURCE_DIR
+#define BW_RESOURCE_DIR "res"
+#endif
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void headlessDrivers() {
+  // The machine's own choice wins; a run without a sound card still opens a device.
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
+
+std::string secondsSince(Clock::time_point start) {
+  return std::to_string(std::chrono::duration<double>(Clock::now() - start).count());
+}
+
+void timeChild(benchmark::State& state, bool (*body)(Clock::time_point, const std::function<void(const std::string&)>&)) {
+  headlessDrivers();
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    const auto child = bench::runChild([start, body](const auto& answer) { return body(start, answer); });
+    if (!child.ok || child.answer.empty()) {
+      state.SkipWithError("the child process failed");
+      return;
+    }
+    state.SetIterationTime(std::stod(child.answer));
+  }
+}
+
+bool gameStart(Clock::time_point start, const std::function<void(const std::string&)>& answer) {
+  const auto docs = std::filesystem::temp_directory_path() / ("bw-startup-bench-" + std::to_string(getpid()));
+  std::filesystem::create_directories(docs);
+  app::StartupOptions options;
+  options.resourceDirectory = BW_RESOURCE_DIR;
+  options.documentDirectory = docs;
+  options.openWindow = true;
+  options.headless = true;
+  app::StartupResult started = app::startup(options);
+  if (!started || !started.context->engine.hasWindow()) return false;
+  started.context->engine.runFrames(1);
+  answer(secondsSince(start));
+  std::error_code ec;
+  std::filesystem::remove_all(docs, ec);
+  return true;
+}
+
+bool bareStart(Clock::time_point start, const std::function<void(const std::string&)>& answer) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0) return false;
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+  SDL_Window* window = SDL_CreateWindow("Brindlewick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024, 768,
+                                        SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+  if (!window) return false;
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer) return false;
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderPresent(renderer);
+  answer(secondsSince(start));
+  return true;
+}
+
+void StartToFirstFrame(benchmark::State& state) { timeChild(state, gameStart); }
+BENCHMARK(StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void StartToFirstFrame_Floor(benchmark::State& state) { timeChild(state, bareStart); }
+BENCHMARK(StartToFirstFrame_Floor)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BW_BENCHMARK_MAIN();
