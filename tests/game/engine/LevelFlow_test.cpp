@@ -124,3 +124,32 @@ TEST(LevelFileTest, InitReadsTheGamesLevelFileOrNamesWhatIsWrong) {
 
 }  // namespace
 }  // namespace gametest
+
+namespace gametest {
+namespace {
+
+TEST(LevelFlowTest, ARebuildWhileTheFieldHasTimersDueLeavesNothingBehind) {
+  GameWorld w(threeLevels());
+  w.play(1);
+  const std::size_t bodies = w.engine->physicsWorld->bodyCount();
+  // A fill (hung gift due in 0.01 s, sensor move in 0.1 s) and a launch due to vanish in 1 s,
+  // then the level is rebuilt before any of them comes.
+  game::Xtree& tree = w.tree();
+  tree.collideWithTarget(*tree.targetList[0], 0, 0);
+  w.shoot();
+  ASSERT_LE(w.untilLaunched(), 4);
+  w.engine->fireMissTarget(w.engine->launchers->gift(), 1.0);
+  w.engine->restartLevel();
+  w.seconds(2);
+  EXPECT_EQ(w.engine->physicsWorld->bodyCount(), bodies);
+  EXPECT_EQ(w.engine->getRemainHangTargets(), 2);
+  EXPECT_TRUE(w.tree().itemList.empty());
+  // Destroying the engine with a launch in flight is just as clean.
+  w.shoot();
+  ASSERT_LE(w.untilLaunched(), 4);
+  w.engine->destroy();
+  w.seconds(2);
+}
+
+}  // namespace
+}  // namespace gametest
