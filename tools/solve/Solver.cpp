@@ -269,38 +269,36 @@ LevelSolution Solver::solve(int level) {
       return hits[static_cast<std::size_t>(a.first)][static_cast<std::size_t>(a.second)].size() >
              hits[static_cast<std::size_t>(b.first)][static_cast<std::size_t>(b.second)].size();
     });
-    // The tolerance of a release that fills: grow the square round it one design unit a side
-    // at a time while every point of its rim still fills.
+    // The tolerance of a release that fills: grow the square round it by half a design unit a
+    // side at a time while every point of its rim (one unit apart) still fills; answers the side.
     const auto tolerance = [&](Release r) {
-      int ring = 0;
-      for (int k = 1; k <= options_.toleranceRings; ++k) {
+      double side = 0;
+      for (double h = 0.5; h <= options_.maxTolerance / 2 + 1e-9; h += 0.5) {
         bool all = true;
-        for (int i = -k; i <= k && all; ++i) {
-          for (int j = -k; j <= k && all; ++j) {
-            if (std::max(std::abs(i), std::abs(j)) != k) continue;
-            if (!fills({r.x + i, r.y + j})) all = false;
-          }
+        for (double a = -h; a <= h + 1e-9 && all; a += 1) {
+          for (const Release d : {Release{a, -h}, Release{a, h}, Release{-h, a}, Release{h, a}})
+            if (all && !fills({r.x + d.x, r.y + d.y})) all = false;
         }
         if (!all) break;
-        ring = k;
+        side = 2 * h;
       }
-      return ring;
+      return side;
     };
     std::optional<Release> pick;
-    int ring = -1;
+    double best = -1;
     for (const auto& [t, g] : targets) {
       const auto& list = hits[static_cast<std::size_t>(t)][static_cast<std::size_t>(g)];
       int tried = 0;
       for (std::size_t i = 0; i < list.size() && tried < options_.candidatesPerTarget; ++i, ++tried) {
         if (!fills(list[i])) continue;
-        const int k = tolerance(list[i]);
-        if (k > ring) {
-          ring = k;
+        const double side = tolerance(list[i]);
+        if (side > best) {
+          best = side;
           pick = list[i];
         }
-        if (ring >= options_.toleranceRings) break;
+        if (best >= options_.maxTolerance) break;
       }
-      if (ring >= options_.toleranceRings) break;
+      if (best >= options_.maxTolerance) break;
     }
     if (!pick) {
       out.error = "no release fills an open target of colour " + std::to_string(base.loaded) + " at shot " +
@@ -308,10 +306,10 @@ LevelSolution Solver::solve(int level) {
       break;
     }
     if (std::getenv("BW_SOLVE_TRACE"))
-      std::fprintf(stderr, "level %d shot %zu colour %d release (%.1f, %.1f) ring %d\n", level, chosen.size() + 1,
-                   base.loaded, pick->x, pick->y, ring);
+      std::fprintf(stderr, "level %d shot %zu colour %d release (%.1f, %.1f) tolerance %.1f\n", level,
+                   chosen.size() + 1, base.loaded, pick->x, pick->y, best);
     chosen.push_back(*pick);
-    out.shots.push_back({base.loaded, *pick, 2.0 * ring});
+    out.shots.push_back({base.loaded, *pick, best});
     base = world_->play(level, chosen, options_.seed);
   }
   out.launchesUsed = design.shootTimes - base.shootTimes;
@@ -323,6 +321,12 @@ LevelSolution Solver::solve(int level) {
   return out;
 }
 
+double requiredTolerance(int level) {
+  if (level <= 10) return 7;
+  if (level <= 30) return 5;
+  return 3;
+}
+
 std::string describe(const LevelSolution& s) {
   std::ostringstream o;
   o << "level " << s.level << ": ";
@@ -330,8 +334,11 @@ std::string describe(const LevelSolution& s) {
     o << "NOT CLEARED (" << s.error << ") after " << s.shots.size() << " shots";
     return o.str();
   }
+  const double need = requiredTolerance(s.level);
   o << "cleared with " << s.launchesUsed << " of " << s.launchesAllowed << " launches, " << s.stars
-    << " stars, hardest shot tolerates " << s.hardestTolerance() << "x" << s.hardestTolerance() << " units";
+    << " stars, hardest shot tolerates " << s.hardestTolerance() << "x" << s.hardestTolerance() << " units"
+    << (s.hardestTolerance() >= need ? "" : " (below the " + std::to_string(static_cast<int>(need)) + "x" +
+                                                 std::to_string(static_cast<int>(need)) + " a level of its block needs)");
   return o.str();
 }
 

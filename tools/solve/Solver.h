@@ -42,7 +42,7 @@ struct LevelSolution {
 struct SolveOptions {
   double gridStep = 2;          // spacing of the flight model's candidate grid
   int candidatesPerTarget = 6;  // real-engine tries per target before the next target
-  int toleranceRings = 5;       // measure squares up to 2 x this many design units
+  double maxTolerance = 8;      // the largest square side measured, in design units
   std::uint64_t seed = 20261231;
   // A level file to play instead of the one under the resources (such as the level source).
   std::filesystem::path levelFile;
@@ -68,6 +68,10 @@ private:
   std::unique_ptr<World> world_;
   SolveOptions options_;
 };
+
+// The side of the square of release points every shot of a level should tolerate: 7 design
+// units on levels 1 to 10, 5 on 11 to 30, 3 from 31 on.
+double requiredTolerance(int level);
 
 // One line of the report for a level.
 std::string describe(const LevelSolution& solution);

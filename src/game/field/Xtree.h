@@ -61,6 +61,8 @@ public:
   const std::shared_ptr<cv::Sprite>& starSprite() const { return animStar; }
   const std::shared_ptr<cv::Sprite>& sprite() const { return sprite_; }
   int priority() const { return priority_; }
+  // The tree's position in the level record.
+  int treeIndex() const { return treeIndex_; }
 
   std::vector<std::shared_ptr<HangTarget>> targetList;
   std::vector<std::shared_ptr<HangItem>> itemList;

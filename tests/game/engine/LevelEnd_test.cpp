@@ -127,6 +127,31 @@ TEST(LevelEnd, StarsCountFilledTargetsNotTheGiftsHangingNow) {
   EXPECT_EQ(w.engine->getRankingStars(), 3);
 }
 
+TEST(LevelEnd, RemovalsAreIdempotent) {
+  GameWorld w({levelJson({{5, 100, 0}, {5, 150, 50}}, 5)});
+  w.play(1);
+  Xtree& tree = w.tree();
+  tree.collideWithTarget(*tree.targetList[0], 0, 0);
+  w.step(2);
+  ASSERT_EQ(tree.itemList.size(), 1u);
+  const std::size_t bodies = w.engine->physicsWorld->bodyCount();
+  auto item = tree.itemList[0];
+  tree.deleteHangItem(*item);
+  tree.deleteHangItem(*item);
+  EXPECT_EQ(w.engine->physicsWorld->bodyCount(), bodies - 2) << "the gift and its anchor, once";
+  // A knock of a gift already removed breaks no second weld and reopens its target once.
+  tree.collideWithItem(*item, 0, 0);
+  EXPECT_EQ(w.engine->getRemainHangTargets(), 2);
+  w.shoot();
+  ASSERT_LE(w.untilLaunched(), 4);
+  auto gift = w.engine->launchers->gift();
+  w.engine->launchers->deleteGift(gift);
+  w.engine->launchers->deleteGift(gift, {}, 1.0);
+  w.engine->launchers->destroyLoadedGift();
+  EXPECT_FALSE(gift->body.isValid());
+  w.seconds(1.5);
+}
+
 TEST(LevelEnd, BestResultsAreKeptApart) {
   struct Play {
     int stars, score;
