@@ -56,7 +56,8 @@ CommandLineResult CommandLine::parse(const std::vector<std::string>& args) {
     };
     const bool takesValue = name == "--view" || name == "--platform" || name == "--edition" ||
                             name == "--store" || name == "--band" || name == "--frames" || name == "--screenshot" ||
-                            name == "--seed" || name == "--documents";
+                            name == "--seed" || name == "--documents" || name == "--touches" ||
+                            name == "--state";
     if (name == "--headless" || name == "--help" || name == "-h") {
       if (inlineValue) return fail("option " + name + " takes no value");
       if (name == "--headless") o.headless = true;
@@ -108,6 +109,12 @@ CommandLineResult CommandLine::parse(const std::vector<std::string>& args) {
     } else if (name == "--documents") {
       if (value.empty()) return fail("--documents wants a folder");
       o.documents = value;
+    } else if (name == "--touches") {
+      if (value.empty()) return fail("--touches wants an input script file");
+      o.touches = value;
+    } else if (name == "--state") {
+      if (value.empty()) return fail("--state wants a file to write");
+      o.state = value;
     }
   }
   return result;
@@ -136,6 +143,9 @@ std::string CommandLine::usage(std::string_view program) {
       "  --screenshot FILE.png           write the last frame to a PNG file\n"
       "  --seed N                        seed of the random generator (default 1)\n"
       "  --documents DIR                 folder for save files (default: the per-user folder)\n"
+      "  --touches FILE                  play the input script: lines 'FRAME down|move|up X Y' or\n"
+      "                                  'FRAME back' (runs 120 frames past the last without --frames)\n"
+      "  --state FILE                    at exit, write what the player sees as JSON\n"
       "  --help                          show this text\n";
   return text;
 }

@@ -22,7 +22,7 @@ TEST(CommandLine, DefaultsAreADesktopWindowOfTheFreeEdition) {
 TEST(CommandLine, EveryOptionInBothSpellings) {
   auto r = CommandLine::parse({"--view", "960x640", "--platform=android", "--edition", "deluxe", "--store=amazon", "--band", "2x4x",
                                "--headless", "--frames", "10", "--screenshot=out.PNG", "--seed", "18446744073709551615",
-                               "--documents", "/tmp/d"});
+                               "--documents", "/tmp/d", "--touches", "aim.txt", "--state=state.json"});
   ASSERT_TRUE(r.ok()) << r.error;
   const CommandLineOptions& o = r.options;
   EXPECT_EQ(o.viewWidth, 960);
@@ -36,6 +36,8 @@ TEST(CommandLine, EveryOptionInBothSpellings) {
   EXPECT_EQ(o.screenshot, "out.PNG");
   EXPECT_EQ(o.seed, 18446744073709551615ull);
   EXPECT_EQ(o.documents, "/tmp/d");
+  EXPECT_EQ(o.touches, "aim.txt");
+  EXPECT_EQ(o.state, "state.json");
   EXPECT_EQ(CommandLine::parse({"--headless"}).options.frameLimit(), 1);
   EXPECT_TRUE(CommandLine::parse({"--help"}).options.help);
 }
@@ -58,6 +60,8 @@ TEST(CommandLine, BadOptionsSayWhatIsWrong) {
       {{"--seed", "-1"}, "whole number"},
       {{"--seed", "99999999999999999999"}, "whole number"},
       {{"--documents="}, "folder"},
+      {{"--touches="}, "input script"},
+      {{"--state="}, "file to write"},
       {{"--headless=yes"}, "takes no value"},
       {{"stray"}, "unknown option 'stray'"},
   };
