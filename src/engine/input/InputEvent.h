@@ -9,7 +9,7 @@ enum class TouchPhase { Down, Move, Up, Cancel };
 constexpr int KeyBack = 0x7fff0001;
 
 struct InputEvent {
-  enum class Type { PointerMove, ButtonDown, ButtonUp, Touch, KeyDown, KeyUp };
+  enum class Type { PointerMove, ButtonDown, ButtonUp, Touch, KeyDown, KeyUp, WindowShown, WindowHidden };
   Type type = Type::PointerMove;
   double x = 0.0;       // window (logical) coordinates
   double y = 0.0;
@@ -28,6 +28,8 @@ struct InputEvent {
   }
   // A key pressed or released.
   static InputEvent keyEvent(int key, bool down) { InputEvent e; e.type = down ? Type::KeyDown : Type::KeyUp; e.key = key; return e; }
+  // The window shown again (restored) or hidden (minimised): the desktop's resume and suspend.
+  static InputEvent window(bool shown) { InputEvent e; e.type = shown ? Type::WindowShown : Type::WindowHidden; return e; }
 };
 
 }  // namespace engine

@@ -34,6 +34,14 @@ void InputSensors::feed(const InputEvent& e) {
       keys_.erase(e.key);
       if (hasKeyboard_ && onKey_) onKey_(e.key, false);
       break;
+    case InputEvent::Type::WindowShown:
+    case InputEvent::Type::WindowHidden: {
+      const bool shown = e.type == InputEvent::Type::WindowShown;
+      if (shown == windowShown_) break;
+      windowShown_ = shown;
+      if (onWindow_) onWindow_(shown);
+      break;
+    }
   }
 }
 

@@ -16,6 +16,7 @@ public:
   using ButtonListener = std::function<void(bool down)>;
   using TouchListener = std::function<void(TouchPhase phase, int index, double x, double y, int tapCount)>;
   using KeyListener = std::function<void(int key, bool down)>;
+  using WindowListener = std::function<void(bool shown)>;
 
   // Which sensors exist on this device (desktop: pointer and keyboard; phone: touch).
   void setDevices(bool pointer, bool touch, bool keyboard) { hasPointer_ = pointer; hasTouch_ = touch; hasKeyboard_ = keyboard; }
@@ -28,6 +29,9 @@ public:
   void setButtonListener(ButtonListener l) { onButton_ = std::move(l); }
   void setTouchListener(TouchListener l) { onTouch_ = std::move(l); }
   void setKeyListener(KeyListener l) { onKey_ = std::move(l); }
+  // Told when the window is hidden or shown again; repeats of the same state are dropped.
+  void setWindowListener(WindowListener l) { onWindow_ = std::move(l); }
+  bool isWindowShown() const { return windowShown_; }
 
   // Feeds one raw event: updates the state, then calls the listener of its kind.
   void feed(const InputEvent& event);
@@ -55,6 +59,8 @@ private:
   ButtonListener onButton_;
   TouchListener onTouch_;
   KeyListener onKey_;
+  WindowListener onWindow_;
+  bool windowShown_ = true;
   Vec2 pointer_;
   bool buttonDown_ = false;
   std::map<int, Vec2> touches_;

@@ -56,6 +56,12 @@ std::optional<InputEvent> SdlInput::translate(const SDL_Event& ev) {
                                                                                        : static_cast<int>(ev.key.keysym.sym);
       return InputEvent::keyEvent(key, ev.type == SDL_KEYDOWN);
     }
+    case SDL_WINDOWEVENT:
+      if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED || ev.window.event == SDL_WINDOWEVENT_HIDDEN)
+        return InputEvent::window(false);
+      if (ev.window.event == SDL_WINDOWEVENT_RESTORED || ev.window.event == SDL_WINDOWEVENT_SHOWN)
+        return InputEvent::window(true);
+      return std::nullopt;
     default:
       return std::nullopt;
   }

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "engine/input/InputSensors.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/input/SdlInput.h"
@@ -101,4 +103,21 @@ TEST(SdlInput, FingerPointsGoThroughTheLetterbox) {
     EXPECT_NEAR(p.x, c.x, 1e-9) << c.nx << "," << c.ny << " in " << c.ww << "x" << c.wh;
     EXPECT_NEAR(p.y, c.y, 1e-9) << c.nx << "," << c.ny << " in " << c.ww << "x" << c.wh;
   }
+}
+
+// Minimising or hiding the window reaches the window listener once as hidden, restoring it once
+// as shown; other window events and repeats of the same state are dropped.
+TEST(SdlInput, WindowHideAndShowReachTheWindowListenerOnce) {
+  SdlInput input(100, 50);
+  InputSensors sensors;
+  std::vector<bool> seen;
+  sensors.setWindowListener([&](bool shown) { seen.push_back(shown); });
+  SDL_Event w{};
+  w.type = SDL_WINDOWEVENT;
+  for (auto ev : {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MOVED,
+                  SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_SHOWN}) {
+    w.window.event = static_cast<Uint8>(ev);
+    if (auto e = input.translate(w)) sensors.feed(*e);
+  }
+  EXPECT_EQ(seen, (std::vector<bool>{false, true}));
 }

@@ -1,0 +1,34 @@
+#pragma once
+// The native app bridge the delegate talks to: the iOS application object (lifecycle events,
+// link opening, user defaults) and the Android helper (back key, link opening, shared
+// preferences) behind one typed interface. The phone builds supply the real bridge; this machine
+// has a desktop form and a recording fake for tests.
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace game {
+
+// The iOS application's lifecycle events.
+enum class AppEvent { didBecomeActive, willResignActive, willEnterForeground, didEnterBackground, willTerminate, openedFromUrl };
+
+class AppBridge {
+public:
+  using EventHandler = std::function<void()>;
+  // Answers true when the game consumed the back key, false to leave it to the platform.
+  using BackKeyHandler = std::function<bool()>;
+
+  virtual ~AppBridge() = default;
+
+  // Binds the handler of one lifecycle event (replacing an earlier one).
+  virtual void setListener(AppEvent event, EventHandler handler) = 0;
+  // Binds the handler of the Android back key.
+  virtual void setBackButtonListener(BackKeyHandler handler) = 0;
+  // Opens an outside link; true when it was opened.
+  virtual bool openUrl(const std::string& url) = 0;
+  // A stored preference, or none.
+  virtual std::optional<std::string> getUserDefaultsProp(const std::string& key) = 0;
+  virtual void setUserDefaultsProp(const std::string& key, const std::string& value) = 0;
+};
+
+}  // namespace game
