@@ -1,30 +1,26 @@
 #pragma once
-// Opens the dialog scene through the scene manager with the request.
-#include <string>
+// The game's dialog opener: the dialog scene over the current scene, wired to the run's saved
+// records, sound volumes and game flow.
+#include <memory>
 
+#include "game/dialog/DialogSceneOpener.h"
+#include "game/dialog/DialogServices.h"
 #include "game/flow/DialogOpener.h"
-
-namespace engine {
-class Log;
-}
-
-namespace cv {
-class Framework;
-}
 
 namespace app {
 
 class AppDialogOpener : public game::DialogOpener {
 public:
-  AppDialogOpener(cv::Framework& framework, std::string dialogScene, const engine::Log& log)
-      : framework_(framework), dialogScene_(std::move(dialogScene)), log_(log) {}
+  explicit AppDialogOpener(game::DialogServices services)
+      : services_(std::make_unique<game::DialogServices>(std::move(services))), opener_(*services_) {}
 
-  std::shared_ptr<cv::Scene> openDialog(const game::DialogRequest& request) override;
+  std::shared_ptr<cv::Scene> openDialog(const game::DialogRequest& request) override {
+    return opener_.openDialog(request);
+  }
 
 private:
-  cv::Framework& framework_;
-  std::string dialogScene_;
-  const engine::Log& log_;
+  std::unique_ptr<game::DialogServices> services_;
+  game::DialogSceneOpener opener_;
 };
 
 }  // namespace app

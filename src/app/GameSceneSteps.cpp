@@ -47,7 +47,15 @@ void makeGameModules(Context& ctx) {
 
   // Step "game helpers": the game flow over the engine, the HUD and the dialogs.
   ctx.social = std::make_unique<game::LoggingSocialPoster>(ctx.engine.log);
-  ctx.dialogOpener = std::make_unique<AppDialogOpener>(*ctx.framework, ctx.DIALOG_SCENE, ctx.engine.log);
+  ctx.dialogOpener = std::make_unique<AppDialogOpener>(game::DialogServices{
+      *ctx.framework, *ctx.atlasSets, ctx.vnk.VNKTimer, ctx.vnk.GameData, ctx.gameConfig, ctx.state,
+      [&ctx] { return ctx.gameEngine->audit; },
+      [&ctx](double v) { ctx.VnKAudio->setMasterMusicVolume(v); },
+      [&ctx](double v) { ctx.VnKAudio->setMasterSoundVolume(v); }, nullptr,
+      [&ctx] { ctx.gameAudio->playButtonSound(); }, [&ctx] { ctx.GameHandler->resumeGame(); },
+      [&ctx](int level) { ctx.GameHandler->newGame(level); }, [&ctx] { ctx.GameHandler->postFacebook(); },
+      [&ctx] { ctx.GameHandler->postTwitter(); }, [&ctx] { ctx.hud->createHUD(); }, nullptr,
+      [&ctx] { ctx.gameScenes.dialog.reset(); }});
   ctx.GameHandler = std::make_unique<game::GameHandler>(game::GameHandler::Services{
       *ctx.gameEngineFlow, *ctx.hud, ctx.vnk.enginePause, ctx.vnk.VNKTimer, ctx.vnk.VNK,
       ctx.framework->sceneManager, *ctx.dialogOpener, ctx.gameScenes, *ctx.social, ctx.engine.log,
