@@ -6,6 +6,7 @@
 #include "cv/display/Animation.h"
 #include "cv/display/Group.h"
 #include "cv/display/Layer.h"
+#include "engine/gfx/Layer.h"
 #include "cv/display/Scene.h"
 #include "cv/display/Sprite.h"
 #include "cv/display/TextLabel.h"
@@ -72,12 +73,16 @@ DialogScene::DialogPtr DialogScene::createCreditsDialog(const std::shared_ptr<Di
   d->view = cv::View::create(fw, viewDef);
   listLayer_ = d->view->getOwnLayer();
   listLayer_->setSize(win.width / toPixels, win.height / toPixels, true);
-  listLayer_->setOffset(win.offsetX / v.getScaleX(), win.offsetY / v.getScaleY());
+  // The viewport's own pixel rectangle sits at the window offset (the layer's offset would move
+  // its origin instead).
+  listLayer_->engineLayer()->setViewportRect({static_cast<int>(win.offsetX / v.getScaleX()),
+                                              static_cast<int>(win.offsetY / v.getScaleY()),
+                                              static_cast<int>(win.width / toPixels), static_cast<int>(win.height / toPixels)});
   listLayer_->fixScale(true);
   d->view->setSize(win.width, win.height);
-  d->view->setPos(-win.width / 2, -win.height / 2);
 
-  const double lineHeight = kit_->a(DIALOG_TEXT_FONT_SIZE);
+  // A line of the list font is taller than its point size.
+  const double lineHeight = 1.4 * kit_->a(DIALOG_TEXT_FONT_SIZE);
   const double width = d->basicDialog.textWidth;
   auto text = [&](const std::string& s, double lines, engine::Color colour) {
     DialogKit::Text t;
@@ -142,6 +147,9 @@ DialogScene::DialogPtr DialogScene::createCreditsDialog(const std::shared_ptr<Di
   layoutDef.verticalAlign = "top";
   layoutDef.horizontalGap = 20;
   layoutDef.verticalGap = 0;
+  // A layout of the window's size places its entries around the layer's centre.
+  layoutDef.w = win.width;
+  layoutDef.h = win.height;
   cv::ScrollerDef scrollerDef;
   scrollerDef.hScrollEnabled = false;
   scrollerDef.vScrollEnabled = true;

@@ -7,7 +7,9 @@
 #include "cv/display/Layer.h"
 #include "cv/display/Sprite.h"
 #include "cv/display/TextLabel.h"
+#include "cv/gui/View.h"
 #include "cv/manager/SceneManager.h"
+#include "engine/gfx/Layer.h"
 #include "game/dialog/VolumeSliders.h"
 #include "game/levelgrid/LevelSelectHelper.h"
 #include "vnk/Utilities.h"
@@ -135,7 +137,7 @@ TEST(DialogCallbacks, CloseAndActionOrders) {
   {
     DialogWorld w;
     DialogRequest r = req(DialogId::pauseGame);
-    r.callback = [&w] { w.calls.push_back(w.opener->dialog() ? "callback (open)" : "callback"); };
+    r.callback = [&w] { w.calls.push_back(w.fw->sceneManager.getCurrentScene() == w.game ? "callback" : "callback (open)"); };
     r.retryFunc = [&w] { w.calls.push_back("retry"); };
     ASSERT_TRUE(w.open(r));
     w.tap(w.dialogScene()->dialogs().back()->basicDialog.btnClose);
@@ -145,7 +147,7 @@ TEST(DialogCallbacks, CloseAndActionOrders) {
   {
     DialogWorld w;
     DialogRequest r = req(DialogId::pauseGame);
-    r.retryFunc = [&w] { w.calls.push_back(w.opener->dialog() ? "retry (open)" : "retry"); };
+    r.retryFunc = [&w] { w.calls.push_back(w.fw->sceneManager.getCurrentScene() == w.game ? "retry" : "retry (open)"); };
     ASSERT_TRUE(w.open(r));
     w.tap(engine::Vec2{-100, 130});
     EXPECT_EQ(w.calls, (std::vector<std::string>{"dialogGone", "retry"}));
@@ -254,5 +256,44 @@ TEST(LevelUpDialog, SocialButtonsPostAndStayOpen) {
   w.tap(fb);
   w.tap(engine::Vec2{vnk::iPhoneAdjust(w.vnk, 240), vnk::iPhoneAdjust(w.vnk, 10)});
   EXPECT_EQ(w.calls, (std::vector<std::string>{"postFacebook", "postFacebook", "postTwitter"}));
+  EXPECT_NE(w.opener->dialog(), nullptr);
+}
+
+// A drag that starts on a link and scrolls the list opens nothing; a tap on it opens its address
+// once and leaves the dialog open.
+TEST(CreditsDialog, DragOpensNothingTapOpensOnce) {
+  DialogWorld w;
+  ASSERT_TRUE(w.open(req(DialogId::credits)));
+  auto layer = w.dialogScene()->dialogs().back()->view->getOwnLayer();
+  const engine::PixelRect vp = layer->engineLayer()->viewport().pixels;
+  // "Our Website" is the second entry: under the first text, near the top of the window.
+  const double x = vp.x + vp.w / 2.0;
+  double y = -1;
+  for (double probe = vp.y + 10; probe < vp.y + vp.h; probe += 4) {
+    const engine::Vec2 world{x - (vp.x + vp.w / 2.0), probe - (vp.y + vp.h / 2.0)};
+    auto prop = layer->engineLayer()->pickProp(world);
+    if (prop && dynamic_cast<cv::DisplayObject*>(prop.get()) &&
+        std::dynamic_pointer_cast<cv::Button2>(std::static_pointer_cast<cv::DisplayObject>(prop)->getParentObject())) {
+      y = probe;
+      break;
+    }
+  }
+  ASSERT_GT(y, 0);
+  w.engine.input.feed(engine::InputEvent::touch(engine::TouchPhase::Down, 1, x, y));
+  w.step();
+  for (int i = 1; i <= 10; ++i) {
+    w.engine.input.feed(engine::InputEvent::touch(engine::TouchPhase::Move, 1, x, y - 8 * i));
+    w.step();
+  }
+  w.engine.input.feed(engine::InputEvent::touch(engine::TouchPhase::Up, 1, x, y - 80));
+  w.step(120);
+  EXPECT_TRUE(w.bridge.openedUrls.empty());
+  // Where the list rests now a link lies under the same point: a tap there opens it once.
+  w.engine.input.feed(engine::InputEvent::touch(engine::TouchPhase::Down, 1, x, y));
+  w.step();
+  w.engine.input.feed(engine::InputEvent::touch(engine::TouchPhase::Up, 1, x, y));
+  w.step();
+  ASSERT_EQ(w.bridge.openedUrls.size(), 1u);
+  EXPECT_EQ(w.bridge.openedUrls.front().rfind("https://", 0), 0u);
   EXPECT_NE(w.opener->dialog(), nullptr);
 }

@@ -16,6 +16,9 @@
 #include "cv/manager/SceneRequest.h"
 #include "engine/Engine.h"
 #include "game/atlas/AtlasSets.h"
+#include "game/delegate/AppDelegate.h"
+#include "game/delegate/RecordingAppBridge.h"
+#include "vnk/BuildSwitches.h"
 #include "game/dialog/DialogScene.h"
 #include "game/dialog/DialogSceneOpener.h"
 #include "support/DeviceProfile.h"
@@ -65,6 +68,8 @@ struct DialogWorld {
         [this] { calls.push_back("postFacebook"); }, [this] { calls.push_back("postTwitter"); },
         [this] { calls.push_back("createHUD"); }, [this](const std::string& e) { calls.push_back("event " + e); },
         [this] { calls.push_back("dialogGone"); }});
+    appDelegate = std::make_unique<game::AppDelegate>(game::AppDelegate::Services{vnk, switches, engine.log, bridge, {}, {}, {}});
+    services->appDelegate = appDelegate.get();
     opener = std::make_unique<game::DialogSceneOpener>(*services);
     cv::SceneRequest base;
     base.handler = std::make_shared<cv::SceneHandler>();
@@ -134,6 +139,9 @@ struct DialogWorld {
   std::vector<double> musicVolumes, sfxVolumes;
   std::vector<std::string> calls;
   int buttonSounds = 0;
+  vnk::BuildSwitches switches;
+  game::RecordingAppBridge bridge;
+  std::unique_ptr<game::AppDelegate> appDelegate;
   std::unique_ptr<game::DialogServices> services;
   std::unique_ptr<game::DialogSceneOpener> opener;
   std::shared_ptr<cv::Scene> game;

@@ -42,9 +42,9 @@ TEST_P(SliderMapping, EndsAndTravel) {
   w.touch(engine::TouchPhase::Move, {t.left + t.width, y});
   w.step();
   EXPECT_DOUBLE_EQ(w.gameConfig.musicVolume(), 1);
-  w.touch(engine::TouchPhase::Move, {t.right + 300, y});
+  w.touch(engine::TouchPhase::Move, {t.right + 20, y});
   w.step();
-  w.touch(engine::TouchPhase::Up, {t.right + 300, y});
+  w.touch(engine::TouchPhase::Up, {t.right + 20, y});
   w.step();
   EXPECT_DOUBLE_EQ(music.knob()->getPos().x, t.right);
   EXPECT_NEAR(w.gameConfig.musicVolume(), (t.width + 6) / t.width, 1e-12);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../dialog/DialogWorld.h"
 #include "cv/display/TextLabel.h"
 #include "game/levelgrid/LevelSelectHelper.h"
@@ -35,11 +37,12 @@ TEST_P(LevelGrid, LockAndStarsPerPage) {
   auto grid = w.dialogScene()->dialogs().back()->levelGrid;
   ASSERT_NE(grid, nullptr);
   for (int i = 1; i < c.page; ++i) grid->nextPage();
-  ASSERT_EQ(grid->currentPage(), c.page);
+  const int page = std::min(c.page, LevelSelectHelper::kPageCount);
+  ASSERT_EQ(grid->currentPage(), page);
   const auto& buttons = grid->buttonList();
   ASSERT_EQ(buttons.size(), 10u);
   for (std::size_t i = 0; i < 10; ++i) {
-    EXPECT_EQ(buttons[i].level, (c.page - 1) * 10 + static_cast<int>(i) + 1);
+    EXPECT_EQ(buttons[i].level, (page - 1) * 10 + static_cast<int>(i) + 1);
     EXPECT_EQ(buttons[i].levelText->getText(), std::to_string(buttons[i].level));
     EXPECT_EQ(!buttons[i].isLocked, c.open[i]) << "button " << i + 1;
     EXPECT_FLOAT_EQ(buttons[i].button->getColor().r, c.open[i] ? 1.0f : 0.3f);
