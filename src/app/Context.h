@@ -10,7 +10,12 @@
 #include "engine/platform/MoCatalog.h"
 #include "vnk/BuildSwitches.h"
 #include "vnk/Context.h"
+#include "game/atlas/AtlasSets.h"
 #include "game/audio/GameAudio.h"
+#include "game/delegate/AppDelegate.h"
+#include "game/delegate/DesktopAppBridge.h"
+#include "game/dialog/DialogSceneOpener.h"
+#include "game/dialog/DialogServices.h"
 #include "game/audio/MusicManager.h"
 #include "vnk/audio/AndroidAudioStandIn.h"
 #include "vnk/audio/VnKAudio.h"
@@ -70,6 +75,15 @@ public:
   // The saved game state and settings.
   vnk::GameState state;
   vnk::GameConfig gameConfig;
+
+  // The native app bridge (on this machine its desktop form) and the app delegate over it.
+  std::unique_ptr<game::DesktopAppBridge> appBridge;
+  std::unique_ptr<game::AppDelegate> appDelegate;
+  // The art atlases of the screens.
+  std::unique_ptr<game::AtlasSets> atlasSets;
+  // What the dialog scene reaches, and the opener every dialog request goes through.
+  std::unique_ptr<game::DialogServices> dialogServices;
+  std::unique_ptr<game::DialogSceneOpener> dialogs;
 
   // The module paths of the scene handlers.
   std::string SPLASH_SCENE;
