@@ -1,30 +1,20 @@
 #pragma once
-// Opens the dialog scene through the scene manager with the request.
-#include <string>
-
+// The game flow's dialog opener: the run's dialog scene opener.
+#include "game/dialog/DialogSceneOpener.h"
 #include "game/flow/DialogOpener.h"
-
-namespace engine {
-class Log;
-}
-
-namespace cv {
-class Framework;
-}
 
 namespace app {
 
 class AppDialogOpener : public game::DialogOpener {
 public:
-  AppDialogOpener(cv::Framework& framework, std::string dialogScene, const engine::Log& log)
-      : framework_(framework), dialogScene_(std::move(dialogScene)), log_(log) {}
+  explicit AppDialogOpener(game::DialogSceneOpener& opener) : opener_(opener) {}
 
-  std::shared_ptr<cv::Scene> openDialog(const game::DialogRequest& request) override;
+  std::shared_ptr<cv::Scene> openDialog(const game::DialogRequest& request) override {
+    return opener_.openDialog(request);
+  }
 
 private:
-  cv::Framework& framework_;
-  std::string dialogScene_;
-  const engine::Log& log_;
+  game::DialogSceneOpener& opener_;
 };
 
 }  // namespace app

@@ -104,6 +104,17 @@ void declare(CLI::App& app, RawOptions& raw, CommandLineOptions& o) {
       ->type_name("DIR")
       ->check(CLI::Validator(
           [](std::string& text) -> std::string { return text.empty() ? "wants a folder" : std::string{}; }, ""));
+  app.add_option("--touches", o.touches,
+                 "play the input script: lines 'FRAME down|move|up X Y' or 'FRAME back' (runs 120 frames past the "
+                 "last without --frames)")
+      ->type_name("FILE")
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string { return text.empty() ? "wants an input script file" : std::string{}; },
+          ""));
+  app.add_option("--state", o.state, "at exit, write what the player sees as JSON")
+      ->type_name("FILE")
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string { return text.empty() ? "wants a file to write" : std::string{}; }, ""));
 }
 
 // What the options chose that this run will not use, one line each. (Start-up itself says that

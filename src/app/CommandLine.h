@@ -33,6 +33,10 @@ struct CommandLineOptions {
   std::uint64_t seed = 1;
   // --documents DIR: where save files go ("" for the per-user folder).
   std::string documents;
+  // --touches FILE: an input script played through the mouse and key path ("" for none).
+  std::string touches;
+  // --state FILE: where to write what the player sees at exit ("" for nowhere).
+  std::string state;
   // --help: print the usage and quit.
   bool help = false;
 

@@ -10,7 +10,6 @@
 #include "engine/platform/MoCatalog.h"
 #include "vnk/BuildSwitches.h"
 #include "vnk/Context.h"
-#include "app/AppDialogOpener.h"
 #include "game/atlas/AtlasSets.h"
 #include "game/audio/GameAudio.h"
 #include "game/engine/GameEngine.h"
@@ -20,6 +19,10 @@
 #include "game/hud/Hud.h"
 #include "game/scene/GameEngineFlow.h"
 #include "game/scene/GameSceneHooks.h"
+#include "game/delegate/AppDelegate.h"
+#include "game/delegate/DesktopAppBridge.h"
+#include "game/dialog/DialogSceneOpener.h"
+#include "game/dialog/DialogServices.h"
 #include "game/audio/MusicManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/Analytics.h"
@@ -128,6 +131,14 @@ public:
   vnk::GameState state;
   vnk::GameConfig gameConfig;
 
+  // The native app bridge (on this machine its desktop form) and the app delegate over it.
+  std::unique_ptr<game::DesktopAppBridge> appBridge;
+  std::unique_ptr<game::AppDelegate> appDelegate;
+  // The art atlases of the screens.
+  // What the dialog scene reaches, and the opener every dialog request goes through.
+  std::unique_ptr<game::DialogServices> dialogServices;
+  std::unique_ptr<game::DialogSceneOpener> dialogs;
+
   // The module paths of the scene handlers.
   std::string SPLASH_SCENE;
   std::string MENU_SCENE;
@@ -144,7 +155,7 @@ public:
   std::unique_ptr<game::GameSceneHooks> engineHooks;
   std::unique_ptr<game::Hud> hud;
   std::unique_ptr<game::SocialPoster> social;
-  std::unique_ptr<AppDialogOpener> dialogOpener;
+  std::unique_ptr<game::DialogOpener> dialogOpener;
   std::unique_ptr<game::GameHandler> GameHandler;
 
   // The two timers start sets going when the splash scene opens: the service libraries after

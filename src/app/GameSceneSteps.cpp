@@ -1,5 +1,6 @@
 #include "app/GameSceneSteps.h"
 
+#include "app/AppDialogOpener.h"
 #include "app/Context.h"
 #include "cv/display/Scene.h"
 #include "game/scene/GameScene.h"
@@ -29,9 +30,9 @@ game::HudActions hudActions(Context& ctx) {
   a.credits = [openDialog] { openDialog(game::DialogId::credits); };
   a.moreGames = unavailable("more games");
   a.leaderboard = unavailable("leaderboard");
-  a.twitter = unavailable("micro-blog page");
+  a.twitter = [&ctx] { (void)ctx.appDelegate->openUrl(ctx.appDelegate->twitterUrl()); };
   a.facebook = unavailable("fan page");
-  a.noAds = unavailable("deluxe store page");
+  a.noAds = [&ctx] { ctx.appDelegate->openPaidAppUrl(); };
   a.pause = [&ctx] { ctx.GameHandler->pauseGame(); };
   return a;
 }
@@ -47,13 +48,21 @@ void makeGameModules(Context& ctx) {
 
   // Step "game helpers": the game flow over the engine, the HUD and the dialogs.
   ctx.social = std::make_unique<game::LoggingSocialPoster>(ctx.engine.log);
-  ctx.dialogOpener = std::make_unique<AppDialogOpener>(*ctx.framework, ctx.DIALOG_SCENE, ctx.engine.log);
+  ctx.dialogOpener = std::make_unique<AppDialogOpener>(*ctx.dialogs);
   ctx.GameHandler = std::make_unique<game::GameHandler>(game::GameHandler::Services{
       *ctx.gameEngineFlow, *ctx.hud, ctx.vnk.enginePause, ctx.vnk.VNKTimer, ctx.vnk.VNK,
       ctx.framework->sceneManager, *ctx.dialogOpener, ctx.gameScenes, *ctx.social, ctx.engine.log,
-      [&ctx] { ctx.musicManager->stop(); }, "https://www.varnoke.com/" + ctx.APP_NAMESPACE});
+      [&ctx] { ctx.musicManager->stop(); }, ctx.appDelegate->appUrl()});
   ctx.vnk.enginePause.setPausedFlag([&ctx] { return ctx.GameHandler->isEnginePaused(); });
   ctx.hud->setActions(hudActions(ctx));
+  // The dialogs call back into the game flow and the HUD.
+  game::DialogServices& d = *ctx.dialogServices;
+  d.resumeGame = [&ctx] { ctx.GameHandler->resumeGame(); };
+  d.newGame = [&ctx](int level) { ctx.GameHandler->newGame(level); };
+  d.postFacebook = [&ctx] { ctx.GameHandler->postFacebook(); };
+  d.postTwitter = [&ctx] { ctx.GameHandler->postTwitter(); };
+  d.createHUD = [&ctx] { ctx.hud->createHUD(); };
+  d.onDialogSceneDestroyed = [&ctx] { ctx.gameScenes.dialog.reset(); };
   ctx.engineHooks = std::make_unique<game::GameSceneHooks>(*ctx.hud, *ctx.GameHandler, *ctx.dialogOpener,
                                                            ctx.gameScenes, ctx.otherEngineHooks);
   ctx.gameEngine->setHooks(ctx.engineHooks.get());

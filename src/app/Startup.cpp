@@ -1,11 +1,16 @@
 #include "app/Startup.h"
 
+#include <cstdlib>
+
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/GameSceneSteps.h"
 #include "game/services/bridge/DesktopChannel.h"
+#include "cv/event/Event.h"
+#include "engine/input/InputEvent.h"
 #include "vnk/ViewClass.h"
 
 namespace app {
@@ -87,6 +92,59 @@ void settleBuildSwitches(StartupRun& run) {
 void fixAppNamespace(StartupRun& run) {
   Context& ctx = run.ctx;
   ctx.APP_NAMESPACE = ctx.buildSwitches.BUILD_DELUXE_VERSION ? "brindlewickdeluxe" : "brindlewick";
+}
+
+// The app delegate loads once the edition is settled: it fixes its edition's links then. On the
+// desktop links open nothing unless BRINDLEWICK_OPEN_LINKS=1 lets the browser open web links.
+void makeAppDelegate(StartupRun& run) {
+  Context& ctx = run.ctx;
+  const char* open = std::getenv("BRINDLEWICK_OPEN_LINKS");
+  game::DesktopAppBridge::Settings settings;
+  settings.openLinksWithSystem = open && std::string(open) == "1";
+  ctx.appBridge = std::make_unique<game::DesktopAppBridge>(ctx.engine.log, settings);
+  game::AppDelegate::BackKeyRoute route;
+  route.currentScene = [&ctx]() -> std::shared_ptr<cv::Scene> {
+    return ctx.framework ? ctx.framework->sceneManager.getCurrentScene() : nullptr;
+  };
+  route.gameScene = [&ctx]() -> std::shared_ptr<cv::Scene> { return ctx.gameScenes.game.lock(); };
+  route.processAndroidBackButton = [&ctx]() -> std::optional<bool> {
+    if (!ctx.gameEngine) return std::nullopt;
+    return ctx.gameEngine->processAndroidBackButton();
+  };
+  // The engine's app events are the window hidden and shown again; a simulated iOS hears them as
+  // its application's lifecycle events.
+  game::DesktopAppBridge* bridge = ctx.appBridge.get();
+  if (ctx.vnk.VNK.isiOS()) ctx.engine.input.setWindowListener([bridge](bool shown) { bridge->onWindowShown(shown); });
+  ctx.appDelegate = std::make_unique<game::AppDelegate>(game::AppDelegate::Services{
+      ctx.vnk.VNK, ctx.buildSwitches, ctx.engine.log, *ctx.appBridge, route,
+      [&ctx](std::function<void(bool)> handler) { ctx.engine.input.setWindowListener(std::move(handler)); }, {}});
+}
+
+// The back key (Escape on this machine) reaches the bridge's back-key handler, which the
+// delegate binds on Android.
+void routeBackKey(StartupRun& run) {
+  game::DesktopAppBridge* bridge = run.ctx.appBridge.get();
+  run.ctx.framework->inputManager.addEventListener(cv::Event::KEY_DOWN, [bridge](cv::Event& e) {
+    if (e.key == engine::KeyBack) (void)bridge->pressBack();
+  });
+}
+
+// Binds the lifecycle and back-key handlers; the loop flags need nothing on this engine.
+void initAppDelegate(StartupRun& run) {
+  run.ctx.appDelegate->init();
+  run.ctx.appDelegate->enableLoopFlags();
+}
+
+// The dialog scene's services and opener. The game flow plugs its calls in when it is made.
+void makeDialogs(StartupRun& run) {
+  Context& ctx = run.ctx;
+  ctx.dialogServices = std::make_unique<game::DialogServices>(game::DialogServices{
+      *ctx.framework, *ctx.atlasSets, ctx.vnk.VNKTimer, ctx.vnk.GameData, ctx.gameConfig, ctx.state,
+      [&ctx] { return ctx.vnk.GameData.loadAudit().value_or(vnk::Audit{}); },
+      [&ctx](double v) { ctx.VnKAudio->setMasterMusicVolume(v); },
+      [&ctx](double v) { ctx.VnKAudio->setMasterSoundVolume(v); }, ctx.appDelegate.get(),
+      [&ctx] { ctx.gameAudio->playButtonSound(); }, {}, {}, {}, {}, {}, {}, {}});
+  ctx.dialogs = std::make_unique<game::DialogSceneOpener>(*ctx.dialogServices, ctx.DIALOG_SCENE);
 }
 
 // The view class, global scale and suffixes (the asset band is read on Android only). A screen
@@ -380,7 +438,9 @@ void runStartup(StartupRun& run) {
           {"build switches", settleBuildSwitches},
           {"app namespace", fixAppNamespace},
           {"service bridges", makeServiceBridges},
+          {"app delegate", makeAppDelegate},
           {"view class", chooseViewClass},
+          {"app delegate init", initAppDelegate},
           {"build version", setBuildVersion},
           {"text bundle", loadTextBundle},
           {"framework", makeFramework},
@@ -403,8 +463,10 @@ void runStartup(StartupRun& run) {
           {"leaderboard init", initLeaderboard},
           {"rating prompt", loadRatingPrompt},
           {"scene names", nameScenes},
+          {"dialogs", makeDialogs},
           {"game side", makeGameSide},
           {"application", startApplication},
+          {"back key", routeBackKey},
           {"sound", startSound},
           {"saved records", loadSavedRecords},
           {"sound settings", applySoundSettings},

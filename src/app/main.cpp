@@ -1,9 +1,14 @@
 // The game binary: reads the command line, runs the start-up and then frames, in a window or
 // headless, writing the last frame to a PNG when asked.
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/GameSceneSteps.h"
+#include "app/ScriptedRun.h"
+#include "app/TouchScript.h"
 #include "app/Startup.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -29,7 +34,28 @@ int main(int argc, char** argv) {
   const engine::Log log;
   for (const std::string& note : parsed.ignored) log.warn("CommandLine", note);
 
-  app::StartupResult started = app::startup(app::StartupOptions::fromCommandLine(options, BW_RESOURCE_DIR));
+
+  std::optional<app::TouchScript> script;
+  if (!options.touches.empty()) {
+    app::TouchScriptResult read = app::TouchScript::load(options.touches);
+    if (!read) {
+      std::fprintf(stderr, "%s: %s\n", program, read.error.c_str());
+      return 1;
+    }
+    script = std::move(read.script);
+  }
+
+  // Headless and scripted runs go frame by frame on a clock that moves one step a frame, so the
+  // same seed and script give the same frames; a played window follows the machine's clock.
+  const bool frameByFrame = options.headless || script.has_value();
+  std::unique_ptr<engine::ManualClock> manual;
+  engine::ManualClock* clock = nullptr;
+  if (frameByFrame) {
+    manual = std::make_unique<engine::ManualClock>();
+    clock = manual.get();
+  }
+  app::StartupResult started =
+      app::startup(app::StartupOptions::fromCommandLine(options, BW_RESOURCE_DIR), std::move(manual));
   if (!started) {
     std::fprintf(stderr, "%s: %s\n", program, started.error.c_str());
     return 1;
@@ -40,16 +66,22 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  const auto limit = options.frameLimit();
-  if (options.headless) {
-    engine.runFrames(*limit);
+  if (frameByFrame) {
+    const int frames = script ? app::ScriptedRun::frameCount(options.frames, &*script) : *options.frameLimit();
+    app::ScriptedRun::run(engine, frames, script ? &*script : nullptr, clock);
   } else {
-    engine.run(limit);
+    engine.run(options.frameLimit());
   }
   std::string error;
   if (!options.screenshot.empty() && !engine.screenshot(options.screenshot, &error)) {
     std::fprintf(stderr, "%s: %s\n", program, error.c_str());
     return 1;
+  }
+  if (!options.state.empty()) {
+    if (const engine::FileResult written = app::playerStateOf(*started.context).write(options.state); !written) {
+      std::fprintf(stderr, "%s: %s\n", program, written.error.c_str());
+      return 1;
+    }
   }
   return 0;
 }

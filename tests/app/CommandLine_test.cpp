@@ -23,7 +23,7 @@ TEST(CommandLine, DefaultsAreADesktopWindowOfTheFreeEdition) {
 TEST(CommandLine, EveryOptionInBothSpellings) {
   auto r = CommandLine::parse({"--view", "960x640", "--platform=android", "--edition", "deluxe", "--store=default", "--band", "2x4x",
                                "--headless", "--frames", "10", "--screenshot=out.PNG", "--seed", "18446744073709551615",
-                               "--documents", "/tmp/d"});
+                               "--documents", "/tmp/d", "--touches", "aim.txt", "--state=state.json"});
   ASSERT_TRUE(r.ok()) << r.error;
   const CommandLineOptions& o = r.options;
   EXPECT_EQ(o.viewWidth, 960);
@@ -39,6 +39,8 @@ TEST(CommandLine, EveryOptionInBothSpellings) {
   EXPECT_EQ(o.documents, "/tmp/d");
   EXPECT_TRUE(r.ignored.empty());
   EXPECT_TRUE(CommandLine::parse({"--store", "amazon"}).options.amazon);
+  EXPECT_EQ(o.touches, "aim.txt");
+  EXPECT_EQ(o.state, "state.json");
   EXPECT_EQ(CommandLine::parse({"--headless"}).options.frameLimit(), 1);
   EXPECT_TRUE(CommandLine::parse({"--help"}).options.help);
   EXPECT_TRUE(CommandLine::parse({"-h"}).options.help);
@@ -67,6 +69,8 @@ TEST(CommandLine, BadOptionsSayWhatIsWrong) {
       {{"--documents", ""}, "--documents"},
       {{"--headless=yes"}, "headless"},
       {{"stray"}, "stray"},
+      {{"--touches="}, "--touches"},
+      {{"--state="}, "--state"},
   };
   for (const auto& [args, message] : cases) {
     auto r = CommandLine::parse(args);
