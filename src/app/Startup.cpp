@@ -105,6 +105,10 @@ void makeAppDelegate(StartupRun& run) {
   route.gameScene = [&ctx]() -> std::shared_ptr<cv::Scene> {
     return ctx.framework ? ctx.framework->sceneManager.findSceneByName(ctx.GAME_SCENE) : nullptr;
   };
+  route.processAndroidBackButton = [&ctx]() -> std::optional<bool> {
+    if (!ctx.gameEngine) return std::nullopt;
+    return ctx.gameEngine->processAndroidBackButton();
+  };
   // The engine's app events are the window hidden and shown again; a simulated iOS hears them as
   // its application's lifecycle events.
   game::DesktopAppBridge* bridge = ctx.appBridge.get();
