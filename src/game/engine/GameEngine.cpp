@@ -4,9 +4,16 @@
 #include <cmath>
 #include <numbers>
 
+#include "cv/display/Animation.h"
+#include "cv/display/TextLabel.h"
 #include "game/field/CannonPlacement.h"
 
 namespace game {
+
+namespace {
+// The dialogs' text font, which the bonus label shares.
+constexpr const char* kBonusLabelFont = "fonts/VALENTIN.TTF";
+}  // namespace
 
 int getNumberStar(int totalShoot, int remainShoot, int totalHangTargets) {
   const int used = totalShoot - remainShoot;
@@ -369,9 +376,40 @@ void GameEngine::onGiftFired() {
   flowTimer(delay, [this] { hooks_->createPowerUpArrows(1, adjust(100), adjust(-400), 15); });
 }
 
-void GameEngine::addBonusShootTime(int val, double /*x*/, double /*y*/) {
+void GameEngine::addBonusShootTime(int val, double x, double y) {
   shootTimes += val;
   hooks_->updateShootTime(shootTimes);
+  if (!layer) return;
+  // "+n" beside the launches icon, both rising and fading out over 1 s.
+  cv::Framework& fw = services_.framework;
+  auto label = cv::TextLabel::create(fw, "+" + std::to_string(val));
+  label->setFont(kBonusLabelFont);
+  label->setTextSize(adjust(20));
+  label->setSize(adjust(50), adjust(25));
+  label->setAlign("center", "center");
+  label->setColor(0, 0, 0, 1);
+  label->setLoc(x - adjust(40), y);
+  label->fixScale();
+  label->setLayer(layer);
+  auto icon = field_.sprite("trebbler.png", layer);
+  icon->setLoc(x, y);
+  icon->setScale(0.5, 0.5);
+  const double rise = adjust(50);
+  auto anim = cv::Animation::create(fw, {label, icon}, 1.0);
+  std::vector<std::shared_ptr<cv::Animation>> parts;
+  for (const std::shared_ptr<engine::Prop>& target : std::initializer_list<std::shared_ptr<engine::Prop>>{label, icon}) {
+    auto move = cv::Animation::create(fw, target, 1.0, engine::EaseType::Linear);
+    move->moveLoc(0, -rise);
+    auto fade = cv::Animation::create(fw, target, 1.0, engine::EaseType::Linear);
+    fade->fadeOut();
+    parts.push_back(move);
+    parts.push_back(fade);
+  }
+  anim->parallel(parts);
+  anim->play([label, icon](cv::Animation&, cv::PlayContext&) {
+    label->dispose();
+    icon->dispose();
+  });
 }
 
 int GameEngine::getTrajectoryPointNumber() const {

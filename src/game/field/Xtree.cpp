@@ -247,6 +247,8 @@ void Xtree::destroy() {
   destroyed_ = true;
   for (const auto& t : timers_) vnk::VNKTimer::cancelTimer(t);
   timers_.clear();
+  // Signs are normally removed by the engine before a rebuild; any left would loop for ever.
+  deleteHangTargetSigns();
   deleteStarAnim();
   safeDispose(sprite_);
   for (auto it = targetList.rbegin(); it != targetList.rend(); ++it) {

@@ -24,8 +24,8 @@ public:
   Xtree(const Xtree&) = delete;
   Xtree& operator=(const Xtree&) = delete;
 
-  // Removes the star, the tree, the targets and every gift the tree made; cancels its timers.
-  // Harmless when repeated. Signs are the engine's to remove before a rebuild.
+  // Removes the star, the tree, the targets, any sign left and every gift the tree made; cancels
+  // its timers. Harmless when repeated.
   void destroy();
 
   // The number of open targets.
@@ -61,6 +61,8 @@ public:
   const std::shared_ptr<cv::Sprite>& starSprite() const { return animStar; }
   const std::shared_ptr<cv::Sprite>& sprite() const { return sprite_; }
   int priority() const { return priority_; }
+  // The tree's position in the level record.
+  int treeIndex() const { return treeIndex_; }
 
   std::vector<std::shared_ptr<HangTarget>> targetList;
   std::vector<std::shared_ptr<HangItem>> itemList;

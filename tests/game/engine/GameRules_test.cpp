@@ -101,6 +101,32 @@ TEST(GameRules, BackKey) {
   }
 }
 
+// Each tree with open targets is equally likely, whatever its number of open targets; within
+// a tree a colour is as likely as its share of the tree's targets.
+TEST(GameRules, TheColourDrawPicksATreeFirst) {
+  const std::string level =
+      R"({"windX": 0, "windY": 0, "shootTimes": 5, "hiddenhint": 0, "bgItems": [], "obstacles": [], "trees": [)"
+      R"({"type": 1, "x": 0, "y": 100, "priority": 1, "gifts": [{"giftvalue": 5, "x": 0, "y": 60}]},)"
+      R"({"type": 2, "x": 300, "y": 100, "priority": 2, "gifts": [{"giftvalue": 1, "x": 280, "y": 60},)"
+      R"({"giftvalue": 1, "x": 300, "y": 90}, {"giftvalue": 2, "x": 320, "y": 120}]}]})";
+  GameWorld w({level});
+  std::map<int, int> seen;
+  const int draws = 3000;
+  for (int i = 0; i < draws; ++i) {
+    const std::optional<int> colour = w.engine->getItemIdFromXTree();
+    ASSERT_TRUE(colour);
+    ++seen[*colour];
+    w.engine->deleteHangTargetSigns();
+  }
+  EXPECT_NEAR(seen[5] / double(draws), 1.0 / 2, 0.04);
+  EXPECT_NEAR(seen[1] / double(draws), 1.0 / 3, 0.04);
+  EXPECT_NEAR(seen[2] / double(draws), 1.0 / 6, 0.04);
+  // The drawn colour's open targets are marked, on every tree.
+  w.engine->createHangTargetSigns(1);
+  EXPECT_EQ(w.tree(1).targetSignList.size(), 2u);
+  EXPECT_TRUE(w.tree(0).targetSignList.empty());
+}
+
 // Which pairs of records touch, from the filters of the real fixtures.
 TEST(GameRules, CollisionMatrix) {
   const engine::Vec2 p = pathPoint(kShot, 10);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "GameWorld.h"
 
 namespace gametest {
@@ -107,6 +109,35 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, ContactOutcome,
                                            OutcomeCase{"HiddenOtherColourIsUncovered", 3, 5, true, 0, false, true},
                                            OutcomeCase{"HiddenOwnColourFills", 5, 5, true, 1, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+int visible(const std::vector<std::shared_ptr<cv::Sprite>>& dots) {
+  return static_cast<int>(std::count_if(dots.begin(), dots.end(), [](const auto& d) { return d->getVisible(); }));
+}
+
+TEST(Launch, DotsAreReusedAndTheFadedPathShowsFromTheSecondReload) {
+  GameWorld w({levelJson({{5, 300, -200}, {5, 320, -150}})});
+  w.play(1);
+  game::Launchers& l = *w.engine->launchers;
+  EXPECT_EQ(visible(l.previousGuidePoints()), 0) << "no faded path before the first launch";
+  const engine::Vec2 b = barrel();
+  w.engine->onProcessTouchDown(b.x, b.y);
+  w.engine->onProcessTouchMove(b.x + kShot.x, b.y + kShot.y);
+  EXPECT_EQ(visible(l.guidePoints()), 50);
+  // From level 21 on the same aim shows 5 dots; the sprites made before are kept, hidden.
+  w.engine->level = 21;
+  w.engine->onProcessTouchMove(b.x + kShot.x, b.y + kShot.y);
+  EXPECT_EQ(visible(l.guidePoints()), 5);
+  EXPECT_EQ(l.guidePoints().size(), 50u);
+  w.engine->onProcessTouchUp(b.x + kShot.x, b.y + kShot.y);
+  EXPECT_EQ(visible(l.guidePoints()), 0);
+  ASSERT_LE(w.untilLaunched(), 4);
+  w.seconds(3);
+  EXPECT_EQ(visible(l.previousGuidePoints()), 5) << "the last launch's path, faded";
+  EXPECT_FLOAT_EQ(l.previousGuidePoints()[0]->getColor().a, 0.2f);
+  w.shoot();
+  ASSERT_LE(w.untilLaunched(), 4);
+  EXPECT_EQ(visible(l.previousGuidePoints()), 0) << "it goes when the next gift leaves";
+}
 
 TEST(Launch, AMissEndsOnceAndTheGiftGoesASecondLater) {
   GameWorld w({levelJson({{5, 300, -200}})});

@@ -50,6 +50,18 @@ TEST(LevelEnd, ClearingScoresStoresAndOpensTheDialogLater) {
   EXPECT_EQ(w.engine->state, GAME_STATE_GIFT_READY);
 }
 
+TEST(LevelEnd, BonusLaunchesCountAsLeft) {
+  GameWorld w({oneTargetOnPath()});
+  w.play(1);
+  w.engine->addBonusShootTime(3, 100, -300);
+  EXPECT_EQ(w.hooks.lastShootTime, 8);
+  clearWithOneLaunch(w);
+  w.seconds(0.5);
+  ASSERT_EQ(w.hooks.cleared.size(), 1u);
+  EXPECT_EQ(w.hooks.cleared[0].score, 1 + 2 * 7);
+  EXPECT_EQ(w.hooks.cleared[0].stars, 3) << "launches used fall below 0";
+}
+
 TEST(LevelEnd, TheLastLevelAsksForTheEndOfTheGame) {
   std::vector<std::string> levels(kLastLevel, oneTargetOnPath());
   GameWorld w(levels);
@@ -113,6 +125,31 @@ TEST(LevelEnd, StarsCountFilledTargetsNotTheGiftsHangingNow) {
   EXPECT_EQ(w.engine->getTotalHangTargets(), 0);
   w.engine->shootTimes = 2;  // three launches used for two targets
   EXPECT_EQ(w.engine->getRankingStars(), 3);
+}
+
+TEST(LevelEnd, RemovalsAreIdempotent) {
+  GameWorld w({levelJson({{5, 100, 0}, {5, 150, 50}}, 5)});
+  w.play(1);
+  Xtree& tree = w.tree();
+  tree.collideWithTarget(*tree.targetList[0], 0, 0);
+  w.step(2);
+  ASSERT_EQ(tree.itemList.size(), 1u);
+  const std::size_t bodies = w.engine->physicsWorld->bodyCount();
+  auto item = tree.itemList[0];
+  tree.deleteHangItem(*item);
+  tree.deleteHangItem(*item);
+  EXPECT_EQ(w.engine->physicsWorld->bodyCount(), bodies - 2) << "the gift and its anchor, once";
+  // A knock of a gift already removed breaks no second weld and reopens its target once.
+  tree.collideWithItem(*item, 0, 0);
+  EXPECT_EQ(w.engine->getRemainHangTargets(), 2);
+  w.shoot();
+  ASSERT_LE(w.untilLaunched(), 4);
+  auto gift = w.engine->launchers->gift();
+  w.engine->launchers->deleteGift(gift);
+  w.engine->launchers->deleteGift(gift, {}, 1.0);
+  w.engine->launchers->destroyLoadedGift();
+  EXPECT_FALSE(gift->body.isValid());
+  w.seconds(1.5);
 }
 
 TEST(LevelEnd, BestResultsAreKeptApart) {

@@ -124,3 +124,73 @@ TEST(LevelFileTest, InitReadsTheGamesLevelFileOrNamesWhatIsWrong) {
 
 }  // namespace
 }  // namespace gametest
+
+namespace gametest {
+namespace {
+
+TEST(LevelFlowTest, ARebuildWhileTheFieldHasTimersDueLeavesNothingBehind) {
+  GameWorld w(threeLevels());
+  w.play(1);
+  const std::size_t bodies = w.engine->physicsWorld->bodyCount();
+  // A fill (hung gift due in 0.01 s, sensor move in 0.1 s) and a launch due to vanish in 1 s,
+  // then the level is rebuilt before any of them comes.
+  game::Xtree& tree = w.tree();
+  tree.collideWithTarget(*tree.targetList[0], 0, 0);
+  w.shoot();
+  ASSERT_LE(w.untilLaunched(), 4);
+  w.engine->fireMissTarget(w.engine->launchers->gift(), 1.0);
+  w.engine->restartLevel();
+  w.seconds(2);
+  EXPECT_EQ(w.engine->physicsWorld->bodyCount(), bodies);
+  EXPECT_EQ(w.engine->getRemainHangTargets(), 2);
+  EXPECT_TRUE(w.tree().itemList.empty());
+  // Destroying the engine with a launch in flight is just as clean.
+  w.shoot();
+  ASSERT_LE(w.untilLaunched(), 4);
+  w.engine->destroy();
+  w.seconds(2);
+}
+
+}  // namespace
+}  // namespace gametest
+
+namespace gametest {
+namespace {
+
+struct TutorialHooks : RecordingHooks {
+  int steps = 2;  // steps left to show
+  std::optional<game::TutorialPlaces> places;
+  void tutorialInit(const game::TutorialPlaces& p) override { places = p; }
+  bool tutorialStart() override { return steps-- > 0; }
+  void tutorialDestroy() override { calls.push_back("tutorialDestroy"); }
+};
+
+TEST(LevelFlowTest, TheFirstPlayTutorialTakesTheTouchesUntilItIsDone) {
+  GameWorld w(threeLevels());
+  TutorialHooks hooks;
+  w.engine->setHooks(&hooks);
+  w.state.setIsShowedTutorial(false);
+  w.play(1);
+  ASSERT_TRUE(w.engine->isShowingTutorial);
+  EXPECT_TRUE(w.engine->processAndroidBackButton()) << "the back key is swallowed";
+  EXPECT_FALSE(hooks.places) << "the tutorial starts 1 s after the level";
+  w.shoot();
+  EXPECT_EQ(w.engine->state, game::GAME_STATE_GIFT_READY) << "a touch before it starts does nothing";
+  EXPECT_EQ(hooks.steps, 2);
+  w.seconds(0.6);
+  ASSERT_TRUE(hooks.places);
+  EXPECT_EQ(hooks.places->cannon, barrel());
+  ASSERT_TRUE(hooks.places->target) << "it points at the first marked target";
+  w.shoot();
+  EXPECT_FALSE(w.engine->isHoldingDown) << "touches advance the tutorial, they do not aim";
+  w.shoot();
+  EXPECT_FALSE(w.engine->isShowingTutorial);
+  EXPECT_EQ(hooks.count("tutorialDestroy"), 1);
+  EXPECT_TRUE(w.gameData.loadState().value_or(vnk::GameState{}).isShowedTutorial());
+  w.shoot();
+  EXPECT_EQ(w.engine->state, game::GAME_STATE_GIFT_MOVING);
+  w.engine->setHooks(nullptr);
+}
+
+}  // namespace
+}  // namespace gametest
