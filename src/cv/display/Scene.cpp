@@ -44,6 +44,15 @@ void Scene::orderToBack() {
   if (sceneManager_) sceneManager_->orderToBack(std::static_pointer_cast<Scene>(self()));
 }
 
+void Scene::forgetTouches() {
+  for (const auto& child : getChildren()) {
+    if (auto layer = std::dynamic_pointer_cast<Layer>(child))
+      layer->forgetTouches();
+    else if (auto nested = std::dynamic_pointer_cast<Scene>(child))
+      nested->forgetTouches();
+  }
+}
+
 std::vector<std::shared_ptr<Layer>> Scene::getRenderTable() {
   std::vector<std::shared_ptr<Layer>> table;
   for (const auto& child : getChildren()) {

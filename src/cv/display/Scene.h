@@ -68,6 +68,10 @@ public:
   void onKeyDown(Event& event);
   void onKeyUp(Event& event);
 
+  // Every layer of the scene (nested scenes' included) forgets the touches it was counting: the
+  // scene manager calls it when input moves on to another scene.
+  void forgetTouches();
+
   // Sensitive touch: the handler receives touches even when a layer stopped them.
   void enableSensitiveTouch(bool enable) { sensitiveTouch_ = enable; }
   bool isSensitiveTouch() const { return sensitiveTouch_; }
