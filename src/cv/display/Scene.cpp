@@ -53,7 +53,7 @@ void Scene::forgetTouches() {
   }
 }
 
-std::vector<std::shared_ptr<Layer>> Scene::getRenderTable() {
+std::vector<std::shared_ptr<Layer>> Scene::getRenderTable() const {
   std::vector<std::shared_ptr<Layer>> table;
   for (const auto& child : getChildren()) {
     if (auto layer = std::dynamic_pointer_cast<Layer>(child)) {
@@ -63,8 +63,15 @@ std::vector<std::shared_ptr<Layer>> Scene::getRenderTable() {
       table.insert(table.end(), inner.begin(), inner.end());
     }
   }
-  if (auto handler = handler_) handler->onRender();
   return table;
+}
+
+void Scene::onRender() {
+  if (destroyed_) return;
+  auto keepAlive = self();
+  for (const auto& child : getChildren())
+    if (auto nested = std::dynamic_pointer_cast<Scene>(child)) nested->onRender();
+  if (auto handler = handler_) handler->onRender();
 }
 
 void Scene::lifecycle(void (SceneHandler::*call)(), const char* eventType) {

@@ -42,9 +42,11 @@ public:
   void orderToFront();
   void orderToBack();
 
-  // The scene's layers in child order (a nested scene's layers in its place), then the
-  // handler's onRender.
-  std::vector<std::shared_ptr<Layer>> getRenderTable();
+  // The scene's layers in child order (a nested scene's layers in its place).
+  std::vector<std::shared_ptr<Layer>> getRenderTable() const;
+  // Tells the handlers that the scene's part of the render table is being built: the nested
+  // scenes' first, then this one's.
+  void onRender();
 
   // Lifecycle: the handler's function of the same name, then the scene's event.
   void onCreate(ParamTable& params);

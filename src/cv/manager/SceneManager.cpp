@@ -255,6 +255,7 @@ void SceneManager::forceUpdateRender() {
   const auto scenes = scenes_;
   for (const auto& scene : scenes) {
     if (!scene->getVisible()) continue;
+    scene->onRender();
     // A scene's layer that is also a background or front layer is drawn once, in that place.
     for (const auto& layer : scene->getRenderTable())
       if (!listed(layer)) table.push_back(layer->engineLayer());
