@@ -179,10 +179,15 @@ void loadTextBundle(StartupRun& run) {
 // restored root.
 void makeFramework(StartupRun& run) {
   Context& ctx = run.ctx;
+  // The game's sounds are made later, from the sound facade; a button pressed before then is silent.
+  cv::FrameworkLinks links{ctx.engine.clock.get(),
+                           [&ctx] {
+                             if (ctx.gameAudio) ctx.gameAudio->playButtonSound();
+                           },
+                           &ctx.engine.renderTable};
   ctx.framework = std::make_unique<cv::Framework>(ctx.engine.actionTree, ctx.vnk.VNK, ctx.engine.random,
-                                                  &ctx.engine.environment, &ctx.engine.log);
-  ctx.framework->sceneManager.setRenderTarget(&ctx.engine.renderTable);
-  ctx.framework->clock = ctx.engine.clock.get();
+                                                  &ctx.engine.environment, &ctx.engine.log, std::filesystem::path{},
+                                                  std::move(links));
   ctx.vnk.enginePause.addResumeListener([&ctx](const std::shared_ptr<engine::Action>& root) {
     ctx.framework->sceneManager.onEngineResumed(root);
   });
@@ -317,12 +322,11 @@ void initAdPolicy(Context& ctx) { ctx.adsManager->init(); }
 void initSocialNetwork(Context& ctx) { (void)ctx.facebook->init(); }
 void initMicroBlog(Context& ctx) { ctx.twitter->init(); }
 
-// The game's sounds (they also give the framework its button sound) and the music rotation,
+// The game's sounds (the framework's button sound plays through them) and the music rotation,
 // which first plays when a level starts.
 void makeGameAudio(StartupRun& run) {
   Context& ctx = run.ctx;
   ctx.gameAudio = std::make_unique<game::GameAudio>(*ctx.VnKAudio, ctx.vnk.VNK, ctx.APP_NAMESPACE);
-  ctx.framework->buttonSound = [&ctx] { ctx.gameAudio->playButtonSound(); };
   ctx.musicManager = std::make_unique<game::MusicManager>(*ctx.gameAudio, ctx.vnk.VNK, ctx.engine.random);
 }
 
@@ -369,6 +373,10 @@ void startApplication(StartupRun& run) {
     });
   }
   application.setInputStarter([&ctx] { ctx.framework->inputManager.initialize(ctx.engine.input, ctx.engine.clock.get()); });
+  application.setClearColorTarget([&ctx](double r, double g, double b, double a) {
+    ctx.engine.setClearColor(engine::Color{static_cast<float>(r), static_cast<float>(g), static_cast<float>(b),
+                                           static_cast<float>(a)});
+  });
   application.start(ctx.config);
   ctx.fpsMonitor = std::make_unique<cv::FpsMonitor>(ctx.engine.actionTree, ctx.framework->logger,
                                                     [&ctx] { return ctx.engine.simLoop.fps(); }, 1.0);

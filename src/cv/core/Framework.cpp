@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cv/manager/TouchProcessor.h"
 #include "engine/core/Clock.h"
 #include "engine/platform/Environment.h"
 
@@ -15,7 +16,8 @@ std::filesystem::path resourceFolder(const engine::Environment* env, std::filesy
 }  // namespace
 
 Framework::Framework(engine::ActionTree& actions, const vnk::VNK& vnk, engine::Random& random,
-                     const engine::Environment* environment, const engine::Log* log, std::filesystem::path resourceDir)
+                     const engine::Environment* environment, const engine::Log* log, std::filesystem::path resourceDir,
+                     FrameworkLinks links)
     : actions_(&actions),
       vnk_(&vnk),
       random_(&random),
@@ -25,7 +27,12 @@ Framework::Framework(engine::ActionTree& actions, const vnk::VNK& vnk, engine::R
       application(environment, logger),
       resourceManager(resourceFolder(environment, std::move(resourceDir))),
       textureManager(resourceManager),
-      fontManager(resourceManager, vnk) {}
+      fontManager(resourceManager, vnk),
+      touchProcessorFactory(TouchProcessor::factory()),
+      clock(links.clock),
+      buttonSound(std::move(links.buttonSound)) {
+  sceneManager.setRenderTarget(links.renderTarget);
+}
 
 long Framework::clockSecond() const {
   return clock ? static_cast<long>(std::floor(clock->now())) : 0L;

@@ -29,6 +29,7 @@ class Clock;
 class Environment;
 class Log;
 class Random;
+class RenderTable;
 }  // namespace engine
 
 namespace vnk {
@@ -36,6 +37,15 @@ class VNK;
 }
 
 namespace cv {
+
+// What the framework is handed by the layers around it when it is built: the clock the button's
+// click rule reads, the game's button sound (the framework knows no game sound) and the engine's
+// render table the scene manager draws into. Each may be none.
+struct FrameworkLinks {
+  const engine::Clock* clock = nullptr;
+  std::function<void()> buttonSound;
+  engine::RenderTable* renderTarget = nullptr;
+};
 
 class Framework {
   // The engine services come first: the members below are built in order and may use them.
@@ -49,7 +59,7 @@ public:
   // folder (or resourceDir when given), console lines go to the engine's log when given.
   Framework(engine::ActionTree& actions, const vnk::VNK& vnk, engine::Random& random,
             const engine::Environment* environment = nullptr, const engine::Log* log = nullptr,
-            std::filesystem::path resourceDir = {});
+            std::filesystem::path resourceDir = {}, FrameworkLinks links = {});
   // Higher layers may extend the context with services of their own (a subclass).
   virtual ~Framework() = default;
   Framework(const Framework&) = delete;
@@ -73,15 +83,14 @@ public:
   TextureManager textureManager;
   FontManager fontManager;
 
-  // Makes the touch processor of a layer when its touch is first enabled (the input routing
-  // installs it); none makes layers route nothing.
+  // Makes the touch processor of a layer when its touch is first enabled (the framework's own
+  // touch routing unless replaced); none makes layers route nothing.
   std::function<std::shared_ptr<LayerTouchProcessor>(class Layer& layer)> touchProcessorFactory;
 
-  // The scene-handler modules by path, the input manager (which installs the touch processor
-  // factory above, so it comes after it) and the scene manager, which listens to the input
-  // manager and runs its frame loop from the framework's construction on.
+  // The scene-handler modules by path, the input manager and the scene manager, which listens
+  // to the input manager and runs its frame loop from the framework's construction on.
   SceneHandlerRegistry sceneHandlers;
-  InputManager inputManager{*this};
+  InputManager inputManager;
   SceneManager sceneManager{*this, inputManager, sceneHandlers};
 
   // The widget services: the layout manager's per-frame validation, the theme and the focus.
@@ -91,7 +100,7 @@ public:
   // The clock whose whole seconds the button's click rule inside a scroller compares; none
   // reads as second 0.
   const engine::Clock* clock = nullptr;
-  // Plays the game's button sound; the game sets it (the framework knows no game sound).
+  // Plays the game's button sound (none: buttons are silent).
   std::function<void()> buttonSound;
   // The current clock second (whole seconds).
   long clockSecond() const;

@@ -22,8 +22,9 @@ struct WidgetWorld {
     writePng(dir / "images/box30.png", 30, 30);
     writePng(dir / "images/wide.png", 256, 128);
     log.setSink([this](std::string_view line) { consoleLines.emplace_back(line); });
-    fw = std::make_unique<cv::Framework>(actions, vnk, random, nullptr, &log, dir.path());
-    fw->clock = &clock;
+    cv::FrameworkLinks links;
+    links.clock = &clock;
+    fw = std::make_unique<cv::Framework>(actions, vnk, random, nullptr, &log, dir.path(), std::move(links));
     fw->application.start(testenv::startConfig(vnk));
   }
   // Runs n simulation steps of 1/60 s, moving the clock along.
