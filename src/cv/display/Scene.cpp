@@ -59,6 +59,8 @@ std::vector<std::shared_ptr<Layer>> Scene::getRenderTable() {
 }
 
 void Scene::lifecycle(void (SceneHandler::*call)(), const char* eventType) {
+  // A destroyed scene has let go of its handler and gets no further call.
+  if (destroyed_) return;
   // The handler may close this scene from inside the call: both stay alive until it returns.
   auto keepAlive = self();
   if (auto handler = handler_) (handler.get()->*call)();

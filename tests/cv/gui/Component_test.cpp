@@ -63,9 +63,13 @@ TEST_F(ComponentTest, ValidationIsCoalescedOncePerFrameOuterAndInnerTogether) {
   EXPECT_EQ(inner->displays, 1);
   EXPECT_FALSE(inner->isLayoutInvalid());
 
-  // An invalidation raised inside the hook is not lost: it is handled in the same pass.
+  // An invalidation raised inside the hook is not lost: it is handled in the next pass (each
+  // pass validates a component once per kind, so it always ends).
   inner->relayoutOnce = true;
   inner->invalidateLayout();
+  w.step();
+  EXPECT_EQ(inner->layouts, 3);
+  EXPECT_TRUE(inner->isLayoutInvalid());
   w.step();
   EXPECT_EQ(inner->layouts, 4);
   EXPECT_FALSE(inner->isLayoutInvalid());

@@ -8,6 +8,7 @@
 #include "cv/display/Sprite.h"
 #include "cv/gui/Scroller.h"
 #include "cv/gui/View.h"
+#include "cv/layout/VBoxLayout.h"
 
 using cv::Scroller;
 
@@ -86,6 +87,15 @@ TEST_F(ScrollerTest, SizesItselfToItsContentAndAtLeastItsParent) {
   EXPECT_FALSE(typed->isHScrollEnabled());
   EXPECT_TRUE(typed->isVScrollEnabled());
   EXPECT_DOUBLE_EQ(typed->getFriction(), 0.2);
+}
+
+TEST_F(ScrollerTest, ALayoutThatFightsTheScrollerForItsSizeStillEndsEachFrame) {
+  // The box layout keeps its group at 100 by 100, the scroller keeps itself at its parent's
+  // 400 by 300: each change queues the other again. Every frame's pass must still end.
+  build(50, 50, {{"layout", cv::VBoxLayout::create({{"w", 100}, {"h", 100}})}});
+  w.step(3);
+  EXPECT_GE(scroller->getWidth(), 100);
+  EXPECT_GE(scroller->getHeight(), 100);
 }
 
 TEST_F(ScrollerTest, MomentumDecaysByNineTenthsUntilBelowTheMinimum) {
