@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
+
 #include "TmxFixture.h"
-
-#include <fstream>
-#include <sstream>
-
 #include "../FrameworkFixture.h"
 #include "../TestImages.h"
 #include "cv/core/Assert.h"
