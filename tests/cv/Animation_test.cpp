@@ -196,6 +196,8 @@ struct PausedStopCase {
   std::function<std::shared_ptr<Animation>(cv::Framework&, const std::shared_ptr<cv::DisplayObject>&)> make;
 };
 
+void PrintTo(const PausedStopCase& c, std::ostream* os) { *os << c.name; }
+
 class PausedThenStoppedTest : public AnimationTest, public ::testing::WithParamInterface<PausedStopCase> {};
 
 TEST_P(PausedThenStoppedTest, PlaysToItsEndWhenPlayedAgain) {

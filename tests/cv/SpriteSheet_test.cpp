@@ -146,9 +146,13 @@ TEST_F(SpriteSheetTest, UnknownNameRestartsTheCurrentAnimation) {
   s->playAnim("nothing");
   t->step(1);
   EXPECT_EQ(s->getIndex(), 1);
+  // With no current animation an unknown name plays nothing: the frame stays where it was.
   auto fresh = SpriteSheet::create(*t->fw, "sheet.png");
-  fresh->playAnim("nothing");  // no current animation: nothing happens
-  t->step();
+  fresh->setTiledSheets(64, 64);
+  fresh->setIndex(3);
+  fresh->playAnim("nothing");
+  t->step(20);
+  EXPECT_EQ(fresh->getIndex(), 3);
 }
 
 }  // namespace

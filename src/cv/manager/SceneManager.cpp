@@ -79,6 +79,8 @@ std::shared_ptr<Scene> SceneManager::openScene(const std::string& name, SceneReq
   std::shared_ptr<Scene> previous = current_;
   if (previous) {
     previous->onPause();
+    // Input goes to the new scene from now on: the covered one never sees its touches end.
+    previous->forgetTouches();
     if (currentClosing) previous->onStop();
   }
   std::shared_ptr<Scene> scene = factory_->createScene(name, request);
@@ -253,6 +255,7 @@ void SceneManager::forceUpdateRender() {
   const auto scenes = scenes_;
   for (const auto& scene : scenes) {
     if (!scene->getVisible()) continue;
+    scene->onRender();
     // A scene's layer that is also a background or front layer is drawn once, in that place.
     for (const auto& layer : scene->getRenderTable())
       if (!listed(layer)) table.push_back(layer->engineLayer());
@@ -326,6 +329,9 @@ std::shared_ptr<Layer> SceneManager::getFrontLayer() const {
 
 void SceneManager::forward(Event& event, void (Scene::*entry)(Event&)) {
   if (transitioning_) return;
+  // The scene that had the input before does not see the rest of its touches: it forgets them.
+  if (auto before = inputScene_.lock(); before && before != current_) before->forgetTouches();
+  inputScene_ = current_;
   // The scene may close itself from inside the call: it lives until the call returns.
   if (auto scene = current_) (scene.get()->*entry)(event);
 }

@@ -37,6 +37,7 @@ public:
   // A disabled processor ignores every touch: no count, no point, no dispatch, no stop.
   void setEnabled(bool enabled) override { enabled_ = enabled; }
   bool isEnabled() const { return enabled_; }
+  void forgetTouches() override { points_.clear(); }
   // setEventSource(none). Idempotent.
   void dispose() override { setEventSource(nullptr); }
 

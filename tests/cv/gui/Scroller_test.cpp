@@ -98,6 +98,24 @@ TEST_F(ScrollerTest, ALayoutThatFightsTheScrollerForItsSizeStillEndsEachFrame) {
   EXPECT_GE(scroller->getHeight(), 100);
 }
 
+TEST_F(ScrollerTest, ContentSmallerThanItsParentDoesNotMoveWhenDragged) {
+  build(100, 100);
+  send("touchDown");
+  send("touchMove", 30, 30);
+  EXPECT_EQ(scroller->getLoc(), (engine::Vec2{0, 0}));
+  send("touchUp");
+  EXPECT_FALSE(scroller->isScrolling());
+  w.step(60);
+  EXPECT_EQ(scroller->getLoc(), (engine::Vec2{0, 0}));
+
+  // Content taller than its parent still follows the finger on the axis it can scroll.
+  build(100, 2000);
+  send("touchDown");
+  send("touchMove", 30, -30);
+  EXPECT_EQ(scroller->getLoc().x, 0);
+  EXPECT_DOUBLE_EQ(scroller->getLoc().y, -30);
+}
+
 TEST_F(ScrollerTest, MomentumDecaysByNineTenthsUntilBelowTheMinimum) {
   build(400, 2000);
   flick(-800, 20);
@@ -158,8 +176,9 @@ TEST_F(ScrollerTest, DraggingMovesWithResistancePastTheBounds) {
   EXPECT_NEAR((y() - 10) / 0.2, 0.215, 0.003);
   EXPECT_DOUBLE_EQ(Scroller::attenuation(0), 1);
 
-  // Pulled past a corner, both axes resist by the distance from the nearest point inside.
-  build(400, 2000);
+  // Pulled past a corner, both axes resist by the distance from the nearest point inside (the
+  // content is wider than its parent, so it can scroll on both).
+  build(800, 2000);
   scroller->setLoc(0, 10);
   send("touchDown");
   send("touchMove", 3, 4);
