@@ -37,11 +37,11 @@ std::shared_ptr<TouchProcessor> TouchProcessor::create(Layer& layer) {
   return std::make_shared<TouchProcessor>(layer.getLayer());
 }
 
-void TouchProcessor::install(Framework& framework) {
-  framework.touchProcessorFactory = [](Layer& layer) -> std::shared_ptr<LayerTouchProcessor> {
-    return TouchProcessor::create(layer);
-  };
+std::function<std::shared_ptr<LayerTouchProcessor>(Layer& layer)> TouchProcessor::factory() {
+  return [](Layer& layer) -> std::shared_ptr<LayerTouchProcessor> { return TouchProcessor::create(layer); };
 }
+
+void TouchProcessor::install(Framework& framework) { framework.touchProcessorFactory = factory(); }
 
 TouchProcessor::TouchProcessor(const std::shared_ptr<Layer>& layer) : layer_(layer) {
   require(layer != nullptr, "layer is nil!");
