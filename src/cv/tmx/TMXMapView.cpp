@@ -68,8 +68,14 @@ void TMXMapView::setScene(const std::shared_ptr<Group>& scene) {
 
 std::shared_ptr<engine::Texture> TMXMapView::loadTexture(TMXTileset& tileset) {
   if (tileset.texture || tileset.image.source.empty()) return tileset.texture;
-  std::filesystem::path path = std::filesystem::path(resourceDirectory_ + tileset.image.source).lexically_normal();
-  if (path.is_absolute() || path.has_root_name() || (!path.empty() && *path.begin() == "..")) {
+  // A map names its images relative to itself and may climb out of its own folder, but never
+  // out of the folder the resources are read from.
+  const std::filesystem::path source(tileset.image.source);
+  const std::filesystem::path root = std::filesystem::path(resourceDirectory_).lexically_normal();
+  const std::filesystem::path path = std::filesystem::path(resourceDirectory_ + tileset.image.source).lexically_normal();
+  auto climbs = [](const std::filesystem::path& p) { return !p.empty() && *p.begin() == ".."; };
+  const bool outside = source.has_root_path() || (root.is_absolute() ? climbs(path.lexically_relative(root)) : climbs(path));
+  if (outside) {
     throw TMXMapError("tileset \"" + tileset.name + "\": image \"" + tileset.image.source + "\" lies outside the resource folder");
   }
   tileset.texture = framework_->textureManager.request(path.generic_string());

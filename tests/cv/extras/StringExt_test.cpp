@@ -2,6 +2,7 @@
 
 #include "cv/lang/string/StringExt.h"
 #include "cv/util/CompareUtil.h"
+#include "engine/core/Random.h"
 
 namespace {
 
@@ -52,6 +53,8 @@ TEST(StringExt, ShiftRoundTripsForEveryShiftAndWrapsBytes) {
     EXPECT_EQ(StringExt::decrypt(e), text) << shift;
   }
   EXPECT_EQ(StringExt::decrypt(""), "");
+  engine::Random random(3);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(StringExt::decrypt(StringExt::encrypt(text, random)), text);
 }
 
 TEST(CompareUtil, ByNameOrFunction) {

@@ -2,6 +2,7 @@
 
 #include "../FrameworkFixture.h"
 #include "../TestImages.h"
+#include "cv/core/Assert.h"
 #include "cv/rpg/RPGMapView.h"
 #include "cv/tmx/TMXMapLoader.h"
 #include "engine/gfx/Camera.h"
@@ -188,6 +189,10 @@ TEST(RPGMovement, MoveTypesMakeRegisteredLogicsAndHooksOnly) {
   for (int i = 0; i < 600; ++i) w.view->onEnterFrame();
   EXPECT_TRUE(walker->getLoc().x != start.x || walker->getLoc().y != start.y);
   EXPECT_EQ(tall->getMapLoc(), (cv::RPGSprite::Cell{2, 4}));
+
+  EXPECT_EQ(w.view->moveLogicFactory.createMove("", tall.get()), nullptr);
+  EXPECT_THROW((void)cv::RPGSprite::create(*w.t->fw, nullptr), cv::AssertionError);
+  EXPECT_THROW(cv::RPGMove(nullptr), cv::AssertionError);
 
   int hooked = 0;
   tall->registerMoveHook("noneMove", [&hooked](cv::RPGSprite&) { ++hooked; });

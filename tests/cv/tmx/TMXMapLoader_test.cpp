@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "TmxFixture.h"
-
+#include <algorithm>
 #include <fstream>
-#include <sstream>
 
+
+#include "TmxFixture.h"
 #include "cv/core/Assert.h"
 #include "cv/tmx/TMXMapLoader.h"
+#include "cv/util/Logger.h"
 
 namespace {
 
@@ -153,6 +154,28 @@ TEST(TMXMap, RemovingAnEntryAnswersItsPlaceAndDropsItFromAllLayers) {
   EXPECT_FALSE(group->addObject(object));
   EXPECT_EQ(group->removeObject(object), 1u);
   EXPECT_EQ(group->removeObject(object), 0u);
+}
+
+TEST(TMXMapLoader, TracesTheParseWarnsOfOutsideTilesetsAndPrintsTheMap) {
+  cv::Logger logger;
+  std::vector<std::string> lines;
+  logger.logTarget = [&lines](const std::vector<std::string>& parts) {
+    std::string line;
+    for (const auto& p : parts) line += (line.empty() ? "" : "\t") + p;
+    lines.push_back(line);
+  };
+  cv::TMXLoadResult r = cv::TMXMapLoader(&logger).loadString(tmxFixture("encodings.tmx"), "encodings.tmx");
+  ASSERT_TRUE(r) << r.error;
+  EXPECT_EQ(lines.front(), "[debug]\tparseNodeMap");
+  EXPECT_NE(std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+              return l.rfind("[warn]", 0) == 0 && l.find("characters.tsx") != std::string::npos;
+            }),
+            lines.end());
+  lines.clear();
+  r.map->printDebug(logger);
+  EXPECT_EQ(lines, (std::vector<std::string>{"[debug]\t<TMXMap>", "[debug]\tversion = 1.1", "[debug]\torientation = orthogonal",
+                                             "[debug]\twidth = 4", "[debug]\theight = 3", "[debug]\ttilewidth = 32",
+                                             "[debug]\ttileheight = 32", "[debug]\t</TMXMap>"}));
 }
 
 }  // namespace

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
+
 #include "TmxFixture.h"
-
-#include <fstream>
-#include <sstream>
-
 #include "../FrameworkFixture.h"
 #include "../TestImages.h"
 #include "cv/core/Assert.h"
@@ -174,6 +171,15 @@ TEST(TMXMapView, ImagePathsStayInsideTheResourceFolder) {
   cv::TMXLoadResult r = cv::TMXMapLoader().loadString(escaped, "evil.tmx");
   ASSERT_TRUE(r);
   EXPECT_THROW(w.view->loadMap(r.map), cv::TMXMapError);
+  std::string absolute = map;
+  absolute.replace(absolute.find("tall.png"), 8, "/etc/tall.png");
+  cv::TMXLoadResult a = cv::TMXMapLoader().loadString(absolute, "evil.tmx");
+  ASSERT_TRUE(a);
+  EXPECT_THROW(w.view->loadMap(a.map), cv::TMXMapError);
+  cv::TMXMapView rooted(*w.t->fw, (w.dir / "maps/").string());  // an absolute resource folder
+  EXPECT_THROW(rooted.loadMap(r.map), cv::TMXMapError);
+  rooted.loadMap(cv::TMXMapLoader().loadString(map, "ok.tmx").map);
+  EXPECT_EQ(rooted.layers()[0].tilesetRenderers.size(), 1u);
 
   // A path that climbs out of the map's folder but stays among the resources is fine.
   cvtest::writePng(w.dir / "shared/tall.png", 64, 96);

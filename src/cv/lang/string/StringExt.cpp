@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cv/util/Logger.h"
+#include "engine/core/Random.h"
 
 namespace cv {
 
@@ -86,6 +87,10 @@ std::string StringExt::encrypt(std::string_view str, int code) {
   std::string out(1, static_cast<char>(static_cast<unsigned char>(SHIFT_BASE + shift)));
   for (char c : str) out.push_back(static_cast<char>(static_cast<unsigned char>(static_cast<unsigned char>(c) + shift)));
   return out;
+}
+
+std::string StringExt::encrypt(std::string_view str, engine::Random& random) {
+  return encrypt(str, static_cast<int>(random.integer(1, SHIFT_RANGE)));
 }
 
 std::string StringExt::decrypt(std::string_view str) {

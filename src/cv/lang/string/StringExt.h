@@ -11,6 +11,10 @@
 
 #include "cv/lang/Value.h"
 
+namespace engine {
+class Random;
+}
+
 namespace cv {
 
 class StringExt {
@@ -32,11 +36,14 @@ public:
   static std::string splitToLines(std::string_view s, int numLines = 2, std::string_view delim = "#");
   // A marker character of the shift followed by every byte raised by it, modulo 256.
   static std::string encrypt(std::string_view str, int code);
+  // The same with a shift drawn from 1 to SHIFT_RANGE.
+  static std::string encrypt(std::string_view str, engine::Random& random);
   // The bytes after the marker lowered by the shift it encodes; empty for an empty text.
   static std::string decrypt(std::string_view str);
 
   // The character the shift marker counts from.
   static constexpr unsigned char SHIFT_BASE = '0';
+  static constexpr int SHIFT_RANGE = 9;
 };
 
 }  // namespace cv
