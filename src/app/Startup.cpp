@@ -178,6 +178,30 @@ void makeGameAudio(StartupRun& run) {
   ctx.musicManager = std::make_unique<game::MusicManager>(*ctx.gameAudio, ctx.vnk.VNK, ctx.engine.random);
 }
 
+// The atlas sets over the framework's resource folder; nothing is loaded until a screen asks.
+void makeAssetSets(StartupRun& run) {
+  Context& ctx = run.ctx;
+  ctx.atlasSets = std::make_unique<game::AtlasSets>(*ctx.framework, &ctx.engine.log);
+}
+
+// The game engine, empty until the game scene builds it; it reads the level file then.
+void makeGameEngine(StartupRun& run) {
+  Context& ctx = run.ctx;
+  game::GameEngineServices services{*ctx.framework,
+                                    *ctx.atlasSets,
+                                    ctx.vnk.VNK,
+                                    ctx.vnk.VNKTimer,
+                                    ctx.engine.actionTree,
+                                    ctx.engine.random,
+                                    ctx.vnk.GameData,
+                                    ctx.state,
+                                    ctx.gameAudio.get(),
+                                    ctx.musicManager.get(),
+                                    ctx.engine.environment.resourceDirectory(),
+                                    &ctx.engine.log};
+  ctx.gameEngine = std::make_unique<game::GameEngine>(services);
+}
+
 void nameScenes(StartupRun& run) {
   Context& ctx = run.ctx;
   ctx.SPLASH_SCENE = "scripts/splash-scene";
@@ -271,7 +295,9 @@ void runStartup(StartupRun& run) {
           {"localisation", startLocalisation},
           {"gestures", loadGestures},
           {"sound facade", makeSoundFacade},
+          {"asset sets", makeAssetSets},
           {"game audio", makeGameAudio},
+          {"game engine", makeGameEngine},
           {"scene names", nameScenes},
           {"application", startApplication},
           {"sound", startSound},
