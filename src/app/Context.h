@@ -10,9 +10,16 @@
 #include "engine/platform/MoCatalog.h"
 #include "vnk/BuildSwitches.h"
 #include "vnk/Context.h"
+#include "app/AppDialogOpener.h"
 #include "game/atlas/AtlasSets.h"
 #include "game/audio/GameAudio.h"
 #include "game/engine/GameEngine.h"
+#include "game/flow/GameHandler.h"
+#include "game/flow/GameScenes.h"
+#include "game/flow/LoggingSocialPoster.h"
+#include "game/hud/Hud.h"
+#include "game/scene/GameEngineFlow.h"
+#include "game/scene/GameSceneHooks.h"
 #include "game/audio/MusicManager.h"
 #include "vnk/audio/AndroidAudioStandIn.h"
 #include "vnk/audio/VnKAudio.h"
@@ -35,6 +42,8 @@ public:
   ~Context() {
     // Timers and loops hold callbacks into this context: drop them before the members go.
     engine.actionTree.restore(nullptr);
+    // The engine's hooks reach the HUD and the game flow, which go before it.
+    if (gameEngine) gameEngine->setHooks(nullptr);
   }
   Context(const Context&) = delete;
   Context& operator=(const Context&) = delete;
@@ -92,6 +101,19 @@ public:
   std::string MENU_SCENE;
   std::string DIALOG_SCENE;
   std::string GAME_SCENE;
+
+  // The registry of open scenes, the game engine's hooks into the screens (engineHooks; the
+  // rest of its calls reach otherEngineHooks), the HUD, the social
+  // services, the dialog opener and the game flow. The game flow is declared last so it goes
+  // first.
+  game::GameScenes gameScenes;
+  std::unique_ptr<game::GameEngineFlow> gameEngineFlow;
+  game::GameEngineHooks otherEngineHooks;
+  std::unique_ptr<game::GameSceneHooks> engineHooks;
+  std::unique_ptr<game::Hud> hud;
+  std::unique_ptr<game::SocialPoster> social;
+  std::unique_ptr<AppDialogOpener> dialogOpener;
+  std::unique_ptr<game::GameHandler> GameHandler;
 
   // The two timers start sets going when the splash scene opens: the service libraries after
   // 0.2 s and the game scene after 3 s.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameSceneSteps.h"
 #include "vnk/ViewClass.h"
 
 namespace app {
@@ -252,6 +253,9 @@ void applySoundSettings(StartupRun& run) {
   ctx.VnKAudio->setMasterSoundVolume(ctx.gameConfig.sfxVolume());
 }
 
+// The HUD, the game flow and the game scene's handler over the game engine.
+void makeGameSide(StartupRun& run) { makeGameModules(run.ctx); }
+
 // What runs 0.2 s after the splash scene opens (the service libraries), and 3 s after it (the
 // game scene replaces the splash scene for the rest of the run), in order. The context is whole
 // by then, so these steps cannot stop anything.
@@ -264,7 +268,7 @@ const std::vector<DelayedStep>& serviceLibrarySteps() {
   return steps;
 }
 const std::vector<DelayedStep>& gameSceneSteps() {
-  static const std::vector<DelayedStep> steps;
+  static const std::vector<DelayedStep> steps{{"game scene", openGameScene}};
   return steps;
 }
 
@@ -299,6 +303,7 @@ void runStartup(StartupRun& run) {
           {"game audio", makeGameAudio},
           {"game engine", makeGameEngine},
           {"scene names", nameScenes},
+          {"game side", makeGameSide},
           {"application", startApplication},
           {"sound", startSound},
           {"saved records", loadSavedRecords},

@@ -155,7 +155,10 @@ TEST_F(StartupTest, OverridesAreIgnoredOffAndroid) {
 }
 
 TEST_F(StartupTest, LibrariesAfterPointTwoSecondsAndGameSceneAfterThree) {
-  auto r = run(options(Platform::Desktop));
+  // The game scene draws the game's art, so this run reads the built resources.
+  StartupOptions o = options(Platform::Desktop);
+  o.resourceDirectory = testenv::resourceDir();
+  auto r = run(o);
   ASSERT_TRUE(r) << r.error;
   app::Context& ctx = *r.context;
   ASSERT_TRUE(ctx.librariesTimer && ctx.gameSceneTimer);
@@ -166,8 +169,16 @@ TEST_F(StartupTest, LibrariesAfterPointTwoSecondsAndGameSceneAfterThree) {
   EXPECT_FALSE(ctx.librariesTimer->isPending());
   ctx.step(167);
   EXPECT_TRUE(ctx.gameSceneTimer->isPending());
+  EXPECT_TRUE(ctx.framework->sceneManager.getScenes().empty());
   ctx.step(1);
   EXPECT_FALSE(ctx.gameSceneTimer->isPending());
+  // The game scene is open, with the title menu over level 1.
+  ASSERT_EQ(ctx.framework->sceneManager.getScenesCount(), 1u);
+  EXPECT_EQ(ctx.framework->sceneManager.getCurrentScene()->getName(), "scripts/game-scene");
+  EXPECT_EQ(ctx.gameScenes.game.lock(), ctx.framework->sceneManager.getCurrentScene());
+  EXPECT_TRUE(ctx.hud->isShowingMenu());
+  EXPECT_EQ(ctx.gameEngine->level, 1);
+  EXPECT_EQ(ctx.gameEngine->state, game::GAME_STATE_INIT);
 }
 
 TEST_F(StartupTest, RefusesScreensWithoutArt) {

@@ -1,0 +1,52 @@
+#pragma once
+// A script of input for headless runs and replays: one event a line, "FRAME down|move|up X Y"
+// (logical view pixels, origin top-left, as the mouse gives them) or "FRAME back". Blank lines
+// and lines starting with '#' are skipped.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/ScriptedInput.h"
+
+namespace app {
+
+struct TouchScriptEvent {
+  enum class Kind { Down, Move, Up, Back };
+  int frame = 0;
+  Kind kind = Kind::Down;
+  double x = 0;
+  double y = 0;
+  bool operator==(const TouchScriptEvent&) const = default;
+};
+
+// A parsed script, or the reason it was refused ("<file>:<line>: <what is wrong>").
+struct TouchScriptResult;
+
+class TouchScript {
+public:
+  // Parses the text; sourceName names the file in errors.
+  [[nodiscard]] static TouchScriptResult parse(std::string_view text, const std::string& sourceName);
+  // Reads and parses the file; a missing file is an error naming it.
+  [[nodiscard]] static TouchScriptResult load(const std::filesystem::path& path);
+
+  const std::vector<TouchScriptEvent>& events() const { return events_; }
+  // The frame of the last event (-1 for an empty script).
+  int lastFrame() const;
+  // Queues every event as the window's mouse and key events at its frame: a press is a move to
+  // the point and the button going down, a release a move and the button going up, back a press
+  // and release of the back key.
+  void queueInto(engine::ScriptedInput& input) const;
+
+private:
+  std::vector<TouchScriptEvent> events_;
+};
+
+struct TouchScriptResult {
+  TouchScript script;
+  std::string error;
+  bool ok() const { return error.empty(); }
+  explicit operator bool() const { return ok(); }
+};
+
+}  // namespace app

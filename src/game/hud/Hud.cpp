@@ -1,0 +1,223 @@
+#include "game/hud/Hud.h"
+
+#include "cv/core/Framework.h"
+#include "cv/display/Layer.h"
+#include "cv/display/Sprite.h"
+#include "cv/display/TextLabel.h"
+#include "cv/gui/Button2.h"
+#include "game/atlas/AtlasSets.h"
+#include "game/hud/WindReading.h"
+#include "vnk/Utilities.h"
+#include "vnk/VNK.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kLabelPriority = 1000;
+constexpr int kPausePriority = 1001;
+constexpr float kPressedTint = 0.3f;
+const engine::Color kWhite{1, 1, 1, 1};
+const engine::Color kBlack{0, 0, 0, 1};
+
+// The wind arrow's shift from its design place, in world units: the phone classes keep it off
+// the launches label, the wide classes lift it into the taller top band.
+engine::Vec2 windOffset(const vnk::VNK& p) {
+  if (p.isGfx_3_2_320() || p.isGfx_3_2_640() || p.isGfx_16_9_640()) return {60, -30};
+  if (p.isGfx_16_9_720() || p.isGfx_16_9_1440() || p.isGfx_16_10_800() || p.isGfx_16_10_1600()) return {0, -100};
+  return {0, 0};
+}
+
+void put(const std::shared_ptr<cv::DisplayObject>& o, const std::shared_ptr<cv::Layer>& layer) {
+  if (o) o->setLayer(layer);
+}
+
+void dispose(const std::shared_ptr<cv::DisplayObject>& o) {
+  if (o) o->dispose();
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<cv::Button2>> Hud::TitleMenu::buttons() const {
+  std::vector<std::shared_ptr<cv::Button2>> all{playButton,        optionButton,  creditButton,  moregameButton,
+                                                leaderboardButton, twitterButton, facebookButton};
+  if (noAdsButton) all.push_back(noAdsButton);
+  return all;
+}
+
+Hud::Hud(cv::Framework& framework, const AtlasSets& atlas, const vnk::VNK& profile, bool deluxe)
+    : framework_(framework), atlas_(atlas), profile_(profile), deluxe_(deluxe) {}
+
+Hud::~Hud() = default;
+
+void Hud::init(std::shared_ptr<cv::Layer> layer) { layer_ = std::move(layer); }
+
+std::shared_ptr<cv::Sprite> Hud::sprite(const std::string& frame, double x, double y) const {
+  auto s = atlas_.newSpriteFromSheet(frame, atlas_.getGameAssetsId());
+  s->setPos(x, y);
+  return s;
+}
+
+std::shared_ptr<cv::Button2> Hud::button(const std::string& frame, double x, double y,
+                                         std::function<void()> HudActions::*action) const {
+  cv::Button2Def def;
+  def.image = atlas_.newSpriteFromSheet(frame, atlas_.getGameAssetsId());
+  def.imagePressed = atlas_.newSpriteFromSheet(frame, atlas_.getGameAssetsId());
+  def.imagePressed->setColor(kPressedTint, kPressedTint, kPressedTint, 1);
+  def.x = x;
+  def.y = y;
+  auto b = cv::Button2::create(framework_, def);
+  // The action is looked up at click time, so actions set after createHUD still apply.
+  b->setOnClick([this, action](cv::Event&) {
+    if (const auto& f = actions_.*action) f();
+  });
+  return b;
+}
+
+std::shared_ptr<cv::TextLabel> Hud::label(double size, engine::Color color, double w, double h, double x, double y,
+                                          const std::string& text) const {
+  auto l = cv::TextLabel::create(framework_);
+  l->setFont(HUD_FONT);
+  l->setTextSize(size);
+  l->setSize(w, h);
+  l->setAlign("center", "center");
+  l->setText(text);
+  l->setColor(color);
+  l->setPriority(kLabelPriority);
+  l->setPos(x, y);
+  l->fixScale();
+  return l;
+}
+
+void Hud::buildTitleMenu() {
+  const auto a = [this](double v) { return vnk::iPhoneAdjust(profile_, v); };
+  const double halfW = profile_.getViewWidth() * profile_.GLOBAL_SCALE_X() / 2;
+  const double halfH = profile_.getViewHeight() * profile_.GLOBAL_SCALE_Y() / 2;
+  const double R = halfW - a(50), L = -halfW + a(50), B = halfH;
+
+  menu_ = TitleMenu{};
+  menu_.gameTitle = sprite("name-game.png", 0, 0);
+  // Its top edge on the view's top edge: the frame's own top (y up in the frame) lands there.
+  if (auto bounds = menu_.gameTitle->getBounds()) {
+    const double sy = menu_.gameTitle->getScl().y;
+    const double topOffset = std::min(bounds->yMin * sy, bounds->yMax * sy);
+    menu_.gameTitle->setPos(0, -halfH - topOffset);
+  }
+  menu_.playButton = button("play-button.png", 0, 0, &HudActions::play);
+  menu_.optionButton = button("options-button.png", R, B - a(50), &HudActions::options);
+  menu_.creditButton = button("credits-button.png", R, B - a(130), &HudActions::credits);
+  menu_.moregameButton = button("more-games-button.png", R, B - a(210), &HudActions::moreGames);
+  menu_.leaderboardButton = button("leader-board-button.png", L, B - a(50), &HudActions::leaderboard);
+  menu_.twitterButton = button("twitter-button.png", L, B - a(130), &HudActions::twitter);
+  menu_.facebookButton = button("facebook-button.png", L, B - a(210), &HudActions::facebook);
+  if (!deluxe_) menu_.noAdsButton = button("no-ads-button.png", 0, B - a(60), &HudActions::noAds);
+  // Releasing the layer's last touch cancels a pressed title button.
+  for (const auto& b : menu_.buttons()) layer_->addButton(b);
+}
+
+void Hud::buildBar() {
+  const auto a = [this](double v) { return vnk::iPhoneAdjust(profile_, v); };
+  const auto d = [this](double v) { return vnk::adjust(profile_, v); };
+  const double halfW = profile_.getViewWidth() * profile_.GLOBAL_SCALE_X() / 2;
+  const double T = -profile_.getViewHeight() * profile_.GLOBAL_SCALE_Y() / 2;
+  const double R = halfW - a(50);
+  const engine::Vec2 o = windOffset(profile_);
+
+  bar_ = Bar{};
+  bar_.levelIcon = sprite("level-bar.png", -halfW + a(60), T + a(60));
+  bar_.levelText = label(d(13), kWhite, d(50), d(30), -halfW + a(60), T + a(65), "0");
+  bar_.scoreIcon = sprite("score-board.png", -halfW + a(300), T + a(60));
+  bar_.scoreText = label(d(20), kWhite, d(100), d(30), -halfW + a(340), T + a(62), "0");
+  bar_.scoreText->setAlign("right", "center");
+  bar_.shootTimeIcon = sprite("trebbler.png", halfW - a(195), T + a(50));
+  bar_.shootTimeText = label(d(13), kBlack, d(70), d(30), halfW - a(125), T + a(50), "0");
+  bar_.windDirection = sprite("arrow.png", o.x, T + a(150) + o.y);
+  bar_.windText = label(d(13), kWhite, d(70), d(30), o.x, T + a(200) + o.y, "1");
+  bar_.windText->clearPriority();
+  bar_.pauseButton = button("pause-game-button.png", R, T + a(50), &HudActions::pause);
+  bar_.pauseButton->setPriority(kPausePriority);
+  bar_.pauseButton->expandTouchArea(1.3, 1.3);
+  bar_.notificationText = label(d(13), engine::Color{0, 0, 0, 0}, d(200), d(30), 0, a(100), "Level Up!");
+  for (const auto& e : barElements()) put(e, layer_);
+  put(bar_.notificationText, layer_);
+}
+
+std::vector<std::shared_ptr<cv::DisplayObject>> Hud::menuElements() const {
+  std::vector<std::shared_ptr<cv::DisplayObject>> all{menu_.gameTitle};
+  for (const auto& b : menu_.buttons()) all.push_back(b);
+  return all;
+}
+
+std::vector<std::shared_ptr<cv::DisplayObject>> Hud::barElements() const {
+  return {bar_.windDirection, bar_.windText,  bar_.shootTimeIcon, bar_.shootTimeText, bar_.scoreIcon,
+          bar_.scoreText,     bar_.pauseButton, bar_.levelText,     bar_.levelIcon};
+}
+
+void Hud::disposeAll() {
+  for (const auto& e : menuElements()) dispose(e);
+  for (const auto& e : barElements()) dispose(e);
+  dispose(bar_.notificationText);
+  menu_ = TitleMenu{};
+  bar_ = Bar{};
+}
+
+void Hud::createHUD() {
+  if (!layer_) return;
+  disposeAll();
+  buildTitleMenu();
+  buildBar();
+  hide();
+  isShowingMenu_ = false;
+  showMenu();
+}
+
+void Hud::show() {
+  for (const auto& e : barElements())
+    if (e) e->setVisible(true);
+  barShowing_ = true;
+}
+
+void Hud::hide() {
+  for (const auto& e : barElements())
+    if (e) e->setVisible(false);
+  // A press held on the pause button when the bar goes must not click later.
+  if (bar_.pauseButton) bar_.pauseButton->cancelPress();
+  barShowing_ = false;
+}
+
+void Hud::showMenu() {
+  for (const auto& e : menuElements()) put(e, layer_);
+  isShowingMenu_ = true;
+}
+
+void Hud::hideMenu() {
+  for (const auto& b : menu_.buttons())
+    if (b) b->cancelPress();
+  for (const auto& e : menuElements()) put(e, nullptr);
+  isShowingMenu_ = false;
+}
+
+void Hud::updateWindDirectionArrow(double degrees, double strength) {
+  if (bar_.windDirection) bar_.windDirection->setRot(degrees);
+  if (bar_.windText) bar_.windText->setText(hudNumberText(strength));
+}
+
+void Hud::updateShootTime(int launchesLeft) {
+  if (bar_.shootTimeText) bar_.shootTimeText->setText(std::to_string(launchesLeft));
+}
+
+void Hud::updateScoreText(int score) {
+  if (bar_.scoreText) bar_.scoreText->setText(std::to_string(score));
+}
+
+void Hud::updateLevelText(int level) {
+  if (bar_.levelText) bar_.levelText->setText(std::to_string(level));
+}
+
+engine::Vec2 Hud::getWindTextPos() const { return bar_.windText ? bar_.windText->getPos() : engine::Vec2{}; }
+
+engine::Vec2 Hud::getNumberShootsPos() const {
+  return bar_.shootTimeText ? bar_.shootTimeText->getPos() : engine::Vec2{};
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+// The game engine as the game flow drives it; the flash goes through the engine's effect hooks.
+#include "game/engine/GameEngine.h"
+#include "game/flow/FlowEngine.h"
+
+namespace game {
+
+class GameEngineFlow : public FlowEngine {
+public:
+  explicit GameEngineFlow(GameEngine& engine) : engine_(engine) {}
+
+  void init(const std::shared_ptr<cv::Layer>& gameLayer, const std::shared_ptr<cv::Layer>& controlLayer) override {
+    engine_.init(gameLayer, controlLayer);
+  }
+  void destroy() override { engine_.destroy(); }
+  void startGame(int levelIndex) override { engine_.startGame(levelIndex); }
+  void levelUp() override { engine_.levelUp(); }
+  void restartLevel() override { engine_.restartLevel(); }
+  void endGame() override { engine_.endGame(); }
+  void bigFlash(double x, double y) override { engine_.hooks().createBigFlash(x, y); }
+  int score() const override { return engine_.score; }
+  void onProcessTouchDown(double x, double y) override { engine_.onProcessTouchDown(x, y); }
+  void onProcessTouchMove(double x, double y) override { engine_.onProcessTouchMove(x, y); }
+  void onProcessTouchUp(double x, double y) override { engine_.onProcessTouchUp(x, y); }
+
+private:
+  GameEngine& engine_;
+};
+
+}  // namespace game

@@ -1,0 +1,103 @@
+#include "app/ScriptedRun.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/GameSceneSteps.h"
+#include "app/Startup.h"
+#include "engine/platform/Files.h"
+#include "support/TestEnv.h"
+
+namespace {
+
+// A headless run of the game with its art, a fresh documents folder and a clock that moves one
+// step a frame, stepped until the title menu shows.
+struct GameRun {
+  explicit GameRun(int width = 1024, int height = 768) {
+    app::StartupOptions o;
+    o.screenWidth = width;
+    o.screenHeight = height;
+    o.resourceDirectory = testenv::resourceDir();
+    o.documentDirectory = documents.path();
+    o.simulatedAudio = true;
+    o.openWindow = true;
+    o.headless = true;
+    o.seed = 7;
+    auto clock = std::make_unique<engine::ManualClock>();
+    this->clock = clock.get();
+    started = app::startup(o, std::move(clock));
+    EXPECT_TRUE(started) << started.error;
+    frames(200);
+  }
+  app::Context& ctx() { return *started.context; }
+  void frames(int n, const app::TouchScript* script = nullptr) {
+    app::ScriptedRun::run(ctx().engine, n, script, clock);
+  }
+  // The barrel in window pixels (the game layer drawn at scale s shifted by the adjustment, the
+  // view's origin at its centre).
+  engine::Vec2 barrelOnScreen() {
+    const engine::Vec2 p = ctx().gameEngine->launchers->getCannonBarPos();
+    const auto& place = ctx().GameHandler->placement();
+    return {p.x * place.scale + place.adjustX + ctx().vnk.VNK.getViewWidth() / 2.0,
+            p.y * place.scale + place.adjustY + ctx().vnk.VNK.getViewHeight() / 2.0};
+  }
+  app::TouchScript aimScript() {
+    const engine::Vec2 b = barrelOnScreen();
+    const std::string at = std::to_string(b.x) + " " + std::to_string(b.y);
+    const std::string to = std::to_string(b.x - 60) + " " + std::to_string(b.y + 80);
+    auto r = app::TouchScript::parse("0 down " + at + "\n4 move " + to + "\n8 up " + to + "\n", "aim.txt");
+    EXPECT_TRUE(r) << r.error;
+    return r.script;
+  }
+
+  testenv::TempDir documents;
+  engine::ManualClock* clock = nullptr;
+  app::StartupResult started;
+};
+
+TEST(ScriptedRun, FrameCountFollowsTheScriptUnlessGiven) {
+  const auto script = app::TouchScript::parse("3 down 1 1\n40 up 1 1\n", "s.txt").script;
+  EXPECT_EQ(app::ScriptedRun::frameCount(std::nullopt, &script), 40 + 1 + app::ScriptedRun::kFramesAfterScript);
+  EXPECT_EQ(app::ScriptedRun::frameCount(10, &script), 10);
+  EXPECT_EQ(app::ScriptedRun::frameCount(std::nullopt, nullptr), 1);
+}
+
+TEST(ScriptedRun, TitleMenuShowsOverLevelOneWithNoDialog) {
+  GameRun run;
+  const app::PlayerState s = app::playerStateOf(run.ctx());
+  EXPECT_EQ(s.scenes, (std::vector<std::string>{"scripts/game-scene"}));
+  EXPECT_FALSE(s.dialog);
+  EXPECT_TRUE(s.menuShowing);
+  EXPECT_EQ(s.level, 1);
+  EXPECT_EQ(s.gameState, 0);
+  EXPECT_EQ(s.progress.size(), run.ctx().gameEngine->designLevels.size());
+}
+
+TEST(ScriptedRun, ScriptedLaunchUsesOneLaunchAndReplaysByteForByte) {
+  std::string states[2], shots[2];
+  for (int i = 0; i < 2; ++i) {
+    GameRun run;
+    run.ctx().state.setIsShowedTutorial(true);  // the first-play tutorial is not under test
+    run.ctx().hud->hideMenu();                   // what Play does before the level choice
+    run.ctx().GameHandler->newGame(1);
+    run.frames(60);
+    ASSERT_EQ(run.ctx().gameEngine->state, game::GAME_STATE_GIFT_READY);
+    const int before = app::playerStateOf(run.ctx()).launchesLeft;
+    ASSERT_GT(before, 0);
+    const app::TouchScript script = run.aimScript();
+    run.frames(app::ScriptedRun::frameCount(std::nullopt, &script), &script);
+    const app::PlayerState after = app::playerStateOf(run.ctx());
+    EXPECT_EQ(after.launchesLeft, before - 1);
+    EXPECT_FALSE(after.menuShowing);
+    states[i] = after.toJson();
+    std::string error;
+    ASSERT_TRUE(run.ctx().engine.screenshot(run.documents / "shot.png", &error)) << error;
+    shots[i] = engine::Files::readAll(run.documents / "shot.png").value_or("");
+  }
+  EXPECT_EQ(states[0], states[1]);
+  EXPECT_FALSE(shots[0].empty());
+  EXPECT_TRUE(shots[0] == shots[1]) << "the two runs drew different frames";
+}
+
+}  // namespace
