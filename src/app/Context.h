@@ -14,6 +14,7 @@
 #include "game/atlas/AtlasSets.h"
 #include "game/audio/GameAudio.h"
 #include "game/engine/GameEngine.h"
+#include "game/extras/ExtrasHooks.h"
 #include "game/flow/GameHandler.h"
 #include "game/flow/GameScenes.h"
 #include "game/flow/LoggingSocialPoster.h"
@@ -110,6 +111,9 @@ public:
   std::unique_ptr<game::GameEngineFlow> gameEngineFlow;
   game::GameEngineHooks otherEngineHooks;
   std::unique_ptr<game::GameSceneHooks> engineHooks;
+  // The scenery, effects, parachutes and tutorial the engine's hooks reach (the service calls
+  // go on to otherEngineHooks).
+  std::unique_ptr<game::ExtrasHooks> extrasHooks;
   std::unique_ptr<game::Hud> hud;
   std::unique_ptr<game::SocialPoster> social;
   std::unique_ptr<AppDialogOpener> dialogOpener;

@@ -54,8 +54,10 @@ void makeGameModules(Context& ctx) {
       [&ctx] { ctx.musicManager->stop(); }, "https://www.varnoke.com/" + ctx.APP_NAMESPACE});
   ctx.vnk.enginePause.setPausedFlag([&ctx] { return ctx.GameHandler->isEnginePaused(); });
   ctx.hud->setActions(hudActions(ctx));
+  game::GameEngineHooks& rest =
+      ctx.extrasHooks ? static_cast<game::GameEngineHooks&>(*ctx.extrasHooks) : ctx.otherEngineHooks;
   ctx.engineHooks = std::make_unique<game::GameSceneHooks>(*ctx.hud, *ctx.GameHandler, *ctx.dialogOpener,
-                                                           ctx.gameScenes, ctx.otherEngineHooks);
+                                                           ctx.gameScenes, rest);
   ctx.gameEngine->setHooks(ctx.engineHooks.get());
 
   // The game scene's handler module.
