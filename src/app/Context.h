@@ -13,6 +13,7 @@
 #include "game/atlas/AtlasSets.h"
 #include "game/audio/GameAudio.h"
 #include "game/engine/GameEngine.h"
+#include "game/extras/ExtrasHooks.h"
 #include "game/flow/GameHandler.h"
 #include "game/flow/GameScenes.h"
 #include "game/flow/LoggingSocialPoster.h"
@@ -146,13 +147,16 @@ public:
   std::string GAME_SCENE;
 
   // The registry of open scenes, the game engine's hooks into the screens (engineHooks; the
-  // rest of its calls reach otherEngineHooks), the HUD, the social
+  // rest of its calls reach otherEngineHooks, the platform services), the HUD, the social
   // services, the dialog opener and the game flow. The game flow is declared last so it goes
   // first.
   game::GameScenes gameScenes;
   std::unique_ptr<game::GameEngineFlow> gameEngineFlow;
-  game::GameEngineHooks otherEngineHooks;
+  ServiceHooks otherEngineHooks{*this};
   std::unique_ptr<game::GameSceneHooks> engineHooks;
+  // The scenery, effects, parachutes and tutorial the engine's hooks reach (the service calls
+  // go on to otherEngineHooks).
+  std::unique_ptr<game::ExtrasHooks> extrasHooks;
   std::unique_ptr<game::Hud> hud;
   std::unique_ptr<game::SocialPoster> social;
   std::unique_ptr<game::DialogOpener> dialogOpener;

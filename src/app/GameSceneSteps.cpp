@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kTag = "Startup";
 
-// What the title menu's buttons do. The services a desktop lacks only log.
+// What the title menu's buttons do. On the desktop the services only log what they would do.
 game::HudActions hudActions(Context& ctx) {
   game::HudActions a;
   const auto openDialog = [&ctx](game::DialogId id) {
@@ -19,19 +19,16 @@ game::HudActions hudActions(Context& ctx) {
     request.dialogId = id;
     ctx.gameScenes.setDialog(ctx.dialogOpener->openDialog(request), game::dialogIdName(id));
   };
-  const auto unavailable = [&ctx](const char* what) {
-    return [&ctx, what] { ctx.engine.log.info("HUD", std::string(what) + ": not available on this machine"); };
-  };
   a.play = [&ctx] {
     ctx.hud->hideMenu();
     ctx.GameHandler->openSelectLevelDialog();
   };
   a.options = [openDialog] { openDialog(game::DialogId::options); };
   a.credits = [openDialog] { openDialog(game::DialogId::credits); };
-  a.moreGames = unavailable("more games");
-  a.leaderboard = unavailable("leaderboard");
+  a.moreGames = [&ctx] { ctx.adsManager->showMoreGamesAds(); };
+  a.leaderboard = [&ctx] { ctx.sgs->showLeaderboard(ctx.sgs->LEADERBOARD_ID); };
   a.twitter = [&ctx] { (void)ctx.appDelegate->openUrl(ctx.appDelegate->twitterUrl()); };
-  a.facebook = unavailable("fan page");
+  a.facebook = [&ctx] { (void)ctx.facebook->openFanPage(); };
   a.noAds = [&ctx] { ctx.appDelegate->openPaidAppUrl(); };
   a.pause = [&ctx] { ctx.GameHandler->pauseGame(); };
   return a;
@@ -63,8 +60,10 @@ void makeGameModules(Context& ctx) {
   d.postTwitter = [&ctx] { ctx.GameHandler->postTwitter(); };
   d.createHUD = [&ctx] { ctx.hud->createHUD(); };
   d.onDialogSceneDestroyed = [&ctx] { ctx.gameScenes.dialog.reset(); };
+  game::GameEngineHooks& rest =
+      ctx.extrasHooks ? static_cast<game::GameEngineHooks&>(*ctx.extrasHooks) : ctx.otherEngineHooks;
   ctx.engineHooks = std::make_unique<game::GameSceneHooks>(*ctx.hud, *ctx.GameHandler, *ctx.dialogOpener,
-                                                           ctx.gameScenes, ctx.otherEngineHooks);
+                                                           ctx.gameScenes, rest);
   ctx.gameEngine->setHooks(ctx.engineHooks.get());
 
   // The game scene's handler module.

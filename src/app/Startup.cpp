@@ -11,6 +11,8 @@
 #include "game/services/bridge/DesktopChannel.h"
 #include "cv/event/Event.h"
 #include "engine/input/InputEvent.h"
+#include "cv/display/Scene.h"
+#include "game/splash/SplashScene.h"
 #include "vnk/ViewClass.h"
 
 namespace app {
@@ -408,8 +410,30 @@ void applySoundSettings(StartupRun& run) {
   ctx.VnKAudio->setMasterSoundVolume(ctx.gameConfig.sfxVolume());
 }
 
+// The scenery, particle effects, parachute gifts and tutorial over the game engine.
+void makeGameExtras(StartupRun& run) {
+  Context& ctx = run.ctx;
+  std::string wordBreak = "word";
+  if (ctx.Localization && ctx.Localization->getWordBreakMode() == vnk::WordBreakMode::Characters) wordBreak = "char";
+  ctx.extrasHooks = std::make_unique<game::ExtrasHooks>(
+      game::ExtrasHooks::Services{*ctx.gameEngine, *ctx.atlasSets, ctx.engine.actionTree, wordBreak},
+      ctx.otherEngineHooks);
+}
+
 // The HUD, the game flow and the game scene's handler over the game engine.
 void makeGameSide(StartupRun& run) { makeGameModules(run.ctx); }
+
+// The splash picture, named once for the view class's background size, opens at once without a
+// transition; the game scene replaces it at 3 s.
+void openSplashScene(StartupRun& run) {
+  Context& ctx = run.ctx;
+  const std::string picture = game::splashPicturePath(ctx.vnk.VNK);
+  ctx.framework->sceneHandlers.add(ctx.SPLASH_SCENE, [&ctx, picture] {
+    return std::make_shared<game::SplashScene>(*ctx.framework, picture);
+  });
+  if (!ctx.framework->sceneManager.openScene(ctx.SPLASH_SCENE))
+    ctx.engine.log.error(kTag, "the splash scene could not open");
+}
 
 // What runs 0.2 s after the splash scene opens (the service libraries), and 3 s after it (the
 // game scene replaces the splash scene for the rest of the run), in order. The context is whole
@@ -476,12 +500,14 @@ void runStartup(StartupRun& run) {
           {"rating prompt", loadRatingPrompt},
           {"scene names", nameScenes},
           {"dialogs", makeDialogs},
+          {"game extras", makeGameExtras},
           {"game side", makeGameSide},
           {"application", startApplication},
           {"back key", routeBackKey},
           {"sound", startSound},
           {"saved records", loadSavedRecords},
           {"sound settings", applySoundSettings},
+          {"splash scene", openSplashScene},
           {"delays", startDelays},
       },
       run);

@@ -171,7 +171,9 @@ TEST_F(StartupTest, LibrariesAfterPointTwoSecondsAndGameSceneAfterThree) {
   EXPECT_FALSE(ctx.librariesTimer->isPending());
   ctx.step(167);
   EXPECT_TRUE(ctx.gameSceneTimer->isPending());
-  EXPECT_TRUE(ctx.framework->sceneManager.getScenes().empty());
+  // The splash scene, opened at once, is the only scene until then.
+  ASSERT_EQ(ctx.framework->sceneManager.getScenesCount(), 1u);
+  EXPECT_EQ(ctx.framework->sceneManager.getCurrentScene()->getName(), "scripts/splash-scene");
   ctx.step(1);
   EXPECT_FALSE(ctx.gameSceneTimer->isPending());
   // The game scene is open, with the title menu over level 1.
@@ -217,7 +219,8 @@ TEST(StartupWiring, TheFrameworkDrawsIntoTheEngineAndTheGameSetsItsHooks) {
   ASSERT_NE(scene, nullptr);
   scene->addChild(cv::Layer::create(*ctx.framework));
   ctx.step(2);
-  EXPECT_EQ(ctx.engine.renderTable.layers().size(), 1u);
+  // The splash scene's layer, then the probe's.
+  EXPECT_EQ(ctx.engine.renderTable.layers().size(), 2u);
 
   EXPECT_TRUE(static_cast<bool>(ctx.framework->buttonSound));
   // The application's clear colour is the one the engine clears each frame with.

@@ -32,6 +32,8 @@ SDL_BlendFactor toSdl(BlendFactor f) {
 // The same pair of factors serves colour and alpha, so a frame cleared opaque keeps alpha 1
 // under premultiplied drawing while spotlight factors can still lower it.
 SDL_BlendMode toSdl(BlendMode mode) {
+  // Multiplying by the source colour is SDL's own modulate mode, which every renderer has.
+  if (mode == BlendMode::custom(BlendFactor::DstColor, BlendFactor::Zero)) return SDL_BLENDMODE_MOD;
   return SDL_ComposeCustomBlendMode(toSdl(mode.src), toSdl(mode.dst), SDL_BLENDOPERATION_ADD, toSdl(mode.src),
                                     toSdl(mode.dst), SDL_BLENDOPERATION_ADD);
 }

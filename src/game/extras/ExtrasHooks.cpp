@@ -1,0 +1,58 @@
+#include "game/extras/ExtrasHooks.h"
+
+#include "game/atlas/AtlasSets.h"
+#include "game/engine/GameEngine.h"
+
+namespace game {
+
+ExtrasHooks::ExtrasHooks(Services s, GameEngineHooks& rest)
+    : engine_(s.engine),
+      atlas_(s.atlas),
+      rest_(rest),
+      background_({s.atlas, s.engine.profile(), s.engine.fieldServices().timer, s.engine.fieldServices().random,
+                   [e = &s.engine] { return e->getWindForce(); }}),
+      particles_({s.engine.fieldServices().framework, s.engine.profile(), s.actions, s.engine.fieldServices().timer,
+                  s.engine.fieldServices().random}),
+      powerUp_({s.engine.fieldServices(), [e = &s.engine] { return e->getWindForce(); },
+                [e = &s.engine](int n, double x, double y) { e->addBonusShootTime(n, x, y); }}),
+      tut_({s.engine.fieldServices().framework, s.atlas, s.engine.profile(), s.engine.fieldServices().timer,
+            s.wordBreak}) {}
+
+ExtrasHooks::~ExtrasHooks() {
+  background_.stopLoop();
+  powerUp_.stopLoop();
+}
+
+void ExtrasHooks::tutorialInit(const TutorialPlaces& places) {
+  // The tutorial draws on the control layer and reads the game layer's placement.
+  tut_.init(engine_.controlLayer, engine_.controlLayer, 1, places, engine_.layer);
+}
+
+void ExtrasHooks::loadTutAssets() { (void)atlas_.loadTutAssets(); }
+void ExtrasHooks::unloadTutAssets() { atlas_.unloadTutAssets(); }
+
+void ExtrasHooks::createXmasExplosion(double x, double y) { particles_.createXmasExplosion(engine_.layer, x, y); }
+void ExtrasHooks::createBigFlash(double x, double y) { particles_.createBigFlash(engine_.layer, x, y); }
+
+void ExtrasHooks::createSnowflakeDropletArea(double x, double y, double width, double height) {
+  removeSnowflake();
+  snow_ = particles_.createSnowflakeDropletArea(engine_.layer, x, y, width, height);
+  snow_->particleEmitter->start(engine_.fieldServices().framework.actions());
+}
+
+void ExtrasHooks::updateSnowflakeWind(double windX, double windY) {
+  if (snow_) snow_->updateWind(windX, windY);
+}
+
+void ExtrasHooks::removeSnowflake() {
+  if (!snow_) return;
+  // No delay: the emitter and the flakes in the air go at once.
+  particles_.removeParticleObject(engine_.layer, *snow_, 0);
+  snow_.reset();
+}
+
+void ExtrasHooks::powerUpInit() { powerUp_.init(engine_.layer, engine_.physicsWorld); }
+
+void ExtrasHooks::backgroundInit() { background_.init(engine_.layer); }
+
+}  // namespace game

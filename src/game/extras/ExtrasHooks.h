@@ -1,0 +1,82 @@
+#pragma once
+// The engine's calls into the scenery, the particle effects, the parachute gifts and the
+// first-play tutorial, each served by its module over the engine's layers and world. The
+// service calls (leaderboard, ads) go on to the hooks given as the rest.
+#include <memory>
+#include <string>
+
+#include "game/effects/ParticleGenerate.h"
+#include "game/engine/GameEngineHooks.h"
+#include "game/powerup/PowerUpGenerate.h"
+#include "game/scenery/BackgroundManager.h"
+#include "game/tutorial/Tut.h"
+
+namespace engine {
+class ActionTree;
+}
+
+namespace game {
+
+class AtlasSets;
+class GameEngine;
+
+class ExtrasHooks : public GameEngineHooks {
+public:
+  struct Services {
+    GameEngine& engine;
+    AtlasSets& atlas;
+    engine::ActionTree& actions;
+    // How the tutorial's texts break ("char" or "word").
+    std::string wordBreak = "word";
+  };
+
+  ExtrasHooks(Services services, GameEngineHooks& rest);
+  ~ExtrasHooks() override;
+
+  void submitScore(int totalStars) override { rest_.submitScore(totalStars); }
+  void showLevelUpAds() override { rest_.showLevelUpAds(); }
+  void showGameOverAds() override { rest_.showGameOverAds(); }
+
+  void tutorialInit(const TutorialPlaces& places) override;
+  bool tutorialStart() override { return tut_.start(); }
+  void tutorialWait() override { tut_.wait(); }
+  void tutorialDestroy() override { tut_.destroy(); }
+  void loadTutAssets() override;
+  void unloadTutAssets() override;
+
+  void createXmasExplosion(double x, double y) override;
+  void createBigFlash(double x, double y) override;
+  void createSnowflakeDropletArea(double x, double y, double width, double height) override;
+  void updateSnowflakeWind(double windX, double windY) override;
+  void removeSnowflake() override;
+
+  void powerUpInit() override;
+  void powerUpLoop() override { powerUp_.loop(); }
+  void powerUpStopLoop() override { powerUp_.stopLoop(); }
+  void createPowerUpArrows(int count, double x, double y, int priority) override {
+    powerUp_.createPowerUpArrows(count, x, y, priority);
+  }
+
+  void backgroundInit() override;
+  void prepareBackground() override { background_.prepareBackground(); }
+  void constructLevel(const LevelRecord& levelData) override { background_.constructLevel(levelData); }
+  void setCloudSpeed(double windX) override { background_.setCloudSpeed(windX); }
+
+  BackgroundManager& backgroundManager() { return background_; }
+  ParticleGenerate& particleGenerate() { return particles_; }
+  PowerUpGenerate& powerUpGenerate() { return powerUp_; }
+  Tut& tutHandler() { return tut_; }
+  const std::shared_ptr<Snowfall>& snowfall() const { return snow_; }
+
+private:
+  GameEngine& engine_;
+  AtlasSets& atlas_;
+  GameEngineHooks& rest_;
+  BackgroundManager background_;
+  ParticleGenerate particles_;
+  PowerUpGenerate powerUp_;
+  Tut tut_;
+  std::shared_ptr<Snowfall> snow_;
+};
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#pragma once
+// The tutorial's darkening: one sheet over the view, multiplied into what is drawn below it, at
+// 30 % outside the light circles and full inside them, the circles' soft edges following the
+// circle image's alpha. The sheet is an image made on the processor from the circles, so the
+// picture is the same on every renderer (multiplying is the one blend they all have).
+#include <memory>
+#include <vector>
+
+#include "engine/core/Types.h"
+#include "engine/gfx/Prop.h"
+
+namespace engine {
+class Texture;
+}
+
+namespace game {
+
+class SpotlightMask : public engine::Prop {
+public:
+  // The share of brightness left outside every circle.
+  static constexpr double kDarkness = 0.3;
+  // World units per pixel of the sheet's image.
+  static constexpr double kUnitsPerPixel = 2;
+
+  // A light circle: the circle image drawn as a square of `side` world units about the centre.
+  struct Light {
+    engine::Vec2 center;
+    double side = 0;
+  };
+
+  // A sheet covering the world rectangle, lit by the alpha of the circle image (none: a plain
+  // soft disc).
+  static std::shared_ptr<SpotlightMask> create(engine::Rect area, std::shared_ptr<engine::Texture> circle);
+
+  SpotlightMask(engine::Rect area, std::shared_ptr<engine::Texture> circle);
+
+  // Replaces the circles; the image is made again.
+  void setLights(std::vector<Light> lights);
+  const std::vector<Light>& lights() const { return lights_; }
+  // The brightness factor at a world point (what the sheet multiplies by), 0.3 to 1.
+  double factorAt(engine::Vec2 world) const;
+
+  void draw(engine::DrawContext& context) const override;
+
+private:
+  // How much one circle lights the point, 0 to 1.
+  double lightOf(const Light& light, engine::Vec2 p) const;
+  void rebuild();
+
+  engine::Rect area_;
+  std::shared_ptr<engine::Texture> circle_;
+  std::vector<Light> lights_;
+  std::shared_ptr<engine::Texture> image_;
+};
+
+}  // namespace game

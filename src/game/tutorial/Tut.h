@@ -1,0 +1,139 @@
+#pragma once
+// The first-play tutorial: four steps over the play field, each darkening the view except a light
+// circle over one object, with a sentence about it, an arrow pointing at it and a tap-to-continue
+// icon. The engine moves it on at every touch-down (wait, then start) and ends it once start
+// answers false. It draws on the game scene's control layer with the "tutorial" atlas.
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Types.h"
+#include "game/engine/GameEngineHooks.h"
+#include "game/tutorial/SpotlightMask.h"
+#include "game/tutorial/TutorialLayout.h"
+#include "vnk/list/VNKList.h"
+#include "vnk/timer/VNKTimer.h"
+
+namespace cv {
+class Animation;
+class Framework;
+class Layer;
+class Sprite;
+class TextLabel;
+}  // namespace cv
+
+namespace vnk {
+class VNK;
+}
+
+namespace game {
+
+class AtlasSets;
+
+inline constexpr const char* TUT_FONT = "fonts/arial-rounded.ttf";
+inline constexpr const char* TUT_TEXT_STEP_1 = "Touch cannon and drag to shoot.";
+inline constexpr const char* TUT_TEXT_STEP_2 = "Shoot the gifts to the targets.";
+inline constexpr const char* TUT_TEXT_STEP_3 = "This is the wind speed and direction.";
+inline constexpr const char* TUT_TEXT_STEP_4 = "These are the shots you have left.";
+
+// A light circle shown: its centre, its scale and its side before the scale.
+struct TutLight {
+  engine::Vec2 pos;
+  double scale = 1;
+  double size = 0;
+};
+
+// One step of the tutorial.
+struct TutStep {
+  std::string text;
+  double fontSize = 20;
+  double textSizeX = 600, textSizeY = 200;
+  std::optional<TutPlacement> params;
+  std::optional<engine::Vec2> lightPos;
+  double lightScale = 0.5;
+  std::optional<engine::Vec2> continueHandPos;
+  double delay = 0.25;
+  bool isAllowTouch = false;
+  std::optional<engine::Vec2> textPos;
+  std::vector<engine::Vec2> dataPointLights;
+  std::optional<engine::Vec2> handPos;
+  std::optional<std::array<engine::Vec2, 2>> slideHand;  // from, to
+  bool isSuspended = false;
+};
+
+class Tut {
+public:
+  static constexpr int STEP_INIT = 0;
+  static constexpr int kTextPriority = 1050;
+  static constexpr int kIconPriority = 1049;
+  static constexpr int kSheetPriority = 1030;
+
+  struct Services {
+    cv::Framework& framework;
+    const AtlasSets& atlas;
+    const vnk::VNK& profile;
+    vnk::VNKTimer& timer;
+    // Breaking within words ("char") or at spaces, as the interface language asks.
+    std::string wordBreak = "word";
+  };
+
+  explicit Tut(Services services);
+  ~Tut();
+  Tut(const Tut&) = delete;
+  Tut& operator=(const Tut&) = delete;
+
+  // Takes the layers and the places of the objects; builds the steps of the part. Nothing shows.
+  void init(std::shared_ptr<cv::Layer> layer, std::shared_ptr<cv::Layer> tutLayer, int partId,
+            const TutorialPlaces& params, std::shared_ptr<cv::Layer> gameLayer);
+  // False once every step has been shown; otherwise shows the next step when waiting.
+  bool start();
+  // Takes the current step's visuals away; the next start shows the next step.
+  void wait();
+  // Takes every visual away.
+  void destroy(bool isRemoveLayer = false);
+
+  void showTutForCurrentStep();
+  void nextStep();
+  int getCurrentStep() const { return step; }
+  bool isMaxStep() const { return step == maxStep; }
+  void clearPiecePointLight();
+  void createBg();
+  std::shared_ptr<TutLight> createPointLight(double posX, double posY);
+  void createArrow(double arrPosX, double arrPosY, double arrRot);
+  void createHandContinue(double handPosX, double handPosY);
+  void createHand(double handPosX, double handPosY, bool isAnimated);
+  void createSlideHand(double slideHandX, double slideHandY, double slideHandDesX, double slideHandDesY);
+  // False while the current step's delay has not yet passed.
+  bool isValidTouch(double x, double y) const;
+  bool isTouchInPiecePointLight(const TutLight& light, double x, double y) const;
+
+  const TutClassValues& classValues() const { return values_; }
+
+  std::shared_ptr<cv::Layer> boardLayer, layer, gameLayer;
+  int step = STEP_INIT;
+  int maxStep = 0;
+  bool waiting = true;
+  std::vector<TutStep> info;
+  vnk::VNKList<std::shared_ptr<TutLight>> pointLights;
+  // The darkening sheet (one sheet does the work of the dark sheet and its veil).
+  std::shared_ptr<SpotlightMask> darkBg;
+  std::shared_ptr<cv::TextLabel> text;
+  std::shared_ptr<cv::Sprite> arrow, hand, continueHand;
+  int partId = 1;
+  bool isSuspended = false;
+
+private:
+  void initPart1(const TutorialPlaces& params);
+  TutStep baseStep(const std::string& sentence) const;
+  void refreshLights();
+  TutStep* current();
+
+  Services s_;
+  TutClassValues values_;
+  std::shared_ptr<cv::Animation> handAnim_;
+  vnk::TimerHandle delayTimer_;
+};
+
+}  // namespace game

@@ -1,0 +1,105 @@
+#include "game/powerup/PowerUpGenerate.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "game/engine/GameStates.h"
+#include "game/engine/GameWorld.h"
+#include "game/field/Launchers.h"
+
+namespace {
+
+using gametest::GameWorld;
+using gametest::levelJson;
+
+// Parachutes over a real engine, its world and its wind.
+struct ParachuteWorld : GameWorld {
+  explicit ParachuteWorld(double windX = 0) : GameWorld({levelJson({{1, 0, 0}}, 5, windX)}) {
+    powerUp = std::make_unique<game::PowerUpGenerate>(game::PowerUpGenerate::Services{
+        engine->fieldServices(), [this] { return engine->getWindForce(); },
+        [this](int n, double x, double y) { engine->addBonusShootTime(n, x, y); }});
+    powerUp->init(engine->layer, engine->physicsWorld);
+    engine->setWindVelocity(windX, 0);
+  }
+  ~ParachuteWorld() { powerUp.reset(); }
+  std::unique_ptr<game::PowerUpGenerate> powerUp;
+};
+
+struct DriftCase {
+  const char* name;
+  double windX;
+  double vx;  // design units per second on 1024x768
+};
+
+class ParachuteDrift : public ::testing::TestWithParam<DriftCase> {};
+
+TEST_P(ParachuteDrift, DriftsByTheWindsSignAndFallsSteadily) {
+  ParachuteWorld w(GetParam().windX);
+  w.powerUp->createPowerUpArrows(1, 100, -400, 15);
+  ASSERT_EQ(w.powerUp->powerUpArrowList().size(), 1u);
+  const auto arrow = w.powerUp->powerUpArrowList().front();
+  w.powerUp->loop();
+  w.step(30);
+  const engine::Vec2 v = arrow->body.linearVelocity();
+  EXPECT_NEAR(v.x, GetParam().vx, 1e-6);
+  EXPECT_NEAR(v.y, 70, 0.1);
+  EXPECT_TRUE(w.powerUp->isLooping());
+  w.powerUp->stopLoop();
+  EXPECT_FALSE(w.powerUp->isLooping());
+}
+
+INSTANTIATE_TEST_SUITE_P(Winds, ParachuteDrift,
+                         ::testing::Values(DriftCase{"NoWindDriftsLeft", 0, -20}, DriftCase{"LeftWind", -3, -20},
+                                           DriftCase{"RightWind", 0.5, 20}, DriftCase{"StrongRightWind", 4, 20}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Parachute, GroundTouchTakesItAwayAndGivesNothing) {
+  ParachuteWorld w;
+  const int before = w.engine->shootTimes;
+  w.powerUp->createPowerUpArrows(1, 0, 200, 15);
+  w.powerUp->loop();
+  const std::size_t bodies = w.engine->physicsWorld->bodyCount();
+  for (int i = 0; i < 60 * 10 && !w.powerUp->powerUpArrowList().empty(); ++i) w.step(1);
+  EXPECT_TRUE(w.powerUp->powerUpArrowList().empty());
+  EXPECT_EQ(w.engine->shootTimes, before);
+  EXPECT_EQ(w.engine->physicsWorld->bodyCount(), bodies - 1);
+}
+
+TEST(Parachute, GiftTouchGivesTwoOrThreeLaunchesOnceEvenWhenTwoGiftsTouchInOneStep) {
+  ParachuteWorld w;
+  const int before = w.engine->shootTimes;
+  w.powerUp->createPowerUpArrows(1, 0, -200, 15);
+  const auto arrow = w.powerUp->powerUpArrowList().front();
+  // Two launched gifts touching it: the world reports one begin contact each.
+  auto gift = std::make_shared<game::GiftRecord>();
+  gift->body = w.engine->physicsWorld->addBody(engine::BodyType::Dynamic, {500, -500});
+  gift->fixtures.push_back(gift->body.addCircle({}, 10));
+  gift->body.setOwner(gift);
+  w.powerUp->onPowerUpCollide(engine::ContactBegin, *arrow, gift->fixtures[0]);
+  w.powerUp->onPowerUpCollide(engine::ContactEnd, *arrow, gift->fixtures[0]);
+  w.powerUp->onPowerUpCollide(engine::ContactBegin, *arrow, gift->fixtures[0]);
+  const int gained = w.engine->shootTimes - before;
+  EXPECT_TRUE(gained == 2 || gained == 3) << gained;
+  EXPECT_TRUE(w.powerUp->powerUpArrowList().empty());
+  EXPECT_FALSE(arrow->body.isValid());
+  EXPECT_EQ(arrow->sprite, nullptr);
+}
+
+TEST(Parachute, ALaunchedGiftFliesThroughAndEarnsTheBonus) {
+  ParachuteWorld w;
+  w.play(1);
+  const int before = w.engine->shootTimes;
+  // A parachute on the path the gift takes a few frames after it leaves.
+  w.shoot();
+  w.untilLaunched();
+  const engine::Vec2 at = w.engine->launchers->gift()->body.position();
+  const engine::Vec2 v = w.engine->launchers->gift()->body.linearVelocity();
+  w.powerUp->createPowerUpArrows(1, at.x + v.x * 0.1, at.y + v.y * 0.1, 15);
+  w.powerUp->powerUpArrowList().front()->body.setPosition({at.x + v.x * 0.1, at.y + v.y * 0.1});
+  w.step(20);
+  EXPECT_TRUE(w.powerUp->powerUpArrowList().empty());
+  const int gained = w.engine->shootTimes - (before - 1);
+  EXPECT_TRUE(gained == 2 || gained == 3) << gained;
+}
+
+}  // namespace

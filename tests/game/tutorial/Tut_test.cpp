@@ -1,0 +1,229 @@
+#include "game/tutorial/Tut.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cv/display/Layer.h"
+#include "cv/display/Sprite.h"
+#include "cv/display/TextLabel.h"
+#include "engine/gfx/Layer.h"
+#include "engine/gfx/QuadDeck.h"
+#include "engine/gfx/Window.h"
+#include "game/atlas/AtlasWorld.h"
+#include "game/tutorial/SpotlightMask.h"
+#include "vnk/timer/VNKTimer.h"
+
+namespace {
+
+using game::TutPlacementKind;
+
+struct PlacementCase {
+  const char* name;
+  int w, h;
+  TutPlacementKind kind;
+  engine::Vec2 text, arrow;  // offsets from the object
+  double rot;
+  const char* align1;
+  const char* align2;
+};
+
+class TutPlacement : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(TutPlacement, TextAndArrowSitBesideTheLightCircle) {
+  const PlacementCase& c = GetParam();
+  const vnk::VNK profile = testenv::iosProfile(c.w, c.h);
+  const game::TutClassValues v = game::tutClassValues(profile);
+  const engine::Vec2 object{-300, 200};
+  const game::TutPlacement p =
+      game::determineTextArrowPos(c.kind, profile, object, 0.5, v.TUT_TEXT_SIZE_X, v.TUT_TEXT_SIZE_Y);
+  EXPECT_NEAR(p.text.x - object.x, c.text.x, 1e-9);
+  EXPECT_NEAR(p.text.y - object.y, c.text.y, 1e-9);
+  EXPECT_NEAR(p.arrow.x - object.x, c.arrow.x, 1e-9);
+  EXPECT_NEAR(p.arrow.y - object.y, c.arrow.y, 1e-9);
+  EXPECT_EQ(p.arrRot, c.rot);
+  EXPECT_EQ(p.textAlign1, c.align1);
+  EXPECT_EQ(p.textAlign2, c.align2);
+}
+
+// 1024x768: light 128, box 600 x 200; 480x320: light 64, box 350 x 200, design lengths halved.
+INSTANTIATE_TEST_SUITE_P(
+    Steps, TutPlacement,
+    ::testing::Values(
+        PlacementCase{"Cannon1024", 1024, 768, TutPlacementKind::UpRight, {384, -184}, {54, -54}, 135, "left", "bottom"},
+        PlacementCase{"Target1024", 1024, 768, TutPlacementKind::UpLeft, {-384, -184}, {-54, -54}, 45, "right", "bottom"},
+        PlacementCase{"Wind1024", 1024, 768, TutPlacementKind::Down, {0, 234}, {0, 89}, -90, "center", "top"},
+        PlacementCase{"Launches1024", 1024, 768, TutPlacementKind::DownLeft, {-384, 184}, {-54, 54}, -45, "right", "top"},
+        PlacementCase{"Cannon480", 480, 320, TutPlacementKind::UpRight, {217, -142}, {27, -27}, 135, "left", "bottom"},
+        PlacementCase{"Wind480", 480, 320, TutPlacementKind::Down, {0, 167}, {0, 44.5}, -90, "center", "top"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ClassCase {
+  const char* name;
+  int w, h;
+  game::TutClassValues values;
+};
+
+class TutClass : public ::testing::TestWithParam<ClassCase> {};
+
+TEST_P(TutClass, EachClassHasItsRowAndAnUnknownOneTakesThe1024Row) {
+  EXPECT_EQ(game::tutClassValues(testenv::iosProfile(GetParam().w, GetParam().h)), GetParam().values);
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, TutClass,
+                         ::testing::Values(ClassCase{"Pad", 1024, 768, {20, 600, 200, {400, 250}}},
+                                           ClassCase{"PadRetina", 2048, 1536, {20, 600, 200, {400, 250}}},
+                                           ClassCase{"Phone", 480, 320, {10, 350, 200, {200, 125}}},
+                                           ClassCase{"PhoneWide", 1136, 640, {10, 350, 200, {250, 125}}},
+                                           ClassCase{"Wide720", 1280, 720, {20, 600, 200, {550, 280}}},
+                                           ClassCase{"Wide800", 1280, 800, {20, 600, 200, {550, 300}}},
+                                           ClassCase{"NoClass", 2732, 2048, {20, 600, 200, {400, 250}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A tutorial on a control layer over the built tutorial atlas.
+struct TutWorld : atlastest::AtlasWorld {
+  TutWorld() : timer(actions), layer(cv::Layer::create(*fw)) {
+    EXPECT_TRUE(sets->loadTutAssets());
+    tut = std::make_unique<game::Tut>(game::Tut::Services{*fw, *sets, vnk, timer});
+    places.cannon = {-350, 170};
+    places.target = {200, -40};
+    places.wind = {0, -234};
+    places.numberShoots = {330, -334};
+  }
+  ~TutWorld() {
+    tut.reset();
+    actions.restore(nullptr);
+  }
+  void init() { tut->init(layer, layer, 1, places, nullptr); }
+  std::size_t propsOnLayer() const { return layer->engineLayer()->props().size(); }
+
+  vnk::VNKTimer timer;
+  std::shared_ptr<cv::Layer> layer;
+  std::unique_ptr<game::Tut> tut;
+  game::TutorialPlaces places;
+};
+
+TEST(Tut, FourStepsEachWithOneCircleThenFourTouchesEndIt) {
+  TutWorld w;
+  w.init();
+  EXPECT_EQ(w.tut->getCurrentStep(), game::Tut::STEP_INIT);
+  EXPECT_EQ(w.tut->maxStep, 4);
+  EXPECT_EQ(w.propsOnLayer(), 0u);
+  ASSERT_TRUE(w.tut->start());
+  const std::vector<engine::Vec2> lit = {w.places.cannon, *w.places.target, w.places.wind, w.places.numberShoots};
+  const std::vector<std::string> texts = {game::TUT_TEXT_STEP_1, game::TUT_TEXT_STEP_2, game::TUT_TEXT_STEP_3,
+                                          game::TUT_TEXT_STEP_4};
+  for (int n = 1; n <= 4; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(w.tut->getCurrentStep(), n);
+    EXPECT_FALSE(w.tut->waiting);
+    ASSERT_EQ(w.tut->pointLights.length(), 1);
+    EXPECT_EQ((*w.tut->pointLights.objectAtIndex(1))->pos, lit[n - 1]);
+    ASSERT_TRUE(w.tut->darkBg && w.tut->text && w.tut->arrow && w.tut->continueHand);
+    EXPECT_EQ(w.tut->text->getText(), texts[n - 1]);
+    EXPECT_EQ(w.tut->darkBg->lights().size(), 1u);
+    // The sheet, the text, the arrow and the tap-to-continue icon.
+    EXPECT_EQ(w.propsOnLayer(), 4u);
+    // A touch-down through the engine: wait, then start.
+    w.tut->wait();
+    EXPECT_EQ(w.propsOnLayer(), 0u);
+    EXPECT_EQ(w.tut->pointLights.length(), 0);
+    EXPECT_EQ(w.tut->start(), n < 4);
+  }
+  EXPECT_TRUE(w.tut->isMaxStep());
+  w.tut->destroy();
+  EXPECT_EQ(w.propsOnLayer(), 0u);
+  EXPECT_FALSE(w.tut->start());
+}
+
+TEST(Tut, StepOneTextAndArrowBesideTheBarrelOn1024) {
+  TutWorld w;
+  w.init();
+  ASSERT_TRUE(w.tut->start());
+  EXPECT_EQ(w.tut->text->getPos(), engine::Vec2(-350 + 384, 170 - 184));
+  EXPECT_EQ(w.tut->arrow->getPos(), engine::Vec2(-350 + 54, 170 - 54));
+  EXPECT_EQ(w.tut->arrow->getRot(), 135 + 90);
+  EXPECT_EQ(w.tut->continueHand->getPos(), engine::Vec2(400, 250));
+  EXPECT_EQ(w.tut->text->getPriority(), 1050);
+  EXPECT_EQ(w.tut->arrow->getPriority(), 1049);
+}
+
+TEST(Tut, TouchCountsAfterTheDelayAndARebuiltTutorialStartsAfresh) {
+  TutWorld w;
+  w.init();
+  ASSERT_TRUE(w.tut->start());
+  EXPECT_FALSE(w.tut->isValidTouch(0, 0));
+  w.step(16);
+  EXPECT_TRUE(w.tut->isValidTouch(0, 0));
+  // Shown again after a reset: fresh records, the old step's timer touches nothing.
+  w.tut->wait();
+  ASSERT_TRUE(w.tut->start());
+  w.init();
+  w.step(30);
+  EXPECT_EQ(w.tut->getCurrentStep(), game::Tut::STEP_INIT);
+  ASSERT_TRUE(w.tut->start());
+  EXPECT_EQ(w.tut->getCurrentStep(), 1);
+  EXPECT_FALSE(w.tut->info[1].isAllowTouch);
+}
+
+TEST(Tut, GameLayerPointsAreTakenThroughTheGameLayersPlacement) {
+  TutWorld w;
+  auto gameLayer = cv::Layer::create(*w.fw);
+  gameLayer->setScl(1.3, 1.3);
+  gameLayer->setLoc(-30, -90);
+  w.tut->init(w.layer, w.layer, 1, w.places, gameLayer);
+  ASSERT_TRUE(w.tut->info[0].lightPos);
+  EXPECT_NEAR(w.tut->info[0].lightPos->x, -350 * 1.3 - 30, 1e-9);
+  EXPECT_NEAR(w.tut->info[0].lightPos->y, 170 * 1.3 - 90, 1e-9);
+  // The HUD's labels are on the control layer already.
+  EXPECT_EQ(*w.tut->info[2].lightPos, w.places.wind);
+}
+
+// Drawn with the real renderer over a plain white sheet: 30 % outside the circle, full at its
+// centre, the soft edge in between; the same with custom blending or without.
+TEST(Spotlight, ThirtyPercentOutsideTheCircleAndFullInside) {
+  constexpr int kW = 400, kH = 300;
+  engine::WindowOptions options;
+  options.width = kW;
+  options.height = kH;
+  options.hidden = true;
+  std::string error;
+  auto window = engine::Window::open(options, &error);
+  ASSERT_NE(window, nullptr) << error;
+  TutWorld w;
+  auto layer = engine::Layer::create(kW, kH);
+  auto white = engine::Prop::create();
+  auto quad = engine::QuadDeck::create();
+  quad->setRect({-kW / 2.0, -kH / 2.0, kW / 2.0, kH / 2.0});
+  white->setDeck(quad);
+  white->setColor(0.8f, 0.9f, 1.0f, 1.0f);
+  layer->insertProp(white);
+  auto circle = w.fw->textureManager.request("images/tutorial/tutorial-circle@2x.png");
+  auto mask = game::SpotlightMask::create({-kW / 2.0, -kH / 2.0, kW / 2.0, kH / 2.0}, circle);
+  mask->setLights({{{60, 20}, 128}});
+  layer->insertProp(mask);
+  engine::SdlRenderer& renderer = window->renderer();
+  renderer.beginFrame(engine::Color{0, 0, 0, 1});
+  layer->render(renderer);
+  const auto pixels = renderer.readPixels();
+  renderer.endFrame();
+  ASSERT_EQ(pixels.size(), static_cast<std::size_t>(kW * kH * 4));
+  const auto at = [&pixels](int x, int y, int c) {
+    return static_cast<int>(pixels[(static_cast<std::size_t>(y) * kW + x) * 4 + static_cast<std::size_t>(c)]);
+  };
+  const int cx = kW / 2 + 60, cy = kH / 2 + 20;
+  // Inside: the scene at full brightness.
+  EXPECT_NEAR(at(cx, cy, 0), 204, 3);
+  EXPECT_NEAR(at(cx, cy, 2), 255, 3);
+  // Outside, far and near the corner: 30 %.
+  for (const auto& [x, y] : {std::pair{10, 10}, std::pair{kW - 10, kH - 10}, std::pair{cx - 90, cy}}) {
+    EXPECT_NEAR(at(x, y, 0), 0.3 * 204, 3) << x << "," << y;
+    EXPECT_NEAR(at(x, y, 2), 0.3 * 255, 3) << x << "," << y;
+  }
+  // The soft edge lies between.
+  const int edge = at(cx + 58, cy, 2);
+  EXPECT_GT(edge, 0.3 * 255 - 3);
+  EXPECT_LT(edge, 255);
+}
+
+}  // namespace
