@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ServiceHooks.h"
 #include "cv/core/Framework.h"
 #include "cv/util/FpsMonitor.h"
 #include "engine/Engine.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <numbers>
 
-#include "vnk/Assert.h"
+#include "engine/core/Assert.h"
 
 namespace vnk {
 
@@ -126,7 +126,7 @@ Point calcLinearVelocities(Point pos, double speed, bool upDirection) {
 }
 
 double calAngleRotation2(double x, double y) {
-  vnkAssert(y != 0, "calAngleRotation2: y must not be 0");
+  engine::require(y != 0, "calAngleRotation2: y must not be 0");
   double c = std::sqrt(4 * y * y / (x * x + y * y));
   if (y < 0) c = -c;
   const double cx = x * c / y;
@@ -136,7 +136,7 @@ double calAngleRotation2(double x, double y) {
 }
 
 bool isPowered(double v, double n) {
-  vnkAssert(n > 1, "isPowered: n must be above 1");
+  engine::require(n > 1, "isPowered: n must be above 1");
   double p = n;
   while (p < v) p *= n;
   return p == v;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "support/DeviceProfile.h"
-#include "vnk/Assert.h"
+#include "engine/core/Assert.h"
 
 namespace {
 
@@ -99,9 +99,9 @@ TEST(Geometry, VelocitiesPowersAndShuffle) {
   EXPECT_NEAR(vnk::calAngleRotation2(1, 1), -45, 1e-9);
   EXPECT_NEAR(vnk::calAngleRotation2(-1, 1), 45, 1e-9);
   // Broken preconditions raise in every build rather than loop or answer NaN.
-  EXPECT_THROW(vnk::isPowered(5, 1), vnk::AssertionError);
-  EXPECT_THROW(vnk::isPowered(5, 0), vnk::AssertionError);
-  EXPECT_THROW(vnk::calAngleRotation2(1, 0), vnk::AssertionError);
+  EXPECT_THROW(vnk::isPowered(5, 1), engine::AssertionError);
+  EXPECT_THROW(vnk::isPowered(5, 0), engine::AssertionError);
+  EXPECT_THROW(vnk::calAngleRotation2(1, 0), engine::AssertionError);
   std::vector<int> v{1, 2, 3};
   std::vector<std::pair<int, int>> draws;
   vnk::shuffleArray(v, [&](int lo, int hi) {
