@@ -90,7 +90,7 @@ PlayerState playerStateOf(const Context& ctx) {
     s.score = e->score;
     s.launchesLeft = e->shootTimes;
     s.targetsFilled = e->getFilledHangTargets();
-    s.targetsTotal = e->getTotalHangTargets();
+    s.targetsTotal = e->getFilledHangTargets() + e->getRemainHangTargets();
     s.windX = e->windVelocityX;
     s.windY = e->windVelocityY;
     for (std::size_t n = 1; n <= e->designLevels.size(); ++n)

@@ -72,6 +72,9 @@ TEST(ScriptedRun, TitleMenuShowsOverLevelOneWithNoDialog) {
   EXPECT_EQ(s.level, 1);
   EXPECT_EQ(s.gameState, 0);
   EXPECT_EQ(s.progress.size(), run.ctx().gameEngine->designLevels.size());
+  // Level 1's targets stand on its tree under the title menu, all open.
+  EXPECT_GT(s.targetsTotal, 0);
+  EXPECT_EQ(s.targetsFilled, 0);
 }
 
 TEST(ScriptedRun, ScriptedLaunchUsesOneLaunchAndReplaysByteForByte) {
