@@ -132,6 +132,8 @@ void Hud::buildBar() {
   bar_.shootTimeIcon = sprite("trebbler.png", halfW - a(195), T + a(50));
   bar_.shootTimeText = label(d(13), kBlack, d(70), d(30), halfW - a(125), T + a(50), "0");
   bar_.windDirection = sprite("arrow.png", o.x, T + a(150) + o.y);
+  bar_.windShadow = label(d(13), engine::Color{0.05f, 0.1f, 0.25f, 0.75f}, d(70), d(30), o.x + d(1), T + a(200) + o.y + d(1), "1");
+  bar_.windShadow->clearPriority();
   bar_.windText = label(d(13), kWhite, d(70), d(30), o.x, T + a(200) + o.y, "1");
   bar_.windText->clearPriority();
   bar_.pauseButton = button("pause-game-button.png", R, T + a(50), &HudActions::pause);
@@ -149,7 +151,7 @@ std::vector<std::shared_ptr<cv::DisplayObject>> Hud::menuElements() const {
 }
 
 std::vector<std::shared_ptr<cv::DisplayObject>> Hud::barElements() const {
-  return {bar_.windDirection, bar_.windText,  bar_.shootTimeIcon, bar_.shootTimeText, bar_.scoreIcon,
+  return {bar_.windDirection, bar_.windShadow, bar_.windText,  bar_.shootTimeIcon, bar_.shootTimeText, bar_.scoreIcon,
           bar_.scoreText,     bar_.pauseButton, bar_.levelText,     bar_.levelIcon};
 }
 
@@ -200,6 +202,7 @@ void Hud::hideMenu() {
 void Hud::updateWindDirectionArrow(double degrees, double strength) {
   if (bar_.windDirection) bar_.windDirection->setRot(degrees);
   if (bar_.windText) bar_.windText->setText(hudNumberText(strength));
+  if (bar_.windShadow) bar_.windShadow->setText(hudNumberText(strength));
 }
 
 void Hud::updateShootTime(int launchesLeft) {

@@ -56,6 +56,8 @@ public:
   struct Bar {
     std::shared_ptr<cv::Sprite> levelIcon, scoreIcon, shootTimeIcon, windDirection;
     std::shared_ptr<cv::TextLabel> levelText, scoreText, shootTimeText, windText, notificationText;
+    // A dark copy of the wind strength just under it, so the white figure reads over a cloud.
+    std::shared_ptr<cv::TextLabel> windShadow;
     std::shared_ptr<cv::Button2> pauseButton;
   };
 
