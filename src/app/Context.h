@@ -10,7 +10,9 @@
 #include "engine/platform/MoCatalog.h"
 #include "vnk/BuildSwitches.h"
 #include "vnk/Context.h"
+#include "game/atlas/AtlasSets.h"
 #include "game/audio/GameAudio.h"
+#include "game/engine/GameEngine.h"
 #include "game/audio/MusicManager.h"
 #include "vnk/audio/AndroidAudioStandIn.h"
 #include "vnk/audio/VnKAudio.h"
@@ -66,6 +68,12 @@ public:
   // The game's sounds and the music rotation.
   std::unique_ptr<game::GameAudio> gameAudio;
   std::unique_ptr<game::MusicManager> musicManager;
+
+  // The four atlas sets ("game", "dialog", "menu", "tutorial"), each loaded by the screen that
+  // shows it.
+  std::unique_ptr<game::AtlasSets> atlasSets;
+  // The game engine, made empty here and built by the game scene.
+  std::unique_ptr<game::GameEngine> gameEngine;
 
   // The saved game state and settings.
   vnk::GameState state;

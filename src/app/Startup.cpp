@@ -1,5 +1,9 @@
 #include "app/Startup.h"
 
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 #include "vnk/ViewClass.h"
 
 namespace app {
@@ -33,175 +37,261 @@ std::string osBrandFor(Platform platform) {
   return {};
 }
 
-// Before start-up proper, the host runs the flavour files an Android build carries.
-void runAndroidPrelude(Context& ctx, const BuildConfiguration& build) {
-  for (const std::string& file : build.androidFlavourFiles) {
-    if (!ctx.androidOverrides.applyFlavourFile(file)) ctx.engine.log.warn(kTag, "unknown flavour file: " + file);
+// One start-up step. Steps run in the order of the list below, each once; a module may use,
+// while it is set up, only what the steps before it made. A step that cannot go on writes the
+// reason to run.error, and start-up stops there.
+struct StartupRun {
+  Context& ctx;
+  const StartupOptions& options;
+  const BuildConfiguration& build;
+  std::string error;
+};
+using StepFunction = void (*)(StartupRun&);
+struct Step {
+  const char* name;
+  StepFunction run;
+};
+
+void runSteps(std::initializer_list<Step> steps, StartupRun& run) {
+  for (const Step& step : steps) {
+    step.run(run);
+    if (!run.error.empty()) return;
   }
 }
 
-// The 0.2 s step: the service libraries start once the splash scene shows.
-void startServiceLibraries(Context& ctx) {
-  (void)ctx;
-  // Step "ad policy": init of adsManager preloads the first interstitial (free edition only).
-  // Step "social network": init of facebook registers its bridge listeners.
-  // Step "micro-blog": init of twitter registers its bridge listeners.
+// Before start-up proper, the host runs the flavour files an Android build carries.
+void runAndroidFlavourFiles(StartupRun& run) {
+  for (const std::string& file : run.build.androidFlavourFiles) {
+    if (!run.ctx.androidOverrides.applyFlavourFile(file)) run.ctx.engine.log.warn(kTag, "unknown flavour file: " + file);
+  }
+  const StartupOptions& o = run.options;
+  if (o.platform != Platform::Android && (o.deluxe || o.amazon || o.assetBand != "default")) {
+    run.ctx.engine.log.warn(kTag,
+                            "the edition, store and band options take effect only on Android; this run is the free "
+                            "edition on the default band");
+  }
 }
 
-// The 3 s step: the game scene replaces the splash scene for the rest of the run.
-void openGameScene(Context& ctx) {
-  (void)ctx;
-  // Step "game scene": openNextScene of the scene manager with GAME_SCENE and empty parameters
-  // closes and destroys the splash scene, opens the game scene without a transition, and its
-  // answer becomes the `game` entry of gameScenes.
-}
-
-// Steps 1 to 15 of main: switches, device profile, framework, library, game modules, singletons.
-std::string runMain(Context& ctx) {
-  const bool android = ctx.vnk.VNK.isAndroid();
-
-  // 1. Every switch starts false.
+// Every switch starts false; only an Android build takes its edition and store from the flavour
+// overrides (every other platform ignores them even when set). The device profile has already
+// recorded the OS brand and version: the vnk context made it.
+void settleBuildSwitches(StartupRun& run) {
+  Context& ctx = run.ctx;
   ctx.buildSwitches = vnk::BuildSwitches{};
+  if (ctx.vnk.VNK.isAndroid()) ctx.buildSwitches.applyAndroidOverrides(ctx.androidOverrides);
+}
 
-  // 2. The device profile has recorded the OS brand and version (the vnk context made it).
-
-  // 3. Only an Android build takes its edition and store from the flavour overrides; every
-  // other platform ignores them even when set.
-  if (android) ctx.buildSwitches.applyAndroidOverrides(ctx.androidOverrides);
-
-  // 4. Step "app delegate": appDelegate fixes APP_NAMESPACE and its edition-dependent links
-  // from the switches now in force. The links come with the delegate; the package suffix the
-  // sound module needs is fixed here.
+// The app delegate fixes the package suffix from the switches now in force.
+void fixAppNamespace(StartupRun& run) {
+  Context& ctx = run.ctx;
   ctx.APP_NAMESPACE = ctx.buildSwitches.BUILD_DELUXE_VERSION ? "brindlewickdeluxe" : "brindlewick";
+}
 
-  // 5. The view class, global scale and suffixes. The asset band is read on Android only.
+// The view class, global scale and suffixes (the asset band is read on Android only). A screen
+// that gives no view class with art stops start-up.
+void chooseViewClass(StartupRun& run) {
+  Context& ctx = run.ctx;
+  const bool android = ctx.vnk.VNK.isAndroid();
   ctx.vnk.VNK.init(android ? ctx.androidOverrides.OVERRIDE_ANDROID_BUILD_APK : std::nullopt,
                    ctx.buildSwitches.BUILD_OSX);
-  if (!ctx.vnk.VNK.hasViewClass()) {
-    const auto why = vnk::checkLogicalResolution(ctx.vnk.VNK.getViewWidth(), ctx.vnk.VNK.getViewHeight());
-    return "the screen " + std::to_string(static_cast<int>(ctx.vnk.VNK.getScreenWidth())) + "x" +
-           std::to_string(static_cast<int>(ctx.vnk.VNK.getScreenHeight())) + " cannot be used: " + why.value_or("");
-  }
+  if (ctx.vnk.VNK.hasViewClass()) return;
+  const auto why = vnk::checkLogicalResolution(ctx.vnk.VNK.getViewWidth(), ctx.vnk.VNK.getViewHeight());
+  run.error = "the screen " + std::to_string(static_cast<int>(ctx.vnk.VNK.getScreenWidth())) + "x" +
+              std::to_string(static_cast<int>(ctx.vnk.VNK.getScreenHeight())) + " cannot be used: " + why.value_or("");
+}
 
-  // 6. Step "app delegate init": init of appDelegate registers the lifecycle and back-key
-  // listeners; enableLoopFlags sets its loop flags.
+void setBuildVersion(StartupRun& run) { run.ctx.buildSwitches.BUILD_VERSION = "1.0"; }
 
-  // 7.
-  ctx.buildSwitches.BUILD_VERSION = "1.0";
-
-  // 8. The text bundle with the English catalogue.
+// The text bundle with the English catalogue.
+void loadTextBundle(StartupRun& run) {
+  Context& ctx = run.ctx;
   ctx.textBundle = engine::MoCatalog::load(ctx.engine.environment.resourcePath("strings/en_uk.mo"));
+}
 
-  // 9. The framework's services. Making them registers the scene manager's input listeners and
-  // starts its per-frame loop and the layout manager's; the scene manager draws into the
-  // engine's render table.
+// The framework's services. Making them registers the scene manager's input listeners and
+// starts its per-frame loop and the layout manager's; the scene manager draws into the engine's
+// render table. A transition still running when an engine pause ends goes on under the
+// restored root.
+void makeFramework(StartupRun& run) {
+  Context& ctx = run.ctx;
   ctx.framework = std::make_unique<cv::Framework>(ctx.engine.actionTree, ctx.vnk.VNK, ctx.engine.random,
                                                   &ctx.engine.environment, &ctx.engine.log);
   ctx.framework->sceneManager.setRenderTarget(&ctx.engine.renderTable);
   ctx.framework->clock = ctx.engine.clock.get();
-  // A transition still running when an engine pause ends goes on under the restored root.
   ctx.vnk.enginePause.addResumeListener([&ctx](const std::shared_ptr<engine::Action>& root) {
     ctx.framework->sceneManager.onEngineResumed(root);
   });
-  // The window record: viewWidth is the view's height, so the application's view scale is 1.
+}
+
+// The window record: viewWidth is the view's height, so the application's view scale is 1.
+void fillWindowRecord(StartupRun& run) {
+  Context& ctx = run.ctx;
   ctx.config.title = "Brindlewick";
   ctx.config.screenWidth = ctx.vnk.VNK.getViewWidth();
   ctx.config.screenHeight = ctx.vnk.VNK.getViewHeight();
   ctx.config.viewWidth = ctx.vnk.VNK.getViewHeight();
   ctx.config.landscape = ctx.vnk.VNK.isLandscape();
   ctx.config.mainScene = "";
-  // The loop settings: a fixed step of 1/60 s, allow-boost and long-delay, boost threshold 0.
-  ctx.engine.simLoop.setStep(1.0 / 60.0);
-  ctx.engine.simLoop.clearFlags();
-  ctx.engine.simLoop.setFlags(engine::SimLoopFlags{true, true, 0.0});
+}
 
-  // 10. The game's modules, in order.
-  //  1. Localization replaces the text bundle with a new, empty catalogue; nothing loads one
-  //     into it afterwards, so the screens show the English texts written in them.
-  ctx.textBundle = engine::MoCatalog{};
-  //  2-3. LinkedList and VNKList are plain types.
-  //  4. GameData lives in the vnk context.
-  //  5. Step "atlas loader": the texture-packer module and newSpriteFromSheet.
-  //  6. VNKTimer lives in the vnk context.
-  //  7. Step "gestures": VNKGesture and VNKFlickTracker.
-  //  8. The utilities are plain functions; the engine pause lives in the vnk context.
-  //  9. The sound facade.
+// A fixed step of 1/60 s; allow-boost and long-delay, boost threshold 0.
+void applyLoopSettings(StartupRun& run) {
+  engine::SimLoop& loop = run.ctx.engine.simLoop;
+  loop.setStep(1.0 / 60.0);
+  loop.clearFlags();
+  loop.setFlags(engine::SimLoopFlags{true, true, 0.0});
+}
+
+// Localisation replaces the text bundle with a new, empty catalogue; nothing loads one into it
+// afterwards, so the screens show the English texts written in them.
+void startLocalisation(StartupRun& run) { run.ctx.textBundle = engine::MoCatalog{}; }
+
+// The sound facade, over the native Android audio stand-in (used only on that platform).
+void makeSoundFacade(StartupRun& run) {
+  Context& ctx = run.ctx;
   ctx.androidAudio = std::make_unique<vnk::AndroidAudioStandIn>(
       ctx.engine.audio, ctx.engine.environment.resourceDirectory(), ctx.engine.log);
   ctx.VnKAudio = std::make_unique<vnk::VnKAudio>(ctx.vnk.VNK, ctx.engine.audio, ctx.engine.actionTree,
                                                  ctx.vnk.VNKTimer, *ctx.androidAudio, ctx.engine.log,
                                                  ctx.engine.environment.resourceDirectory());
-  // 10. Step "banner queue": VNKNotification builds its queue and geometry from the profile;
-  //     it becomes the engine pause's resume listener.
-  // 11. Step "asset sets": the atlas sets "game", "dialog", "menu" and "tutorial".
-  // 12. Step "dialog constants": the dialog layout constants.
-  // 13. Step "game engine module": GameEngine, the game states, the collision categories and
-  //     the play-field offsets of the view class.
-  // 14. Step "game helpers": GameHandler, adsManager, musicManager, powerUpGenerate,
-  //     levelSelectHelper, rankingHelper, cameraManager, JSONHelper and DesignLevelHelper.
-  //     The music rotation's module loads here; it is made below, beside the gameAudio it plays
-  //     through (it first plays when a level starts).
-  // 15. Step "hud": hud and its button handlers.
-  // 16-18. Step "play-field classes": Launchers, Xtree, Obstacle.
+}
 
-  // 11. Step "gameEngine": a new GameEngine, initialised later by init of GameHandler.
-  // 12. The service singletons in this order: steps "analytics", "playhaven", "chartboost",
-  //     "facebook", "share" and "twitter"; then gameAudio; then steps "particleGenerate", "sgs"
-  //     (GameCircle on Android, Game Center elsewhere) and "backgroundManager".
+// The game's sounds (they also give the framework its button sound) and the music rotation,
+// which first plays when a level starts.
+void makeGameAudio(StartupRun& run) {
+  Context& ctx = run.ctx;
   ctx.gameAudio = std::make_unique<game::GameAudio>(*ctx.VnKAudio, ctx.vnk.VNK, ctx.APP_NAMESPACE);
   ctx.framework->buttonSound = [&ctx] { ctx.gameAudio->playButtonSound(); };
   ctx.musicManager = std::make_unique<game::MusicManager>(*ctx.gameAudio, ctx.vnk.VNK, ctx.engine.random);
-  // 13. Step "leaderboard init": init of sgs.
-  // 14. Step "rating prompt": loaded; nothing initialises it.
+}
 
-  // 15. The scene names. Step "gameScenes": the registry of open scenes is created empty.
+// The atlas sets over the framework's resource folder; nothing is loaded until a screen asks.
+void makeAssetSets(StartupRun& run) {
+  Context& ctx = run.ctx;
+  ctx.atlasSets = std::make_unique<game::AtlasSets>(*ctx.framework, &ctx.engine.log);
+}
+
+// The game engine, empty until the game scene builds it; it reads the level file then.
+void makeGameEngine(StartupRun& run) {
+  Context& ctx = run.ctx;
+  game::GameEngineServices services{*ctx.framework,
+                                    *ctx.atlasSets,
+                                    ctx.vnk.VNK,
+                                    ctx.vnk.VNKTimer,
+                                    ctx.engine.actionTree,
+                                    ctx.engine.random,
+                                    ctx.vnk.GameData,
+                                    ctx.state,
+                                    ctx.gameAudio.get(),
+                                    ctx.musicManager.get(),
+                                    ctx.engine.environment.resourceDirectory(),
+                                    &ctx.engine.log};
+  ctx.gameEngine = std::make_unique<game::GameEngine>(services);
+}
+
+void nameScenes(StartupRun& run) {
+  Context& ctx = run.ctx;
   ctx.SPLASH_SCENE = "scripts/splash-scene";
   ctx.MENU_SCENE = "scripts/menu-scene";
   ctx.DIALOG_SCENE = "scripts/dialog";
   ctx.GAME_SCENE = "scripts/game-scene";
-  return {};
 }
 
-// Step 16 of main: window, sound, saved records, splash scene and the two timers.
-void start(Context& ctx, const StartupOptions& options) {
-  // 1. The window at the device's screen size and input; a frame-rate monitor nothing starts.
+// The window at the device's screen size and input; then a frame-rate monitor nothing starts.
+void startApplication(StartupRun& run) {
+  Context& ctx = run.ctx;
   cv::Application& application = ctx.framework->application;
-  if (options.openWindow) {
+  if (run.options.openWindow) {
     application.setWindowOpener([&ctx](const std::string& title, int width, int height) {
       std::string error;
       if (!ctx.engine.openWindow(title, width, height, &error)) ctx.engine.log.error(kTag, "no window: " + error);
     });
   }
-  // The input manager's initialize is the application's input starter.
   application.setInputStarter([&ctx] { ctx.framework->inputManager.initialize(ctx.engine.input, ctx.engine.clock.get()); });
   application.start(ctx.config);
   ctx.fpsMonitor = std::make_unique<cv::FpsMonitor>(ctx.engine.actionTree, ctx.framework->logger,
                                                     [&ctx] { return ctx.engine.simLoop.fps(); }, 1.0);
+}
 
-  // 2. The engine's sound system starts on every platform whatever the OS brand, so a Linux
-  // desktop is not silent (the facade's own init starts nothing there); then the facade.
+// The engine's sound system starts on every platform whatever the OS brand, so a Linux desktop
+// is not silent (the facade's own init starts nothing there); then the facade. On Android the
+// seven effects are preloaded.
+void startSound(StartupRun& run) {
+  Context& ctx = run.ctx;
   ctx.engine.audio->start();
   ctx.VnKAudio->init();
-  // 3. On Android the seven effects are preloaded.
   if (ctx.vnk.VNK.isAndroid()) ctx.gameAudio->loadSoundForAndroids();
+}
 
-  // 4. The saved state and settings, or their defaults.
+// The saved state and settings, or their defaults.
+void loadSavedRecords(StartupRun& run) {
+  Context& ctx = run.ctx;
   ctx.state = ctx.vnk.GameData.loadState().value_or(vnk::GameState{});
   ctx.gameConfig = ctx.vnk.GameData.loadConfig().value_or(vnk::GameConfig{});
+}
 
-  // 5. Both channels on, whatever the saved `sfx` and `music` fields hold.
+// Both channels on, whatever the saved switches hold; the master volumes from the settings.
+void applySoundSettings(StartupRun& run) {
+  Context& ctx = run.ctx;
   ctx.VnKAudio->enableSFX(true);
   ctx.VnKAudio->enableMusic(true);
-  // 6. The master volumes from the settings, each 0.8 when absent.
   ctx.VnKAudio->setMasterMusicVolume(ctx.gameConfig.musicVolume());
   ctx.VnKAudio->setMasterSoundVolume(ctx.gameConfig.sfxVolume());
+}
 
-  // 7. Step "splash": openScene of the scene manager with SPLASH_SCENE and no parameters, so
-  // without a transition.
+// What runs 0.2 s after the splash scene opens (the service libraries), and 3 s after it (the
+// game scene replaces the splash scene for the rest of the run), in order. The context is whole
+// by then, so these steps cannot stop anything.
+struct DelayedStep {
+  const char* name;
+  void (*run)(Context&);
+};
+const std::vector<DelayedStep>& serviceLibrarySteps() {
+  static const std::vector<DelayedStep> steps;
+  return steps;
+}
+const std::vector<DelayedStep>& gameSceneSteps() {
+  static const std::vector<DelayedStep> steps;
+  return steps;
+}
 
-  // 8. Both delays start at the same moment.
-  ctx.librariesTimer = ctx.vnk.VNKTimer.startTimer(0.2, [&ctx] { startServiceLibraries(ctx); });
-  ctx.gameSceneTimer = ctx.vnk.VNKTimer.startTimer(3.0, [&ctx] { openGameScene(ctx); });
+void runDelayed(Context& ctx, const std::vector<DelayedStep>& steps) {
+  for (const DelayedStep& step : steps) step.run(ctx);
+}
+
+// Both delays start at the same moment.
+void startDelays(StartupRun& run) {
+  Context& ctx = run.ctx;
+  ctx.librariesTimer = ctx.vnk.VNKTimer.startTimer(0.2, [&ctx] { runDelayed(ctx, serviceLibrarySteps()); });
+  ctx.gameSceneTimer = ctx.vnk.VNKTimer.startTimer(3.0, [&ctx] { runDelayed(ctx, gameSceneSteps()); });
+}
+
+// The whole start-up, in order. A new step is a function above and one line here.
+void runStartup(StartupRun& run) {
+  runSteps(
+      {
+          {"android flavour files", runAndroidFlavourFiles},
+          {"build switches", settleBuildSwitches},
+          {"app namespace", fixAppNamespace},
+          {"view class", chooseViewClass},
+          {"build version", setBuildVersion},
+          {"text bundle", loadTextBundle},
+          {"framework", makeFramework},
+          {"window record", fillWindowRecord},
+          {"loop settings", applyLoopSettings},
+          {"localisation", startLocalisation},
+          {"sound facade", makeSoundFacade},
+          {"asset sets", makeAssetSets},
+          {"game audio", makeGameAudio},
+          {"game engine", makeGameEngine},
+          {"scene names", nameScenes},
+          {"application", startApplication},
+          {"sound", startSound},
+          {"saved records", loadSavedRecords},
+          {"sound settings", applySoundSettings},
+          {"delays", startDelays},
+      },
+      run);
 }
 
 }  // namespace
@@ -257,16 +347,10 @@ StartupResult startup(const StartupOptions& options, const BuildConfiguration& b
                       std::unique_ptr<engine::Clock> clock) {
   StartupResult result;
   auto ctx = std::make_unique<Context>(engineConfigFor(options), osBrandFor(options.platform), std::move(clock));
-  runAndroidPrelude(*ctx, build);
-  if (options.platform != Platform::Android && (options.deluxe || options.amazon || options.assetBand != "default")) {
-    ctx->engine.log.warn(kTag,
-                         "the edition, store and band options take effect only on Android; this run is the free "
-                         "edition on the default band");
-  }
-  result.error = runMain(*ctx);
-  if (!result.error.empty()) return result;
-  start(*ctx, options);
-  result.context = std::move(ctx);
+  StartupRun run{*ctx, options, build, {}};
+  runStartup(run);
+  result.error = std::move(run.error);
+  if (result.error.empty()) result.context = std::move(ctx);
   return result;
 }
 

@@ -72,6 +72,11 @@ TEST_F(StartupTest, FirstRunGivesDefaultRecordsAndTheFixedSettings) {
   EXPECT_EQ(ctx.MENU_SCENE, "scripts/menu-scene");
   EXPECT_EQ(ctx.DIALOG_SCENE, "scripts/dialog");
   EXPECT_EQ(ctx.GAME_SCENE, "scripts/game-scene");
+  // The asset sets and the game engine exist, the engine not yet built (the game scene builds it).
+  ASSERT_NE(ctx.atlasSets, nullptr);
+  ASSERT_NE(ctx.gameEngine, nullptr);
+  EXPECT_EQ(ctx.atlasSets->getGameAssetsId(), "game");
+  EXPECT_EQ(ctx.gameEngine->launchers, nullptr);
 }
 
 TEST_F(StartupTest, SavedSettingsAreReadAndBadFilesKeptAside) {

@@ -35,7 +35,7 @@ TEST_F(AnimationTest, InstantChainCompletesAtTheFirstRunOnce) {
   a->setLoc(5, 6).setVisible(false).setColor(1, 0, 0, 1);
   a->addEventListener(cv::Event::COMPLETE, [&](cv::Event& e) {
     ++events;
-    EXPECT_TRUE(std::any_cast<std::shared_ptr<PlayContext>>(&e.context) != nullptr);
+    EXPECT_NE(e.playContext, nullptr);
   });
   a->play([&](Animation&, PlayContext&) { ++completions; });
   EXPECT_TRUE(a->isRunning());

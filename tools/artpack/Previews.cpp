@@ -1,3 +1,4 @@
+#include "game/field/CannonPlacement.h"
 #include "Previews.h"
 
 #include <algorithm>
@@ -226,9 +227,11 @@ void playField(const std::map<std::string, Image>& frames, const std::string& ro
   }
   for (const auto& o : level["obstacles"]) p.put("snow-man.png", o["x"].get<double>(), o["y"].get<double>());
   // The cannon aiming up and right, with its loaded gift, trajectory and a gift in flight.
-  const double deckX = -230, deckY = 245, barX = deckX - 45, barY = deckY - 19.5;
+  namespace cn = game::cannon;
+  const double deckX = cn::kDeckX, deckY = cn::kDeckY, barX = cn::kBarrelX, barY = cn::kBarrelY;
   const double a = -135, rad = M_PI / 180;
-  const double giftX = barX - 45 * std::sin((a - 16) * rad), giftY = barY + 45 * std::cos((a - 16) * rad);
+  const double turn = (a - cn::kMuzzleTurn) * rad;
+  const double giftX = barX - cn::kMuzzleDistance * std::sin(turn), giftY = barY + cn::kMuzzleDistance * std::cos(turn);
   const double push = 40;
   p.put("cannon-push.png", giftX + push * std::sin(a * rad), giftY - push * std::cos(a * rad), 0.9, a - 270);
   p.put("5-RED.png", giftX, giftY, 0.6, a - 270);

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "game/field/CannonPlacement.h"
 #include "../shared/PreviewField.h"
 #include "FieldPainter.h"
 #include "cv/core/Framework.h"
@@ -116,10 +117,12 @@ void compose(playfield::FieldPainter& p, const game::LevelRecord& level, const v
   }
   for (const auto& o : level.obstacles) p.put("snow-man.png", o.x, o.y);
   // The cannon aiming up and right, with its loaded gift, trajectory and a gift in flight.
-  const double deckX = a(-230), deckY = a(245) + off.GAME_OFFSET_Y;
-  const double barX = deckX - a(30) * 1.5, barY = deckY - a(13) * 1.5;
+  namespace cn = game::cannon;
+  const double deckX = a(cn::kDeckX), deckY = a(cn::kDeckY) + off.GAME_OFFSET_Y;
+  const double barX = deckX + a(cn::kBarrelOffsetX), barY = deckY + a(cn::kBarrelOffsetY);
   const double aim = -135, rad = M_PI / 180;
-  const double giftX = barX - a(45) * std::sin((aim - 16) * rad), giftY = barY + a(45) * std::cos((aim - 16) * rad);
+  const double muzzle = a(cn::kMuzzleDistance), turn = (aim - cn::kMuzzleTurn) * rad;
+  const double giftX = barX - muzzle * std::sin(turn), giftY = barY + muzzle * std::cos(turn);
   const double push = a(40);
   p.put("cannon-push.png", giftX + push * std::sin(aim * rad), giftY - push * std::cos(aim * rad), 0.9, aim - 270);
   p.put("5-RED.png", giftX, giftY, 0.6, aim - 270);

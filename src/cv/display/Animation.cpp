@@ -601,7 +601,7 @@ void Animation::complete(const std::shared_ptr<PlayContext>& context) {
   auto keepAlive = shared_from_this();
   if (context->onComplete) context->onComplete(*this, *context);
   Event event(Event::COMPLETE);
-  event.context = context;
+  event.playContext = context;
   dispatchEvent(event);
   if (autoRelease_) release();
 }

@@ -68,14 +68,16 @@ void Scene::lifecycle(void (SceneHandler::*call)(), const char* eventType) {
 void Scene::onCreate(ParamTable& params) {
   auto keepAlive = self();
   if (auto handler = handler_) handler->onCreate(params);
-  dispatchEvent(EVENT_CREATE, &params);
+  Event created(Event::CREATE);
+  created.params = &params;
+  dispatchEvent(created);
 }
 
-void Scene::onStart() { lifecycle(&SceneHandler::onStart, EVENT_START); }
-void Scene::onResume() { lifecycle(&SceneHandler::onResume, EVENT_RESUME); }
-void Scene::onPause() { lifecycle(&SceneHandler::onPause, EVENT_PAUSE); }
-void Scene::onStop() { lifecycle(&SceneHandler::onStop, EVENT_STOP); }
-void Scene::onEnterFrame() { lifecycle(&SceneHandler::onEnterFrame, EVENT_ENTER_FRAME); }
+void Scene::onStart() { lifecycle(&SceneHandler::onStart, Event::START); }
+void Scene::onResume() { lifecycle(&SceneHandler::onResume, Event::RESUME); }
+void Scene::onPause() { lifecycle(&SceneHandler::onPause, Event::PAUSE); }
+void Scene::onStop() { lifecycle(&SceneHandler::onStop, Event::STOP); }
+void Scene::onEnterFrame() { lifecycle(&SceneHandler::onEnterFrame, Event::ENTER_FRAME); }
 
 void Scene::onDestroy() {
   if (destroyed_) return;
@@ -83,7 +85,7 @@ void Scene::onDestroy() {
   auto keepAlive = self();
   std::shared_ptr<SceneHandler> handler = handler_;
   if (handler) handler->onDestroy();
-  dispatchEvent(EVENT_DESTROY);
+  dispatchEvent(Event::DESTROY);
   dispose();
   // The handler lasted this opening only; one the opener supplied lives on with the opener.
   handler_.reset();

@@ -17,19 +17,6 @@ class SceneManager;
 
 class Scene : public Group {
 public:
-  static constexpr const char* EVENT_CREATE = "create";
-  static constexpr const char* EVENT_START = "start";
-  static constexpr const char* EVENT_RESUME = "resume";
-  static constexpr const char* EVENT_PAUSE = "pause";
-  static constexpr const char* EVENT_STOP = "stop";
-  static constexpr const char* EVENT_DESTROY = "destroy";
-  static constexpr const char* EVENT_ENTER_FRAME = "enterFrame";
-  static constexpr const char* EVENT_TOUCH_DOWN = "touchDown";
-  static constexpr const char* EVENT_TOUCH_UP = "touchUp";
-  static constexpr const char* EVENT_TOUCH_MOVE = "touchMove";
-  static constexpr const char* EVENT_TOUCH_CANCEL = "touchCancel";
-  static constexpr const char* EVENT_KEY_DOWN = "keyDown";
-  static constexpr const char* EVENT_KEY_UP = "keyUp";
 
   explicit Scene(Framework& framework) : Group(framework) {}
   // A visible scene of the application's screen size at (0, 0), without a handler.

@@ -1,17 +1,60 @@
 #pragma once
 // An event record: a string type, the object it is reported on, data handed to the dispatch,
-// and the stop flag that ends the dispatch.
+// and the stop flag that ends the dispatch. Events of a fixed shape carry typed fields; data
+// holds what a user's own dispatch hands over.
 #include <any>
+#include <memory>
 #include <string>
 
 namespace cv {
 
 class EventDispatcher;
 class EventListener;
+class ParamTable;
+struct PlayContext;
+
+// The sizes of a "resize" event.
+struct SizeChange {
+  double oldWidth = 0, oldHeight = 0, newWidth = 0, newHeight = 0;
+};
 
 class Event {
 public:
-  // Event-type names.
+  // The type name of every event the framework dispatches, declared here only.
+  // Input (the input manager, scenes, layers and components).
+  static constexpr const char* TOUCH_DOWN = "touchDown";
+  static constexpr const char* TOUCH_UP = "touchUp";
+  static constexpr const char* TOUCH_MOVE = "touchMove";
+  static constexpr const char* TOUCH_CANCEL = "touchCancel";
+  static constexpr const char* KEY_DOWN = "keyDown";
+  static constexpr const char* KEY_UP = "keyUp";
+  // Scene lifecycle.
+  static constexpr const char* CREATE = "create";
+  static constexpr const char* START = "start";
+  static constexpr const char* RESUME = "resume";
+  static constexpr const char* PAUSE = "pause";
+  static constexpr const char* STOP = "stop";
+  static constexpr const char* DESTROY = "destroy";
+  static constexpr const char* ENTER_FRAME = "enterFrame";
+  // Components.
+  static constexpr const char* RESIZE = "resize";
+  static constexpr const char* FOCUS_IN = "focusIn";
+  static constexpr const char* FOCUS_OUT = "focusOut";
+  static constexpr const char* ENABLED_CHANGED = "enabledChanged";
+  static constexpr const char* STATE_CHANGED = "stateChanged";
+  static constexpr const char* ADDED = "added";
+  static constexpr const char* REMOVED = "removed";
+  static constexpr const char* CHILD_ADDED = "childAdded";
+  static constexpr const char* CHILD_REMOVED = "childRemoved";
+  static constexpr const char* THEME_CHANGED = "themeChanged";
+  // Buttons.
+  static constexpr const char* CLICK = "click";
+  static constexpr const char* CANCEL = "cancel";
+  static constexpr const char* BUTTON_DOWN = "buttonDown";
+  static constexpr const char* BUTTON_UP = "buttonUp";
+  // Animations.
+  static constexpr const char* COMPLETE = "complete";
+  // Names the framework defines for its users' own events.
   static constexpr const char* OPEN = "open";
   static constexpr const char* CLOSE = "close";
   static constexpr const char* ACTIVATE = "activate";
@@ -19,17 +62,6 @@ public:
   static constexpr const char* DOWN = "down";
   static constexpr const char* UP = "up";
   static constexpr const char* MOVE = "move";
-  static constexpr const char* CLICK = "click";
-  static constexpr const char* CANCEL = "cancel";
-  static constexpr const char* KEY_DOWN = "keyDown";
-  static constexpr const char* KEY_UP = "keyUp";
-  static constexpr const char* COMPLETE = "complete";
-  static constexpr const char* TOUCH_DOWN = "touchDown";
-  static constexpr const char* TOUCH_UP = "touchUp";
-  static constexpr const char* TOUCH_MOVE = "touchMove";
-  static constexpr const char* TOUCH_CANCEL = "touchCancel";
-  static constexpr const char* BUTTON_DOWN = "buttonDown";
-  static constexpr const char* BUTTON_UP = "buttonUp";
   static constexpr const char* MOVE_STARTED = "moveStarted";
   static constexpr const char* MOVE_FINISHED = "moveFinished";
   static constexpr const char* MOVE_COLLISION = "moveCollision";
@@ -68,8 +100,14 @@ public:
   int tapCount = 0;
   // The key of a keyboard event.
   int key = 0;
-  // The play context on the completion event of an animation.
-  std::any context;
+  // "stateChanged": the new state.
+  std::string state;
+  // "resize": the old and new sizes.
+  SizeChange size;
+  // "create": the request's parameters (valid while the dispatch runs).
+  ParamTable* params = nullptr;
+  // "complete": the play context of the animation.
+  std::shared_ptr<PlayContext> playContext;
 
 private:
   std::string type_;

@@ -6,19 +6,19 @@
 
 namespace cv {
 
-std::shared_ptr<Scene> SceneFactory::createScene(const std::string& name, ParamTable& params) {
+std::shared_ptr<Scene> SceneFactory::createScene(const std::string& name, SceneRequest& request) {
   require(!name.empty(), "name is nil!");
   std::shared_ptr<Scene> scene;
-  if (auto make = params.get("sceneClass").asOpaque<SceneClass>(); make && *make) scene = (*make)(*framework_);
+  if (request.sceneClass) scene = request.sceneClass(*framework_);
   if (!scene) scene = Scene::create(*framework_);
 
-  std::shared_ptr<SceneHandler> handler = params.get("handler").asObject<SceneHandler>();
+  std::shared_ptr<SceneHandler> handler = request.handler;
   if (!handler) handler = handlers_->make(name);
 
   scene->setName(name);
   scene->setSceneHandler(handler);
   handler->scene = scene;
-  params.set("scene", scene);
+  request.params.set("scene", scene);
   return scene;
 }
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "cv/lang/ParamTable.h"
+#include "cv/manager/SceneRequest.h"
 
 namespace cv {
 
@@ -15,17 +15,17 @@ class SceneHandlerRegistry;
 
 class SceneFactory {
 public:
-  // Makes a scene of a class other than Scene (the request's sceneClass, as an opaque value).
-  using SceneClass = std::function<std::shared_ptr<Scene>(Framework&)>;
+  // Makes a scene of a class other than Scene (the request's sceneClass).
+  using SceneClass = SceneRequest::SceneClass;
 
   SceneFactory(Framework& framework, const SceneHandlerRegistry& handlers)
       : framework_(&framework), handlers_(&handlers) {}
   virtual ~SceneFactory() = default;
 
-  // A new scene named name bound to its handler: the request's handler when it carries one (a
-  // SceneHandler object under "handler"), else a fresh one of the registry's module of that
-  // name. Writes the scene under "scene" of params. An empty name fails with "name is nil!".
-  virtual std::shared_ptr<Scene> createScene(const std::string& name, ParamTable& params);
+  // A new scene named name bound to its handler: the request's handler when it carries one, else
+  // a fresh one of the registry's module of that name. Writes the scene under "scene" of the
+  // request's parameters. An empty name fails with "name is nil!".
+  virtual std::shared_ptr<Scene> createScene(const std::string& name, SceneRequest& request);
 
 private:
   Framework* framework_;

@@ -28,11 +28,33 @@ Button2::Button2(Framework& framework) : Component(framework) {}
 
 Button2::~Button2() = default;
 
+Button2Def Button2Def::fromTable(const ParamTable& params) {
+  Button2Def def;
+  def.layer = params.get("layer").asObject<Layer>();
+  def.image = params.get("image").asObject<DisplayObject>();
+  def.imagePressed = params.get("imagePressed").asObject<DisplayObject>();
+  def.imageDisabled = params.get("imageDisabled").asObject<DisplayObject>();
+  def.enabled = !(params.has("enabled") && !params.get("enabled").truthy());
+  def.x = params.get("x").asNumber();
+  def.y = params.get("y").asNumber();
+  if (params.has("onClick")) def.onClick = callbackOf(params.get("onClick"));
+  def.autoPlayButtonSound = !(params.has("autoPlayButtonSound") && !params.get("autoPlayButtonSound").truthy());
+  return def;
+}
+
+std::shared_ptr<Button2> Button2::create(Framework& framework, const Button2Def& def) {
+  auto button = std::make_shared<Button2>(framework);
+  button->build(def);
+  return button;
+}
+
 std::shared_ptr<Button2> Button2::create(Framework& framework, const ParamTable& params) {
   return make<Button2>(framework, params);
 }
 
-void Button2::init(const ParamTable& params) {
+void Button2::init(const ParamTable& params) { build(Button2Def::fromTable(params)); }
+
+void Button2::build(const Button2Def& def) {
   Component::init({});
   selected_ = false;
   touching_ = false;
@@ -40,30 +62,30 @@ void Button2::init(const ParamTable& params) {
   toggle_ = false;
   visible_ = true;
   skinResizable_ = true;
-  autoPlayButtonSound_ = !(params.has("autoPlayButtonSound") && !params.get("autoPlayButtonSound").truthy());
+  autoPlayButtonSound_ = def.autoPlayButtonSound;
 
-  if (auto layer = params.get("layer").asObject<Layer>()) {
-    setLayer(layer);
-    layer->setTouchEnabled(true);
+  if (def.layer) {
+    setLayer(def.layer);
+    def.layer->setTouchEnabled(true);
   }
-  image = params.get("image").asObject<DisplayObject>();
-  imagePressed = params.get("imagePressed").asObject<DisplayObject>();
-  imageDisabled = params.get("imageDisabled").asObject<DisplayObject>();
+  image = def.image;
+  imagePressed = def.imagePressed;
+  imageDisabled = def.imageDisabled;
   if (image) {
     const vnk::VNK& v = framework().vnk();
     setSize(image->getWidth() * v.GLOBAL_SCALE_X(), image->getHeight() * v.GLOBAL_SCALE_Y());
   }
   if (imagePressed) imagePressed->setVisible(false);
   if (imageDisabled) imageDisabled->setVisible(false);
-  if (params.has("enabled") && !params.get("enabled").truthy()) {
+  if (!def.enabled) {
     if (image) image->setVisible(false);
     // The disabled look needs the disabled image on the button, not merely shown.
     if (imageDisabled) attach(imageDisabled, true);
     setCurrentState(STATE_DISABLED);
   }
   if (image) addChild(image);
-  setPos(params.get("x").asNumber(), params.get("y").asNumber());
-  if (params.has("onClick")) setOnClick(callbackOf(params.get("onClick")));
+  setPos(def.x, def.y);
+  if (def.onClick) setOnClick(def.onClick);
   // Named after construction, so the theme stays the base component's (empty).
   setThemeName("Button");
 }
@@ -84,7 +106,7 @@ void Button2::doDownButton() {
   if (selected_) return;
   selected_ = true;
   setCurrentState(STATE_SELECTED);
-  dispatchEvent(EVENT_BUTTON_DOWN);
+  dispatchEvent(Event::BUTTON_DOWN);
   if (imagePressed) {
     Sprite* normal = spriteOf(image);
     if (normal) {
@@ -106,7 +128,7 @@ void Button2::doUpButton() {
   if (!selected_) return;
   selected_ = false;
   setCurrentState(STATE_NORMAL);
-  dispatchEvent(EVENT_BUTTON_UP);
+  dispatchEvent(Event::BUTTON_UP);
   if (image) {
     if (Sprite* normal = spriteOf(image)) {
       if (normal->isBouncing())
@@ -135,7 +157,7 @@ void Button2::raiseOverlays(bool clearPriority) {
 
 void Button2::click() {
   playButtonSound();
-  dispatchEvent(EVENT_CLICK);
+  dispatchEvent(Event::CLICK);
 }
 
 void Button2::playButtonSound() {
@@ -192,7 +214,7 @@ void Button2::touchMoveHandler(Event& e) {
   touching_ = false;
   if (toggle_) return;
   doUpButton();
-  dispatchEvent(EVENT_CANCEL);
+  dispatchEvent(Event::CANCEL);
 }
 
 void Button2::touchCancelHandler(Event&) { cancelTouch(); }
@@ -203,7 +225,7 @@ void Button2::cancelTouch() {
   if (getCurrentState() == STATE_DISABLED || toggle_) return;
   touching_ = false;
   doUpButton();
-  dispatchEvent(EVENT_CANCEL);
+  dispatchEvent(Event::CANCEL);
 }
 
 void Button2::enabledChangedHandler(Event&) {

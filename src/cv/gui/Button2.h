@@ -5,9 +5,8 @@
 // button dispatches "click". Inside a scroller (the container) a release is a click only when
 // the finger moved at most 6 units and came up within one clock second of the press.
 //
-// Parameter keys, read by the construction itself: layer, image, imagePressed, imageDisabled,
-// enabled, x, y, onClick (an EventCallback or a std::function<void(Event&)>) and
-// autoPlayButtonSound.
+// A button is made from a Button2Def; a parameter table from outside is read into one by
+// Button2Def::fromTable.
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,30 +16,51 @@
 
 namespace cv {
 
+class Layer;
 class Scroller;
+
+// What a button is made with, and the defaults of each field.
+struct Button2Def {
+  // The layer the button is drawn on (made touch-enabled), or none.
+  std::shared_ptr<Layer> layer;
+  // The normal image (it also gives the button its size), and the held and disabled images.
+  std::shared_ptr<DisplayObject> image;
+  std::shared_ptr<DisplayObject> imagePressed;
+  std::shared_ptr<DisplayObject> imageDisabled;
+  // False: made with the disabled look.
+  bool enabled = true;
+  // The centre.
+  double x = 0, y = 0;
+  // The click listener, or none.
+  EventCallback onClick;
+  // Whether a click plays the button sound.
+  bool autoPlayButtonSound = true;
+
+  // The definition from the keys layer, image, imagePressed, imageDisabled, enabled, x, y,
+  // onClick (an EventCallback or a std::function<void(Event&)>) and autoPlayButtonSound; other
+  // keys have no effect.
+  static Button2Def fromTable(const ParamTable& params);
+};
 
 class Button2 : public Component {
 public:
   static constexpr const char* STATE_SELECTED = "selected";
   static constexpr const char* STATE_OVER = "over";
-  static constexpr const char* EVENT_CLICK = "click";
-  static constexpr const char* EVENT_CANCEL = "cancel";
-  static constexpr const char* EVENT_BUTTON_DOWN = "buttonDown";
-  static constexpr const char* EVENT_BUTTON_UP = "buttonUp";
   // The largest travel (world units) and clock-second difference of a click inside a scroller.
   static constexpr double CONTAINER_CLICK_DISTANCE = 6;
   static constexpr long CONTAINER_CLICK_SECONDS = 1;
 
   explicit Button2(Framework& framework);
   ~Button2() override;
-  // A button from the table (the keys above; other keys have no effect).
-  static std::shared_ptr<Button2> create(Framework& framework, const ParamTable& params = {});
+  static std::shared_ptr<Button2> create(Framework& framework, const Button2Def& def = {});
+  // A button from a table, read by Button2Def::fromTable.
+  static std::shared_ptr<Button2> create(Framework& framework, const ParamTable& params);
   void init(const ParamTable& params) override;
 
   // The one managed listener of "click", "buttonDown" and "buttonUp".
-  void setOnClick(EventCallback func) { setEventListener(EVENT_CLICK, std::move(func)); }
-  void setOnButtonDown(EventCallback func) { setEventListener(EVENT_BUTTON_DOWN, std::move(func)); }
-  void setOnButtonUp(EventCallback func) { setEventListener(EVENT_BUTTON_UP, std::move(func)); }
+  void setOnClick(EventCallback func) { setEventListener(Event::CLICK, std::move(func)); }
+  void setOnButtonDown(EventCallback func) { setEventListener(Event::BUTTON_DOWN, std::move(func)); }
+  void setOnButtonUp(EventCallback func) { setEventListener(Event::BUTTON_UP, std::move(func)); }
 
   // The held look: state "selected", "buttonDown", the pressed image in place of the normal one.
   void doDownButton();
@@ -122,6 +142,7 @@ protected:
   void enabledChangedHandler(Event& e) override;
 
 private:
+  void build(const Button2Def& def);
   void click();
   void cancelTouch();
   // Ends a touch's ownership and drops the held look.

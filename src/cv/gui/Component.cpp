@@ -17,6 +17,29 @@ std::shared_ptr<Component> Component::create(Framework& framework, const ParamTa
   return make<Component>(framework, params);
 }
 
+std::shared_ptr<Component> Component::create(Framework& framework, const ComponentDef& def) {
+  auto component = make<Component>(framework, {});
+  component->apply(def);
+  return component;
+}
+
+void Component::apply(const ComponentDef& def) {
+  if (!def.themeName.empty()) {
+    setThemeName(def.themeName);
+    setTheme(widgets().themeManager.getComponentTheme(themeName_).value_or(WidgetTheme{}));
+  }
+  if (def.styles) setStyles(*def.styles);
+  if (def.layer) setLayer(def.layer);
+  if (def.layout) setLayout(def.layout);
+  if (def.size) setSize(def.size->x, def.size->y);
+  if (def.pos) setPos(def.pos->x, def.pos->y);
+  setEnabled(def.enabled);
+  setIncludeLayout(def.includeLayout);
+  if (def.focusEnabled) setFocusEnabled(true);
+  if (!def.children.empty()) addChildren(def.children);
+  if (def.parent) setParent(def.parent);
+}
+
 namespace {
 // A parameter value meant as one argument may come wrapped in a one-element list.
 const Value& unwrapped(const Value& v) { return v.isList() && !v.asList().empty() ? v.asList().front() : v; }
@@ -37,13 +60,13 @@ void Component::init(const ParamTable& params) {
   Group::addChild(graphics_);
 
   auto me = selfComponent();
-  addEventListener(EVENT_TOUCH_DOWN, &Component::touchDownHandler, me);
-  addEventListener(EVENT_TOUCH_MOVE, &Component::touchMoveHandler, me);
-  addEventListener(EVENT_TOUCH_CANCEL, &Component::touchCancelHandler, me);
-  addEventListener(EVENT_TOUCH_UP, &Component::touchUpHandler, me);
-  addEventListener(EVENT_RESIZE, &Component::resizeHandler, me);
-  addEventListener(EVENT_STATE_CHANGED, &Component::stateChangedHandler, me);
-  addEventListener(EVENT_ENABLED_CHANGED, &Component::enabledChangedHandler, me);
+  addEventListener(Event::TOUCH_DOWN, &Component::touchDownHandler, me);
+  addEventListener(Event::TOUCH_MOVE, &Component::touchMoveHandler, me);
+  addEventListener(Event::TOUCH_CANCEL, &Component::touchCancelHandler, me);
+  addEventListener(Event::TOUCH_UP, &Component::touchUpHandler, me);
+  addEventListener(Event::RESIZE, &Component::resizeHandler, me);
+  addEventListener(Event::STATE_CHANGED, &Component::stateChangedHandler, me);
+  addEventListener(Event::ENABLED_CHANGED, &Component::enabledChangedHandler, me);
 
   prepare(params);
   if (initialized_) return;
@@ -118,8 +141,8 @@ void Component::updateLayout() {
 
 bool Component::addChild(const std::shared_ptr<DisplayObject>& child) {
   if (!Group::addChild(child)) return false;
-  child->dispatchEvent(EVENT_ADDED);
-  dispatchEvent(EVENT_CHILD_ADDED);
+  child->dispatchEvent(Event::ADDED);
+  dispatchEvent(Event::CHILD_ADDED);
   invalidateLayout();
   return true;
 }
@@ -132,8 +155,8 @@ bool Component::tryRemoveChild(const std::shared_ptr<DisplayObject>& child) {
   if (std::find(list.begin(), list.end(), child) == list.end()) return false;
   std::shared_ptr<DisplayObject> keepAlive = child;
   Group::removeChild(keepAlive);
-  keepAlive->dispatchEvent(EVENT_REMOVED);
-  dispatchEvent(EVENT_CHILD_REMOVED);
+  keepAlive->dispatchEvent(Event::REMOVED);
+  dispatchEvent(Event::CHILD_REMOVED);
   invalidateLayout();
   return true;
 }
@@ -141,7 +164,9 @@ bool Component::tryRemoveChild(const std::shared_ptr<DisplayObject>& child) {
 void Component::setCurrentState(const std::string& state) {
   if (state == currentState_) return;
   currentState_ = state;
-  dispatchEvent(EVENT_STATE_CHANGED, StateChange{state});
+  Event changed(Event::STATE_CHANGED);
+  changed.state = state;
+  dispatchEvent(changed);
   invalidateDisplay();
 }
 
@@ -149,7 +174,7 @@ void Component::setEnabled(bool value) {
   if (value == enabled_) return;
   enabled_ = value;
   syncTouch();
-  dispatchEvent(EVENT_ENABLED_CHANGED);
+  dispatchEvent(Event::ENABLED_CHANGED);
   setCurrentState(value ? STATE_NORMAL : STATE_DISABLED);
   invalidateDisplay();
 }
@@ -166,7 +191,9 @@ void Component::setSize(std::optional<double> width, std::optional<double> heigh
   const double w = std::max(0.0, width.value_or(oldW)), h = std::max(0.0, height.value_or(oldH));
   if (w == oldW && h == oldH) return;
   Group::setSize(w, h);
-  dispatchEvent(EVENT_RESIZE, Resize{oldW, oldH, w, h});
+  Event resized(Event::RESIZE);
+  resized.size = SizeChange{oldW, oldH, w, h};
+  dispatchEvent(resized);
   invalidateAll();
   if (graphics_) graphics_->setSize(w, h);
 }

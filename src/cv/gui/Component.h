@@ -14,6 +14,7 @@
 
 #include "cv/display/Group.h"
 #include "cv/event/EventCallback.h"
+#include "cv/gui/ComponentDef.h"
 #include "cv/gui/Theme.h"
 
 namespace cv {
@@ -24,38 +25,21 @@ class Graphics;
 
 class Component : public Group {
 public:
-  static constexpr const char* EVENT_TOUCH_DOWN = "touchDown";
-  static constexpr const char* EVENT_TOUCH_MOVE = "touchMove";
-  static constexpr const char* EVENT_TOUCH_CANCEL = "touchCancel";
-  static constexpr const char* EVENT_TOUCH_UP = "touchUp";
-  static constexpr const char* EVENT_RESIZE = "resize";
-  static constexpr const char* EVENT_FOCUS_IN = "focusIn";
-  static constexpr const char* EVENT_FOCUS_OUT = "focusOut";
-  static constexpr const char* EVENT_ENABLED_CHANGED = "enabledChanged";
-  static constexpr const char* EVENT_STATE_CHANGED = "stateChanged";
-  static constexpr const char* EVENT_ADDED = "added";
-  static constexpr const char* EVENT_REMOVED = "removed";
-  static constexpr const char* EVENT_CHILD_ADDED = "childAdded";
-  static constexpr const char* EVENT_CHILD_REMOVED = "childRemoved";
   static constexpr const char* STATE_NORMAL = "normal";
   static constexpr const char* STATE_DISABLED = "disabled";
 
-  // The data of a "stateChanged" event.
-  struct StateChange {
-    std::string state;
-  };
-  // The data of a "resize" event.
-  struct Resize {
-    double oldWidth, oldHeight, newWidth, newHeight;
-  };
   // The component's own style values: state name to styles.
   using Styles = WidgetTheme;
 
   explicit Component(Framework& framework);
   ~Component() override;
   // A component configured from the table (besides the setters, keys themeName and styles).
-  static std::shared_ptr<Component> create(Framework& framework, const ParamTable& params = {});
+  static std::shared_ptr<Component> create(Framework& framework, const ParamTable& params);
+  // A component set up from the definition.
+  static std::shared_ptr<Component> create(Framework& framework, const ComponentDef& def = {});
   void init(const ParamTable& params) override;
+  // Applies the definition's fields (a theme name looks its theme up again).
+  void apply(const ComponentDef& def);
 
   // Validation.
   // Marks display and layout invalid.

@@ -32,6 +32,19 @@ std::shared_ptr<Scroller> Scroller::create(Framework& framework, const ParamTabl
   return make<Scroller>(framework, params);
 }
 
+std::shared_ptr<Scroller> Scroller::create(Framework& framework, const ScrollerDef& def) {
+  auto scroller = make<Scroller>(framework, {});
+  scroller->setAutoResizing(def.autoResizing);
+  scroller->setHScrollEnabled(def.hScrollEnabled);
+  scroller->setVScrollEnabled(def.vScrollEnabled);
+  scroller->setHBounceEnabled(def.hBounceEnabled);
+  scroller->setVBounceEnabled(def.vBounceEnabled);
+  scroller->setScrollBarsEnabled(def.scrollBarsEnabled);
+  scroller->setFriction(def.friction);
+  scroller->apply(def);
+  return scroller;
+}
+
 void Scroller::init(const ParamTable& params) {
   Component::init(params);
   std::weak_ptr<Scroller> weak = std::static_pointer_cast<Scroller>(self());

@@ -23,6 +23,18 @@ namespace cv {
 class Animation;
 class Sprite;
 
+// A scroller's definition: the component's fields and the scroller's switches.
+struct ScrollerDef : ComponentDef {
+  bool autoResizing = true;
+  bool hScrollEnabled = true;
+  bool vScrollEnabled = true;
+  bool hBounceEnabled = true;
+  bool vBounceEnabled = true;
+  bool scrollBarsEnabled = true;
+  // The share of the momentum lost per frame.
+  double friction = 0.1;
+};
+
 class Scroller : public Component {
 public:
   // The scroll bar's image.
@@ -37,7 +49,8 @@ public:
   ~Scroller() override;
   // A scroller from the table (its setters and the component's keys such as parent, layout and
   // children); its per-frame loop starts at once and ends when it is disposed.
-  static std::shared_ptr<Scroller> create(Framework& framework, const ParamTable& params = {});
+  static std::shared_ptr<Scroller> create(Framework& framework, const ParamTable& params);
+  static std::shared_ptr<Scroller> create(Framework& framework, const ScrollerDef& def = {});
   void init(const ParamTable& params) override;
 
   void setAutoResizing(bool value) { autoResizing_ = value; }

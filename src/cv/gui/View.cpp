@@ -10,6 +10,14 @@ std::shared_ptr<View> View::create(Framework& framework, const ParamTable& param
   return make<View>(framework, params);
 }
 
+std::shared_ptr<View> View::create(Framework& framework, const ViewDef& def) {
+  auto view = make<View>(framework, {});
+  if (def.scene) view->setScene(def.scene);
+  view->setPriorityUpdateEnabled(def.priorityUpdateEnabled);
+  view->apply(def);
+  return view;
+}
+
 void View::prepare(const ParamTable&) {
   if (ownLayer_) return;
   ownLayer_ = Layer::create(framework());

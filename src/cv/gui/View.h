@@ -10,13 +10,20 @@ namespace cv {
 
 class Layer;
 
+// A view's definition: the component's fields, the scene its layer joins and the numbering switch.
+struct ViewDef : ComponentDef {
+  std::shared_ptr<Group> scene;
+  bool priorityUpdateEnabled = true;
+};
+
 class View : public Component {
 public:
   explicit View(Framework& framework) : Component(framework) {}
   ~View() override;
   // A view on a new touch-enabled layer of the application's sizes, sized to the layer's view
   // size; the table may hold scene (the layer joins that scene).
-  static std::shared_ptr<View> create(Framework& framework, const ParamTable& params = {});
+  static std::shared_ptr<View> create(Framework& framework, const ParamTable& params);
+  static std::shared_ptr<View> create(Framework& framework, const ViewDef& def = {});
 
   // The view's own layer joins the scene.
   void setScene(const std::shared_ptr<Group>& scene);

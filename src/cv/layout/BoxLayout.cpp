@@ -13,6 +13,15 @@ void BoxLayout::initInternal(const ParamTable& params) {
   h_ = params.get("h").asNumber();
 }
 
+void BoxLayout::apply(const BoxLayoutDef& def) {
+  if (def.direction) setDirection(*def.direction);
+  setAlign(def.horizontalAlign, def.verticalAlign);
+  padding_ = def.padding;
+  setGap(def.horizontalGap, def.verticalGap);
+  w_ = def.w;
+  h_ = def.h;
+}
+
 void BoxLayout::update(Group& parent) {
   if (direction_ == DIRECTION_VERTICAL)
     updateVertical(parent);

@@ -6,11 +6,28 @@
 //
 // Parameter keys: align (horizontal, vertical), padding (left, top, right, bottom), gap
 // (horizontal, vertical), direction; w and h are read by the construction.
+#include <optional>
 #include <string>
 
 #include "cv/layout/BaseLayout.h"
 
 namespace cv {
+
+// A box layout's definition, with the defaults of a fresh layout.
+struct BoxLayoutDef {
+  struct Padding {
+    double left = 0, top = 0, right = 0, bottom = 0;
+  };
+  // "vertical" or "horizotal"; none keeps the class's own.
+  std::optional<std::string> direction;
+  std::string horizontalAlign = "left";
+  std::string verticalAlign = "top";
+  Padding padding;
+  double horizontalGap = 5;
+  double verticalGap = 5;
+  // The reference size the parent is kept at least as large as.
+  double w = 0, h = 0;
+};
 
 class BoxLayout : public BaseLayout {
 public:
@@ -25,12 +42,15 @@ public:
   // The refusal of an unknown direction or alignment.
   static constexpr const char* NOT_FOUND_DIRECTION = "Not found direction!";
 
-  struct Padding {
-    double left = 0, top = 0, right = 0, bottom = 0;
-  };
+  using Padding = BoxLayoutDef::Padding;
 
   // A box layout from the table.
   static std::shared_ptr<BoxLayout> create(const ParamTable& params) { return make<BoxLayout>(params); }
+  // A box layout from the definition.
+  static std::shared_ptr<BoxLayout> create(const BoxLayoutDef& def = {}) { return makeFrom<BoxLayout>(def); }
+
+  // Applies the definition's fields (an unknown direction or alignment is refused).
+  void apply(const BoxLayoutDef& def);
 
   void update(Group& parent) override;
   std::optional<engine::Vec2> getLayoutSize(const Children& children) const override;
@@ -63,6 +83,12 @@ public:
   bool callSetter(const std::string& name, std::span<const Value> args) override;
 
 protected:
+  template <class T>
+  static std::shared_ptr<T> makeFrom(const BoxLayoutDef& def) {
+    auto layout = std::make_shared<T>();
+    layout->apply(def);
+    return layout;
+  }
   void initInternal(const ParamTable& params) override;
   void updateVertical(Group& parent);
   void updateHorizotal(Group& parent);

@@ -9,8 +9,8 @@ void FocusManager::setFocus(const std::shared_ptr<Component>& component) {
   if (old == component) return;
   if (component && !component->isFocusEnabled()) return;
   focused_ = component;
-  if (old) old->dispatchEvent(Component::EVENT_FOCUS_OUT);
-  if (component) component->dispatchEvent(Component::EVENT_FOCUS_IN);
+  if (old) old->dispatchEvent(Event::FOCUS_OUT);
+  if (component) component->dispatchEvent(Event::FOCUS_IN);
 }
 
 }  // namespace cv

@@ -65,12 +65,15 @@ void SceneManager::removeFromStack(const std::shared_ptr<Scene>& scene) { std::e
 // Opening
 
 std::shared_ptr<Scene> SceneManager::openScene(const std::string& name, ParamTable params) {
+  return openScene(name, SceneRequest::fromTable(std::move(params)));
+}
+
+std::shared_ptr<Scene> SceneManager::openScene(const std::string& name, SceneRequest request) {
   if (transitioning_) {
     framework_->logger.warn("SceneManager", "openScene()", "Scene transitioning!");
     return nullptr;
   }
-  auto request = std::make_shared<ParamTable>(std::move(params));
-  const bool currentClosing = request->get("currentClosing").truthy();
+  const bool currentClosing = request.currentClosing;
   if (findSceneByName(name)) return nullptr;
 
   std::shared_ptr<Scene> previous = current_;
@@ -78,9 +81,9 @@ std::shared_ptr<Scene> SceneManager::openScene(const std::string& name, ParamTab
     previous->onPause();
     if (currentClosing) previous->onStop();
   }
-  std::shared_ptr<Scene> scene = factory_->createScene(name, *request);
+  std::shared_ptr<Scene> scene = factory_->createScene(name, request);
   scene->setSceneManager(this);
-  scene->onCreate(*request);
+  scene->onCreate(request.params);
   scenes_.push_back(scene);
 
   updateRender();
@@ -89,9 +92,13 @@ std::shared_ptr<Scene> SceneManager::openScene(const std::string& name, ParamTab
   return scene;
 }
 
+std::shared_ptr<Scene> SceneManager::openNextScene(const std::string& name, SceneRequest request) {
+  request.currentClosing = true;
+  return openScene(name, std::move(request));
+}
+
 std::shared_ptr<Scene> SceneManager::openNextScene(const std::string& name, ParamTable params) {
-  params.set("currentClosing", true);
-  return openScene(name, std::move(params));
+  return openNextScene(name, SceneRequest::fromTable(std::move(params)));
 }
 
 void SceneManager::completeOpening(const std::shared_ptr<Scene>& previous, const std::shared_ptr<Scene>& scene,
@@ -112,20 +119,22 @@ void SceneManager::completeOpening(const std::shared_ptr<Scene>& previous, const
 // Closing
 
 std::shared_ptr<Scene> SceneManager::closeScene(ParamTable params) {
+  return closeScene(SceneRequest::fromTable(std::move(params)));
+}
+
+std::shared_ptr<Scene> SceneManager::closeScene(SceneRequest request) {
   if (transitioning_) {
     framework_->logger.warn("SceneManager", "closeScene()", "Scene transitioning!");
     return nullptr;
   }
   if (scenes_.empty()) return nullptr;
-  auto request = std::make_shared<ParamTable>(std::move(params));
-  const Value& which = request->get("closingScene");
   std::shared_ptr<Scene> closing;
-  if (which.isString())
-    closing = findSceneByName(which.asString());
-  else if (which.isNone())
-    closing = current_;
+  if (const auto* name = std::get_if<std::string>(&request.closingScene))
+    closing = findSceneByName(*name);
+  else if (const auto* given = std::get_if<std::shared_ptr<Scene>>(&request.closingScene))
+    closing = *given;
   else
-    closing = which.asObject<Scene>();
+    closing = current_;
   // Only a scene on the stack can be closed (a scene already taken off is not closed twice).
   if (!onStack(closing)) return nullptr;
 
@@ -135,14 +144,15 @@ std::shared_ptr<Scene> SceneManager::closeScene(ParamTable params) {
 
   updateRender();
   // The transition is handed the closing scene as the one leaving, current or not.
-  const bool animated =
-      startChange(closing, next, request, [this, closing, next, request] { completeClose(closing, next, request); });
+  const bool animated = startChange(closing, next, request, [this, closing, next, done = request.onCloseComplete] {
+    completeClose(closing, next, done);
+  });
   if (!animated) SceneAnimations::removeDimmedLayer(current_);
   return next;
 }
 
 void SceneManager::completeClose(const std::shared_ptr<Scene>& closing, const std::shared_ptr<Scene>& next,
-                                 const std::shared_ptr<ParamTable>& params) {
+                                 const std::function<void()>& onCloseComplete) {
   removeFromStack(closing);
   closing->onDestroy();
   if (next)
@@ -152,27 +162,24 @@ void SceneManager::completeClose(const std::shared_ptr<Scene>& closing, const st
   if (auto current = current_) current->onResume();
   updateRender();
   transitioning_ = false;
-  if (auto done = params->get("onCloseComplete").asOpaque<std::function<void()>>(); done && *done) (*done)();
+  if (onCloseComplete) onCloseComplete();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Changes
 
 bool SceneManager::startChange(const std::shared_ptr<Scene>& current, const std::shared_ptr<Scene>& next,
-                               const std::shared_ptr<ParamTable>& params, Completion completion) {
-  const Value& animation = params->get("animation");
-  SceneAnimations::Transition transition;
-  if (animation.isString()) {
-    transition = animations_.get(animation.asString());
-    if (!transition) framework_->logger.warn("SceneManager", "unknown transition", animation.asString());
-  } else if (auto given = animation.asOpaque<SceneAnimations::Transition>()) {
-    transition = *given;
+                               const SceneRequest& request, Completion completion) {
+  SceneAnimations::Transition transition = request.customTransition;
+  if (!transition && !request.transition.empty()) {
+    transition = animations_.get(request.transition);
+    if (!transition) framework_->logger.warn("SceneManager", "unknown transition", request.transition);
   }
 
   std::shared_ptr<Animation> anim;
   if (transition) {
     transitioning_ = true;
-    anim = transition(current, next, *params);
+    anim = transition(current, next, request.seconds.value_or(animations_.getDefaultSecond()));
   }
   if (!anim) {
     if (next) SceneAnimations::show(*next);

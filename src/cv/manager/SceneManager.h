@@ -5,11 +5,9 @@
 // the visible scenes' layers bottom first, front layers). While a transition plays, requests to
 // open, close or reorder are refused, input goes nowhere and no scene gets the frame call.
 //
-// Scene parameters: the request's table, kept by the manager for the change and handed to the
-// handler's onCreate. The manager reads "animation" (a transition name, or a
-// SceneAnimations::Transition as an opaque value), "sec", "currentClosing", "closingScene" (a
-// scene or a name) and "onCloseComplete" (an opaque std::function<void()>); the factory reads
-// "sceneClass" and "handler" and writes "scene".
+// Each change is a SceneRequest, kept by the manager until the change completes; the request's
+// own parameters go to the new handler's onCreate. The table forms read the request with
+// SceneRequest::fromTable.
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +15,7 @@
 
 #include "cv/event/EventDispatcher.h"
 #include "cv/lang/ParamTable.h"
+#include "cv/manager/SceneRequest.h"
 #include "cv/util/SceneAnimations.h"
 
 namespace engine {
@@ -46,12 +45,15 @@ public:
 
   // Opens the scene named name over the current one; none when refused (a transition plays, or
   // a scene of that name is open). Without a transition the opening completes before it returns.
-  std::shared_ptr<Scene> openScene(const std::string& name, ParamTable params = {});
+  std::shared_ptr<Scene> openScene(const std::string& name, SceneRequest request = {});
+  std::shared_ptr<Scene> openScene(const std::string& name, ParamTable params);
   // openScene with currentClosing: the new scene replaces the current one.
-  std::shared_ptr<Scene> openNextScene(const std::string& name, ParamTable params = {});
-  // Closes the current scene, or closingScene of params; answers the scene that becomes current
-  // (none when the closed scene was not current or was the only one, or when refused).
-  std::shared_ptr<Scene> closeScene(ParamTable params = {});
+  std::shared_ptr<Scene> openNextScene(const std::string& name, SceneRequest request = {});
+  std::shared_ptr<Scene> openNextScene(const std::string& name, ParamTable params);
+  // Closes the current scene, or the request's closingScene; answers the scene that becomes
+  // current (none when the closed scene was not current or was the only one, or when refused).
+  std::shared_ptr<Scene> closeScene(SceneRequest request = {});
+  std::shared_ptr<Scene> closeScene(ParamTable params);
 
   std::shared_ptr<Scene> getCurrentScene() const { return current_; }
   bool isTransitioning() const { return transitioning_; }
@@ -112,11 +114,11 @@ private:
   // Plays the request's transition (or shows the next scene at once) and then runs completion;
   // answers whether a transition was started.
   bool startChange(const std::shared_ptr<Scene>& current, const std::shared_ptr<Scene>& next,
-                   const std::shared_ptr<ParamTable>& params, Completion completion);
+                   const SceneRequest& request, Completion completion);
   void completeOpening(const std::shared_ptr<Scene>& previous, const std::shared_ptr<Scene>& scene,
                        bool currentClosing);
   void completeClose(const std::shared_ptr<Scene>& closing, const std::shared_ptr<Scene>& next,
-                     const std::shared_ptr<ParamTable>& params);
+                     const std::function<void()>& onCloseComplete);
   void removeFromStack(const std::shared_ptr<Scene>& scene);
   bool onStack(const std::shared_ptr<Scene>& scene) const;
   void onFrame();

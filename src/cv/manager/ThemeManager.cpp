@@ -7,7 +7,7 @@ ThemeManager::ThemeManager(EventCache* cache) : EventDispatcher(cache), theme_(T
 void ThemeManager::setTheme(const ThemeTable& value) {
   if (value == theme_) return;
   theme_ = value;
-  dispatchEvent(EVENT_THEME_CHANGED);
+  dispatchEvent(Event::THEME_CHANGED);
 }
 
 std::optional<WidgetTheme> ThemeManager::getComponentTheme(const std::string& name) const {

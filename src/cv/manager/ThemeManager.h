@@ -11,7 +11,6 @@ namespace cv {
 
 class ThemeManager : public EventDispatcher {
 public:
-  static constexpr const char* EVENT_THEME_CHANGED = "themeChanged";
 
   // A manager holding the default theme; dispatches by name through the cache.
   explicit ThemeManager(EventCache* cache = nullptr);

@@ -8,7 +8,7 @@ namespace cv {
 
 SceneAnimations::Transition SceneAnimations::get(const std::string& name) {
   using Member = std::shared_ptr<Animation> (SceneAnimations::*)(const std::shared_ptr<Scene>&,
-                                                                 const std::shared_ptr<Scene>&, ParamTable&);
+                                                                 const std::shared_ptr<Scene>&, double);
   static const std::pair<const char*, Member> table[] = {
       {"changeNow", &SceneAnimations::changeNow},         {"popIn", &SceneAnimations::popIn},
       {"popOut", &SceneAnimations::popOut},               {"fade", &SceneAnimations::fade},
@@ -16,17 +16,13 @@ SceneAnimations::Transition SceneAnimations::get(const std::string& name) {
       {"slideToBottom", &SceneAnimations::slideToBottom}, {"slideToLeft", &SceneAnimations::slideToLeft},
       {"slideToRight", &SceneAnimations::slideToRight},
   };
-  for (const auto& [key, member] : table) {
-    if (name == key)
-      return [this, member](const std::shared_ptr<Scene>& current, const std::shared_ptr<Scene>& next,
-                            ParamTable& params) { return (this->*member)(current, next, params); };
+  for (const auto& entry : table) {
+    if (name != entry.first) continue;
+    const Member member = entry.second;
+    return [this, member](const std::shared_ptr<Scene>& current, const std::shared_ptr<Scene>& next,
+                          double seconds) { return (this->*member)(current, next, seconds); };
   }
   return {};
-}
-
-double SceneAnimations::durationOf(const ParamTable& params) const {
-  const Value& sec = params.get("sec");
-  return sec.isNumber() ? sec.asNumber() : defaultSecond_;
 }
 
 void SceneAnimations::show(Scene& scene) {
@@ -44,15 +40,15 @@ void SceneAnimations::removeDimmedLayer(const std::shared_ptr<Scene>& scene) {
 }
 
 std::shared_ptr<Animation> SceneAnimations::changeNow(const std::shared_ptr<Scene>& current,
-                                                      const std::shared_ptr<Scene>& next, ParamTable&) {
+                                                      const std::shared_ptr<Scene>& next, double) {
   if (current) current->setVisible(false);
   if (next) show(*next);
   return Animation::create(*framework_);
 }
 
 std::shared_ptr<Animation> SceneAnimations::popIn(const std::shared_ptr<Scene>&, const std::shared_ptr<Scene>& next,
-                                                  ParamTable& params) {
-  const double d = durationOf(params);
+                                                  double seconds) {
+  const double d = seconds;
   auto anim = Animation::create(*framework_, Animation::Targets{}, d);
   if (!next) return anim;
   show(*next);
@@ -67,8 +63,8 @@ std::shared_ptr<Animation> SceneAnimations::popIn(const std::shared_ptr<Scene>&,
 }
 
 std::shared_ptr<Animation> SceneAnimations::popOut(const std::shared_ptr<Scene>& current, const std::shared_ptr<Scene>&,
-                                                   ParamTable& params) {
-  const double d = durationOf(params);
+                                                   double seconds) {
+  const double d = seconds;
   auto anim = Animation::create(*framework_, Animation::Targets{}, d);
   if (!current) return anim;
   auto colour = Animation::create(*framework_, current, d);
@@ -89,8 +85,8 @@ Animation& queueShow(Animation& anim) {
 }  // namespace
 
 std::shared_ptr<Animation> SceneAnimations::fade(const std::shared_ptr<Scene>& current,
-                                                 const std::shared_ptr<Scene>& next, ParamTable& params) {
-  const double d = durationOf(params);
+                                                 const std::shared_ptr<Scene>& next, double seconds) {
+  const double d = seconds;
   auto anim = Animation::create(*framework_, Animation::Targets{}, d);
   Animation::Children stages;
   if (next) next->setColor(0, 0, 0, 0);
@@ -109,8 +105,8 @@ std::shared_ptr<Animation> SceneAnimations::fade(const std::shared_ptr<Scene>& c
 }
 
 std::shared_ptr<Animation> SceneAnimations::crossFade(const std::shared_ptr<Scene>& current,
-                                                      const std::shared_ptr<Scene>& next, ParamTable& params) {
-  const double d = durationOf(params);
+                                                      const std::shared_ptr<Scene>& next, double seconds) {
+  const double d = seconds;
   auto anim = Animation::create(*framework_, Animation::Targets{}, d);
   Animation::Children both;
   if (current) {
@@ -130,10 +126,10 @@ std::shared_ptr<Animation> SceneAnimations::crossFade(const std::shared_ptr<Scen
 }
 
 std::shared_ptr<Animation> SceneAnimations::slide(const std::shared_ptr<Scene>& current,
-                                                  const std::shared_ptr<Scene>& next, ParamTable& params, Side side) {
+                                                  const std::shared_ptr<Scene>& next, double seconds, Side side) {
   // A slide moves by the current scene's size; with none to read it from the change is instant.
-  if (!current) return changeNow(current, next, params);
-  const double d = durationOf(params);
+  if (!current) return changeNow(current, next, seconds);
+  const double d = seconds;
   const double w = current->getWidth(), h = current->getHeight();
   const bool vertical = side == Side::Top || side == Side::Bottom;
   const double dx = side == Side::Left ? -w : side == Side::Right ? w : 0;
@@ -167,20 +163,20 @@ std::shared_ptr<Animation> SceneAnimations::slide(const std::shared_ptr<Scene>& 
 }
 
 std::shared_ptr<Animation> SceneAnimations::slideToTop(const std::shared_ptr<Scene>& current,
-                                                       const std::shared_ptr<Scene>& next, ParamTable& params) {
-  return slide(current, next, params, Side::Top);
+                                                       const std::shared_ptr<Scene>& next, double seconds) {
+  return slide(current, next, seconds, Side::Top);
 }
 std::shared_ptr<Animation> SceneAnimations::slideToBottom(const std::shared_ptr<Scene>& current,
-                                                          const std::shared_ptr<Scene>& next, ParamTable& params) {
-  return slide(current, next, params, Side::Bottom);
+                                                          const std::shared_ptr<Scene>& next, double seconds) {
+  return slide(current, next, seconds, Side::Bottom);
 }
 std::shared_ptr<Animation> SceneAnimations::slideToLeft(const std::shared_ptr<Scene>& current,
-                                                        const std::shared_ptr<Scene>& next, ParamTable& params) {
-  return slide(current, next, params, Side::Left);
+                                                        const std::shared_ptr<Scene>& next, double seconds) {
+  return slide(current, next, seconds, Side::Left);
 }
 std::shared_ptr<Animation> SceneAnimations::slideToRight(const std::shared_ptr<Scene>& current,
-                                                         const std::shared_ptr<Scene>& next, ParamTable& params) {
-  return slide(current, next, params, Side::Right);
+                                                         const std::shared_ptr<Scene>& next, double seconds) {
+  return slide(current, next, seconds, Side::Right);
 }
 
 }  // namespace cv

@@ -1,15 +1,14 @@
 #pragma once
 // The named scene transitions the scene manager plays when a scene is opened, replaced or
 // closed with an "animation" parameter. Each builds an animation, not yet played, that changes
-// the two scenes' visibility, colour, scale and location; the manager plays it and finishes the
-// change when it completes. Either scene may be none. Durations are the request's "sec", else
-// the default (0.4 s). A transition puts the scene it brings in at its starting look at once,
+// the two scenes' visibility, colour, scale and location over the given seconds (the request's,
+// else the default of 0.4 s); the manager plays it and finishes the change when it completes.
+// Either scene may be none. A transition puts the scene it brings in at its starting look at once,
 // so no frame shows it at full size or full colour before its tween begins.
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "cv/lang/ParamTable.h"
 
 namespace cv {
 
@@ -20,7 +19,7 @@ class Scene;
 class SceneAnimations {
 public:
   using Transition = std::function<std::shared_ptr<Animation>(
-      const std::shared_ptr<Scene>& current, const std::shared_ptr<Scene>& next, ParamTable& params)>;
+      const std::shared_ptr<Scene>& current, const std::shared_ptr<Scene>& next, double seconds)>;
 
   // The name of the child that removeDimmedLayer looks for.
   static constexpr const char* POPUP_LAYER = "SceneAnimationPopUpLayer";
@@ -29,7 +28,7 @@ public:
 
   explicit SceneAnimations(Framework& framework) : framework_(&framework) {}
 
-  // Sets the duration of every later transition whose request gives no "sec".
+  // Sets the duration of every later transition whose request gives none.
   void setDefaultSecond(double sec) { defaultSecond_ = sec; }
   double getDefaultSecond() const { return defaultSecond_; }
 
@@ -38,28 +37,28 @@ public:
 
   // Current hidden and next shown at once; nothing is tweened.
   std::shared_ptr<Animation> changeNow(const std::shared_ptr<Scene>& current, const std::shared_ptr<Scene>& next,
-                                       ParamTable& params);
-  // Next grows from half size and brightens from transparent black over d; current untouched.
+                                       double seconds);
+  // Next grows from half size and brightens from transparent black over the seconds; current untouched.
   std::shared_ptr<Animation> popIn(const std::shared_ptr<Scene>& current, const std::shared_ptr<Scene>& next,
-                                   ParamTable& params);
-  // Current shrinks to half size and darkens to transparent black over d, then is hidden.
+                                   double seconds);
+  // Current shrinks to half size and darkens to transparent black over the seconds, then is hidden.
   std::shared_ptr<Animation> popOut(const std::shared_ptr<Scene>& current, const std::shared_ptr<Scene>& next,
-                                    ParamTable& params);
-  // Current fades out over d, then next fades in over d (2d in all).
+                                    double seconds);
+  // Current fades out over the seconds, then next fades in over the seconds (twice the seconds in all).
   std::shared_ptr<Animation> fade(const std::shared_ptr<Scene>& current, const std::shared_ptr<Scene>& next,
-                                  ParamTable& params);
-  // Current fades out while next fades in, over d.
+                                  double seconds);
+  // Current fades out while next fades in, over the seconds.
   std::shared_ptr<Animation> crossFade(const std::shared_ptr<Scene>& current, const std::shared_ptr<Scene>& next,
-                                       ParamTable& params);
-  // Both scenes move by one screen height or width over d; without a current scene, changeNow.
+                                       double seconds);
+  // Both scenes move by one screen height or width over the seconds; without a current scene, changeNow.
   std::shared_ptr<Animation> slideToTop(const std::shared_ptr<Scene>& current, const std::shared_ptr<Scene>& next,
-                                        ParamTable& params);
+                                        double seconds);
   std::shared_ptr<Animation> slideToBottom(const std::shared_ptr<Scene>& current, const std::shared_ptr<Scene>& next,
-                                           ParamTable& params);
+                                           double seconds);
   std::shared_ptr<Animation> slideToLeft(const std::shared_ptr<Scene>& current, const std::shared_ptr<Scene>& next,
-                                         ParamTable& params);
+                                         double seconds);
   std::shared_ptr<Animation> slideToRight(const std::shared_ptr<Scene>& current, const std::shared_ptr<Scene>& next,
-                                          ParamTable& params);
+                                          double seconds);
 
   // Makes the scene's child named POPUP_LAYER (at any depth) transparent; nothing without one.
   static void removeDimmedLayer(const std::shared_ptr<Scene>& scene);
@@ -69,11 +68,11 @@ public:
   static void show(Scene& scene);
 
 private:
-  double durationOf(const ParamTable& params) const;
+  double durationOf(const double seconds) const;
   enum class Side { Top, Bottom, Left, Right };
   // Both scenes move by one screen towards the side; the next one comes in from the other side.
   std::shared_ptr<Animation> slide(const std::shared_ptr<Scene>& current, const std::shared_ptr<Scene>& next,
-                                   ParamTable& params, Side side);
+                                   double seconds, Side side);
 
   Framework* framework_;
   double defaultSecond_ = DEFAULT_SECOND;

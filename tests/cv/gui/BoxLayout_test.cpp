@@ -85,10 +85,25 @@ TEST_F(BoxLayoutTest, ScaledChildrenPaddingsAndRefusedNames) {
   // A nine-patch reaches its size through its node scale: it counts at the size it was given.
   auto patch = cv::NinePatch::create(fw, "images/box30.png");
   patch->setSize(90, 60);
-  EXPECT_EQ(*cv::VBoxLayout::create({})->getLayoutSize({patch}), (engine::Vec2{90, 60}));
+  EXPECT_EQ(*cv::VBoxLayout::create()->getLayoutSize({patch}), (engine::Vec2{90, 60}));
   patch->setScl(-2, 1, 1);
-  EXPECT_EQ(*cv::VBoxLayout::create({})->getLayoutSize({patch}), (engine::Vec2{180, 60}));
-  EXPECT_EQ(cv::HBoxLayout::create({})->getDirection(), "horizotal");
+  EXPECT_EQ(*cv::VBoxLayout::create()->getLayoutSize({patch}), (engine::Vec2{180, 60}));
+  EXPECT_EQ(cv::HBoxLayout::create()->getDirection(), "horizotal");
+  // A definition sets what the table's keys set; a direction left out keeps the class's own.
+  cv::BoxLayoutDef def;
+  def.padding = {1, 2, 3, 4};
+  def.horizontalGap = 0;
+  def.verticalGap = 7;
+  def.horizontalAlign = "center";
+  def.w = 100;
+  auto typed = cv::HBoxLayout::create(def);
+  EXPECT_EQ(typed->getDirection(), "horizotal");
+  EXPECT_EQ(typed->getPadding().bottom, 4);
+  EXPECT_EQ(typed->getGap(), (std::pair<double, double>{0, 7}));
+  EXPECT_EQ(typed->getAlign().first, "center");
+  EXPECT_EQ(typed->getReferenceSize(), (engine::Vec2{100, 0}));
+  def.verticalAlign = "middle";
+  EXPECT_THROW(cv::BoxLayout::create(def), cv::AssertionError);
   EXPECT_EQ(cv::VBoxLayout::create({{"direction", "horizotal"}})->getDirection(), "horizotal");
 
   auto layout = BoxLayout::create({{"padding", Value::list({1, 2, 3, 4})}});

@@ -94,6 +94,40 @@ TEST_F(Button2Test, BuildsFromItsTable) {
   EXPECT_TRUE(bare->imagePressed && !bare->imagePressed->isVisible());
 }
 
+TEST_F(Button2Test, ADefinitionBuildsWhatItsTableBuilds) {
+  cv::Button2Def def;
+  def.layer = layer;
+  def.image = normal;
+  def.imageDisabled = disabled;
+  def.enabled = false;
+  def.x = 40;
+  def.y = -20;
+  def.autoPlayButtonSound = false;
+  def.onClick = cv::EventCallback([this](cv::Event&) { log.push_back("click"); });
+  auto typed = Button2::create(fw, def);
+  EXPECT_EQ(typed->getSize(), (engine::Vec2{30, 30}));
+  EXPECT_EQ(typed->getPos(), (engine::Vec2{40, -20}));
+  EXPECT_EQ(typed->getCurrentState(), "disabled");
+  EXPECT_TRUE(hasChild(*typed, disabled) && disabled->isVisible());
+  EXPECT_TRUE(layer->isTouchEnabled());
+
+  typed->enable();
+  send(*typed, "touchDown", 0, 0);
+  send(*typed, "touchUp", 0, 0);
+  EXPECT_EQ(log, (std::vector<std::string>{"click"}));  // no sound: the definition turned it off
+
+  // The table adapter fills the same fields; missing keys keep the defaults.
+  const cv::Button2Def read = cv::Button2Def::fromTable(
+      {{"image", normal}, {"enabled", false}, {"x", 40}, {"y", -20}, {"autoPlayButtonSound", false}});
+  EXPECT_EQ(read.image, normal);
+  EXPECT_EQ(read.layer, nullptr);
+  EXPECT_FALSE(read.enabled || read.autoPlayButtonSound);
+  EXPECT_EQ(read.x, 40);
+  EXPECT_EQ(read.y, -20);
+  EXPECT_FALSE(static_cast<bool>(read.onClick));
+  EXPECT_TRUE(cv::Button2Def::fromTable({}).enabled && cv::Button2Def::fromTable({}).autoPlayButtonSound);
+}
+
 TEST_F(Button2Test, TouchSequencesGiveTheirEventLogs) {
   struct Step {
     const char* type;  // a touch type, or "release" for the layer's end of its last touch

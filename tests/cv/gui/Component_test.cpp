@@ -144,9 +144,9 @@ TEST_F(ComponentTest, SizeStateEnablingAndChildren) {
   for (const char* type : {"resize", "stateChanged", "enabledChanged", "childAdded", "childRemoved"})
     c->addEventListener(type, [&log, type](cv::Event& e) {
       std::string line = type;
-      if (auto* s = std::any_cast<Component::StateChange>(&e.data)) line += ":" + s->state;
-      if (auto* r = std::any_cast<Component::Resize>(&e.data))
-        line += ":" + std::to_string(int(r->newWidth)) + "x" + std::to_string(int(r->newHeight));
+      if (e.type() == cv::Event::STATE_CHANGED) line += ":" + e.state;
+      if (e.type() == cv::Event::RESIZE)
+        line += ":" + std::to_string(int(e.size.newWidth)) + "x" + std::to_string(int(e.size.newHeight));
       log.push_back(line);
     });
   c->setSize(-5, 10);

@@ -74,6 +74,18 @@ TEST_F(ScrollerTest, SizesItselfToItsContentAndAtLeastItsParent) {
   auto joined = Scroller::create(fw, {{"parent", parent}});
   EXPECT_EQ(joined->getParentObject(), parent);
   EXPECT_EQ(joined->getSize(), (engine::Vec2{400, 300}));
+
+  // The same from a definition, with its switches.
+  cv::ScrollerDef def;
+  def.parent = parent;
+  def.hScrollEnabled = false;
+  def.friction = 0.2;
+  auto typed = Scroller::create(fw, def);
+  EXPECT_EQ(typed->getParentObject(), parent);
+  EXPECT_EQ(typed->getSize(), (engine::Vec2{400, 300}));
+  EXPECT_FALSE(typed->isHScrollEnabled());
+  EXPECT_TRUE(typed->isVScrollEnabled());
+  EXPECT_DOUBLE_EQ(typed->getFriction(), 0.2);
 }
 
 TEST_F(ScrollerTest, MomentumDecaysByNineTenthsUntilBelowTheMinimum) {

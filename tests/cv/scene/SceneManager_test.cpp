@@ -121,6 +121,25 @@ TEST_F(SceneManagerTest, RequestsDuringATransitionAreRefusedWithAWarning) {
   EXPECT_TRUE(calls.empty());
 }
 
+TEST_F(SceneManagerTest, ATypedRequestCarriesItsTransitionSecondsClosingSceneAndCompletion) {
+  auto a = manager.openScene("A");
+  cv::SceneRequest open;
+  open.transition = "popIn";
+  open.seconds = 1.0;
+  open.params.set("title", "for onCreate");
+  auto b = manager.openScene("B", std::move(open));
+  EXPECT_EQ(stepUntilIdle(), 61);  // one step for the animation to start, then 1 s
+  EXPECT_EQ(manager.getCurrentScene(), b);
+
+  calls.clear();
+  cv::SceneRequest close;
+  close.closingScene = a;
+  close.onCloseComplete = [this] { calls.push_back("closeComplete"); };
+  EXPECT_EQ(manager.closeScene(std::move(close)), nullptr);
+  EXPECT_EQ(lifecycleCalls(), (Calls{"A.onStop", "A.onDestroy", "B.onResume", "closeComplete"}));
+  EXPECT_EQ(manager.getScenes(), (std::vector<std::shared_ptr<Scene>>{b}));
+}
+
 TEST_F(SceneManagerTest, AnUnknownTransitionNameIsLoggedAndTheChangeGoesAheadAtOnce) {
   manager.openScene("A");
   calls.clear();
@@ -259,11 +278,11 @@ TEST_F(SceneManagerTest, ClosingANonCurrentSceneHandsTheClosingSceneToTheTransit
   std::shared_ptr<Scene> seenCurrent, seenNext;
   bool called = false;
   cv::SceneAnimations::Transition spy = [&](const std::shared_ptr<Scene>& current,
-                                            const std::shared_ptr<Scene>& next, ParamTable& params) {
+                                            const std::shared_ptr<Scene>& next, double seconds) {
     called = true;
     seenCurrent = current;
     seenNext = next;
-    return manager.sceneAnimations().popOut(current, next, params);
+    return manager.sceneAnimations().popOut(current, next, seconds);
   };
   ParamTable p;
   p.set("closingScene", a);

@@ -87,9 +87,9 @@ TEST_F(SceneTest, ASuppliedHandlerIsUsedAndOutlivesItsScene) {
 }
 
 TEST_F(SceneTest, FactoryFailuresNameTheProblem) {
-  ParamTable p;
+  cv::SceneRequest request;
   try {
-    manager.getSceneFactory().createScene("", p);
+    manager.getSceneFactory().createScene("", request);
     FAIL() << "no assertion";
   } catch (const cv::AssertionError& e) {
     EXPECT_STREQ(e.what(), "name is nil!");
@@ -106,12 +106,12 @@ TEST_F(SceneTest, AHandlerWithoutFunctionsStillGetsEveryLifecycleEvent) {
   Calls events;
   cv::SceneFactory::SceneClass listening = [&](cv::Framework& f) {
     auto s = Scene::create(f);
-    for (const char* type : {Scene::EVENT_CREATE, Scene::EVENT_START, Scene::EVENT_RESUME, Scene::EVENT_PAUSE,
-                             Scene::EVENT_STOP, Scene::EVENT_DESTROY, Scene::EVENT_ENTER_FRAME})
+    for (const char* type : {cv::Event::CREATE, cv::Event::START, cv::Event::RESUME, cv::Event::PAUSE,
+                             cv::Event::STOP, cv::Event::DESTROY, cv::Event::ENTER_FRAME})
       s->addEventListener(type, [&events, type](cv::Event& e) {
         events.push_back(type);
-        if (type == std::string(Scene::EVENT_CREATE)) {
-          EXPECT_TRUE(std::any_cast<ParamTable*>(&e.data) != nullptr);
+        if (type == std::string(cv::Event::CREATE)) {
+          EXPECT_NE(e.params, nullptr);
         }
       });
     return s;

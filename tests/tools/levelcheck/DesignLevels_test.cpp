@@ -12,7 +12,7 @@
 
 #include "game/level/DesignLevelHelper.h"
 #include "engine/platform/Json.h"
-#include "game/level/LevelChecker.h"
+#include "levelcheck/LevelChecker.h"
 #include "support/TestEnv.h"
 
 namespace game {

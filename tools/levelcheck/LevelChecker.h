@@ -11,19 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Types.h"
+#include "game/field/CannonPlacement.h"
 #include "game/level/BgItemTypes.h"
 #include "game/level/DesignLevel.h"
 #include "vnk/VNK.h"
 
 namespace game {
 
-// An axis-aligned rectangle, left < right, top < bottom (y grows downwards).
-struct Rect {
-  double left = 0;
-  double top = 0;
-  double right = 0;
-  double bottom = 0;
-};
+// An axis-aligned rectangle (xMin < xMax, yMin < yMax; y grows downwards).
+using Rect = engine::Rect;
 
 // A launch as the player makes it: where the finger lets go, as an offset from the barrel in
 // design units of the 1024x768 class (left of and below the barrel: x <= 0, y >= 0).
@@ -43,13 +40,13 @@ struct Aim {
 // per-class offsets taken out. The other view classes scale every one of these alike, so a
 // flight measured in design units is the same on every class.
 struct PlayFieldGeometry {
-  double barrelX = -275;        // the deck at (-230, 245) minus (30, 13) x 1.5
-  double barrelY = 225.5;
-  double muzzleDistance = 45;   // the loaded gift sits 30 x 1.5 from the barrel ...
-  double muzzleTurn = 16;       // ... 16 degrees off the aim
-  double holdHalfSide = 100;    // a touch strictly inside this square round the barrel holds the cannon
-  double minPower = 200;
-  double maxPower = 12000;
+  double barrelX = cannon::kBarrelX;  // the deck minus (30, 13) x 1.5
+  double barrelY = cannon::kBarrelY;
+  double muzzleDistance = cannon::kMuzzleDistance;  // the loaded gift sits this far from the barrel ...
+  double muzzleTurn = cannon::kMuzzleTurn;          // ... this many degrees off the aim
+  double holdHalfSide = cannon::kHoldHalfSide;      // a touch strictly inside this square holds the cannon
+  double minPower = cannon::kMinPower;
+  double maxPower = cannon::kMaxPower;
   double giftMass = 8;          // the impulse is half the power; velocity = impulse / mass
   double gravity = 512;         // 2 m/s^2 at 256 units per metre
   double tick = 1.0 / 60;       // physics step and wind tick

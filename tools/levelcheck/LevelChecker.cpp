@@ -1,4 +1,4 @@
-#include "game/level/LevelChecker.h"
+#include "levelcheck/LevelChecker.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,17 +18,17 @@ constexpr double kDegree = std::numbers::pi / 180.0;
 
 double sq(double v) { return v * v; }
 
-bool inside(const Rect& r, double x, double y) { return x > r.left && x < r.right && y > r.top && y < r.bottom; }
+bool inside(const Rect& r, double x, double y) { return x > r.xMin && x < r.xMax && y > r.yMin && y < r.yMax; }
 
 // Whether a circle lies wholly inside a rectangle.
 bool circleInside(const Rect& r, double x, double y, double radius) {
-  return x - radius >= r.left && x + radius <= r.right && y - radius >= r.top && y + radius <= r.bottom;
+  return x - radius >= r.xMin && x + radius <= r.xMax && y - radius >= r.yMin && y + radius <= r.yMax;
 }
 
 // Whether a circle and a rectangle share any point.
 bool circleTouchesRect(const Rect& r, double x, double y, double radius) {
-  const double cx = std::clamp(x, r.left, r.right);
-  const double cy = std::clamp(y, r.top, r.bottom);
+  const double cx = std::clamp(x, r.xMin, r.xMax);
+  const double cy = std::clamp(y, r.yMin, r.yMax);
   return sq(x - cx) + sq(y - cy) < sq(radius);
 }
 
@@ -75,7 +75,7 @@ ViewArea viewAreaOf(const vnk::VNK& profile) {
   auto toDesignX = [&](double cx) { return ((cx - place.adjustX) / place.scale) / h; };
   auto toDesignY = [&](double cy) { return ((cy - place.adjustY) / place.scale - offsetY) / h; };
   auto toDesign = [&](const Rect& c) {
-    return Rect{toDesignX(c.left), toDesignY(c.top), toDesignX(c.right), toDesignY(c.bottom)};
+    return Rect{toDesignX(c.xMin), toDesignY(c.yMin), toDesignX(c.xMax), toDesignY(c.yMax)};
   };
   area.visible = toDesign({-worldW / 2, -worldH / 2, worldW / 2, worldH / 2});
   area.fingerFactor = 1.0 / h;
@@ -148,8 +148,8 @@ FlightResult FlightModel::fly(const DesignLevel& level, const Shot& shot, bool w
   const double reach = std::max(boxReach, std::sqrt(hitR2));
   Rect near{1e18, 1e18, -1e18, -1e18};
   for (const FlatTarget& t : targets) {
-    near = {std::min(near.left, t.x - reach), std::min(near.top, t.y - reach), std::max(near.right, t.x + reach),
-            std::max(near.bottom, t.y + reach)};
+    near = {std::min(near.xMin, t.x - reach), std::min(near.yMin, t.y - reach), std::max(near.xMax, t.x + reach),
+            std::max(near.yMax, t.y + reach)};
   }
   int onlyTarget = -1;  // once a hung gift is touched, the one target still open to this launch
 
@@ -327,11 +327,11 @@ void LevelChecker::checkPlacement(const DesignLevel& level, std::vector<std::str
                          std::to_string(static_cast<int>(g_.floorY - g_.snowmanHalfHeight)) + ")");
     }
     const Rect box = around(o.x, o.y, g_.snowmanHalfWidth, g_.snowmanHalfHeight);
-    if (box.left < hold.right && box.right > hold.left && box.top < hold.bottom && box.bottom > hold.top) {
+    if (box.xMin < hold.xMax && box.xMax > hold.xMin && box.yMin < hold.yMax && box.yMax > hold.yMin) {
       problems.push_back(name + " stands in the cannon's hold square");
     }
     for (const ViewArea& v : views_) {
-      if (box.left < v.visible.left || box.right > v.visible.right) {
+      if (box.xMin < v.visible.xMin || box.xMax > v.visible.xMax) {
         problems.push_back(name + " is outside the visible world on " + v.name);
       }
     }
@@ -369,8 +369,8 @@ void LevelChecker::measure(const DesignLevel& level, const ShotRunner& runner, L
       bool onScreen = true;
       for (const ViewArea& v : views_) {
         const double k = std::sqrt(v.fingerFactor);
-        const Rect safe{v.visible.left + options_.fingerMargin, v.visible.top + options_.fingerMargin,
-                        v.visible.right - options_.fingerMargin, v.visible.bottom - options_.fingerMargin};
+        const Rect safe{v.visible.xMin + options_.fingerMargin, v.visible.yMin + options_.fingerMargin,
+                        v.visible.xMax - options_.fingerMargin, v.visible.yMax - options_.fingerMargin};
         if (!inside(safe, g_.barrelX + fx * k, g_.barrelY + fy * k)) onScreen = false;
       }
       if (!onScreen) continue;

@@ -1,4 +1,4 @@
-#include "game/level/LevelChecker.h"
+#include "levelcheck/LevelChecker.h"
 
 #include <gtest/gtest.h>
 
@@ -134,10 +134,10 @@ TEST(ViewAreaTest, EachClassShowsItsWorldThroughTheGameLayer) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const ViewArea v = find(c.name);
-    EXPECT_NEAR(v.visible.left, c.visible.left, 1e-3);
-    EXPECT_NEAR(v.visible.top, c.visible.top, 1e-3);
-    EXPECT_NEAR(v.visible.right, c.visible.right, 1e-3);
-    EXPECT_NEAR(v.visible.bottom, c.visible.bottom, 1e-3);
+    EXPECT_NEAR(v.visible.xMin, c.visible.xMin, 1e-3);
+    EXPECT_NEAR(v.visible.yMin, c.visible.yMin, 1e-3);
+    EXPECT_NEAR(v.visible.xMax, c.visible.xMax, 1e-3);
+    EXPECT_NEAR(v.visible.yMax, c.visible.yMax, 1e-3);
     EXPECT_DOUBLE_EQ(v.fingerFactor, c.fingerFactor);
     EXPECT_EQ(v.hud.size(), 5u);
   }

@@ -1,0 +1,582 @@
+#include "game/engine/GameEngine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "cv/display/Animation.h"
+#include "cv/display/TextLabel.h"
+#include "game/field/CannonPlacement.h"
+
+namespace game {
+
+namespace {
+// The dialogs' text font, which the bonus label shares.
+constexpr const char* kBonusLabelFont = "fonts/VALENTIN.TTF";
+}  // namespace
+
+int getNumberStar(int totalShoot, int remainShoot, int totalHangTargets) {
+  const int used = totalShoot - remainShoot;
+  const int d = used - totalHangTargets;
+  if (d <= 1) return 3;
+  if (d <= 3) return 2;
+  return 1;
+}
+
+GameEngine::GameEngine(GameEngineServices services, DesignLevelList levels)
+    : designLevels(std::move(levels)), services_(services),
+      field_{services.framework, services.atlas, services.profile, services.timer, services.random, followers_, hooks_},
+      levelHelper_(services.profile) {}
+
+GameEngine::~GameEngine() { destroy(); }
+
+void GameEngine::setHooks(GameEngineHooks* hooks) { hooks_ = hooks ? hooks : &defaultHooks_; }
+
+void GameEngine::init(std::shared_ptr<cv::Layer> gameLayer, std::shared_ptr<cv::Layer> control) {
+  audit = services_.gameData.loadAudit().value_or(vnk::Audit{});
+  layer = std::move(gameLayer);
+  controlLayer = std::move(control);
+  if (designLevels.empty()) {
+    LevelLoadResult read = DesignLevelHelper::getJSONData(services_.resourceRoot);
+    if (read) {
+      designLevels = std::move(*read.levels);
+    } else {
+      levelError_ = read.error;
+      if (services_.log) services_.log->error("GameEngine", read.error);
+    }
+  }
+  hooks_->backgroundInit();
+  state = GAME_STATE_INIT;
+  level = 1;
+  isHoldingDown = false;
+  trees.clear();
+  obstacles.clear();
+  createPhysicsBoard();
+  score = 0;
+  hooks_->hudCreateHUD();
+  if (services_.musicManager) services_.musicManager->init();
+  createGameWorld();
+  hooks_->powerUpInit();
+  built_ = true;
+}
+
+void GameEngine::createPhysicsBoard() {
+  physicsWorld = engine::PhysicsWorld::create();
+  physicsWorld->setGravity({0, 2});
+  physicsWorld->setUnitsToMeters(1.0 / adjust(256));
+  physicsWorld->start(services_.actions);
+  followers_.start(services_.actions);
+
+  const double off = levelHelper_.offsets().GAME_OFFSET_Y;
+  const auto p = [this, off](double x, double y) { return engine::Vec2{adjust(x), adjust(y) + off}; };
+  const std::vector<engine::Vec2> box = {p(-500, -1500), p(1500, -1500), p(1500, 280), p(-500, 280)};
+  ground = std::make_shared<PhysicsRecord>(RecordTag::Ground);
+  ground->body = physicsWorld->addBody(engine::BodyType::Static);
+  engine::FixtureDef def;
+  def.friction = 1;
+  def.filter = {GROUND_COLLISION_FILTER, static_cast<std::uint16_t>(GIFT_COLLISION_FILTER | ITEM_COLLSION_FILTER), 0};
+  ground->fixtures.push_back(ground->body.addChain(box, true, def));
+  ground->body.resetMassData();
+  ground->body.setOwner(ground);
+}
+
+void GameEngine::loadCurrentDataDesignLevel() {
+  if (auto record = levelHelper_.getWorldDataAtLevel(designLevels, level)) levelData = *record;
+}
+
+void GameEngine::createGameWorld() {
+  loadCurrentDataDesignLevel();
+  setWindVelocity(levelData.wind.x, levelData.wind.y);
+  hooks_->prepareBackground();
+  hooks_->constructLevel(levelData);
+  createTrees();
+  createObstacles();
+  const double off = levelHelper_.offsets().GAME_OFFSET_Y;
+  launchers = std::make_unique<Launchers>(field_, *this, layer, physicsWorld, adjust(cannon::kDeckX),
+                                          adjust(cannon::kDeckY) + off, 25);
+  hooks_->createSnowflakeDropletArea(0, adjust(-450), adjust(1100), adjust(10));
+  hooks_->updateSnowflakeWind(windVelocityX, windVelocityY);
+}
+
+void GameEngine::createTrees() {
+  int k = 0;
+  for (const LevelTree& t : levelData.trees)
+    trees.push_back(std::make_unique<Xtree>(field_, layer, physicsWorld, t, levelData.hiddenHint, 10, k++));
+}
+
+void GameEngine::deleteTrees() {
+  while (!trees.empty()) {
+    trees.back()->destroy();
+    trees.pop_back();
+  }
+}
+
+void GameEngine::createObstacles() {
+  int k = 0;
+  for (const LevelObstacle& o : levelData.obstacles)
+    obstacles.push_back(std::make_unique<Obstacle>(field_, layer, physicsWorld, o, 20, k++));
+}
+
+void GameEngine::deleteObstacles() {
+  while (!obstacles.empty()) {
+    obstacles.back()->destroy();
+    obstacles.pop_back();
+  }
+}
+
+void GameEngine::destroy() {
+  if (!built_) return;
+  built_ = false;
+  cancelFlowTimers();
+  vnk::VNKTimer::cancelTimer(tutorialTimer_);
+  hooks_->removeSnowflake();
+  deleteObstacles();
+  launchers.reset();
+  deleteTrees();
+  followers_.stop();
+  if (physicsWorld) physicsWorld->stop();
+}
+
+// --- level flow -------------------------------------------------------------------------------
+
+void GameEngine::flowTimer(double seconds, std::function<void()> callback) {
+  std::erase_if(flowTimers_, [](const vnk::TimerHandle& t) { return !t || !t->isPending(); });
+  flowTimers_.push_back(services_.timer.startTimer(seconds, std::move(callback)));
+}
+
+void GameEngine::cancelFlowTimers() {
+  for (const auto& t : flowTimers_) vnk::VNKTimer::cancelTimer(t);
+  flowTimers_.clear();
+}
+
+std::size_t GameEngine::pendingFlowTimers() const {
+  return static_cast<std::size_t>(
+      std::count_if(flowTimers_.begin(), flowTimers_.end(), [](const auto& t) { return t && t->isPending(); }));
+}
+
+void GameEngine::rebuildPlayField(bool treesFirst) {
+  hooks_->constructLevel(levelData);
+  deleteHangTargetSigns();
+  if (treesFirst) {
+    deleteTrees();
+    createTrees();
+    deleteObstacles();
+    createObstacles();
+  } else {
+    deleteObstacles();
+    createObstacles();
+    deleteTrees();
+    createTrees();
+  }
+}
+
+void GameEngine::resetWind() {
+  setWindVelocity(levelData.wind.x, levelData.wind.y);
+  hooks_->setCloudSpeed(windVelocityX);
+  hooks_->updateWindDirectionArrow(getWindAngle(), getWindStrength());
+  hooks_->updateSnowflakeWind(windVelocityX, windVelocityY);
+}
+
+void GameEngine::reloadCannon() {
+  launchers->reset();
+  launchers->reloadGift();
+}
+
+void GameEngine::setStateLater(GameState next) {
+  flowTimer(0.5, [this, next] { state = next; });
+}
+
+void GameEngine::startGame(int newLevel) {
+  level = newLevel;
+  hooks_->updateLevelText(level);
+  state = GAME_STATE_GIFT_READY;
+  reloadCannon();
+  shootTimes = levelData.shootTimes;
+  hooks_->updateShootTime(shootTimes);
+  hooks_->hudShow();
+  hooks_->updateWindDirectionArrow(getWindAngle(), getWindStrength());
+  hooks_->powerUpLoop();
+  createTut();
+}
+
+void GameEngine::levelUp() {
+  cancelFlowTimers();
+  launchers->destroyLoadedGift();
+  if (services_.musicManager) services_.musicManager->start();
+  score = 0;
+  hooks_->updateScoreText(score);
+  level += 1;
+  hooks_->updateLevelText(level);
+  loadCurrentDataDesignLevel();
+  shootTimes = levelData.shootTimes;
+  hooks_->updateShootTime(shootTimes);
+  rebuildPlayField(true);
+  reloadCannon();
+  resetWind();
+  setStateLater(GAME_STATE_GIFT_READY);
+}
+
+void GameEngine::restartLevel() {
+  cancelFlowTimers();
+  // A gift still in flight (a retry from the pause dialog) goes before the field is rebuilt.
+  launchers->destroyLoadedGift();
+  isHoldingDown = false;
+  launchers->hidePath();
+  score = 0;
+  hooks_->updateScoreText(score);
+  loadCurrentDataDesignLevel();
+  shootTimes = levelData.shootTimes;
+  hooks_->updateShootTime(shootTimes);
+  rebuildPlayField(false);
+  hooks_->powerUpLoop();
+  reloadCannon();
+  resetWind();
+  setStateLater(GAME_STATE_GIFT_READY);
+}
+
+void GameEngine::restartGame(bool toMenu) {
+  cancelFlowTimers();
+  launchers->destroyLoadedGift();
+  level = 1;
+  score = 0;
+  loadCurrentDataDesignLevel();
+  shootTimes = levelData.shootTimes;
+  rebuildPlayField(false);
+  reloadCannon();
+  resetWind();
+  setStateLater(toMenu ? GAME_STATE_INIT : GAME_STATE_GIFT_READY);
+}
+
+void GameEngine::endGame() {
+  hooks_->powerUpStopLoop();
+  launchers->destroyLoadedGift();
+  isHoldingDown = false;
+  launchers->hidePath();
+  restartGame(true);
+  launchers->hidePreviousGuidePoints();
+}
+
+// --- wind -------------------------------------------------------------------------------------
+
+void GameEngine::setWindVelocity(double x, double y) {
+  windVelocityX = x;
+  windVelocityY = y;
+}
+
+double GameEngine::getWindAngle() const {
+  if (windVelocityX == 0 && windVelocityY == 0) return 0;
+  return std::atan2(windVelocityY, windVelocityX) * 180.0 / std::numbers::pi;
+}
+
+double GameEngine::getWindStrength() const {
+  return std::floor(std::hypot(windVelocityX, windVelocityY) * 100 + 0.5) / 100;
+}
+
+// --- tutorial ---------------------------------------------------------------------------------
+
+void GameEngine::createTut() {
+  if (services_.state.isShowedTutorial()) return;
+  isShowingTutorial = true;
+  isTutorialStarted = false;
+  hooks_->loadTutAssets();
+  vnk::VNKTimer::cancelTimer(tutorialTimer_);
+  tutorialTimer_ = services_.timer.startTimer(1.0, [this] { startTutorial(); });
+}
+
+void GameEngine::startTutorial() {
+  if (!isShowingTutorial) return;
+  TutorialPlaces places;
+  places.cannon = launchers->getCannonBarPos();
+  places.target = getHangTargetSignForTut();
+  places.wind = hooks_->getWindTextPos();
+  places.numberShoots = hooks_->getNumberShootsPos();
+  isTutorialStarted = true;
+  hooks_->tutorialInit(places);
+  (void)hooks_->tutorialStart();
+}
+
+void GameEngine::pauseTutorial() {
+  if (isShowingTutorial) hooks_->tutorialWait();
+}
+
+void GameEngine::continueTutorial() {
+  if (!isShowingTutorial) return;
+  if (!hooks_->tutorialStart()) doneTutorial();
+}
+
+void GameEngine::doneTutorial() {
+  if (!isShowingTutorial) return;
+  isShowingTutorial = false;
+  isTutorialStarted = false;
+  hooks_->tutorialDestroy();
+  services_.state.setIsShowedTutorial(true);
+  (void)services_.gameData.saveState(services_.state);
+  hooks_->unloadTutAssets();
+}
+
+std::optional<engine::Vec2> GameEngine::getHangTargetSignForTut() const {
+  for (const auto& t : trees) {
+    if (t->getRemainHangTargets() == 0) continue;
+    if (auto p = t->getFirstTargetSign()) return p;
+  }
+  return std::nullopt;
+}
+
+// --- back key ---------------------------------------------------------------------------------
+
+bool GameEngine::processAndroidBackButton() {
+  if (isShowingTutorial || state == GAME_STATE_LEVEL_UP || state == GAME_STATE_GAMEOVER) return true;
+  if (hooks_->hudIsShowingMenu()) return false;
+  hooks_->pauseGame();
+  return true;
+}
+
+// --- touches ----------------------------------------------------------------------------------
+
+void GameEngine::onProcessTouchDown(double x, double y, int tapCount) {
+  if (state == GAME_STATE_INIT) return;
+  if (isShowingTutorial) {
+    if (isTutorialStarted) {
+      pauseTutorial();
+      continueTutorial();
+    }
+    return;
+  }
+  if (state != GAME_STATE_GIFT_READY) return;
+  if (launchers->isTouchOnLauchers(x, y)) {
+    if (services_.gameAudio) services_.gameAudio->playSpringPullSound();
+    isHoldingDown = true;
+    launchers->progressDrawPath(x, y);
+  } else if (tapCount >= 2) {
+    processTouchesTap();
+  }
+}
+
+void GameEngine::onProcessTouchMove(double x, double y) {
+  if (isShowingTutorial) return;
+  if (state == GAME_STATE_GIFT_READY && isHoldingDown) launchers->progressDrawPath(x, y);
+}
+
+void GameEngine::onProcessTouchUp(double /*x*/, double /*y*/) {
+  if (isShowingTutorial) return;
+  if (state != GAME_STATE_GIFT_READY) return;
+  if (isHoldingDown) {
+    launchers->fireGift();
+    launchers->hidePath();
+    state = GAME_STATE_GIFT_MOVING;
+  }
+  isHoldingDown = false;
+}
+
+// --- launches ---------------------------------------------------------------------------------
+
+void GameEngine::onGiftFired() {
+  if (services_.random.integer(1, 100) > 10) return;
+  const auto delay = static_cast<double>(services_.random.integer(1, 3));
+  flowTimer(delay, [this] { hooks_->createPowerUpArrows(1, adjust(100), adjust(-400), 15); });
+}
+
+void GameEngine::addBonusShootTime(int val, double x, double y) {
+  shootTimes += val;
+  hooks_->updateShootTime(shootTimes);
+  if (!layer) return;
+  // "+n" beside the launches icon, both rising and fading out over 1 s.
+  cv::Framework& fw = services_.framework;
+  auto label = cv::TextLabel::create(fw, "+" + std::to_string(val));
+  label->setFont(kBonusLabelFont);
+  label->setTextSize(adjust(20));
+  label->setSize(adjust(50), adjust(25));
+  label->setAlign("center", "center");
+  label->setColor(0, 0, 0, 1);
+  label->setLoc(x - adjust(40), y);
+  label->fixScale();
+  label->setLayer(layer);
+  auto icon = field_.sprite("trebbler.png", layer);
+  icon->setLoc(x, y);
+  icon->setScale(0.5, 0.5);
+  const double rise = adjust(50);
+  auto anim = cv::Animation::create(fw, {label, icon}, 1.0);
+  std::vector<std::shared_ptr<cv::Animation>> parts;
+  for (const std::shared_ptr<engine::Prop>& target : std::initializer_list<std::shared_ptr<engine::Prop>>{label, icon}) {
+    auto move = cv::Animation::create(fw, target, 1.0, engine::EaseType::Linear);
+    move->moveLoc(0, -rise);
+    auto fade = cv::Animation::create(fw, target, 1.0, engine::EaseType::Linear);
+    fade->fadeOut();
+    parts.push_back(move);
+    parts.push_back(fade);
+  }
+  anim->parallel(parts);
+  anim->play([label, icon](cv::Animation&, cv::PlayContext&) {
+    label->dispose();
+    icon->dispose();
+  });
+}
+
+int GameEngine::getTrajectoryPointNumber() const {
+  if (level <= 3) return 50;
+  if (level <= 20) return 50 - 2 * (level - 3);
+  return 5;
+}
+
+std::optional<int> GameEngine::getItemIdFromXTree() {
+  std::vector<int> proposals;
+  for (const auto& t : trees)
+    if (auto id = t->getHangTargetId()) proposals.push_back(*id);
+  if (proposals.empty()) return std::nullopt;
+  const int value =
+      proposals[static_cast<std::size_t>(services_.random.integer(0, static_cast<std::int64_t>(proposals.size()) - 1))];
+  createHangTargetSigns(value);
+  return value;
+}
+
+void GameEngine::createHangTargetSigns(int value) {
+  for (const auto& t : trees)
+    if (t->getRemainHangTargets() > 0) t->createHangTargetSigns(value);
+}
+
+void GameEngine::deleteHangTargetSigns() {
+  for (const auto& t : trees) t->deleteHangTargetSigns();
+}
+
+void GameEngine::onGiftCollideWithTarget(const std::shared_ptr<GiftRecord>& gift, HangTarget& target,
+                                         double collideX, double collideY) {
+  launchers->stopLoop();
+  if (target.isHaveItem || !target.tree) return;
+  target.tree->visibleHangTarget(target);
+  if (gift->giftId != target.hangTargetValue) return;
+  if (services_.gameAudio) services_.gameAudio->playHitGiftSound();
+  target.tree->collideWithTarget(target, collideX, collideY);
+  fireMissTarget(gift, 1.0 / 60.0);
+  calcScore(1);
+  bigFlashPos = target.body.position();
+}
+
+void GameEngine::onGiftCollideWithItem(const std::shared_ptr<GiftRecord>& /*gift*/, HangItem& item,
+                                       double collideX, double collideY) {
+  launchers->stopLoop();
+  if (item.tree) item.tree->collideWithItem(item, collideX, collideY);
+  calcScore(-1);
+}
+
+void GameEngine::fireMissTarget(const std::shared_ptr<GiftRecord>& gift, double delay) {
+  if (!gift || gift->isLaunchEnded) return;
+  gift->isLaunchEnded = true;
+  deleteHangTargetSigns();
+  launchers->stopLoop();
+  state = GAME_STATE_GIFT_STOP;
+  launchers->deleteGift(gift, [this] {
+    state = GAME_STATE_GIFT_READY;
+    flowTimer(0.1, [this] { checkLevelUp(); });
+  }, delay);
+}
+
+// --- level end --------------------------------------------------------------------------------
+
+void GameEngine::calcScore(int delta) {
+  score += delta;
+  hooks_->updateScoreText(score);
+}
+
+void GameEngine::bonusScoreLevelUp() { calcScore(2 * shootTimes); }
+
+int GameEngine::getTotalHangTargets() const {
+  int n = 0;
+  for (const auto& t : trees) n += t->getTotalHangTargets();
+  return n;
+}
+
+int GameEngine::getRemainHangTargets() const {
+  int n = 0;
+  for (const auto& t : trees) n += t->getRemainHangTargets();
+  return n;
+}
+
+int GameEngine::getFilledHangTargets() const {
+  int n = 0;
+  for (const auto& t : trees) n += t->getFilledHangTargets();
+  return n;
+}
+
+int GameEngine::getRankingStars() const {
+  return getNumberStar(levelData.shootTimes, shootTimes, getFilledHangTargets());
+}
+
+void GameEngine::saveAuditData(int stars, int newScore) {
+  audit.recordLevelResult(level, stars, newScore);
+  (void)services_.gameData.saveAudit(audit);
+}
+
+int GameEngine::leaderboardTotal() const {
+  int total = 0;
+  for (int n = 1; n <= audit.levelCount(); ++n) {
+    const double s = audit.stars(n);
+    if (s <= 0) break;
+    total += static_cast<int>(s);
+  }
+  return total;
+}
+
+LevelEndActions GameEngine::levelEndActions(bool cleared) {
+  LevelEndActions a;
+  a.menuFunc = [this] {
+    hooks_->hudHide();
+    hooks_->hudCreateHUD();
+  };
+  const engine::Vec2 flashAt = cleared ? bigFlashPos : engine::Vec2{0, 0};
+  a.retryFunc = [this, flashAt, cleared] {
+    flowTimer(0.3, [this, flashAt, cleared] {
+      hooks_->createBigFlash(flashAt.x, flashAt.y);
+      if (services_.gameAudio) services_.gameAudio->playLevelUpSound();
+      if (cleared) hooks_->powerUpStopLoop();
+      flowTimer(1.0, [this] { restartLevel(); });
+    });
+  };
+  if (cleared) {
+    a.nextLevelFunc = [this, flashAt] {
+      flowTimer(0.3, [this, flashAt] {
+        hooks_->createBigFlash(flashAt.x, flashAt.y);
+        if (services_.gameAudio) services_.gameAudio->playLevelUpSound();
+        flowTimer(1.0, [this] { levelUp(); });
+      });
+    };
+  }
+  return a;
+}
+
+void GameEngine::checkLevelUp() {
+  if (state == GAME_STATE_LEVEL_UP || state == GAME_STATE_GAMEOVER) return;
+  if (getRemainHangTargets() == 0) {
+    state = GAME_STATE_LEVEL_UP;
+    if (services_.musicManager) services_.musicManager->stop();
+    bonusScoreLevelUp();
+    const int stars = getRankingStars();
+    saveAuditData(stars, score);
+    hooks_->submitScore(leaderboardTotal());
+    LevelClearedRequest request;
+    request.score = score;
+    request.stars = stars;
+    request.isEndGame = level == kLastLevel;
+    request.actions = levelEndActions(true);
+    flowTimer(0.25, [this, request] { (void)hooks_->openLevelClearedDialog(request); });
+    hooks_->showLevelUpAds();
+  } else if (shootTimes <= 0) {
+    gameover();
+  } else {
+    launchers->reloadGift();
+  }
+}
+
+void GameEngine::gameover() {
+  hooks_->powerUpStopLoop();
+  if (services_.musicManager) services_.musicManager->stop();
+  state = GAME_STATE_GAMEOVER;
+  flowTimer(0.5, [this] {
+    if (services_.gameAudio) services_.gameAudio->playGameoverSound();
+  });
+  GameOverRequest request;
+  request.actions = levelEndActions(false);
+  (void)hooks_->openGameOverDialog(request);
+  hooks_->showGameOverAds();
+}
+
+}  // namespace game

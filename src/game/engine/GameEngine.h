@@ -1,0 +1,196 @@
+#pragma once
+// The heart of the game: the physics world with its closed ground box, the play field of the
+// current level (trees, snowmen, cannon), the wind, the launches left, the score, the level and
+// the game state, and the level flow (start, next, replay, back to the title menu). It has no
+// per-frame method: the world steps itself, contacts arrive as callbacks and every delay is a
+// one-shot timer. What it asks of the HUD, dialogs, services, effects and scenery goes through
+// its hooks; the sounds and the music rotation it calls directly.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <optional>
+#include <vector>
+
+#include "cv/core/Framework.h"
+#include "cv/display/Layer.h"
+#include "engine/action/ActionTree.h"
+#include "engine/core/Random.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/atlas/AtlasSets.h"
+#include "game/audio/GameAudio.h"
+#include "game/audio/MusicManager.h"
+#include "game/engine/GameEngineHooks.h"
+#include "game/engine/GameStates.h"
+#include "game/field/BodyFollowers.h"
+#include "game/field/FieldServices.h"
+#include "game/field/Launchers.h"
+#include "game/field/Obstacle.h"
+#include "game/field/Xtree.h"
+#include "game/level/DesignLevel.h"
+#include "game/level/DesignLevelHelper.h"
+#include "vnk/data/Audit.h"
+#include "vnk/data/GameData.h"
+#include "vnk/data/GameState.h"
+#include "vnk/timer/VNKTimer.h"
+
+namespace game {
+
+// What the engine is built over; everything outlives the engine.
+struct GameEngineServices {
+  cv::Framework& framework;
+  const AtlasSets& atlas;
+  const vnk::VNK& profile;
+  vnk::VNKTimer& timer;
+  engine::ActionTree& actions;
+  engine::Random& random;
+  const vnk::GameData& gameData;
+  vnk::GameState& state;
+  GameAudio* gameAudio = nullptr;        // none: silent
+  MusicManager* musicManager = nullptr;  // none: no music
+  std::filesystem::path resourceRoot;    // where init reads the level file when it has no levels
+  const engine::Log* log = nullptr;
+};
+
+// The stars of a clear: launches used (which bonus launches can push below 0) minus targets;
+// at most 1 gives 3 stars, at most 3 gives 2, else 1.
+int getNumberStar(int totalShoot, int remainShoot, int totalHangTargets);
+
+class GameEngine {
+public:
+  // An engine not yet built; init builds it. Levels given here are played instead of the file's.
+  explicit GameEngine(GameEngineServices services, DesignLevelList designLevels = {});
+  ~GameEngine();
+  GameEngine(const GameEngine&) = delete;
+  GameEngine& operator=(const GameEngine&) = delete;
+
+  // Plugs in the screens and services; none restores the silent default. The hooks must outlive
+  // the engine or be replaced before they go.
+  void setHooks(GameEngineHooks* hooks);
+  GameEngineHooks& hooks() const { return *hooks_; }
+
+  // Builds everything over the two layers: progress, level file, physics world, HUD, level 1's
+  // play field. A level file that cannot be read is logged, kept in levelError() and leaves the
+  // play field empty.
+  void init(std::shared_ptr<cv::Layer> layer, std::shared_ptr<cv::Layer> controlLayer);
+  // Why the level file could not be read; empty when it was.
+  const std::string& levelError() const { return levelError_; }
+  // Takes the play field and the world down; harmless when repeated.
+  void destroy();
+
+  // The level flow.
+  void startGame(int level);
+  void levelUp();
+  void restartLevel();
+  void restartGame(bool toMenu);
+  void endGame();
+
+  // The wind.
+  void setWindVelocity(double x, double y);
+  engine::Vec2 getWindForce() const { return {windVelocityX, windVelocityY}; }
+  double getWindAngle() const;
+  double getWindStrength() const;
+
+  // The tutorial.
+  void createTut();
+  void startTutorial();
+  void pauseTutorial();
+  void continueTutorial();
+  void doneTutorial();
+  std::optional<engine::Vec2> getHangTargetSignForTut() const;
+
+  // The back key: true when handled.
+  bool processAndroidBackButton();
+
+  // Touches in game-layer coordinates.
+  void onProcessTouchDown(double x, double y, int tapCount = 1);
+  void onProcessTouchMove(double x, double y);
+  void onProcessTouchUp(double x, double y);
+  void processTouchesTap() {}
+
+  // Called by the cannon and the contacts.
+  void onGiftFired();
+  void addBonusShootTime(int val, double x, double y);
+  int getTrajectoryPointNumber() const;
+  std::optional<int> getItemIdFromXTree();
+  void createHangTargetSigns(int value);
+  void deleteHangTargetSigns();
+  void onGiftCollideWithTarget(const std::shared_ptr<GiftRecord>& gift, HangTarget& hangTarget, double collideX,
+                               double collideY);
+  void onGiftCollideWithItem(const std::shared_ptr<GiftRecord>& gift, HangItem& hangItem, double collideX,
+                             double collideY);
+  // Ends a launch once: a gift whose launch has already ended changes nothing.
+  void fireMissTarget(const std::shared_ptr<GiftRecord>& gift, double delay);
+
+  // The level end.
+  void checkLevelUp();
+  void gameover();
+  void bonusScoreLevelUp();
+  void calcScore(int delta);
+  int getRankingStars() const;
+  void saveAuditData(int stars, int score);
+  // The sum of saved stars from level 1 up to the first level without an entry.
+  int leaderboardTotal() const;
+  int getTotalHangTargets() const;
+  int getRemainHangTargets() const;
+  // The targets filled now (what the stars count).
+  int getFilledHangTargets() const;
+
+  // Fields the other gameplay parts read.
+  std::shared_ptr<cv::Layer> layer;
+  std::shared_ptr<cv::Layer> controlLayer;
+  DesignLevelList designLevels;
+  LevelRecord levelData;
+  GameState state = GAME_STATE_INIT;
+  int level = 1;
+  int score = 0;
+  int shootTimes = 0;
+  double windVelocityX = 0;
+  double windVelocityY = 0;
+  std::shared_ptr<engine::PhysicsWorld> physicsWorld;
+  std::shared_ptr<PhysicsRecord> ground;
+  std::vector<std::unique_ptr<Xtree>> trees;
+  std::vector<std::unique_ptr<Obstacle>> obstacles;
+  std::unique_ptr<Launchers> launchers;
+  bool isHoldingDown = false;
+  bool isShowingTutorial = false;
+  bool isTutorialStarted = false;
+  engine::Vec2 bigFlashPos;
+  vnk::Audit audit;
+
+  const FieldServices& fieldServices() const { return field_; }
+  const vnk::VNK& profile() const { return services_.profile; }
+  double adjust(double v) const { return field_.adjust(v); }
+  GameAudio* gameAudio() const { return services_.gameAudio; }
+  // The level-flow timers pending now (retry/next delays, state change, level-end check).
+  std::size_t pendingFlowTimers() const;
+
+private:
+  void createPhysicsBoard();
+  void createGameWorld();
+  void loadCurrentDataDesignLevel();
+  void createTrees();
+  void deleteTrees();
+  void createObstacles();
+  void deleteObstacles();
+  void rebuildPlayField(bool treesFirst);
+  void resetWind();
+  void reloadCannon();
+  void setStateLater(GameState next);
+  // A level-flow timer: cancelled by endGame and by every restart.
+  void flowTimer(double seconds, std::function<void()> callback);
+  void cancelFlowTimers();
+  LevelEndActions levelEndActions(bool cleared);
+
+  GameEngineServices services_;
+  GameEngineHooks defaultHooks_;
+  GameEngineHooks* hooks_ = &defaultHooks_;
+  BodyFollowers followers_;
+  FieldServices field_;
+  DesignLevelHelper levelHelper_;
+  std::vector<vnk::TimerHandle> flowTimers_;
+  vnk::TimerHandle tutorialTimer_;
+  bool built_ = false;
+  std::string levelError_;
+};
+
+}  // namespace game

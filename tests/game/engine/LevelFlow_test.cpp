@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+#include "GameWorld.h"
+
+namespace gametest {
+namespace {
+
+using namespace game;
+
+// Three levels told apart by launches, wind and colours.
+std::vector<std::string> threeLevels() {
+  return {levelJson({{5, 100, 0}, {5, 150, 50}}, 5, 1, 0), levelJson({{2, 100, 0}, {3, 150, 50}}, 7, -2, 0.5),
+          levelJson({{6, 120, 20}}, 4, 0, -1)};
+}
+
+struct FlowCase {
+  const char* name;
+  std::function<void(GameWorld&)> run;  // from level 2 in play with score 3 and a launch in flight state
+  int score, level, launches;
+  GameState stateAtOnce, stateLater;
+  double windX, windY;
+  std::set<int> colours;  // the loaded colour is one of these
+};
+
+class LevelFlow : public ::testing::TestWithParam<FlowCase> {};
+
+TEST_P(LevelFlow, Table) {
+  const FlowCase& c = GetParam();
+  GameWorld w(threeLevels());
+  w.play(2);
+  w.engine->score = 3;
+  w.engine->state = GAME_STATE_GIFT_MOVING;
+  c.run(w);
+  EXPECT_EQ(w.engine->score, c.score);
+  EXPECT_EQ(w.engine->level, c.level);
+  EXPECT_EQ(w.engine->shootTimes, c.launches);
+  EXPECT_EQ(w.engine->state, c.stateAtOnce);
+  EXPECT_EQ(w.engine->getWindForce(), (engine::Vec2{c.windX, c.windY}));
+  EXPECT_TRUE(c.colours.count(w.engine->launchers->giftId)) << "loaded " << w.engine->launchers->giftId;
+  w.step(29);
+  EXPECT_EQ(w.engine->state, c.stateAtOnce) << "the state holds until 0.5 s";
+  w.step(1);
+  EXPECT_EQ(w.engine->state, c.stateLater);
+  EXPECT_EQ(w.engine->pendingFlowTimers(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flow, LevelFlow,
+    ::testing::Values(
+        FlowCase{"NewGameAtLevelThree", [](GameWorld& w) { w.engine->startGame(2); w.engine->levelUp(); }, 0, 3, 4,
+                 GAME_STATE_GIFT_READY, GAME_STATE_GIFT_READY, 0, -1, {6}},
+        FlowCase{"LevelUp", [](GameWorld& w) { w.engine->levelUp(); }, 0, 3, 4, GAME_STATE_GIFT_MOVING,
+                 GAME_STATE_GIFT_READY, 0, -1, {6}},
+        FlowCase{"RestartLevel", [](GameWorld& w) { w.engine->restartLevel(); }, 0, 2, 7, GAME_STATE_GIFT_MOVING,
+                 GAME_STATE_GIFT_READY, -2, 0.5, {2, 3}},
+        FlowCase{"RestartGame", [](GameWorld& w) { w.engine->restartGame(false); }, 0, 1, 5, GAME_STATE_GIFT_MOVING,
+                 GAME_STATE_GIFT_READY, 1, 0, {5}},
+        FlowCase{"EndGame", [](GameWorld& w) { w.engine->endGame(); }, 0, 1, 5, GAME_STATE_GIFT_MOVING,
+                 GAME_STATE_INIT, 1, 0, {5}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LevelFlowTest, StartingALevelShowsItAndAcceptsAimingAtOnce) {
+  GameWorld w(threeLevels());
+  EXPECT_EQ(w.engine->state, GAME_STATE_INIT);
+  w.engine->startGame(1);
+  w.engine->levelUp();
+  EXPECT_EQ(w.engine->state, GAME_STATE_GIFT_READY);
+  EXPECT_EQ(w.hooks.lastLevel, 2);
+  EXPECT_EQ(w.hooks.lastShootTime, 7);
+  EXPECT_EQ(w.hooks.count("show"), 1);
+}
+
+TEST(LevelFlowTest, ALevelPastTheEndReplaysTheLast) {
+  GameWorld w(threeLevels());
+  w.play(9);
+  EXPECT_EQ(w.engine->level, 9);
+  EXPECT_EQ(w.engine->shootTimes, 4);
+  EXPECT_EQ(w.engine->launchers->giftId, 6);
+}
+
+TEST(LevelFlowTest, TouchesOnTheTitleMenuAreIgnored) {
+  GameWorld w(threeLevels());
+  w.shoot();
+  EXPECT_FALSE(w.engine->isHoldingDown);
+  EXPECT_EQ(w.engine->state, GAME_STATE_INIT);
+}
+
+TEST(LevelFlowTest, GoingBackToTheMenuDuringFlightRemovesTheGiftAndCancelsTheLevel) {
+  GameWorld w(threeLevels());
+  w.play(2);
+  w.shoot();
+  ASSERT_LE(w.untilLaunched(), 4);
+  auto gift = w.engine->launchers->gift();
+  w.engine->endGame();
+  EXPECT_FALSE(gift->body.isValid());
+  EXPECT_FALSE(w.engine->launchers->isLooping());
+  w.seconds(3);
+  EXPECT_EQ(w.engine->state, GAME_STATE_INIT);
+  EXPECT_EQ(w.engine->shootTimes, 5);
+}
+
+}  // namespace
+}  // namespace gametest
+
+namespace gametest {
+namespace {
+
+TEST(LevelFileTest, InitReadsTheGamesLevelFileOrNamesWhatIsWrong) {
+  GameWorld built({});
+  EXPECT_TRUE(built.engine->levelError().empty()) << built.engine->levelError();
+  EXPECT_EQ(built.engine->designLevels.size(), 50u);
+  EXPECT_FALSE(built.engine->trees.empty());
+
+  testenv::TempDir empty;
+  GameWorld missing({}, 1024, 768, empty.path());
+  EXPECT_NE(missing.engine->levelError().find("design-levels.json"), std::string::npos) << missing.engine->levelError();
+  EXPECT_TRUE(missing.engine->trees.empty());
+  missing.play(1);  // an empty field does not break the level flow
+  EXPECT_EQ(missing.engine->state, game::GAME_STATE_GIFT_READY);
+}
+
+}  // namespace
+}  // namespace gametest

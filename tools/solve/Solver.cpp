@@ -1,0 +1,338 @@
+#include "Solver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <set>
+#include <sstream>
+
+#include "cv/core/Framework.h"
+#include "cv/display/Layer.h"
+#include "cv/display/SpriteSheet.h"
+#include "engine/action/ActionTree.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "game/atlas/AtlasSets.h"
+#include "game/engine/GameEngine.h"
+#include "game/field/CannonPlacement.h"
+#include "game/level/DesignLevelHelper.h"
+#include "levelcheck/LevelChecker.h"
+#include "vnk/data/GameData.h"
+#include "vnk/timer/VNKTimer.h"
+
+namespace solve {
+
+namespace {
+
+constexpr double kStep = 1.0 / 60.0;
+// The finger stays this far inside the 1024x768 view.
+constexpr double kFingerMargin = 4;
+
+vnk::VNK profile1024() {
+  vnk::DeviceEnvironment env;
+  env.osBrand = "iOS";
+  env.horizontalResolution = 1024;
+  env.verticalResolution = 768;
+  return vnk::VNK::compute(env, std::nullopt, false);
+}
+
+// Keeps the stars the level-cleared request carries.
+struct SolverHooks : game::GameEngineHooks {
+  int stars = 0;
+  bool openLevelClearedDialog(const game::LevelClearedRequest& r) override {
+    stars = r.stars;
+    return true;
+  }
+};
+
+// What the field holds after a sequence of shots.
+struct Probe {
+  game::GameState state = game::GAME_STATE_INIT;
+  int loaded = 0;       // the colour loaded for the next shot
+  int filled = 0;
+  int score = 0;
+  int shootTimes = 0;
+  int stars = 0;
+  std::vector<int> openColours;
+  std::vector<std::pair<int, int>> openRefs;       // tree and gift index of each open target
+};
+
+std::string readText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool inView(Release r) {
+  const double x = game::cannon::kBarrelX + r.x, y = game::cannon::kBarrelY + r.y;
+  return x > -512 + kFingerMargin && x < 512 - kFingerMargin && y > -384 + kFingerMargin && y < 384 - kFingerMargin;
+}
+
+}  // namespace
+
+double LevelSolution::hardestTolerance() const {
+  if (shots.empty()) return 0;
+  double t = shots.front().tolerance;
+  for (const ShotResult& s : shots) t = std::min(t, s.tolerance);
+  return t;
+}
+
+struct Solver::World {
+  World(std::filesystem::path root, const std::filesystem::path& levelFile) : resourceRoot(std::move(root)), vnk(profile1024()), random(1), timer(actions) {
+    log.setSink([](std::string_view) {});
+    dataDir = std::filesystem::temp_directory_path() /
+              ("bw-solve-" + std::to_string(std::random_device{}()) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    std::filesystem::create_directories(dataDir);
+    gameData = std::make_unique<vnk::GameData>(dataDir, log);
+    state.setIsShowedTutorial(true);
+    framework = std::make_unique<cv::Framework>(actions, vnk, random, nullptr, &log, resourceRoot);
+    cv::ApplicationConfig config;
+    config.screenWidth = 1024;
+    config.screenHeight = 768;
+    config.viewWidth = 768;
+    framework->application.start(config);
+    atlas = std::make_unique<game::AtlasSets>(*framework, &log);
+    if (!atlas->loadGameAssets()) error = "the game atlas cannot be loaded from " + resourceRoot.string();
+    // The effect sheets' textures stay cached only while something holds them; holding one of
+    // each keeps every probe from decoding them again.
+    heldEffects = {atlas->createCannonExplosionAnim(), atlas->createGiftImpactAnim()};
+    game::LevelLoadResult read =
+        levelFile.empty() ? game::DesignLevelHelper::getJSONData(resourceRoot)
+                          : game::DesignLevelHelper::parse(readText(levelFile), levelFile.string());
+    if (read) {
+      levels = *read.levels;
+    } else if (error.empty()) {
+      error = read.error;
+    }
+  }
+  ~World() {
+    actions.restore(nullptr);
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
+  }
+
+  void step(int n = 1) {
+    for (int i = 0; i < n; ++i) actions.step(kStep);
+  }
+
+  // Plays the shots from a fresh engine and reports the field afterwards.
+  Probe play(int level, const std::vector<Release>& shots, std::uint64_t seed) {
+    engine::Random rnd(seed);
+    SolverHooks hooks;
+    Probe p;
+    {
+      game::GameEngine e(game::GameEngineServices{*framework, *atlas, vnk, timer, actions, rnd, *gameData, state,
+                                                  nullptr, nullptr, resourceRoot, &log},
+                         levels);
+      e.setHooks(&hooks);
+      e.init(cv::Layer::create(*framework), cv::Layer::create(*framework));
+      e.startGame(level - 1);
+      e.levelUp();
+      step(30);
+      const engine::Vec2 b = e.launchers->getCannonBarPos();
+      for (const Release& r : shots) {
+        if (e.state != game::GAME_STATE_GIFT_READY) break;
+        const auto before = e.launchers->gift();
+        e.onProcessTouchDown(b.x, b.y);
+        e.onProcessTouchMove(b.x + r.x, b.y + r.y);
+        e.onProcessTouchUp(b.x + r.x, b.y + r.y);
+        for (int i = 0; i < 600; ++i) {
+          step();
+          if (e.state == game::GAME_STATE_LEVEL_UP || e.state == game::GAME_STATE_GAMEOVER) break;
+          const auto g = e.launchers->gift();
+          if (g && g != before && g->isLaunchEnded && e.state == game::GAME_STATE_GIFT_READY &&
+              e.launchers->spriteGift()->getVisible())
+            break;
+        }
+      }
+      if (e.state == game::GAME_STATE_LEVEL_UP) step(20);  // the level-cleared request is due 0.25 s later
+      p.state = e.state;
+      p.loaded = e.launchers->giftId;
+      p.filled = e.getFilledHangTargets();
+      p.score = e.score;
+      p.shootTimes = e.shootTimes;
+      for (std::size_t t = 0; t < e.trees.size(); ++t) {
+        const auto& targets = e.trees[t]->targetList;
+        for (std::size_t g = 0; g < targets.size(); ++g) {
+          if (targets[g]->isHaveItem) continue;
+          p.openColours.push_back(targets[g]->hangTargetValue);
+          p.openRefs.emplace_back(static_cast<int>(t), static_cast<int>(g));
+        }
+      }
+      e.destroy();
+    }
+    step();  // lets what the engine stopped drop out of the action tree
+    p.stars = hooks.stars;
+    return p;
+  }
+
+  std::filesystem::path resourceRoot;
+  engine::ActionTree actions;
+  vnk::VNK vnk;
+  engine::Random random;
+  engine::Log log;
+  vnk::VNKTimer timer;
+  std::filesystem::path dataDir;
+  std::unique_ptr<vnk::GameData> gameData;
+  vnk::GameState state;
+  std::unique_ptr<cv::Framework> framework;
+  std::unique_ptr<game::AtlasSets> atlas;
+  std::vector<std::shared_ptr<cv::SpriteSheet>> heldEffects;
+  game::DesignLevelList levels;
+  std::string error;
+};
+
+Solver::Solver(std::filesystem::path resourceRoot, SolveOptions options)
+    : world_(std::make_unique<World>(std::move(resourceRoot), options.levelFile)), options_(options) {}
+
+Solver::~Solver() = default;
+
+int Solver::levelCount() const { return world_->error.empty() ? static_cast<int>(world_->levels.size()) : 0; }
+
+const std::string& Solver::error() const { return world_->error; }
+
+LevelSolution Solver::solve(int level) {
+  LevelSolution out;
+  out.level = level;
+  if (!world_->error.empty()) {
+    out.error = world_->error;
+    return out;
+  }
+  const int count = static_cast<int>(world_->levels.size());
+  const game::DesignLevel& design = world_->levels[static_cast<std::size_t>(std::clamp(level, 1, count) - 1)];
+  out.launchesAllowed = design.shootTimes;
+
+  // The flight model's hits per target, a first filter over the release grid.
+  const game::FlightModel model;
+  std::vector<std::vector<std::vector<Release>>> hits(design.trees.size());
+  for (std::size_t t = 0; t < design.trees.size(); ++t) hits[t].resize(design.trees[t].gifts.size());
+  const double reach = std::sqrt(2 * game::cannon::kMaxPower);
+  for (double fy = 0; fy <= reach; fy += options_.gridStep) {
+    for (double fx = 0; fx >= -reach; fx -= options_.gridStep) {
+      if (fx * fx + fy * fy > reach * reach) break;
+      const Release r{fx, fy};
+      if (!inView(r)) continue;
+      for (const game::TargetRef& ref : model.fly(design, game::Shot{fx, fy}, true).reached)
+        hits[static_cast<std::size_t>(ref.tree)][static_cast<std::size_t>(ref.gift)].push_back(r);
+    }
+  }
+  // Each target's hits, the deepest inside its region first: a sample's depth is how many grid
+  // steps the square round it reaches with every sample of it still a hit in the model.
+  for (auto& tree : hits) {
+    for (auto& list : tree) {
+      std::set<std::pair<long, long>> cells;
+      const auto cell = [this](Release r) {
+        return std::make_pair(std::lround(r.x / options_.gridStep), std::lround(r.y / options_.gridStep));
+      };
+      for (const Release& r : list) cells.insert(cell(r));
+      const auto depth = [&](Release r) {
+        const auto [cx, cy] = cell(r);
+        int k = 0;
+        for (; k < 12; ++k) {
+          const long n = k + 1;
+          bool all = true;
+          for (long i = -n; i <= n && all; ++i)
+            for (long j = -n; j <= n && all; ++j)
+              if (std::max(std::labs(i), std::labs(j)) == n && !cells.count({cx + i, cy + j})) all = false;
+          if (!all) break;
+        }
+        return k;
+      };
+      std::vector<std::pair<int, Release>> ranked;
+      for (const Release& r : list) ranked.emplace_back(depth(r), r);
+      std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+      for (std::size_t i = 0; i < list.size(); ++i) list[i] = ranked[i].second;
+    }
+  }
+
+  std::vector<Release> chosen;
+  Probe base = world_->play(level, chosen, options_.seed);
+  while (base.state == game::GAME_STATE_GIFT_READY && static_cast<int>(chosen.size()) < 4 * design.shootTimes) {
+    const auto fills = [&](Release r) {
+      if (!inView(r)) return false;
+      std::vector<Release> tryShots = chosen;
+      tryShots.push_back(r);
+      const Probe p = world_->play(level, tryShots, options_.seed);
+      if (std::getenv("BW_SOLVE_TRACE"))
+        std::fprintf(stderr, "  try (%.1f, %.1f): filled %d score %d state %d\n", r.x, r.y, p.filled, p.score, p.state);
+      return p.filled > base.filled && p.score > base.score;
+    };
+    // The open targets of the loaded colour, the widest first.
+    std::vector<std::pair<int, int>> targets;
+    for (std::size_t i = 0; i < base.openRefs.size(); ++i)
+      if (base.openColours[i] == base.loaded) targets.push_back(base.openRefs[i]);
+    std::sort(targets.begin(), targets.end(), [&](const auto& a, const auto& b) {
+      return hits[static_cast<std::size_t>(a.first)][static_cast<std::size_t>(a.second)].size() >
+             hits[static_cast<std::size_t>(b.first)][static_cast<std::size_t>(b.second)].size();
+    });
+    // The tolerance of a release that fills: grow the square round it one design unit a side
+    // at a time while every point of its rim still fills.
+    const auto tolerance = [&](Release r) {
+      int ring = 0;
+      for (int k = 1; k <= options_.toleranceRings; ++k) {
+        bool all = true;
+        for (int i = -k; i <= k && all; ++i) {
+          for (int j = -k; j <= k && all; ++j) {
+            if (std::max(std::abs(i), std::abs(j)) != k) continue;
+            if (!fills({r.x + i, r.y + j})) all = false;
+          }
+        }
+        if (!all) break;
+        ring = k;
+      }
+      return ring;
+    };
+    std::optional<Release> pick;
+    int ring = -1;
+    for (const auto& [t, g] : targets) {
+      const auto& list = hits[static_cast<std::size_t>(t)][static_cast<std::size_t>(g)];
+      int tried = 0;
+      for (std::size_t i = 0; i < list.size() && tried < options_.candidatesPerTarget; ++i, ++tried) {
+        if (!fills(list[i])) continue;
+        const int k = tolerance(list[i]);
+        if (k > ring) {
+          ring = k;
+          pick = list[i];
+        }
+        if (ring >= options_.toleranceRings) break;
+      }
+      if (ring >= options_.toleranceRings) break;
+    }
+    if (!pick) {
+      out.error = "no release fills an open target of colour " + std::to_string(base.loaded) + " at shot " +
+                  std::to_string(chosen.size() + 1);
+      break;
+    }
+    if (std::getenv("BW_SOLVE_TRACE"))
+      std::fprintf(stderr, "level %d shot %zu colour %d release (%.1f, %.1f) ring %d\n", level, chosen.size() + 1,
+                   base.loaded, pick->x, pick->y, ring);
+    chosen.push_back(*pick);
+    out.shots.push_back({base.loaded, *pick, 2.0 * ring});
+    base = world_->play(level, chosen, options_.seed);
+  }
+  out.launchesUsed = design.shootTimes - base.shootTimes;
+  out.cleared = base.state == game::GAME_STATE_LEVEL_UP;
+  out.stars = base.stars;
+  if (!out.cleared && out.error.empty()) {
+    out.error = base.state == game::GAME_STATE_GAMEOVER ? "the launches ran out" : "the level did not end";
+  }
+  return out;
+}
+
+std::string describe(const LevelSolution& s) {
+  std::ostringstream o;
+  o << "level " << s.level << ": ";
+  if (!s.cleared) {
+    o << "NOT CLEARED (" << s.error << ") after " << s.shots.size() << " shots";
+    return o.str();
+  }
+  o << "cleared with " << s.launchesUsed << " of " << s.launchesAllowed << " launches, " << s.stars
+    << " stars, hardest shot tolerates " << s.hardestTolerance() << "x" << s.hardestTolerance() << " units";
+  return o.str();
+}
+
+}  // namespace solve

@@ -1,0 +1,75 @@
+#pragma once
+// A headless player that proves a level can be cleared: it plays the level in the real game
+// engine over the real physics world, through the real touch path (down on the barrel, a move,
+// up), shot by shot. Candidate release points come from the level checker's flight model; each
+// is tried in the real engine by replaying the shots chosen so far from a fresh engine with the
+// same seed, so every try sees exactly the field the player would.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Types.h"
+#include "game/level/DesignLevel.h"
+
+namespace solve {
+
+// A release point as an offset from the barrel, in design units (left of and below: x <= 0, y >= 0).
+using Release = engine::Vec2;
+
+// One shot of a solution.
+struct ShotResult {
+  int colour = 0;      // the colour the cannon had loaded
+  Release release;     // where the finger let go
+  double tolerance = 0;  // side of the largest square of release points round it that all fill a target
+};
+
+// The verdict on one level.
+struct LevelSolution {
+  int level = 0;
+  bool cleared = false;
+  int launchesAllowed = 0;
+  int launchesUsed = 0;
+  int stars = 0;
+  std::vector<ShotResult> shots;
+  std::string error;  // why it could not be cleared
+
+  // The tolerance of the hardest shot (0 when there is none).
+  double hardestTolerance() const;
+};
+
+struct SolveOptions {
+  double gridStep = 2;          // spacing of the flight model's candidate grid
+  int candidatesPerTarget = 6;  // real-engine tries per target before the next target
+  int toleranceRings = 5;       // measure squares up to 2 x this many design units
+  std::uint64_t seed = 20261231;
+  // A level file to play instead of the one under the resources (such as the level source).
+  std::filesystem::path levelFile;
+};
+
+class Solver {
+public:
+  // A solver over the resources (atlases and level file) under the root.
+  explicit Solver(std::filesystem::path resourceRoot, SolveOptions options = {});
+  ~Solver();
+  Solver(const Solver&) = delete;
+  Solver& operator=(const Solver&) = delete;
+
+  // The number of levels of the level file; 0 with error() set when it cannot be read.
+  int levelCount() const;
+  const std::string& error() const;
+
+  // Plays level n (from 1) through.
+  LevelSolution solve(int level);
+
+private:
+  struct World;
+  std::unique_ptr<World> world_;
+  SolveOptions options_;
+};
+
+// One line of the report for a level.
+std::string describe(const LevelSolution& solution);
+
+}  // namespace solve

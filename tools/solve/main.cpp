@@ -1,0 +1,108 @@
+// solve: proves the levels can be cleared in the real game engine. With no level it solves every
+// level of the level file, each in a child process of its own, a few at a time, prints one line
+// per level and a summary, and exits non-zero naming every level it could not clear.
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Solver.h"
+
+namespace {
+
+struct ChildResult {
+  std::string line;
+  bool cleared = false;
+};
+
+// Runs `solve --level n` as a child and keeps its report line.
+ChildResult runChild(const std::string& self, const std::string& resources, int level, int candidates, const std::string& extra) {
+  const std::string command = "'" + self + "' --resources '" + resources + "' --level " + std::to_string(level) +
+                              " --candidates " + std::to_string(candidates) + extra + " 2>&1";
+  ChildResult r;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) {
+    r.line = "level " + std::to_string(level) + ": NOT CLEARED (the solver could not be started)";
+    return r;
+  }
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, pipe)) r.line += buffer;
+  const int status = pclose(pipe);
+  while (!r.line.empty() && (r.line.back() == '\n' || r.line.back() == '\r')) r.line.pop_back();
+  r.cleared = status == 0;
+  if (r.line.empty()) r.line = "level " + std::to_string(level) + ": NOT CLEARED (no report)";
+  return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Plays every level through in the real game engine and reports how fair each shot is."};
+  int level = 0;
+  int jobs = 6;
+  std::string resources = BW_DEFAULT_RESOURCES;
+  app.add_option("--level", level, "solve only this level (from 1)")->check(CLI::Range(1, 1000));
+  app.add_option("--jobs,-j", jobs, "levels solved at the same time")->check(CLI::Range(1, 64));
+  app.add_option("--resources", resources, "the built resources (atlases and level file)");
+  solve::SolveOptions options;
+  app.add_option("--candidates", options.candidatesPerTarget, "release points tried per target in the real engine")
+      ->check(CLI::Range(1, 1000));
+  std::string levelFile;
+  app.add_option("--levels", levelFile, "a level file to play instead of the built one")->check(CLI::ExistingFile);
+  CLI11_PARSE(app, argc, argv);
+  options.levelFile = levelFile;
+
+  if (level > 0) {
+    solve::Solver solver(resources, options);
+    if (!solver.error().empty()) {
+      std::cout << "level " << level << ": NOT CLEARED (" << solver.error() << ")\n";
+      return 1;
+    }
+    const solve::LevelSolution s = solver.solve(level);
+    std::cout << solve::describe(s) << "\n";
+    return s.cleared ? 0 : 1;
+  }
+
+  int count = 0;
+  {
+    solve::Solver probe(resources, options);
+    count = probe.levelCount();
+    if (count == 0) {
+      std::cerr << "solve: " << probe.error() << "\n";
+      return 2;
+    }
+  }
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  const std::string childLevels = levelFile.empty() ? std::string() : " --levels '" + levelFile + "'";
+  std::vector<ChildResult> results(static_cast<std::size_t>(count));
+  std::atomic<int> next{1};
+  std::vector<std::thread> workers;
+  for (int j = 0; j < std::min(jobs, count); ++j) {
+    workers.emplace_back([&] {
+      for (int n = next++; n <= count; n = next++) results[static_cast<std::size_t>(n - 1)] = runChild(self, resources, n, options.candidatesPerTarget, childLevels);
+    });
+  }
+  for (auto& w : workers) w.join();
+
+  std::vector<int> failed;
+  for (int n = 1; n <= count; ++n) {
+    const ChildResult& r = results[static_cast<std::size_t>(n - 1)];
+    std::cout << r.line << "\n";
+    if (!r.cleared) failed.push_back(n);
+  }
+  if (failed.empty()) {
+    std::cout << "solve: all " << count << " levels cleared\n";
+    return 0;
+  }
+  std::cout << "solve: " << failed.size() << " of " << count << " levels not cleared:";
+  for (int n : failed) std::cout << " " << n;
+  std::cout << "\n";
+  return 1;
+}
