@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "BatchOnlyRenderer.h"
 #include "RatioReporter.h"
 #include "cv/core/Framework.h"
 #include "cv/display/Layer.h"
@@ -133,32 +134,6 @@ std::unique_ptr<Level> busiestLevel(benchmark::State& state) {
   return level;
 }
 
-// A back end that batches as the SDL one does and hands nothing to a GPU: the CPU side alone.
-class BatchOnlyRenderer : public engine::Renderer {
-public:
-  int width() const override { return kWidth; }
-  int height() const override { return kHeight; }
-  void beginFrame(engine::Color) override { batch.clear(); }
-  void drawTriangles(const engine::TriangleDraw& draw, std::span<const engine::LocalVertex> vertices,
-                     std::span<const int> indices) override {
-    join(draw).append(draw, vertices, indices);
-  }
-  void drawQuad(const engine::TriangleDraw& draw, const std::array<engine::Vec2, 4>& pos,
-                const std::array<engine::Vec2, 4>& uv, engine::Color tint) override {
-    join(draw).appendQuad(draw, pos, uv, tint);
-  }
-  void endFrame() override {}
-  engine::TriangleBatch& join(const engine::TriangleDraw& draw) {
-    if (!batch.joins(draw)) {
-      ++batches;
-      batch.start(draw);
-    }
-    return batch;
-  }
-  engine::TriangleBatch batch;
-  int batches = 0;
-};
-
 // The frame's draw list as the SDL back end batches it: runs of one texture, blend and clip.
 struct Batch {
   std::shared_ptr<engine::Texture> texture;
@@ -225,7 +200,7 @@ std::unique_ptr<engine::Window> offscreenWindow(benchmark::State& state) {
 void LevelWalk(benchmark::State& state) {
   auto level = busiestLevel(state);
   if (!level) return;
-  BatchOnlyRenderer renderer;
+  bench::BatchOnlyRenderer renderer(kWidth, kHeight);
   for (auto _ : state) {
     level->render(renderer);
     benchmark::DoNotOptimize(renderer.batch.vertices().data());
