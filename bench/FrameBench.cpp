@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BatchOnlyRenderer.h"
+#include "KeepGlDriver.h"
 #include "RatioReporter.h"
 #include "engine/action/ActionTree.h"
 #include "engine/action/Tween.h"
@@ -174,4 +175,4 @@ BENCHMARK(ActionTreeStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BW_BENCHMARK_MAIN();
+BW_BENCHMARK_MAIN_WITH(bench::keepGlDriver);

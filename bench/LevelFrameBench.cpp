@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "BatchOnlyRenderer.h"
+#include "KeepGlDriver.h"
 #include "RatioReporter.h"
 #include "cv/core/Framework.h"
 #include "cv/display/Layer.h"
@@ -273,4 +274,4 @@ BENCHMARK(LevelFrame_Floor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BW_BENCHMARK_MAIN();
+BW_BENCHMARK_MAIN_WITH(bench::keepGlDriver);
