@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "BatchOnlyRenderer.h"
+#include "KeepGlDriver.h"
 #include "RatioReporter.h"
 #include "engine/action/ActionTree.h"
 #include "engine/action/Tween.h"
@@ -49,26 +51,6 @@ std::shared_ptr<Layer> busyLayer(int n, const std::shared_ptr<Texture>& texture)
   return layer;
 }
 
-// A back end that batches as the SDL one does and hands nothing to a GPU: the CPU side alone.
-class BatchOnlyRenderer : public Renderer {
-public:
-  int width() const override { return kWidth; }
-  int height() const override { return kHeight; }
-  void beginFrame(Color) override { batch.clear(); }
-  void drawTriangles(const TriangleDraw& draw, std::span<const LocalVertex> vertices,
-                     std::span<const int> indices) override {
-    if (!batch.joins(draw)) batch.start(draw);
-    batch.append(draw, vertices, indices);
-  }
-  void drawQuad(const TriangleDraw& draw, const std::array<Vec2, 4>& pos, const std::array<Vec2, 4>& uv,
-                Color tint) override {
-    if (!batch.joins(draw)) batch.start(draw);
-    batch.appendQuad(draw, pos, uv, tint);
-  }
-  void endFrame() override {}
-  TriangleBatch batch;
-};
-
 // What a frame has to compute at least: each sprite's transform and colour, as they stand still.
 struct Sprite {
   Affine2 toPixels;
@@ -103,7 +85,7 @@ void writeQuads(const std::vector<Sprite>& sprites, std::vector<TriangleBatch::G
 
 void SceneGraphWalk(benchmark::State& state) {
   auto layer = busyLayer(static_cast<int>(state.range(0)), atlasLikeTexture());
-  BatchOnlyRenderer renderer;
+  bench::BatchOnlyRenderer renderer(kWidth, kHeight);
   for (auto _ : state) {
     renderer.beginFrame(Color(0, 0, 0, 1));
     layer->render(renderer);
@@ -193,4 +175,4 @@ BENCHMARK(ActionTreeStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BW_BENCHMARK_MAIN();
+BW_BENCHMARK_MAIN_WITH(bench::keepGlDriver);

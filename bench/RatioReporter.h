@@ -77,13 +77,16 @@ private:
 
 }  // namespace bench
 
-// The main of a benchmark program: runs what the command line selects and prints the ratios.
-#define BW_BENCHMARK_MAIN()                                        \
-  int main(int argc, char** argv) {                                \
-    benchmark::Initialize(&argc, argv);                            \
+// The main of a benchmark program: runs what the command line selects and prints the ratios;
+// fails when a benchmark stopped with an error. BW_BENCHMARK_MAIN_WITH(setup) runs setup() first.
+#define BW_BENCHMARK_MAIN_WITH(setup)                                 \
+  int main(int argc, char** argv) {                                   \
+    setup();                                                          \
+    benchmark::Initialize(&argc, argv);                               \
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1; \
-    bench::RatioReporter reporter;                                 \
-    benchmark::RunSpecifiedBenchmarks(&reporter);                  \
-    benchmark::Shutdown();                                         \
-    return reporter.failed() ? 1 : 0;                              \
+    bench::RatioReporter reporter;                                    \
+    benchmark::RunSpecifiedBenchmarks(&reporter);                     \
+    benchmark::Shutdown();                                            \
+    return reporter.failed() ? 1 : 0;                                 \
   }
+#define BW_BENCHMARK_MAIN() BW_BENCHMARK_MAIN_WITH([] {})

@@ -52,12 +52,14 @@ const Affine2& Prop::localTransform() const {
 }
 
 Affine2 Prop::worldTransform() const {
+  if (parent_.expired()) return localTransform();  // the common case: no chain to walk
   Affine2 m = localTransform();
   for (auto p = parent_.lock(); p; p = p->parent_.lock()) m = p->localTransform() * m;
   return m;
 }
 
 Color Prop::worldColor() const {
+  if (parent_.expired()) return color_;
   Color c = color_;
   for (auto p = parent_.lock(); p; p = p->parent_.lock()) c = c * p->color_;
   return c;

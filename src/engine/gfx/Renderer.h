@@ -52,17 +52,21 @@ struct TriangleDraw {
   const Affine2* toPixels;       // local to target pixels; none when positions already are pixels
 };
 
+// The colour clamped to 0..1 and premultiplied by its alpha.
+inline Color premultipliedUnit(Color c) {
+  auto unit = [](float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); };
+  const float a = unit(c.a);
+  return {unit(c.r) * a, unit(c.g) * a, unit(c.b) * a, a};
+}
+
 // The target-pixel vertex of a local one under the draw: position transformed, colour multiplied
 // by the draw colour, clamped to 0..1 and premultiplied.
 inline Vertex pixelVertex(const LocalVertex& lv, const TriangleDraw& draw) {
   const Vec2 p = draw.toPixels ? draw.toPixels->apply(lv.pos) : lv.pos;
-  const Color m = lv.color * draw.color;
-  auto unit = [](float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); };
-  const float a = unit(m.a);
   Vertex out;
   out.x = static_cast<float>(p.x);
   out.y = static_cast<float>(p.y);
-  out.color = {unit(m.r) * a, unit(m.g) * a, unit(m.b) * a, a};
+  out.color = premultipliedUnit(lv.color * draw.color);
   out.u = static_cast<float>(lv.uv.x);
   out.v = static_cast<float>(lv.uv.y);
   return out;

@@ -66,12 +66,12 @@ void TriangleBatch::appendQuad(const TriangleDraw& draw, const std::array<Vec2, 
   idx[4] = base + 2;
   idx[5] = base + 3;
   // One colour for the four corners: converted once.
-  const Vertex first = pixelVertex({pos[0], uv[0], tint}, draw);
-  const std::uint8_t r = toByte(first.color.r), g = toByte(first.color.g), b = toByte(first.color.b),
-                     a = toByte(first.color.a);
+  const Color c = premultipliedUnit(tint * draw.color);
+  const std::uint8_t r = toByte(c.r), g = toByte(c.g), b = toByte(c.b), a = toByte(c.a);
   GpuVertex* v = growVertices(4);
+  const Affine2 m = draw.toPixels ? *draw.toPixels : Affine2::identity();
   for (int k = 0; k < 4; ++k) {
-    const Vec2 p = draw.toPixels ? draw.toPixels->apply(pos[k]) : pos[k];
+    const Vec2 p = m.apply(pos[k]);
     v[k] = {static_cast<float>(p.x), static_cast<float>(p.y), r, g, b, a, static_cast<float>(uv[k].x),
             static_cast<float>(uv[k].y)};
   }
