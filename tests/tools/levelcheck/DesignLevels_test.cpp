@@ -9,6 +9,8 @@
 #include <numeric>
 #include <set>
 #include <sstream>
+#include <tuple>
+#include <vector>
 
 #include "game/level/DesignLevelHelper.h"
 #include "engine/platform/Json.h"
@@ -139,6 +141,17 @@ TEST_F(DesignLevelsTest, TheSceneryChangesFromLevelToLevel) {
     }
   }
   EXPECT_EQ(used, bgItemTypes());
+  // Every level has a layout of its own: a level that differs only in wind or colours is a repeat.
+  std::set<std::vector<std::tuple<int, double, double>>> layouts;
+  for (std::size_t i = 0; i < l.size(); ++i) {
+    std::vector<std::tuple<int, double, double>> layout;
+    for (const DesignTree& t : l[i].trees) {
+      layout.emplace_back(t.type, t.x, t.y);
+      for (const DesignTarget& g : t.gifts) layout.emplace_back(0, g.x, g.y);
+    }
+    for (const DesignObstacle& o : l[i].obstacles) layout.emplace_back(-1, o.x, o.y);
+    EXPECT_TRUE(layouts.insert(layout).second) << "level " << i + 1 << " repeats the layout of an earlier level";
+  }
 }
 
 TEST_F(DesignLevelsTest, TheBuiltCopyIsTheSource) {
@@ -181,6 +194,10 @@ TEST_F(DesignLevelsTest, TheCheckerMeasuresWithTheBuiltFrameSizes) {
   }
   EXPECT_DOUBLE_EQ(sizeOf("5-BLUE.png").first * 0.6 / 2, g.giftRadius);
   EXPECT_DOUBLE_EQ(sizeOf("5-BLUE.png").first * 0.6 / 2, g.hungGiftHalfSize);
+  for (int type = 1; type <= 11; ++type) {
+    const std::string frame = type <= 5 ? "xmas-tree-" + std::to_string(type) : "xmas-back-tree-" + std::to_string(type - 5);
+    EXPECT_DOUBLE_EQ(sizeOf(frame + ".png").first * 0.6, treeDrawnWidth(type)) << frame;
+  }
   EXPECT_EQ(sizeOf("snow-man.png"), std::make_pair(2 * g.snowmanHalfWidth, 2 * g.snowmanHalfHeight));
 }
 
