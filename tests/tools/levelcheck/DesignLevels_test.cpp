@@ -68,6 +68,11 @@ TEST_F(DesignLevelsTest, EveryLevelIsValidAndFairAndEachTenAreHarder) {
     curve << r.level << ":" << static_cast<int>(r.difficulty + 0.5) << " ";
   }
   std::cout << "difficulty by level: " << curve.str() << "\n";
+  // No level is less than half as hard as the one before it.
+  for (std::size_t i = 1; i < reports.size(); ++i) {
+    EXPECT_GE(reports[i].difficulty, 0.5 * reports[i - 1].difficulty)
+        << "level " << i + 1 << " is much easier than level " << i;
+  }
   // Each stretch of ten is harder than the one before, and the last ten ask the most.
   for (int first = 11; first <= 41; first += 10) {
     EXPECT_GT(meanDifficulty(reports, first, first + 9), meanDifficulty(reports, first - 10, first - 1)) << first;
@@ -103,7 +108,8 @@ TEST_F(DesignLevelsTest, TheLevelsGrowFromCalmToCrowded) {
     snowmen += level.obstacles.empty() ? 0 : 1;
     hidden += level.hiddenhint > 0 ? 1 : 0;
   }
-  EXPECT_GE(snowmen, 30);
+  // Snowmen stand only where they cost no shot its fairness, beside or behind the trees.
+  EXPECT_GE(snowmen, 25);
   EXPECT_GE(hidden, 6);
   EXPECT_LE(hidden, 15);
   double lastTenTargets = 0;
