@@ -60,6 +60,13 @@ std::vector<FlatTarget> flatten(const DesignLevel& level) {
 
 }  // namespace
 
+double treeDrawnWidth(int type) {
+  // @2x frame widths of "xmas-tree-1" to "-5" and "xmas-back-tree-1" to "-6".
+  static constexpr double kFrameWidth[] = {320, 380, 260, 340, 280, 240, 300, 220, 280, 340, 200};
+  if (type < 1 || type > 11) return 0;
+  return kFrameWidth[type - 1] * 0.6;
+}
+
 // ---- view classes ---------------------------------------------------------------------------
 
 ViewArea viewAreaOf(const vnk::VNK& profile) {
@@ -239,6 +246,16 @@ void LevelChecker::checkKeys(const DesignLevel& level, std::vector<std::string>&
     problems.push_back("shootTimes " + std::to_string(level.shootTimes) + " is below the " +
                        std::to_string(targets.size()) + " targets + 2");
   }
+  if (level.hiddenhint > 0) {
+    if (static_cast<int>(targets.size()) > g_.hiddenMaxTargets) {
+      problems.push_back("hidden level has " + std::to_string(targets.size()) + " targets (at most " +
+                         std::to_string(g_.hiddenMaxTargets) + ")");
+    }
+    if (level.shootTimes < static_cast<int>(targets.size()) + g_.hiddenSpareLaunches) {
+      problems.push_back("hidden level has shootTimes " + std::to_string(level.shootTimes) + ", below its " +
+                         std::to_string(targets.size()) + " targets + " + std::to_string(g_.hiddenSpareLaunches));
+    }
+  }
   if (!std::isfinite(level.windX) || !std::isfinite(level.windY)) problems.push_back("wind is not a number");
   for (std::size_t t = 0; t < level.trees.size(); ++t) {
     const DesignTree& tree = level.trees[t];
@@ -316,6 +333,21 @@ void LevelChecker::checkPlacement(const DesignLevel& level, std::vector<std::str
       if (kBgFrontPriority + level.bgItems[i].priority >= kTreeBasePriority + tree.priority + kTargetLayerOffset) {
         problems.push_back("background item " + std::to_string(i + 1) + " draws over the targets of tree " +
                            std::to_string(t + 1));
+      }
+    }
+  }
+  for (std::size_t t = 0; t < level.trees.size(); ++t) {
+    const DesignTree& tree = level.trees[t];
+    const double half = treeDrawnWidth(tree.type) / 2;
+    if (tree.x + half > g_.viewHalfWidth) {
+      problems.push_back("tree " + std::to_string(t + 1) + " runs off the right edge of the view");
+    }
+    if (tree.gifts.empty()) continue;
+    // Snowmen draw over the trees: one whose middle stands before a tree's picture hides its
+    // lower targets (an edge of a picture is mostly clear sky and may be overlapped).
+    for (std::size_t k = 0; k < level.obstacles.size(); ++k) {
+      if (std::abs(level.obstacles[k].x - tree.x) < half) {
+        problems.push_back("snowman " + std::to_string(k + 1) + " stands in front of tree " + std::to_string(t + 1));
       }
     }
   }

@@ -61,9 +61,17 @@ struct PlayFieldGeometry {
   double snowmanHalfWidth = 30;
   double snowmanHalfHeight = 100;
   double maxFlightSeconds = 8;
+  double viewHalfWidth = 512;   // the 1024x768 view spans x -512 to 512
+  // A level whose targets start hidden is aimed blind at first: it gets this many launches
+  // beyond its targets and at most this many targets.
+  int hiddenSpareLaunches = 3;
+  int hiddenMaxTargets = 8;
   double hitMargin = 2;         // a hit needs the centres this much closer than touching
   double blockMargin = 2;       // a hung gift or snowman blocks this much before touching
 };
+
+// The drawn width of a tree picture of the given type (1 to 11): its @2x frame width x 0.6.
+double treeDrawnWidth(int type);
 
 // What one view class shows and how a drag maps to power there, in the same design units.
 struct ViewArea {

@@ -81,6 +81,8 @@ double LevelSolution::hardestTolerance() const {
   return t;
 }
 
+bool LevelSolution::fair() const { return cleared && hardestTolerance() >= requiredTolerance(level); }
+
 struct Solver::World {
   World(std::filesystem::path root, const std::filesystem::path& levelFile) : resourceRoot(std::move(root)), vnk(profile1024()), random(1), timer(actions) {
     log.setSink([](std::string_view) {});
@@ -210,12 +212,11 @@ LevelSolution Solver::solve(int level) {
   const game::FlightModel model;
   std::vector<std::vector<std::vector<Release>>> hits(design.trees.size());
   for (std::size_t t = 0; t < design.trees.size(); ++t) hits[t].resize(design.trees[t].gifts.size());
-  const double reach = std::sqrt(2 * game::cannon::kMaxPower);
-  for (double fy = 0; fy <= reach; fy += options_.gridStep) {
-    for (double fx = 0; fx >= -reach; fx -= options_.gridStep) {
-      if (fx * fx + fy * fy > reach * reach) break;
+  // A drag past the longest one keeps the greatest power, so the grid runs on to the view's
+  // edges: a full-power shot is aimed by its angle alone, as a player makes it.
+  for (double fy = 0; inView({0, fy}); fy += options_.gridStep) {
+    for (double fx = 0; inView({fx, fy}); fx -= options_.gridStep) {
       const Release r{fx, fy};
-      if (!inView(r)) continue;
       for (const game::TargetRef& ref : model.fly(design, game::Shot{fx, fy}, true).reached)
         hits[static_cast<std::size_t>(ref.tree)][static_cast<std::size_t>(ref.gift)].push_back(r);
     }
@@ -337,8 +338,8 @@ std::string describe(const LevelSolution& s) {
   const double need = requiredTolerance(s.level);
   o << "cleared with " << s.launchesUsed << " of " << s.launchesAllowed << " launches, " << s.stars
     << " stars, hardest shot tolerates " << s.hardestTolerance() << "x" << s.hardestTolerance() << " units"
-    << (s.hardestTolerance() >= need ? "" : " (below the " + std::to_string(static_cast<int>(need)) + "x" +
-                                                 std::to_string(static_cast<int>(need)) + " a level of its block needs)");
+    << (s.fair() ? "" : " (UNFAIR: below the " + std::to_string(static_cast<int>(need)) + "x" +
+                            std::to_string(static_cast<int>(need)) + " a level of its block needs)");
   return o.str();
 }
 

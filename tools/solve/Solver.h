@@ -37,6 +37,8 @@ struct LevelSolution {
 
   // The tolerance of the hardest shot (0 when there is none).
   double hardestTolerance() const;
+  // Cleared, with every shot as tolerant as the level's block asks.
+  bool fair() const;
 };
 
 struct SolveOptions {
@@ -73,7 +75,7 @@ private:
 // units on levels 1 to 10, 5 on 11 to 30, 3 from 31 on.
 double requiredTolerance(int level);
 
-// One line of the report for a level.
+// One line of the report for a level; an unfair level's line names the rule it breaks.
 std::string describe(const LevelSolution& solution);
 
 }  // namespace solve

@@ -1,6 +1,7 @@
 // solve: proves the levels can be cleared in the real game engine. With no level it solves every
 // level of the level file, each in a child process of its own, a few at a time, prints one line
-// per level and a summary, and exits non-zero naming every level it could not clear.
+// per level and a summary, and exits non-zero naming every level it could not clear or whose
+// hardest shot is less tolerant than its block of ten asks.
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -19,7 +20,7 @@ namespace {
 
 struct ChildResult {
   std::string line;
-  bool cleared = false;
+  bool fair = false;
 };
 
 // Runs `solve --level n` as a child and keeps its report line.
@@ -36,7 +37,7 @@ ChildResult runChild(const std::string& self, const std::string& resources, int 
   while (std::fgets(buffer, sizeof buffer, pipe)) r.line += buffer;
   const int status = pclose(pipe);
   while (!r.line.empty() && (r.line.back() == '\n' || r.line.back() == '\r')) r.line.pop_back();
-  r.cleared = status == 0;
+  r.fair = status == 0;
   if (r.line.empty()) r.line = "level " + std::to_string(level) + ": NOT CLEARED (no report)";
   return r;
 }
@@ -67,7 +68,7 @@ int main(int argc, char** argv) {
     }
     const solve::LevelSolution s = solver.solve(level);
     std::cout << solve::describe(s) << "\n";
-    return s.cleared ? 0 : 1;
+    return s.fair() ? 0 : 1;
   }
 
   int count = 0;
@@ -95,14 +96,13 @@ int main(int argc, char** argv) {
   for (int n = 1; n <= count; ++n) {
     const ChildResult& r = results[static_cast<std::size_t>(n - 1)];
     std::cout << r.line << "\n";
-    if (!r.cleared) failed.push_back(n);
+    if (!r.fair) failed.push_back(n);
   }
   if (failed.empty()) {
-    std::cout << "solve: all " << count << " levels cleared\n";
+    std::cout << "solve: all " << count << " levels cleared fairly\n";
     return 0;
   }
-  std::cout << "solve: " << failed.size() << " of " << count << " levels not cleared:";
-  for (int n : failed) std::cout << " " << n;
-  std::cout << "\n";
+  std::cout << "solve: " << failed.size() << " of " << count << " levels not cleared fairly:\n";
+  for (int n : failed) std::cout << "  " << results[static_cast<std::size_t>(n - 1)].line << "\n";
   return 1;
 }

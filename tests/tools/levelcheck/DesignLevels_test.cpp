@@ -9,6 +9,8 @@
 #include <numeric>
 #include <set>
 #include <sstream>
+#include <tuple>
+#include <vector>
 
 #include "game/level/DesignLevelHelper.h"
 #include "engine/platform/Json.h"
@@ -66,6 +68,11 @@ TEST_F(DesignLevelsTest, EveryLevelIsValidAndFairAndEachTenAreHarder) {
     curve << r.level << ":" << static_cast<int>(r.difficulty + 0.5) << " ";
   }
   std::cout << "difficulty by level: " << curve.str() << "\n";
+  // No level is less than half as hard as the one before it.
+  for (std::size_t i = 1; i < reports.size(); ++i) {
+    EXPECT_GE(reports[i].difficulty, 0.5 * reports[i - 1].difficulty)
+        << "level " << i + 1 << " is much easier than level " << i;
+  }
   // Each stretch of ten is harder than the one before, and the last ten ask the most.
   for (int first = 11; first <= 41; first += 10) {
     EXPECT_GT(meanDifficulty(reports, first, first + 9), meanDifficulty(reports, first - 10, first - 1)) << first;
@@ -101,7 +108,8 @@ TEST_F(DesignLevelsTest, TheLevelsGrowFromCalmToCrowded) {
     snowmen += level.obstacles.empty() ? 0 : 1;
     hidden += level.hiddenhint > 0 ? 1 : 0;
   }
-  EXPECT_GE(snowmen, 30);
+  // Snowmen stand only where they cost no shot its fairness, beside or behind the trees.
+  EXPECT_GE(snowmen, 25);
   EXPECT_GE(hidden, 6);
   EXPECT_LE(hidden, 15);
   double lastTenTargets = 0;
@@ -139,6 +147,17 @@ TEST_F(DesignLevelsTest, TheSceneryChangesFromLevelToLevel) {
     }
   }
   EXPECT_EQ(used, bgItemTypes());
+  // Every level has a layout of its own: a level that differs only in wind or colours is a repeat.
+  std::set<std::vector<std::tuple<int, double, double>>> layouts;
+  for (std::size_t i = 0; i < l.size(); ++i) {
+    std::vector<std::tuple<int, double, double>> layout;
+    for (const DesignTree& t : l[i].trees) {
+      layout.emplace_back(t.type, t.x, t.y);
+      for (const DesignTarget& g : t.gifts) layout.emplace_back(0, g.x, g.y);
+    }
+    for (const DesignObstacle& o : l[i].obstacles) layout.emplace_back(-1, o.x, o.y);
+    EXPECT_TRUE(layouts.insert(layout).second) << "level " << i + 1 << " repeats the layout of an earlier level";
+  }
 }
 
 TEST_F(DesignLevelsTest, TheBuiltCopyIsTheSource) {
@@ -181,6 +200,10 @@ TEST_F(DesignLevelsTest, TheCheckerMeasuresWithTheBuiltFrameSizes) {
   }
   EXPECT_DOUBLE_EQ(sizeOf("5-BLUE.png").first * 0.6 / 2, g.giftRadius);
   EXPECT_DOUBLE_EQ(sizeOf("5-BLUE.png").first * 0.6 / 2, g.hungGiftHalfSize);
+  for (int type = 1; type <= 11; ++type) {
+    const std::string frame = type <= 5 ? "xmas-tree-" + std::to_string(type) : "xmas-back-tree-" + std::to_string(type - 5);
+    EXPECT_DOUBLE_EQ(sizeOf(frame + ".png").first * 0.6, treeDrawnWidth(type)) << frame;
+  }
   EXPECT_EQ(sizeOf("snow-man.png"), std::make_pair(2 * g.snowmanHalfWidth, 2 * g.snowmanHalfHeight));
 }
 

@@ -184,6 +184,15 @@ TEST(LevelCheckerTest, ReportsEveryBrokenRule) {
       {"snowman 1 does not stand on the floor (y must be 180)", [](DesignLevel& l) { l.obstacles.push_back({1, 60, 150, 100}); }},
       {"snowman 1 stands in the cannon's hold square", [](DesignLevel& l) { l.obstacles.push_back({1, -160, 180, 100}); }},
       {"tree 1 target 2 touches snowman 1", [](DesignLevel& l) { l.obstacles.push_back({1, 280, 180, 100}); }},
+      {"hidden level has shootTimes 4, below its 2 targets + 3", [](DesignLevel& l) { l.hiddenhint = 1; }},
+      {"hidden level has 9 targets (at most 8)",
+       [](DesignLevel& l) {
+         l.hiddenhint = 1;
+         for (int k = 0; k < 7; ++k) l.trees[0].gifts.push_back({2, 150.0 + 30 * k, 200});
+         l.shootTimes = 12;
+       }},
+      {"tree 1 runs off the right edge of the view", [](DesignLevel& l) { l.trees[0].x = 420; }},
+      {"snowman 1 stands in front of tree 1", [](DesignLevel& l) { l.obstacles.push_back({1, 130, 180, 100}); }},
       {"background item 1 draws over the targets of tree 1", [](DesignLevel& l) { l.bgItems[0].priority = 6; }},
       {"tree 1 target 1 cannot be reached in still air",
        [](DesignLevel& l) {
