@@ -12,6 +12,7 @@
 #include "vnk/BuildSwitches.h"
 #include "vnk/Context.h"
 #include "game/atlas/AtlasSets.h"
+#include "game/banner/VNKNotification.h"
 #include "game/audio/GameAudio.h"
 #include "game/engine/GameEngine.h"
 #include "game/extras/ExtrasHooks.h"
@@ -107,6 +108,8 @@ public:
   // The four atlas sets ("game", "dialog", "menu", "tutorial"), each loaded by the screen that
   // shows it.
   std::unique_ptr<game::AtlasSets> atlasSets;
+  // The in-game banner queue: ready, though nothing in the game shows a banner.
+  std::unique_ptr<game::VNKNotification> VNKNotification;
   // The game engine, made empty here and built by the game scene.
   std::unique_ptr<game::GameEngine> gameEngine;
   // The ids, keys and links of the service wrappers, from the settings file and the environment.

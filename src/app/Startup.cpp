@@ -410,6 +410,18 @@ void applySoundSettings(StartupRun& run) {
   ctx.VnKAudio->setMasterSoundVolume(ctx.gameConfig.sfxVolume());
 }
 
+// The in-game banner queue, its geometry from the profile; after an engine pause it keeps its
+// current slide and wait running under the restored root. It draws atlas frames, so it is made
+// once the atlas sets exist.
+void makeBannerQueue(StartupRun& run) {
+  Context& ctx = run.ctx;
+  ctx.VNKNotification = std::make_unique<game::VNKNotification>(*ctx.framework, ctx.atlasSets->texturePacker(),
+                                                                ctx.vnk.VNK, ctx.vnk.VNKTimer);
+  ctx.vnk.enginePause.addResumeListener([&ctx](const std::shared_ptr<engine::Action>& root) {
+    ctx.VNKNotification->resume(root);
+  });
+}
+
 // The scenery, particle effects, parachute gifts and tutorial over the game engine.
 void makeGameExtras(StartupRun& run) {
   Context& ctx = run.ctx;
@@ -486,6 +498,7 @@ void runStartup(StartupRun& run) {
           {"gestures", loadGestures},
           {"sound facade", makeSoundFacade},
           {"asset sets", makeAssetSets},
+          {"banner queue", makeBannerQueue},
           {"analytics", makeAnalytics},
           {"playhaven", makePlayhaven},
           {"chartboost", makeChartboost},

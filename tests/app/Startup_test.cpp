@@ -70,6 +70,7 @@ TEST_F(StartupTest, FirstRunGivesDefaultRecordsAndTheFixedSettings) {
   EXPECT_TRUE(ctx.textBundle.empty());
   EXPECT_EQ(ctx.textBundle.translate("No, Thanks"), "No, Thanks");
   ASSERT_TRUE(ctx.Localization);
+  EXPECT_TRUE(ctx.VNKNotification);
   EXPECT_EQ(ctx.Localization->getWordBreakMode(), std::nullopt);
   EXPECT_EQ(ctx.Localization->language(), std::nullopt);
   EXPECT_EQ(ctx.SPLASH_SCENE, "scripts/splash-scene");
