@@ -226,6 +226,7 @@ PlaythroughResult playThrough(const PlaythroughOptions& options, const std::func
       if (pick == plan.shots.size())
         return fail("level " + std::to_string(n) + ": no planned shot left for colour " + std::to_string(colour));
       used[pick] = true;
+      if (pick != static_cast<std::size_t>(played.shots)) played.inPlanOrder = false;
       const int filledBefore = e.getFilledHangTargets();
       const engine::Vec2 barrel = e.launchers->getCannonBarPos();
       const Release r = plan.shots[pick].release;
@@ -251,7 +252,8 @@ PlaythroughResult playThrough(const PlaythroughOptions& options, const std::func
     played.stars = static_cast<int>(e.audit.stars(n));
     out.levels.push_back(played);
     say("level " + std::to_string(n) + ": cleared in the game with " + std::to_string(played.shots) + " shots, " +
-        std::to_string(played.stars) + " stars (the solver's own play: " + std::to_string(plan.stars) + ")");
+        std::to_string(played.stars) + " stars (the solver's own play: " + std::to_string(plan.stars) + ", " +
+        (played.inPlanOrder ? "shots in its order)" : "the same shots in another order)"));
     d.comment("level " + std::to_string(n) + " cleared with " + std::to_string(played.stars) + " stars");
     if (n == last) break;
 

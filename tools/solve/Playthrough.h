@@ -29,6 +29,7 @@ struct PlaythroughLevel {
   int solverStars = 0;  // the stars the solver's own play of the level gave
   int shots = 0;
   int startFrame = 0;   // the frame its first shot could be fired
+  bool inPlanOrder = true;  // the game loaded its colours in the order the solver's play did
 };
 
 struct PlaythroughResult {
