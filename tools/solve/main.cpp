@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "Playthrough.h"
 #include "Solver.h"
 
 namespace {
@@ -57,8 +58,24 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1, 1000));
   std::string levelFile;
   app.add_option("--levels", levelFile, "a level file to play instead of the built one")->check(CLI::ExistingFile);
+  std::string playthrough;
+  solve::PlaythroughOptions through;
+  app.add_option("--playthrough", playthrough, "write an input script that plays the game binary through to this file");
+  app.add_option("--seed", through.seed, "the game binary's --seed the playthrough is for");
+  app.add_option("--through", through.lastLevel, "the last level the playthrough clears (default: all)")
+      ->check(CLI::Range(1, 1000));
   CLI11_PARSE(app, argc, argv);
   options.levelFile = levelFile;
+  if (!playthrough.empty()) {
+    // The game binary plays the built levels, so a playthrough is solved over those.
+    if (!levelFile.empty()) {
+      std::cerr << "solve: --playthrough plays the built levels and takes no --levels\n";
+      return 2;
+    }
+    through.resources = resources;
+    through.solve = options;
+    return solve::writePlaythrough(playthrough, through);
+  }
 
   if (level > 0) {
     solve::Solver solver(resources, options);

@@ -1,0 +1,38 @@
+# Writes a short playthrough with the solver, replays it in the game binary from an empty
+# documents folder and checks that the saved stars of each level it clears are the ones the
+# playthrough reported. Run as: cmake -DSOLVE=... -DGAME=... -DWORK=... -DSEED=... -DTHROUGH=... -P
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}/documents")
+set(script "${WORK}/playthrough.touches")
+execute_process(COMMAND "${SOLVE}" --playthrough "${script}" --seed ${SEED} --through ${THROUGH}
+                RESULT_VARIABLE solved)
+if(NOT solved EQUAL 0)
+  message(FATAL_ERROR "solve --playthrough failed (${solved})")
+endif()
+execute_process(COMMAND "${GAME}" --headless --seed ${SEED} --documents "${WORK}/documents"
+                        --touches "${script}" --state "${WORK}/state.json"
+                RESULT_VARIABLE played)
+if(NOT played EQUAL 0)
+  message(FATAL_ERROR "the game binary failed on the playthrough (${played})")
+endif()
+file(READ "${WORK}/state.json" state)
+file(STRINGS "${script}" cleared REGEX "^# level [0-9]+ cleared with [0-9]+ stars$")
+list(LENGTH cleared count)
+if(NOT count EQUAL THROUGH)
+  message(FATAL_ERROR "the playthrough reports ${count} cleared levels, not ${THROUGH}")
+endif()
+foreach(line IN LISTS cleared)
+  string(REGEX MATCH "^# level ([0-9]+) cleared with ([0-9]+) stars$" _ "${line}")
+  set(level ${CMAKE_MATCH_1})
+  set(stars ${CMAKE_MATCH_2})
+  math(EXPR index "${level} - 1")
+  string(JSON saved GET "${state}" progress ${index})
+  if(stars EQUAL 0 OR NOT saved EQUAL stars)
+    message(FATAL_ERROR "level ${level}: the game saved ${saved} stars, the playthrough reported ${stars}")
+  endif()
+endforeach()
+math(EXPR after "${THROUGH} + 1")
+string(JSON saved GET "${state}" progress ${THROUGH})
+if(NOT saved EQUAL 0)
+  message(FATAL_ERROR "level ${after} has ${saved} stars though the playthrough stopped before it")
+endif()

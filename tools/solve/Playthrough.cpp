@@ -1,0 +1,287 @@
+#include "Playthrough.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <sstream>
+
+#include "app/Context.h"
+#include "app/Startup.h"
+#include "app/TouchScript.h"
+#include "engine/Engine.h"
+#include "engine/core/Clock.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/platform/Files.h"
+#include "game/dialog/DialogConstants.h"
+#include "game/dialog/DialogScene.h"
+#include "game/engine/GameEngine.h"
+
+namespace solve {
+
+namespace {
+
+// The logical view the script is written for, and its centre (the world's origin).
+constexpr int kViewWidth = 1024;
+constexpr int kViewHeight = 768;
+constexpr double kCentreX = kViewWidth / 2.0;
+constexpr double kCentreY = kViewHeight / 2.0;
+constexpr int kFramesPerSecond = 60;
+
+// Where the buttons sit in the 1024x768 view: Play in the middle of the title menu, level 1 at
+// the top left of the level grid's first page, and the level-cleared dialog's next-level button.
+constexpr engine::Vec2 kPlayButton{kCentreX, kCentreY};
+constexpr engine::Vec2 kFirstLevelCell{272, 282};
+constexpr engine::Vec2 kNextLevelButton{kCentreX + game::dialog::DIALOG_BTN_NEXT_LEVEL_POS.x,
+                                        kCentreY + game::dialog::DIALOG_BTN_NEXT_LEVEL_POS.y};
+// A point of the field away from the cannon, for the taps that move the tutorial on.
+constexpr engine::Vec2 kTutorialTap{700, 300};
+
+// A press is held this many frames, as a finger would.
+constexpr int kHoldFrames = 4;
+// After a screen is up, the frames the script waits before touching it: a dialog's pop-in
+// (half a second) with room to spare, and the same for the menu.
+constexpr int kSettleFrames = 45;
+// The longest any one step may take before the playthrough gives up on it.
+constexpr int kStepTimeoutFrames = 60 * kFramesPerSecond;
+
+int secondsToFrames(double seconds) { return static_cast<int>(seconds * kFramesPerSecond + 0.999); }
+
+// The frames from the level-cleared dialog's opening until its buttons are back in place and
+// opaque: the star reveal, then the buttons' fade.
+int revealFrames(int stars) {
+  using D = game::DialogScene;
+  return secondsToFrames(D::kFirstStarAt + stars * D::kStarInterval + D::kButtonFadeSeconds);
+}
+
+std::string number(double v) {
+  std::ostringstream o;
+  o << v;
+  return o.str();
+}
+
+// The game binary's start-up and frame loop, with the input written down as it is given.
+class Driver {
+public:
+  explicit Driver(const PlaythroughOptions& options) {
+    documents_ = std::filesystem::temp_directory_path() /
+                 ("bw-playthrough-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(documents_);
+    app::CommandLineOptions cl;
+    cl.viewWidth = kViewWidth;
+    cl.viewHeight = kViewHeight;
+    cl.headless = true;
+    cl.seed = options.seed;
+    cl.documents = documents_.string();
+    auto clock = std::make_unique<engine::ManualClock>();
+    clock_ = clock.get();
+    started_ = app::startup(app::StartupOptions::fromCommandLine(cl, options.resources), std::move(clock));
+    if (!started_) error = started_.error;
+    else if (!started_.context->engine.hasWindow()) error = "the window could not be opened";
+  }
+  ~Driver() {
+    started_.context.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(documents_, ec);
+  }
+  Driver(const Driver&) = delete;
+  Driver& operator=(const Driver&) = delete;
+
+  app::Context& ctx() { return *started_.context; }
+  game::GameEngine& game() { return *ctx().gameEngine; }
+  int frame() const { return input_.frame(); }
+
+  // One frame exactly as a scripted run of the game binary steps it.
+  void step(int n = 1) {
+    engine::Engine& e = ctx().engine;
+    for (int i = 0; i < n; ++i) {
+      clock_->advance(e.simLoop.stepSize());
+      e.pollEvents();
+      input_.deliver(e.input);
+      e.step(1);
+      e.renderFrame();
+    }
+  }
+
+  // Steps until the condition holds at the start of a frame; false after the timeout.
+  template <typename F>
+  bool waitUntil(F&& condition, int timeout = kStepTimeoutFrames) {
+    for (int i = 0; i < timeout; ++i) {
+      if (condition()) return true;
+      step();
+    }
+    return condition();
+  }
+
+  // Gives an event at the coming frame, through the script's own parser and queue.
+  void event(const char* kind, double x, double y) {
+    const std::string line = std::to_string(frame()) + " " + kind + " " + number(x) + " " + number(y);
+    app::TouchScriptResult parsed = app::TouchScript::parse(line, "playthrough");
+    if (!parsed) {
+      error = parsed.error;
+      return;
+    }
+    parsed.script.queueInto(input_);
+    script += line + "\n";
+  }
+
+  void tap(engine::Vec2 at) {
+    event("down", at.x, at.y);
+    step(kHoldFrames);
+    event("up", at.x, at.y);
+    step();
+  }
+
+  void comment(const std::string& text) { script += "# " + text + "\n"; }
+
+  std::string script;
+  std::string error;
+
+private:
+  std::filesystem::path documents_;
+  engine::ManualClock* clock_ = nullptr;
+  app::StartupResult started_;
+  engine::ScriptedInput input_;
+};
+
+// True when the loaded gift sits in the cannon ready to be fired.
+bool readyToFire(game::GameEngine& e) {
+  if (e.state != game::GAME_STATE_GIFT_READY || e.isShowingTutorial || !e.launchers) return false;
+  const auto& sprite = e.launchers->spriteGift();
+  const auto gift = e.launchers->gift();
+  return sprite && sprite->getVisible() && (!gift || gift->isLaunchEnded);
+}
+
+bool levelOver(const game::GameEngine& e) {
+  return e.state == game::GAME_STATE_LEVEL_UP || e.state == game::GAME_STATE_GAMEOVER;
+}
+
+}  // namespace
+
+PlaythroughResult playThrough(const PlaythroughOptions& options, const std::function<void(const std::string&)>& progress) {
+  PlaythroughResult out;
+  const auto say = [&](const std::string& line) {
+    if (progress) progress(line);
+  };
+  Solver solver(options.resources, options.solve);
+  if (!solver.error().empty()) {
+    out.error = solver.error();
+    return out;
+  }
+  const int count = solver.levelCount();
+  const int last = options.lastLevel > 0 ? std::min(options.lastLevel, count) : count;
+
+  Driver d(options);
+  const auto fail = [&](const std::string& why) {
+    out.error = why + " (frame " + std::to_string(d.frame()) + ")";
+    out.script = d.script;
+    out.frames = d.frame();
+    return out;
+  };
+  if (!d.error.empty()) return fail(d.error);
+  d.comment("A playthrough of levels 1 to " + std::to_string(last) + " with --seed " +
+            std::to_string(options.seed) + " from an empty --documents folder, in the 1024x768 view.");
+
+  // The title menu shows over level 1 once the splash is over.
+  if (!d.waitUntil([&] { return d.ctx().hud && d.ctx().hud->isShowingMenu(); })) return fail("the title menu never showed");
+  d.step(kSettleFrames);
+  d.comment("Play on the title menu");
+  d.tap(kPlayButton);
+  if (!d.waitUntil([&] { return d.ctx().gameScenes.openDialogId() == "selectLevel"; }))
+    return fail("Play did not open the level grid");
+  d.step(kSettleFrames);
+  d.comment("level 1 in the level grid");
+  d.tap(kFirstLevelCell);
+
+  for (int n = 1; n <= last; ++n) {
+    game::GameEngine& e = d.game();
+    // The level is under way once its first gift is loaded; a first play's tutorial waits for
+    // taps before that.
+    const bool started = d.waitUntil([&] {
+      if (e.isShowingTutorial && e.isTutorialStarted) d.tap(kTutorialTap);
+      return e.level == n && readyToFire(e) && d.ctx().gameScenes.openDialogId().empty();
+    });
+    if (!started) return fail("level " + std::to_string(n) + " did not start");
+    // The level's field is built at once but its cannon is handed over half a second later.
+    d.step(kSettleFrames);
+
+    const LevelSolution plan = solver.solve(n);
+    if (!plan.cleared) return fail("the solver cannot clear level " + std::to_string(n) + ": " + plan.error);
+    PlaythroughLevel played;
+    played.level = n;
+    played.solverStars = plan.stars;
+    played.startFrame = d.frame();
+    d.comment("level " + std::to_string(n) + ": " + std::to_string(plan.shots.size()) + " shots");
+
+    // Each shot of the plan fills one target of its colour; the game loads its colours in an
+    // order of its own, so the plan's shots are taken by the colour the cannon holds.
+    std::vector<bool> used(plan.shots.size(), false);
+    while (!levelOver(e)) {
+      if (!d.waitUntil([&] { return readyToFire(e) || levelOver(e); }))
+        return fail("level " + std::to_string(n) + ": the cannon never loaded");
+      if (levelOver(e)) break;
+      const int colour = e.launchers->giftId;
+      std::size_t pick = plan.shots.size();
+      for (std::size_t i = 0; i < plan.shots.size() && pick == plan.shots.size(); ++i)
+        if (!used[i] && plan.shots[i].colour == colour) pick = i;
+      if (pick == plan.shots.size())
+        return fail("level " + std::to_string(n) + ": no planned shot left for colour " + std::to_string(colour));
+      used[pick] = true;
+      if (pick != static_cast<std::size_t>(played.shots)) played.inPlanOrder = false;
+      const int filledBefore = e.getFilledHangTargets();
+      const engine::Vec2 barrel = e.launchers->getCannonBarPos();
+      const Release r = plan.shots[pick].release;
+      const double bx = kCentreX + barrel.x, by = kCentreY + barrel.y;
+      d.event("down", bx, by);
+      d.step(2);
+      d.event("move", bx + r.x, by + r.y);
+      d.step(2);
+      d.event("up", bx + r.x, by + r.y);
+      d.step();
+      ++played.shots;
+      if (e.state != game::GAME_STATE_GIFT_MOVING && !levelOver(e))
+        return fail("level " + std::to_string(n) + ": the shot was not fired");
+      if (!d.waitUntil([&] { return readyToFire(e) || levelOver(e); }))
+        return fail("level " + std::to_string(n) + ": the gift never landed");
+      if (e.getFilledHangTargets() <= filledBefore)
+        return fail("level " + std::to_string(n) + ": shot " + std::to_string(played.shots) + " (colour " +
+                    std::to_string(colour) + ") missed in the game");
+    }
+    if (e.state != game::GAME_STATE_LEVEL_UP) return fail("level " + std::to_string(n) + " was lost");
+    if (!d.waitUntil([&] { return d.ctx().gameScenes.openDialogId() == "levelup"; }))
+      return fail("level " + std::to_string(n) + ": the level-cleared dialog did not open");
+    played.stars = static_cast<int>(e.audit.stars(n));
+    out.levels.push_back(played);
+    say("level " + std::to_string(n) + ": cleared in the game with " + std::to_string(played.shots) + " shots, " +
+        std::to_string(played.stars) + " stars (the solver's own play: " + std::to_string(plan.stars) + ", " +
+        (played.inPlanOrder ? "shots in its order)" : "the same shots in another order)"));
+    d.comment("level " + std::to_string(n) + " cleared with " + std::to_string(played.stars) + " stars");
+    if (n == last) break;
+
+    d.step(kSettleFrames + revealFrames(played.stars));
+    d.comment("the next-level button");
+    d.tap(kNextLevelButton);
+  }
+  out.script = d.script;
+  out.frames = d.frame();
+  return out;
+}
+
+int writePlaythrough(const std::filesystem::path& file, const PlaythroughOptions& options) {
+  const PlaythroughResult r = playThrough(options, [](const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  });
+  if (!r.ok()) {
+    std::fprintf(stderr, "solve: the playthrough stopped: %s\n", r.error.c_str());
+    return 1;
+  }
+  if (const engine::FileResult written = engine::Files::writeAtomic(file, r.script); !written) {
+    std::fprintf(stderr, "solve: %s\n", written.error.c_str());
+    return 1;
+  }
+  std::printf("solve: playthrough of %zu levels written to %s; it runs %d frames (%.1f s of game time)\n",
+              r.levels.size(), file.string().c_str(), r.frames, r.frames / static_cast<double>(kFramesPerSecond));
+  return 0;
+}
+
+}  // namespace solve
