@@ -1,0 +1,62 @@
+#pragma once
+// The game as a player meets it, headless: the real start-up with the built art, a fresh
+// documents folder and a clock that moves one step a frame.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/GameSceneSteps.h"
+#include "app/ScriptedRun.h"
+#include "app/Startup.h"
+#include "app/TouchScript.h"
+#include "support/TestEnv.h"
+
+namespace apptest {
+
+// A headless run of the game with its art, a fresh documents folder and a clock that moves one
+// step a frame, stepped until the title menu shows.
+struct GameRun {
+  explicit GameRun(int width = 1024, int height = 768) {
+    app::StartupOptions o;
+    o.screenWidth = width;
+    o.screenHeight = height;
+    o.resourceDirectory = testenv::resourceDir();
+    o.documentDirectory = documents.path();
+    o.simulatedAudio = true;
+    o.openWindow = true;
+    o.headless = true;
+    o.seed = 7;
+    auto clock = std::make_unique<engine::ManualClock>();
+    this->clock = clock.get();
+    started = app::startup(o, std::move(clock));
+    EXPECT_TRUE(started) << started.error;
+    frames(200);
+  }
+  app::Context& ctx() { return *started.context; }
+  void frames(int n, const app::TouchScript* script = nullptr) {
+    app::ScriptedRun::run(ctx().engine, n, script, clock);
+  }
+  // The barrel in window pixels (the game layer drawn at scale s shifted by the adjustment, the
+  // view's origin at its centre).
+  engine::Vec2 barrelOnScreen() {
+    const engine::Vec2 p = ctx().gameEngine->launchers->getCannonBarPos();
+    const auto& place = ctx().GameHandler->placement();
+    return {p.x * place.scale + place.adjustX + ctx().vnk.VNK.getViewWidth() / 2.0,
+            p.y * place.scale + place.adjustY + ctx().vnk.VNK.getViewHeight() / 2.0};
+  }
+  app::TouchScript aimScript() {
+    const engine::Vec2 b = barrelOnScreen();
+    const std::string at = std::to_string(b.x) + " " + std::to_string(b.y);
+    const std::string to = std::to_string(b.x - 60) + " " + std::to_string(b.y + 80);
+    auto r = app::TouchScript::parse("0 down " + at + "\n4 move " + to + "\n8 up " + to + "\n", "aim.txt");
+    EXPECT_TRUE(r) << r.error;
+    return r.script;
+  }
+
+  testenv::TempDir documents;
+  engine::ManualClock* clock = nullptr;
+  app::StartupResult started;
+};
+
+}  // namespace apptest
