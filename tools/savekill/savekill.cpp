@@ -1,10 +1,11 @@
 // Saves must survive the process dying at any moment and a folder that refuses writes.
 //   savekill kill [--kills N] [--seed S] [--dir D]   a child saves progress in a loop and is killed
-//       with SIGKILL 0 to 50 ms after each start; after each kill every save file must read back
+//       with SIGKILL 0 to 50 ms after each start (once it has read its files and begins saving, so
+//       that a slow start, as under the sanitizers, does not leave the kills nothing to hit); after each kill every save file must read back
 //       as a whole record, no level's best stars may go down and no file may have been set aside.
 //   savekill limits [--dir D]   saves into a folder that is full (a file-size limit) or read-only:
 //       each failed save must say why and leave the old file byte for byte.
-//   savekill child DIR          the saving loop the kill test runs (not for direct use).
+//   savekill child DIR FD       the saving loop the kill test runs, telling FD when it starts (not for direct use).
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -54,13 +55,16 @@ fs::path makeFolder(const std::string& given, const char* stem) {
 
 // The saving loop: each round raises some level's result, counts a clear and flips a volume,
 // and saves all three records, as the game does after a level.
-int child(const fs::path& dir) {
+int child(const fs::path& dir, int ready) {
   const engine::Log log;
   const vnk::GameData data(dir, log);
   vnk::Audit audit = data.loadAudit().value_or(vnk::Audit{});
   vnk::GameState state = data.loadState().value_or(vnk::GameState{});
   vnk::GameConfig config = data.loadConfig().value_or(vnk::GameConfig{});
   std::mt19937 random(static_cast<unsigned>(::getpid()));
+  const char started = 1;
+  if (::write(ready, &started, 1) != 1) return 4;
+  ::close(ready);
   for (long round = 0;; ++round) {
     const int level = static_cast<int>(random() % kLevels) + 1;
     audit.recordLevelResult(level, static_cast<double>(random() % 4), static_cast<double>(round));
@@ -119,11 +123,24 @@ int killTest(int kills, unsigned seed, const std::string& given) {
   std::uniform_int_distribution<int> delayUs(0, 50'000);
   Seen seen;
   for (int k = 1; k <= kills; ++k) {
+    int ready[2];
+    if (::pipe(ready) != 0) return fail("cannot make a pipe");
     const pid_t pid = ::fork();
     if (pid < 0) return fail("cannot start the child");
     if (pid == 0) {
-      ::execl("/proc/self/exe", "savekill", "child", dir.c_str(), static_cast<char*>(nullptr));
+      ::close(ready[0]);
+      const std::string fd = std::to_string(ready[1]);
+      ::execl("/proc/self/exe", "savekill", "child", dir.c_str(), fd.c_str(), static_cast<char*>(nullptr));
       std::_Exit(127);
+    }
+    ::close(ready[1]);
+    char started = 0;
+    const bool began = ::read(ready[0], &started, 1) == 1;
+    ::close(ready[0]);
+    if (!began) {
+      int status = 0;
+      ::waitpid(pid, &status, 0);
+      return fail("kill " + std::to_string(k) + ": the child ended before saving (status " + std::to_string(status) + ")");
     }
     std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
     ::kill(pid, SIGKILL);
@@ -227,7 +244,7 @@ int limitsTest(const std::string& given) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.size() == 2 && args[0] == "child") return child(args[1]);
+  if (args.size() == 3 && args[0] == "child") return child(args[1], std::atoi(args[2].c_str()));
   int kills = 300;
   unsigned seed = static_cast<unsigned>(std::random_device{}());
   std::string dir;
