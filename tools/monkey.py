@@ -92,7 +92,7 @@ def script(seed, events, width, height):
         else:  # the back key
             emit("back")
         # Time for transitions, flights and dialogs to play out now and then.
-        frame += rnd.randint(1, 8) if rnd.random() < 0.95 else rnd.randint(60, 180)
+        frame += rnd.randint(1, 8) if rnd.random() < 0.97 else rnd.randint(60, 120)
     return "\n".join(lines) + "\n", sent, frame
 
 
