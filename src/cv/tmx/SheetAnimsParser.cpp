@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <limits>
 #include <stdexcept>
 
 namespace cv {
@@ -56,6 +57,12 @@ public:
     i_ = static_cast<std::size_t>(p - s_.data());
     return d;
   }
+  // A number that fits an int (its fraction dropped): names and indexes are whole numbers.
+  int whole() {
+    const double d = number();
+    if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max())) fail("expected a whole number");
+    return static_cast<int>(d);
+  }
   bool peek(char c) {
     skip();
     return i_ < s_.size() && s_[i_] == c;
@@ -85,11 +92,11 @@ SpriteSheet::AnimDesc record(Reader& r) {
     std::string key = r.word();
     r.expect('=');
     if (key == "name") {
-      d.name = r.peek('"') ? r.text() : std::to_string(static_cast<long long>(r.number()));
+      d.name = r.peek('"') ? r.text() : std::to_string(r.whole());
     } else if (key == "indexes") {
       r.expect('{');
       if (!r.accept('}')) {
-        do d.indexes.push_back(static_cast<int>(r.number()));
+        do d.indexes.push_back(r.whole());
         while (r.accept(','));
         r.expect('}');
       }

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include <pugixml.hpp>
@@ -63,6 +65,22 @@ double number(const pugi::xml_node& node, const char* name, double fallback = 0)
   auto n = readNumber(a.value());
   return n ? *n : fallback;
 }
+
+// An attribute that counts something (a size, a tile id): a number from 0 to max, its fraction
+// dropped; a missing or unreadable one gives the fallback. Out of range is a refusal, since no
+// integer could hold it.
+std::int64_t count(const pugi::xml_node& node, const char* name, std::int64_t max, const std::string& source,
+                   std::int64_t fallback = 0) {
+  const double n = number(node, name, static_cast<double>(fallback));
+  if (!(n >= 0 && n <= static_cast<double>(max))) {
+    throw LoadError(source + ": " + node.name() + " " + name + " must be from 0 to " + std::to_string(max) +
+                    ", not \"" + node.attribute(name).value() + "\"");
+  }
+  return static_cast<std::int64_t>(n);
+}
+
+constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
+constexpr std::int64_t kGidMax = 0xFFFFFFFFll;
 
 std::uint32_t gidOf(std::string_view text, const std::string& where) {
   std::uint64_t n = 0;
@@ -178,8 +196,8 @@ void TMXMapLoader::parseNodeMap(const pugi::xml_node& node, Context& ctx) const 
   readAttributes(node, map);
   map.version = number(node, "version");
   map.orientation = node.attribute("orientation").as_string();
-  map.width = static_cast<int>(number(node, "width"));
-  map.height = static_cast<int>(number(node, "height"));
+  map.width = static_cast<int>(count(node, "width", kIntMax, ctx.source));
+  map.height = static_cast<int>(count(node, "height", kIntMax, ctx.source));
   map.tilewidth = number(node, "tilewidth");
   map.tileheight = number(node, "tileheight");
   readProperties(node, map.properties);
@@ -189,7 +207,7 @@ void TMXMapLoader::parseNodeTileset(const pugi::xml_node& node, Context& ctx) co
   auto tileset = std::make_shared<TMXTileset>();
   readAttributes(node, *tileset);
   tileset->name = node.attribute("name").as_string();
-  tileset->firstgid = static_cast<std::uint32_t>(number(node, "firstgid"));
+  tileset->firstgid = static_cast<std::uint32_t>(count(node, "firstgid", kGidMax, ctx.source));
   tileset->tilewidth = number(node, "tilewidth");
   tileset->tileheight = number(node, "tileheight");
   tileset->spacing = number(node, "spacing");
@@ -204,7 +222,7 @@ void TMXMapLoader::parseNodeTileset(const pugi::xml_node& node, Context& ctx) co
     tileset->image.height = image.attribute("height").as_string();
   }
   for (const auto& tile : node.children("tile")) {
-    auto local = static_cast<std::uint32_t>(number(tile, "id")) + 1;
+    auto local = static_cast<std::uint32_t>(count(tile, "id", kGidMax - 1, ctx.source)) + 1;
     readProperties(tile, tileset->tiles[local].properties);
   }
   readProperties(node, tileset->properties);
@@ -217,10 +235,10 @@ void TMXMapLoader::parseNodeLayer(const pugi::xml_node& node, Context& ctx) cons
   layer->name = node.attribute("name").as_string();
   layer->x = number(node, "x");
   layer->y = number(node, "y");
-  layer->width = static_cast<int>(number(node, "width"));
-  layer->height = static_cast<int>(number(node, "height"));
+  layer->width = static_cast<int>(count(node, "width", kIntMax, ctx.source));
+  layer->height = static_cast<int>(count(node, "height", kIntMax, ctx.source));
   layer->opacity = number(node, "opacity");
-  layer->visible = static_cast<int>(number(node, "visible", 1));
+  layer->visible = static_cast<int>(count(node, "visible", kIntMax, ctx.source, 1));
   std::string where = ctx.source + ": layer \"" + layer->name + "\"";
 
   if (pugi::xml_node data = node.child("data")) {
@@ -251,8 +269,8 @@ void TMXMapLoader::parseNodeObjectGroup(const pugi::xml_node& node, Context& ctx
   auto group = std::make_shared<TMXObjectGroup>();
   readAttributes(node, *group);
   group->name = node.attribute("name").as_string();
-  group->width = static_cast<int>(number(node, "width"));
-  group->height = static_cast<int>(number(node, "height"));
+  group->width = static_cast<int>(count(node, "width", kIntMax, ctx.source));
+  group->height = static_cast<int>(count(node, "height", kIntMax, ctx.source));
   for (const auto& o : node.children("object")) {
     auto object = std::make_shared<TMXObject>();
     readAttributes(o, *object);

@@ -114,7 +114,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BadMap{"MalformedCsv", oneLayer("<data encoding=\"csv\">1,,2</data>", 3), "malformed csv"},
                     BadMap{"CsvWord", oneLayer("<data encoding=\"csv\">1,x</data>", 2), "bad tile id \"x\""},
                     BadMap{"TooFewTiles", oneLayer("<data encoding=\"csv\">1,2,3</data>", 2, 2), "3 tiles for a 2 by 2 layer"},
-                    BadMap{"TooManyTiles", oneLayer("<data encoding=\"base64\">cBEBAHARAQA=</data>"), "2 tiles for a 1 by 1 layer"}),
+                    BadMap{"TooManyTiles", oneLayer("<data encoding=\"base64\">cBEBAHARAQA=</data>"), "2 tiles for a 1 by 1 layer"},
+                    BadMap{"NegativeFirstGid", "<map><tileset firstgid=\"-3\"/></map>", "tileset firstgid must be from 0"},
+                    BadMap{"HugeTileId", "<map><tileset firstgid=\"1\"><tile id=\"1e20\"/></tileset></map>",
+                           "tile id must be from 0 to 4294967294"},
+                    BadMap{"HugeLayerWidth", "<map><layer name=\"l\" width=\"3e9\" height=\"1\"/></map>", "layer width"}),
     [](const testing::TestParamInfo<BadMap>& info) { return info.param.name; });
 
 TEST(TMXLayer, CellsCountFromOneAndSetGidChecksBounds) {

@@ -216,7 +216,9 @@ INSTANTIATE_TEST_SUITE_P(
                     SheetAnimsCase{"Code", "{name=os.execute(\"rm\")}", 0, "expected a number"},
                     SheetAnimsCase{"UnknownKey", "{run=1}", 0, "unknown key \"run\""},
                     SheetAnimsCase{"UnknownMode", "{mode=reverse}", 0, "unknown mode"},
-                    SheetAnimsCase{"Unterminated", "{name=\"a", 0, "unterminated"}),
+                    SheetAnimsCase{"Unterminated", "{name=\"a", 0, "unterminated"},
+                    SheetAnimsCase{"HugeIndex", "{indexes={1e300}}", 0, "expected a whole number"},
+                    SheetAnimsCase{"NanName", "{name=nan}", 0, "expected a whole number"}),
     [](const testing::TestParamInfo<SheetAnimsCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -1,0 +1,18 @@
+// Atlas descriptions: parsed, and every frame asked for its corners and geometry.
+#include "FuzzSupport.h"
+#include "game/atlas/AtlasDescription.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string error;
+  const auto atlas = game::AtlasDescription::parse(std::string(fuzz::text(data, size)), "atlas.json", &error);
+  if (!atlas) {
+    if (error.empty()) __builtin_trap();
+    return 0;
+  }
+  for (const game::AtlasFrame& frame : atlas->frames) {
+    (void)frame.shownQuad();
+    (void)frame.geometry();
+    (void)atlas->find(frame.name);
+  }
+  return 0;
+}
