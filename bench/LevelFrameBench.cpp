@@ -272,6 +272,21 @@ void LevelFrame_Floor(benchmark::State& state) {
 }
 BENCHMARK(LevelFrame_Floor)->Unit(benchmark::kMillisecond);
 
+// Building the busiest level's play field afresh, as a retry or the next level does: the old
+// trees, snowmen and cannon go, the new ones are made and their bodies join the world in the
+// step after.
+void LevelRebuild(benchmark::State& state) {
+  auto level = busiestLevel(state);
+  if (!level) return;
+  const int n = level->engine->level;
+  for (auto _ : state) {
+    level->engine->startGame(n - 1);
+    level->engine->levelUp();
+    level->actions.step(kStep);
+  }
+}
+BENCHMARK(LevelRebuild)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BW_BENCHMARK_MAIN_WITH(bench::keepGlDriver);
