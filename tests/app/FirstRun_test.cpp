@@ -13,29 +13,13 @@
 #include "game/splash/SplashScene.h"
 #include "support/DeviceProfile.h"
 #include "support/TestEnv.h"
+#include "GameRun.h"
 
 namespace {
 
-struct FirstRun {
-  FirstRun(int width, int height) : width(width), height(height) {
-    app::StartupOptions o;
-    o.screenWidth = width;
-    o.screenHeight = height;
-    o.resourceDirectory = testenv::resourceDir();
-    o.documentDirectory = documents.path();
-    o.simulatedAudio = true;
-    o.openWindow = true;
-    o.headless = true;
-    o.seed = 5;
-    auto c = std::make_unique<engine::ManualClock>();
-    clock = c.get();
-    started = app::startup(o, std::move(c));
-    EXPECT_TRUE(started) << started.error;
-  }
-  app::Context& ctx() { return *started.context; }
-  void frames(int n, const app::TouchScript* script = nullptr) {
-    app::ScriptedRun::run(ctx().engine, n, script, clock);
-  }
+// From the very first frame, before the splash has gone.
+struct FirstRun : apptest::GameRun {
+  FirstRun(int width, int height) : GameRun(width, height, 0, 5), width(width), height(height) {}
   std::string sceneName() {
     auto s = ctx().framework->sceneManager.getCurrentScene();
     return s ? s->getName() : "";
@@ -58,9 +42,6 @@ struct FirstRun {
   engine::Vec2 onScreen(engine::Vec2 p) const { return {p.x + width / 2.0, p.y + height / 2.0}; }
 
   int width, height;
-  testenv::TempDir documents;
-  engine::ManualClock* clock = nullptr;
-  app::StartupResult started;
 };
 
 class FirstRunTest : public ::testing::TestWithParam<std::pair<int, int>> {};

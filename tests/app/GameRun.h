@@ -3,6 +3,7 @@
 // documents folder and a clock that moves one step a frame.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -15,9 +16,9 @@
 namespace apptest {
 
 // A headless run of the game with its art, a fresh documents folder and a clock that moves one
-// step a frame, stepped until the title menu shows.
+// step a frame, stepped settleFrames frames (by default until the title menu shows).
 struct GameRun {
-  explicit GameRun(int width = 1024, int height = 768) {
+  explicit GameRun(int width = 1024, int height = 768, int settleFrames = 200, std::uint64_t seed = 7) {
     app::StartupOptions o;
     o.screenWidth = width;
     o.screenHeight = height;
@@ -26,12 +27,12 @@ struct GameRun {
     o.simulatedAudio = true;
     o.openWindow = true;
     o.headless = true;
-    o.seed = 7;
+    o.seed = seed;
     auto clock = std::make_unique<engine::ManualClock>();
     this->clock = clock.get();
     started = app::startup(o, std::move(clock));
     EXPECT_TRUE(started) << started.error;
-    frames(200);
+    frames(settleFrames);
   }
   app::Context& ctx() { return *started.context; }
   void frames(int n, const app::TouchScript* script = nullptr) {
