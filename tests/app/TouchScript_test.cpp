@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/input/InputSensors.h"
 #include "support/TestEnv.h"
 
@@ -27,6 +29,8 @@ struct BadLine {
   const char* text;
   const char* where;
 };
+// CTest lists each case by its name alone, not the bytes of its pointers.
+void PrintTo(const BadLine& b, std::ostream* os) { *os << b.name; }
 
 class TouchScriptErrors : public ::testing::TestWithParam<BadLine> {};
 
