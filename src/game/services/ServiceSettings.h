@@ -3,6 +3,12 @@
 // from the settings file (a JSON record of text fields) and then from the environment, where
 // "BW_" followed by the field's name overrides the file. Real secrets default to empty; a service
 // started with an empty key simply does not answer. Only names are ever logged, never values.
+//
+// Field names: CHARTBOOST_{IOS,ANDROID,AMAZON}_{FREE,DELUXE}_{APP_ID,APP_SIGNATURE};
+// ANALYTICS_AMAZON_APP_KEY, ANALYTICS_AMAZON_PRIVATE_KEY; FACEBOOK_APP_ID, FACEBOOK_APP_SECRET,
+// FACEBOOK_DEFAULT_IMAGE_URL_PREFIX, FACEBOOK_FAN_PAGE_APP_URL, FACEBOOK_FAN_PAGE_WEB_URL,
+// FACEBOOK_FAN_PAGE_WEB_URL_TEXT, FACEBOOK_VNK_FAN_PAGE_APP_URL, FACEBOOK_VNK_FAN_PAGE_WEB_URL;
+// TWITTER_API_KEY, TWITTER_API_SECRET; PLAYHAVEN_APP_ID, PLAYHAVEN_SECRET_TOKEN.
 #include <filesystem>
 #include <functional>
 #include <optional>
