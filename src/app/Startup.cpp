@@ -257,6 +257,10 @@ void startApplication(StartupRun& run) {
     });
   }
   application.setInputStarter([&ctx] { ctx.framework->inputManager.initialize(ctx.engine.input, ctx.engine.clock.get()); });
+  application.setClearColorTarget([&ctx](double r, double g, double b, double a) {
+    ctx.engine.setClearColor(engine::Color{static_cast<float>(r), static_cast<float>(g), static_cast<float>(b),
+                                           static_cast<float>(a)});
+  });
   application.start(ctx.config);
   ctx.fpsMonitor = std::make_unique<cv::FpsMonitor>(ctx.engine.actionTree, ctx.framework->logger,
                                                     [&ctx] { return ctx.engine.simLoop.fps(); }, 1.0);

@@ -151,14 +151,16 @@ TEST_F(StartupTest, OverridesAreIgnoredOffAndroid) {
 }
 
 TEST_F(StartupTest, LibrariesAfterPointTwoSecondsAndGameSceneAfterThree) {
-  // The game scene draws the game's art, so this run reads the built resources.
+  // Both delays are stamped with the run's clock at start-up and counted from the same step. The
+  // game scene draws the game's art, so this run reads the built resources.
   StartupOptions o = options(Platform::Desktop);
   o.resourceDirectory = testenv::resourceDir();
-  auto r = run(o);
+  auto r = app::startup(o, std::make_unique<engine::ManualClock>(42.0));
   ASSERT_TRUE(r) << r.error;
   app::Context& ctx = *r.context;
   ASSERT_TRUE(ctx.librariesTimer && ctx.gameSceneTimer);
-  EXPECT_EQ(ctx.librariesTimer->id, ctx.gameSceneTimer->id);
+  EXPECT_EQ(ctx.librariesTimer->id, 42.0);
+  EXPECT_EQ(ctx.gameSceneTimer->id, 42.0);
   ctx.step(11);
   EXPECT_TRUE(ctx.librariesTimer->isPending());
   ctx.step(1);
@@ -208,5 +210,8 @@ TEST(StartupWiring, TheFrameworkDrawsIntoTheEngineAndTheGameSetsItsHooks) {
   EXPECT_EQ(ctx.engine.renderTable.layers().size(), 1u);
 
   EXPECT_TRUE(static_cast<bool>(ctx.framework->buttonSound));
+  // The application's clear colour is the one the engine clears each frame with.
+  ctx.framework->application.setClearColor(0.25, 0.5, 0.75, 1);
+  EXPECT_EQ(ctx.engine.clearColor(), (engine::Color{0.25f, 0.5f, 0.75f, 1.0f}));
   EXPECT_EQ(ctx.framework->clock, ctx.engine.clock.get());
 }

@@ -191,6 +191,52 @@ TEST_F(AnimationTest, PauseAndResumeContinueWhereTheTweenStood) {
   EXPECT_NEAR(obj->getLoc().x, 60, 1e-9);
 }
 
+struct PausedStopCase {
+  const char* name;
+  std::function<std::shared_ptr<Animation>(cv::Framework&, const std::shared_ptr<cv::DisplayObject>&)> make;
+};
+
+void PrintTo(const PausedStopCase& c, std::ostream* os) { *os << c.name; }
+
+class PausedThenStoppedTest : public AnimationTest, public ::testing::WithParamInterface<PausedStopCase> {};
+
+TEST_P(PausedThenStoppedTest, PlaysToItsEndWhenPlayedAgain) {
+  auto a = GetParam().make(fw, obj);
+  a->play();
+  t.step(10);
+  a->pause();
+  a->stop();
+  obj->setLoc(0, 0);
+  bool done = false;
+  a->play([&](Animation&, PlayContext&) { done = true; });
+  EXPECT_GT(stepUntil([&] { return done; }), 0);
+  EXPECT_NEAR(obj->getLoc().x, 60, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Animations, PausedThenStoppedTest,
+    ::testing::Values(PausedStopCase{"PlainTween",
+                                     [](cv::Framework& f, const std::shared_ptr<cv::DisplayObject>& o) {
+                                       auto a = Animation::create(f, o, 0.5);
+                                       a->moveLoc(60, 0);
+                                       return a;
+                                     }},
+                      PausedStopCase{"ChainStartingWithAWait",
+                                     [](cv::Framework& f, const std::shared_ptr<cv::DisplayObject>& o) {
+                                       auto a = Animation::create(f, o, 0.5);
+                                       a->wait(0.5).moveLoc(60, 0);
+                                       return a;
+                                     }},
+                      PausedStopCase{"TweenInsideAParallel",
+                                     [](cv::Framework& f, const std::shared_ptr<cv::DisplayObject>& o) {
+                                       auto inner = Animation::create(f, o, 0.5);
+                                       inner->moveLoc(60, 0);
+                                       auto a = Animation::create(f);
+                                       a->parallel({inner});
+                                       return a;
+                                     }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(AnimationTest, RootSwapFreezesAndTheTemporaryRootDrops) {
   auto a = Animation::create(fw, obj, 0.5);
   a->moveLoc(100, 0);

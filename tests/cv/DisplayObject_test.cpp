@@ -122,8 +122,23 @@ TEST_F(DisplayObjectTest, ParentAndLayerChanges) {
   EXPECT_EQ(layer->engineLayer()->props().size(), 1u);
   c->setLayer(nullptr);
   EXPECT_TRUE(layer->engineLayer()->props().empty());
-  c->dispose();
-  c->dispose();
+
+  // Disposing takes the object out of its group and off its layer, and a second dispose finds
+  // nothing more to do; the listeners stay and the object may be added again.
+  c->setParent(g);
+  int heard = 0;
+  c->addEventListener("ping", [&heard](cv::Event&) { ++heard; });
+  for (int i = 0; i < 2; ++i) {
+    c->dispose();
+    EXPECT_EQ(c->getParent(), nullptr);
+    EXPECT_EQ(g->getNumChildren(), 0u);
+    EXPECT_EQ(c->getLayer(), nullptr);
+    EXPECT_TRUE(layer->engineLayer()->props().empty());
+  }
+  c->dispatchEvent("ping");
+  EXPECT_EQ(heard, 1);
+  EXPECT_TRUE(g->addChild(c));
+  EXPECT_EQ(c->getLayer(), layer);
 }
 
 }  // namespace

@@ -176,6 +176,13 @@ TEST_F(EventDispatcherTest, DispatchSurvivesSelfRemovalAndDestroyedDispatcher) {
   doomed->addEventListener("x", [&](Event&) { ++later; });
   doomed->dispatchEvent("x");
   EXPECT_EQ(later, 0);
+
+  // The caller's own event no longer names the freed listener record.
+  auto* gone = new EventDispatcher(&cache);
+  gone->addEventListener("x", [&](Event&) { delete gone; });
+  Event own("x");
+  gone->dispatchEvent(own);
+  EXPECT_EQ(own.listener(), nullptr);
 }
 
 // A listener class that is not the first base of the object registered as source.

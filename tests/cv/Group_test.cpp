@@ -52,6 +52,26 @@ TEST_F(GroupTest, LayerVisibilityAndPriorityReachEveryDescendant) {
   EXPECT_DOUBLE_EQ(b->getWorldLoc().x, 105);
 }
 
+TEST_F(GroupTest, AGroupRefusesItselfAndItsAncestorsAsChildren) {
+  auto outer = Group::create(fw);
+  auto inner = Group::create(fw);
+  outer->addChild(inner);
+  EXPECT_FALSE(outer->addChild(outer));
+  EXPECT_FALSE(inner->addChild(outer));
+  EXPECT_EQ(inner->getChildren().size(), 0u);
+  EXPECT_EQ(outer->getChildren().size(), 1u);
+  EXPECT_EQ(outer->getParent(), nullptr);
+  // Every walk of the tree still ends.
+  outer->setVisible(false);
+  outer->setPriority(5);
+  EXPECT_EQ(outer->getChildByName("nothing"), nullptr);
+  std::weak_ptr<Group> gone = inner;
+  outer->dispose();
+  outer.reset();
+  inner.reset();
+  EXPECT_TRUE(gone.expired());  // no cycle keeps the two alive
+}
+
 TEST_F(GroupTest, SizingNamesAndDispose) {
   auto g = Group::create(fw, {{"width", 50}, {"height", 60}});
   EXPECT_EQ(g->getSize(), (engine::Vec2{50, 60}));

@@ -20,6 +20,7 @@ struct FakeProcessor : cv::LayerTouchProcessor {
     enabled = e;
     ++enabledCalls;
   }
+  void forgetTouches() override {}
   void dispose() override { ++disposed; }
 };
 

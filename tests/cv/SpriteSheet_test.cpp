@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "FrameworkFixture.h"
 #include "TestImages.h"
 #include "cv/core/Assert.h"
@@ -62,6 +64,10 @@ TEST_F(SpriteSheetTest, TilingTable) {
   EXPECT_THROW(bare->setTiledSheets(10, 10), cv::AssertionError);
   auto s = SpriteSheet::create(*t->fw, "sheet.png");
   EXPECT_THROW(s->setTiledSheets(0, 10), cv::AssertionError);
+  // A spacing that cancels the tile size fits no count of tiles.
+  EXPECT_THROW(s->setTiledSheets(10, 10, std::nullopt, std::nullopt, -10), cv::AssertionError);
+  EXPECT_THROW(s->setTiledSheets(10, 10, std::nullopt, std::nullopt, -25), cv::AssertionError);
+  EXPECT_THROW(s->setTiledSheets(10, 10, std::nullopt, std::nullopt, std::nan("")), cv::AssertionError);
   s->setTileSize(3, 2);
   EXPECT_EQ(s->sheetSize(), 6);
   EXPECT_NEAR(deckOf(*s).entry(2)->uv[0].x * 256, 256.0 / 3, 1e-9);
@@ -140,9 +146,13 @@ TEST_F(SpriteSheetTest, UnknownNameRestartsTheCurrentAnimation) {
   s->playAnim("nothing");
   t->step(1);
   EXPECT_EQ(s->getIndex(), 1);
+  // With no current animation an unknown name plays nothing: the frame stays where it was.
   auto fresh = SpriteSheet::create(*t->fw, "sheet.png");
-  fresh->playAnim("nothing");  // no current animation: nothing happens
-  t->step();
+  fresh->setTiledSheets(64, 64);
+  fresh->setIndex(3);
+  fresh->playAnim("nothing");
+  t->step(20);
+  EXPECT_EQ(fresh->getIndex(), 3);
 }
 
 }  // namespace

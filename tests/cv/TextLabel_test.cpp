@@ -89,8 +89,16 @@ TEST_F(TextLabelTest, FitSizeRounding) {
   const double w = label->getWidth();
   label->fitHeight(3);
   EXPECT_DOUBLE_EQ(label->getWidth(), w);
+  const double fitted = label->getHeight();
+  // Cropped to its first character: the height of that character's line alone, without the
+  // fitting's margin.
   label->crop(1);
+  auto first = TextLabel::create(*t.fw, "G");
+  first->setSize(w, 100);
+  first->crop(-1);
   EXPECT_GT(label->getHeight(), 0);
+  EXPECT_DOUBLE_EQ(label->getHeight(), first->getHeight());
+  EXPECT_LT(label->getHeight(), fitted);
 }
 
 TEST_F(TextLabelTest, FixScaleAtHalfScaleAndNothingAtOne) {

@@ -170,10 +170,10 @@ TEST(LinkedList, RemoveJoinsNeighboursAndRejectsNonMembers) {
   // leaves both lists intact.
   LinkedList<Banner> other{banner(9)};
   l.push(a);
-  EXPECT_THROW(l.remove(b), vnk::AssertionError);
-  EXPECT_THROW(l.remove(other.first()), vnk::AssertionError);
-  EXPECT_THROW(l.remove(nullptr), vnk::AssertionError);
-  EXPECT_THROW(other.push(a), vnk::AssertionError);
+  EXPECT_THROW(l.remove(b), engine::AssertionError);
+  EXPECT_THROW(l.remove(other.first()), engine::AssertionError);
+  EXPECT_THROW(l.remove(nullptr), engine::AssertionError);
+  EXPECT_THROW(other.push(a), engine::AssertionError);
   EXPECT_EQ(values(l), (std::vector<int>{1}));
   EXPECT_EQ(values(other), (std::vector<int>{9}));
 }

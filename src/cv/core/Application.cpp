@@ -55,6 +55,12 @@ void Application::setClearColor(double r, double g, double b, double a) {
   clearColor[1] = g;
   clearColor[2] = b;
   clearColor[3] = a;
+  if (clearColorTarget_) clearColorTarget_(r, g, b, a);
+}
+
+void Application::setClearColorTarget(ClearColorTarget target) {
+  clearColorTarget_ = std::move(target);
+  if (clearColorTarget_) clearColorTarget_(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
 }
 
 }  // namespace cv

@@ -30,12 +30,16 @@ public:
   using WindowOpener = std::function<void(const std::string& title, int width, int height)>;
   // Starts the input sources (the input manager's initialize).
   using InputStarter = std::function<void()>;
+  // Hands the clear colour to the graphics device (the start-up supplies the engine's).
+  using ClearColorTarget = std::function<void(double r, double g, double b, double a)>;
 
   Application(const engine::Environment* environment, Logger& logger) : env_(environment), logger_(&logger) {}
 
   // Sets how the window is opened and input started; both may be none (nothing is opened).
   void setWindowOpener(WindowOpener opener) { openWindow_ = std::move(opener); }
   void setInputStarter(InputStarter starter) { startInput_ = std::move(starter); }
+  // Sets where the clear colour goes; the colour set so far is handed over at once.
+  void setClearColorTarget(ClearColorTarget target);
 
   // Computes the sizes, opens the window, starts input and logs "screenSize:" and "viewSize  :".
   void start(const ApplicationConfig& config);
@@ -45,7 +49,7 @@ public:
   bool isDesktop() const { return !isMobile(); }
   // True when the view is wider than high.
   bool isLandscape() const { return viewWidth > viewHeight; }
-  // Hands the clear colour of each frame to the graphics device (kept here for the renderer).
+  // Stores the clear colour of each frame and hands it to the graphics device.
   void setClearColor(double r, double g, double b, double a);
   double clearColor[4] = {0, 0, 0, 1};
   // Screen pixels per view unit.
@@ -74,6 +78,7 @@ private:
   Logger* logger_;
   WindowOpener openWindow_;
   InputStarter startInput_;
+  ClearColorTarget clearColorTarget_;
 };
 
 }  // namespace cv

@@ -1,18 +1,10 @@
 #pragma once
-// Preconditions of the framework: a broken one throws an AssertionError with a fixed text.
-#include <stdexcept>
-#include <string>
+// The framework's preconditions use the system's one check (engine/core/Assert.h).
+#include "engine/core/Assert.h"
 
 namespace cv {
 
-class AssertionError : public std::logic_error {
-public:
-  explicit AssertionError(const std::string& what) : std::logic_error(what) {}
-};
-
-// Throws AssertionError with the message unless the condition holds.
-inline void require(bool condition, const char* message) {
-  if (!condition) throw AssertionError(message);
-}
+using engine::AssertionError;
+using engine::require;
 
 }  // namespace cv

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cv/manager/TouchProcessor.h"
 #include "engine/core/Clock.h"
 #include "engine/platform/Environment.h"
 
@@ -25,7 +26,8 @@ Framework::Framework(engine::ActionTree& actions, const vnk::VNK& vnk, engine::R
       application(environment, logger),
       resourceManager(resourceFolder(environment, std::move(resourceDir))),
       textureManager(resourceManager),
-      fontManager(resourceManager, vnk) {}
+      fontManager(resourceManager, vnk),
+      touchProcessorFactory(TouchProcessor::factory()) {}
 
 long Framework::clockSecond() const {
   return clock ? static_cast<long>(std::floor(clock->now())) : 0L;

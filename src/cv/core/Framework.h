@@ -73,15 +73,14 @@ public:
   TextureManager textureManager;
   FontManager fontManager;
 
-  // Makes the touch processor of a layer when its touch is first enabled (the input routing
-  // installs it); none makes layers route nothing.
+  // Makes the touch processor of a layer when its touch is first enabled (the framework's own
+  // touch routing unless replaced); none makes layers route nothing.
   std::function<std::shared_ptr<LayerTouchProcessor>(class Layer& layer)> touchProcessorFactory;
 
-  // The scene-handler modules by path, the input manager (which installs the touch processor
-  // factory above, so it comes after it) and the scene manager, which listens to the input
-  // manager and runs its frame loop from the framework's construction on.
+  // The scene-handler modules by path, the input manager and the scene manager, which listens
+  // to the input manager and runs its frame loop from the framework's construction on.
   SceneHandlerRegistry sceneHandlers;
-  InputManager inputManager{*this};
+  InputManager inputManager;
   SceneManager sceneManager{*this, inputManager, sceneHandlers};
 
   // The widget services: the layout manager's per-frame validation, the theme and the focus.

@@ -52,6 +52,8 @@ std::shared_ptr<DisplayObject> Group::getChildByName(const std::string& name) co
 
 bool Group::addChild(const std::shared_ptr<DisplayObject>& child) {
   if (!child || std::find(children_.begin(), children_.end(), child) != children_.end()) return false;
+  for (std::shared_ptr<engine::Prop> up = shared_from_this(); up; up = up->getParent())
+    if (up.get() == child.get()) return false;
   children_.push_back(child);
   child->setParent(shared_from_this());
   if (auto layer = getLayer()) child->setLayer(layer);

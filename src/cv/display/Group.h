@@ -38,7 +38,8 @@ public:
   std::shared_ptr<DisplayObject> getChildByName(const std::string& name) const;
 
   // Appends the child, makes this group its parent and gives it the group's layer; false when
-  // the child is already here.
+  // the child is already here, or is this group or one of its ancestors (the tree would become
+  // a cycle that every walk of it follows without end).
   virtual bool addChild(const std::shared_ptr<DisplayObject>& child);
   void addChildren(const Children& list);
   // Removes the child, clears its parent and takes it off the group's layer; nothing for a non-child.

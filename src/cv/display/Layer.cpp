@@ -155,6 +155,22 @@ void Layer::addButton(const std::shared_ptr<DisplayObject>& button) {
   buttons_.push_back(button);
 }
 
+void Layer::touchBegan() { ++touchCount_; }
+
+void Layer::touchEnded() {
+  touchCount_ -= 1;
+  if (touchCount_ > 0) return;
+  touchCount_ = 0;
+  onTouchReleased();
+}
+
+void Layer::forgetTouches() {
+  if (touchProcessor_) touchProcessor_->forgetTouches();
+  if (touchCount_ == 0) return;
+  touchCount_ = 0;
+  onTouchReleased();
+}
+
 void Layer::onTouchReleased() {
   const auto copy = buttons_;
   for (const auto& w : copy)

@@ -98,8 +98,15 @@ public:
   void onTouchReleased();
   std::size_t buttonCount() const { return buttons_.size(); }
 
-  // The number of touches in progress on the layer, kept by the touch processor.
-  int touchCount = 0;
+  // The touches in progress on the layer, counted by its touch processor: the last one to end
+  // releases the registered buttons.
+  void touchBegan();
+  void touchEnded();
+  int touchCount() const { return touchCount_; }
+  // The layer no longer gets input for its scene (another scene took it over during a touch):
+  // it forgets the touches it was counting, as if they had ended, so that the next ones are
+  // counted from 0 and their release reaches the buttons again.
+  void forgetTouches();
 
   bool callSetter(const std::string& name, std::span<const Value> args) override;
 
@@ -115,6 +122,7 @@ private:
   std::shared_ptr<engine::Camera> camera_;
   std::shared_ptr<LayerTouchProcessor> touchProcessor_;
   std::vector<std::weak_ptr<DisplayObject>> buttons_;
+  int touchCount_ = 0;
 };
 
 }  // namespace cv

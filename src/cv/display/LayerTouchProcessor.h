@@ -12,6 +12,8 @@ public:
   virtual void setEventSource(EventDispatcher* source) = 0;
   // Switches the routing on or off.
   virtual void setEnabled(bool enabled) = 0;
+  // Drops the touches in progress: none of them will reach it again.
+  virtual void forgetTouches() = 0;
   // Stops listening for good. Idempotent.
   virtual void dispose() = 0;
 };

@@ -44,7 +44,16 @@ void Scene::orderToBack() {
   if (sceneManager_) sceneManager_->orderToBack(std::static_pointer_cast<Scene>(self()));
 }
 
-std::vector<std::shared_ptr<Layer>> Scene::getRenderTable() {
+void Scene::forgetTouches() {
+  for (const auto& child : getChildren()) {
+    if (auto layer = std::dynamic_pointer_cast<Layer>(child))
+      layer->forgetTouches();
+    else if (auto nested = std::dynamic_pointer_cast<Scene>(child))
+      nested->forgetTouches();
+  }
+}
+
+std::vector<std::shared_ptr<Layer>> Scene::getRenderTable() const {
   std::vector<std::shared_ptr<Layer>> table;
   for (const auto& child : getChildren()) {
     if (auto layer = std::dynamic_pointer_cast<Layer>(child)) {
@@ -54,11 +63,20 @@ std::vector<std::shared_ptr<Layer>> Scene::getRenderTable() {
       table.insert(table.end(), inner.begin(), inner.end());
     }
   }
-  if (auto handler = handler_) handler->onRender();
   return table;
 }
 
+void Scene::onRender() {
+  if (destroyed_) return;
+  auto keepAlive = self();
+  for (const auto& child : getChildren())
+    if (auto nested = std::dynamic_pointer_cast<Scene>(child)) nested->onRender();
+  if (auto handler = handler_) handler->onRender();
+}
+
 void Scene::lifecycle(void (SceneHandler::*call)(), const char* eventType) {
+  // A destroyed scene has let go of its handler and gets no further call.
+  if (destroyed_) return;
   // The handler may close this scene from inside the call: both stay alive until it returns.
   auto keepAlive = self();
   if (auto handler = handler_) (handler.get()->*call)();

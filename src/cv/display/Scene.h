@@ -42,9 +42,11 @@ public:
   void orderToFront();
   void orderToBack();
 
-  // The scene's layers in child order (a nested scene's layers in its place), then the
-  // handler's onRender.
-  std::vector<std::shared_ptr<Layer>> getRenderTable();
+  // The scene's layers in child order (a nested scene's layers in its place).
+  std::vector<std::shared_ptr<Layer>> getRenderTable() const;
+  // Tells the handlers that the scene's part of the render table is being built: the nested
+  // scenes' first, then this one's.
+  void onRender();
 
   // Lifecycle: the handler's function of the same name, then the scene's event.
   void onCreate(ParamTable& params);
@@ -67,6 +69,10 @@ public:
   void onTouchCancel(Event& event);
   void onKeyDown(Event& event);
   void onKeyUp(Event& event);
+
+  // Every layer of the scene (nested scenes' included) forgets the touches it was counting: the
+  // scene manager calls it when input moves on to another scene.
+  void forgetTouches();
 
   // Sensitive touch: the handler receives touches even when a layer stopped them.
   void enableSensitiveTouch(bool enable) { sensitiveTouch_ = enable; }

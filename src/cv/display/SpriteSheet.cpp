@@ -1,6 +1,7 @@
 #include "cv/display/SpriteSheet.h"
 
 #include <cmath>
+#include <limits>
 
 #include "cv/core/Assert.h"
 #include "cv/core/Framework.h"
@@ -41,9 +42,20 @@ void SpriteSheet::setTiledSheets(double tileWidth, double tileHeight, std::optio
   require(getTexture() != nullptr, "texture nil value!");
   require(tileWidth > 0, "tileWidth is nil!");
   require(tileHeight > 0, "tileHeight is nil!");
+  require(std::isfinite(tileWidth) && std::isfinite(tileHeight) && std::isfinite(spacing) && std::isfinite(margin),
+          "tile sizes, spacing and margin must be finite numbers");
   const auto& tex = getTexture();
-  const int cols = tileX.value_or(static_cast<int>(std::floor((tex->width() - margin) / (tileWidth + spacing))));
-  const int rows = tileY.value_or(static_cast<int>(std::floor((tex->height() - margin) / (tileHeight + spacing))));
+  // The tiles that fit across one side: a step of tile plus spacing that is not above 0 fits
+  // no count at all, and a count must be a whole number an int holds.
+  auto fitting = [margin](double side, double tile, double gap) {
+    const double step = tile + gap;
+    require(step > 0, "tile size plus spacing must be above 0");
+    const double count = std::floor((side - margin) / step);
+    require(count <= std::numeric_limits<int>::max(), "too many tiles for the sheet");
+    return count < 0 ? 0 : static_cast<int>(count);
+  };
+  const int cols = tileX ? *tileX : fitting(tex->width(), tileWidth, spacing);
+  const int rows = tileY ? *tileY : fitting(tex->height(), tileHeight, spacing);
   std::vector<Frame> frames;
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < cols; ++c)

@@ -4,12 +4,14 @@
 // callback object they were wrapped in (copies share it).
 #include <array>
 #include <atomic>
-#include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <type_traits>
 #include <typeinfo>
+
+#include "cv/core/Assert.h"
 
 namespace cv {
 
@@ -80,7 +82,7 @@ private:
     return *keyType_ == *o.keyType_;
   }
   void setKey(const std::type_info* type, const void* bytes, std::size_t len) {
-    assert(len <= key_.size());
+    require(len <= key_.size(), "callback key too large");
     keyType_ = type;
     keyLen_ = len;
     std::memcpy(key_.data(), bytes, len);

@@ -88,7 +88,11 @@ void EventDispatcher::walk(Event& event) {
     }
     event.setListener(current.get());
     current->call(event);
-    if (!*alive) return;  // the listener destroyed this dispatcher
+    if (!*alive) {
+      // The listener destroyed this dispatcher, and its listener records with it.
+      event.setListener(nullptr);
+      return;
+    }
     if (event.stoped) break;
     if (i < listeners_.size() && listeners_[i] == current) {
       ++i;

@@ -199,6 +199,10 @@ void Scroller::touchMoveHandler(Event& e) {
   if (!touchDownFlag_ || !touchDownIndex_ || e.idx != *touchDownIndex_ || !getLayer()) return;
   wasMoving_ = true;
   setScrollingForce(e.moveX, e.moveY);
+  const Bounds b = scrollBoundaries();
+  // Content that fits its parent on an axis has nowhere to scroll on it: it does not move.
+  if (b.minX == b.maxX) forceX_ = 0;
+  if (b.minY == b.maxY) forceY_ = 0;
   double mx = forceX_, my = forceY_;
   const engine::Vec2 p = getLoc();
   const double nx = p.x + mx, ny = p.y + my;
@@ -206,7 +210,6 @@ void Scroller::touchMoveHandler(Event& e) {
   // bounds; one distance serves both axes, so a corner pull resists on each.
   const engine::Vec2 clipped = clipScrollPosition(nx, ny);
   const double d = std::hypot(nx - clipped.x, ny - clipped.y);
-  const Bounds b = scrollBoundaries();
   if (nx < b.minX || nx > b.maxX) mx = hBounceEnabled_ ? mx * attenuation(d) : 0;
   if (ny < b.minY || ny > b.maxY) my = vBounceEnabled_ ? my * attenuation(d) : 0;
   moveBy(mx, my);

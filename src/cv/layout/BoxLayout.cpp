@@ -24,106 +24,94 @@ void BoxLayout::apply(const BoxLayoutDef& def) {
 
 void BoxLayout::update(Group& parent) {
   if (direction_ == DIRECTION_VERTICAL)
-    updateVertical(parent);
+    stack(parent, Axis::Y);
   else if (direction_ == DIRECTION_HORIZOTAL)
-    updateHorizotal(parent);
+    stack(parent, Axis::X);
 }
 
 std::optional<engine::Vec2> BoxLayout::getLayoutSize(const Children& children) const {
-  if (direction_ == DIRECTION_VERTICAL) return getVerticalLayoutSize(children);
-  if (direction_ == DIRECTION_HORIZOTAL) return getHorizotalLayoutSize(children);
+  if (direction_ == DIRECTION_VERTICAL) return stackSize(children, Axis::Y);
+  if (direction_ == DIRECTION_HORIZOTAL) return stackSize(children, Axis::X);
   return std::nullopt;
 }
 
-engine::Vec2 BoxLayout::getVerticalLayoutSize(const Children& children) const {
-  double width = padding_.left + padding_.right;
-  double height = padding_.top + padding_.bottom;
-  bool any = false;
-  for (const auto& c : children) {
-    if (!isCounted(*c)) continue;
-    const engine::Vec2 size = scaledSize(*c);
-    height += size.y + verticalGap_;
-    width = std::max(width, size.x);
-    any = true;
-  }
-  if (any) height -= verticalGap_;  // n children are separated by n - 1 gaps
-  return {width, height};
+namespace {
+engine::Vec2 onAxes(BoxLayout::Axis main, double mainLength, double crossLength) {
+  return main == BoxLayout::Axis::X ? engine::Vec2{mainLength, crossLength} : engine::Vec2{crossLength, mainLength};
+}
+double along(engine::Vec2 v, BoxLayout::Axis axis) { return axis == BoxLayout::Axis::X ? v.x : v.y; }
+BoxLayout::Axis crossOf(BoxLayout::Axis main) { return main == BoxLayout::Axis::X ? BoxLayout::Axis::Y : BoxLayout::Axis::X; }
+}  // namespace
+
+double BoxLayout::gapAlong(Axis axis) const { return axis == Axis::X ? horizotalGap_ : verticalGap_; }
+
+double BoxLayout::paddingAlong(Axis axis) const {
+  return axis == Axis::X ? padding_.left + padding_.right : padding_.top + padding_.bottom;
 }
 
-engine::Vec2 BoxLayout::getHorizotalLayoutSize(const Children& children) const {
-  double width = padding_.left + padding_.right;
-  double height = padding_.top + padding_.bottom;
+engine::Vec2 BoxLayout::stackSize(const Children& children, Axis main) const {
+  const Axis cross = crossOf(main);
+  const double gap = gapAlong(main);
+  double length = paddingAlong(main);
+  double breadth = paddingAlong(cross);
   bool any = false;
   for (const auto& c : children) {
     if (!isCounted(*c)) continue;
     const engine::Vec2 size = scaledSize(*c);
-    width += size.x + horizotalGap_;
-    height = std::max(height, size.y);
+    length += along(size, main) + gap;
+    breadth = std::max(breadth, along(size, cross));
     any = true;
   }
-  if (any) width -= horizotalGap_;
-  return {width, height};
+  if (any) length -= gap;  // n children are separated by n - 1 gaps
+  return onAxes(main, length, breadth);
+}
+
+engine::Vec2 BoxLayout::getVerticalLayoutSize(const Children& children) const { return stackSize(children, Axis::Y); }
+engine::Vec2 BoxLayout::getHorizotalLayoutSize(const Children& children) const {
+  return stackSize(children, Axis::X);
+}
+
+double BoxLayout::childOffset(Axis axis, double parentLength, double childLength) const {
+  const bool x = axis == Axis::X;
+  const std::string& align = x ? horizotalAlign_ : verticalAlign_;
+  const double before = x ? padding_.left : padding_.top;
+  const double after = x ? padding_.right : padding_.bottom;
+  const double diff = parentLength - childLength;
+  double at = 0;
+  if (align == (x ? HORIZOTAL_LEFT : VERTICAL_TOP))
+    at = before;
+  else if (align == (x ? HORIZOTAL_CENTER : VERTICAL_CENTER))
+    at = std::floor((diff + before - after) / 2);
+  else if (align == (x ? HORIZOTAL_RIGHT : VERTICAL_BOTTOM))
+    at = diff - after;
+  else
+    throw AssertionError(NOT_FOUND_DIRECTION);
+  return at - (x ? w_ : h_) / 2;
 }
 
 double BoxLayout::getChildX(double parentWidth, double childWidth) const {
-  const double diff = parentWidth - childWidth;
-  double x = 0;
-  if (horizotalAlign_ == HORIZOTAL_LEFT)
-    x = padding_.left;
-  else if (horizotalAlign_ == HORIZOTAL_CENTER)
-    x = std::floor((diff + padding_.left - padding_.right) / 2);
-  else if (horizotalAlign_ == HORIZOTAL_RIGHT)
-    x = diff - padding_.right;
-  else
-    throw AssertionError(NOT_FOUND_DIRECTION);
-  return x - w_ / 2;
+  return childOffset(Axis::X, parentWidth, childWidth);
 }
-
 double BoxLayout::getChildY(double parentHeight, double childHeight) const {
-  const double diff = parentHeight - childHeight;
-  double y = 0;
-  if (verticalAlign_ == VERTICAL_TOP)
-    y = padding_.top;
-  else if (verticalAlign_ == VERTICAL_CENTER)
-    y = std::floor((diff + padding_.top - padding_.bottom) / 2);
-  else if (verticalAlign_ == VERTICAL_BOTTOM)
-    y = diff - padding_.bottom;
-  else
-    throw AssertionError(NOT_FOUND_DIRECTION);
-  return y - h_ / 2;
+  return childOffset(Axis::Y, parentHeight, childHeight);
 }
 
-void BoxLayout::updateVertical(Group& parent) {
+void BoxLayout::stack(Group& parent, Axis main) {
+  const Axis cross = crossOf(main);
   const Children children = parent.getChildren();
-  const engine::Vec2 content = getVerticalLayoutSize(children);
-  const double parentWidth = std::max(content.x, w_);
-  const double parentHeight = std::max(content.y, h_);
-  if (parentResizable_) parent.setSize(parentWidth, parentHeight);
-  double y = getChildY(parentHeight, content.y);
+  const engine::Vec2 content = stackSize(children, main);
+  const engine::Vec2 room{std::max(content.x, w_), std::max(content.y, h_)};
+  if (parentResizable_) parent.setSize(room.x, room.y);
+  // The run of children starts where its alignment puts it; each child is centred across.
+  double at = childOffset(main, along(room, main), along(content, main));
   for (const auto& c : children) {
     if (!isCounted(*c)) continue;
     const engine::Vec2 size = scaledSize(*c);
-    y += size.y / 2;
-    const double x = getChildX(parentWidth, size.x) + size.x / 2;
-    c->setPos(x, y);
-    y += size.y / 2 + verticalGap_;
-  }
-}
-
-void BoxLayout::updateHorizotal(Group& parent) {
-  const Children children = parent.getChildren();
-  const engine::Vec2 content = getHorizotalLayoutSize(children);
-  const double parentWidth = std::max(content.x, w_);
-  const double parentHeight = std::max(content.y, h_);
-  if (parentResizable_) parent.setSize(parentWidth, parentHeight);
-  double x = getChildX(parentWidth, content.x);
-  for (const auto& c : children) {
-    if (!isCounted(*c)) continue;
-    const engine::Vec2 size = scaledSize(*c);
-    x += size.x / 2;
-    const double y = getChildY(parentHeight, size.y) + size.y / 2;
-    c->setPos(x, y);
-    x += size.x / 2 + horizotalGap_;
+    at += along(size, main) / 2;
+    const double across = childOffset(cross, along(room, cross), along(size, cross)) + along(size, cross) / 2;
+    const engine::Vec2 pos = onAxes(main, at, across);
+    c->setPos(pos.x, pos.y);
+    at += along(size, main) / 2 + gapAlong(main);
   }
 }
 

@@ -43,6 +43,8 @@ public:
   static constexpr const char* NOT_FOUND_DIRECTION = "Not found direction!";
 
   using Padding = BoxLayoutDef::Padding;
+  // The axis children are stacked along (the other one they are aligned across).
+  enum class Axis { X, Y };
 
   // A box layout from the table.
   static std::shared_ptr<BoxLayout> create(const ParamTable& params) { return make<BoxLayout>(params); }
@@ -90,14 +92,19 @@ protected:
     return layout;
   }
   void initInternal(const ParamTable& params) override;
-  void updateVertical(Group& parent);
-  void updateHorizotal(Group& parent);
+  // The one layout algorithm, over either axis: the size of the stack, and its placing.
+  engine::Vec2 stackSize(const Children& children, Axis main) const;
+  void stack(Group& parent, Axis main);
 
   std::string direction_ = DIRECTION_VERTICAL;
 
 private:
   void checkHorizotal(const std::string& align) const;
   void checkVertical(const std::string& align) const;
+  // Where a child (or the whole stack) of that length starts on the axis, by its alignment.
+  double childOffset(Axis axis, double parentLength, double childLength) const;
+  double gapAlong(Axis axis) const;
+  double paddingAlong(Axis axis) const;
 
   std::string horizotalAlign_ = HORIZOTAL_LEFT;
   std::string verticalAlign_ = VERTICAL_TOP;

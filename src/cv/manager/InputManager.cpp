@@ -9,7 +9,7 @@
 
 namespace cv {
 
-InputManager::InputManager(Framework& framework) { TouchProcessor::install(framework); }
+InputManager::InputManager() = default;
 
 InputManager::~InputManager() { detach(); }
 

@@ -20,8 +20,8 @@ class Framework;
 
 class InputManager : public EventDispatcher {
 public:
-  // An input manager of the framework; layers of the framework route their touches from now on.
-  explicit InputManager(Framework& framework);
+  // An input manager attached to no sensors yet.
+  InputManager();
   ~InputManager() override;
 
   // Attaches the sources: pointer moves and the left button where there is a pointer, else the

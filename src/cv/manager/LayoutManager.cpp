@@ -1,5 +1,8 @@
 #include "cv/manager/LayoutManager.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "cv/gui/Component.h"
 #include "cv/util/Executors.h"
 
@@ -44,17 +47,24 @@ void LayoutManager::invalidateLayout(const std::shared_ptr<Component>& component
   layoutQueue_.push(entryOf(component));
 }
 
+bool LayoutManager::drain(PriorityQueue<Entry>& queue, void (Component::*validate)(bool)) {
+  std::vector<const Component*> done;
+  std::vector<Entry> again;
+  while (auto entry = queue.poll()) {
+    if (std::find(done.begin(), done.end(), entry->key) != done.end()) {
+      again.push_back(*entry);
+      continue;
+    }
+    done.push_back(entry->key);
+    if (auto c = entry->component.lock()) (c.get()->*validate)(false);
+  }
+  for (const Entry& e : again) queue.push(e);
+  return !again.empty();
+}
+
 void LayoutManager::update() {
-  if (displayFlag_) {
-    while (auto entry = displayQueue_.poll())
-      if (auto c = entry->component.lock()) c->validateDisplay();
-    displayFlag_ = false;
-  }
-  if (layoutFlag_) {
-    while (auto entry = layoutQueue_.poll())
-      if (auto c = entry->component.lock()) c->validateLayout();
-    layoutFlag_ = false;
-  }
+  if (displayFlag_) displayFlag_ = drain(displayQueue_, &Component::validateDisplay);
+  if (layoutFlag_) layoutFlag_ = drain(layoutQueue_, &Component::validateLayout);
 }
 
 }  // namespace cv

@@ -25,7 +25,9 @@ public:
   void invalidateLayout(const std::shared_ptr<Component>& component);
 
   // One frame's pass: every queued display (components queued meanwhile included), then every
-  // queued layout. A display invalidated during the layout step waits for the next pass.
+  // queued layout. A component is validated at most once per kind in a pass: one queued again
+  // after its validation in this pass (two components that keep resizing each other, say), and
+  // a display invalidated during the layout step, wait for the next pass. So a pass always ends.
   void update();
 
   // The nest-level comparison: 1 when a is less deeply nested than b, 0 when equally deep, -1
@@ -46,6 +48,9 @@ private:
     bool operator==(const Entry& o) const { return key == o.key; }
   };
   static Entry entryOf(const std::shared_ptr<Component>& component);
+  // Validates what the queue holds, each component once; answers whether some were queued
+  // again after their validation (they stay queued for the next pass).
+  static bool drain(PriorityQueue<Entry>& queue, void (Component::*validate)(bool));
 
   PriorityQueue<Entry> displayQueue_;
   PriorityQueue<Entry> layoutQueue_;

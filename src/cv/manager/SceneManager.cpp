@@ -79,6 +79,8 @@ std::shared_ptr<Scene> SceneManager::openScene(const std::string& name, SceneReq
   std::shared_ptr<Scene> previous = current_;
   if (previous) {
     previous->onPause();
+    // Input goes to the new scene from now on: the covered one never sees its touches end.
+    previous->forgetTouches();
     if (currentClosing) previous->onStop();
   }
   std::shared_ptr<Scene> scene = factory_->createScene(name, request);
@@ -105,11 +107,15 @@ void SceneManager::completeOpening(const std::shared_ptr<Scene>& previous, const
                                    bool currentClosing) {
   if (previous && currentClosing) {
     removeFromStack(previous);
+    // No scene is current while the replaced one is destroyed: a scene its handler opens then
+    // goes over the new one and becomes current, so the current scene stays the top.
+    current_.reset();
     previous->onDestroy();
   }
-  current_ = scene;
+  if (scenes_.empty() || scenes_.back() == scene) current_ = scene;
   scene->onStart();
-  scene->onResume();
+  // The scene may have closed itself from onStart, or be covered already.
+  if (current_ == scene && !scene->isDestroyed()) scene->onResume();
   forceUpdateRender();
   updateRender();
   transitioning_ = false;
@@ -154,12 +160,22 @@ std::shared_ptr<Scene> SceneManager::closeScene(SceneRequest request) {
 void SceneManager::completeClose(const std::shared_ptr<Scene>& closing, const std::shared_ptr<Scene>& next,
                                  const std::function<void()>& onCloseComplete) {
   removeFromStack(closing);
+  // The scene that is current once the close is over: the one revealed, else the current one
+  // when another was closed.
+  std::shared_ptr<Scene> after = next ? next : (current_ == closing ? nullptr : current_);
+  // No scene is current while the closed one is destroyed: a close its handler asks for finds
+  // nothing, and a scene it opens becomes current over the rest.
+  current_.reset();
   closing->onDestroy();
-  if (next)
-    current_ = next;
-  else if (scenes_.empty() || current_ == closing)
-    current_.reset();
-  if (auto current = current_) current->onResume();
+  if (!current_) {
+    if (!onStack(after)) after = scenes_.empty() ? nullptr : scenes_.back();
+    current_ = after;
+    if (after) {
+      // A scene a transition hid while it was covered is shown again when it is revealed.
+      if (!after->getVisible()) SceneAnimations::show(*after);
+      after->onResume();
+    }
+  }
   updateRender();
   transitioning_ = false;
   if (onCloseComplete) onCloseComplete();
@@ -239,6 +255,7 @@ void SceneManager::forceUpdateRender() {
   const auto scenes = scenes_;
   for (const auto& scene : scenes) {
     if (!scene->getVisible()) continue;
+    scene->onRender();
     // A scene's layer that is also a background or front layer is drawn once, in that place.
     for (const auto& layer : scene->getRenderTable())
       if (!listed(layer)) table.push_back(layer->engineLayer());
@@ -312,6 +329,9 @@ std::shared_ptr<Layer> SceneManager::getFrontLayer() const {
 
 void SceneManager::forward(Event& event, void (Scene::*entry)(Event&)) {
   if (transitioning_) return;
+  // The scene that had the input before does not see the rest of its touches: it forgets them.
+  if (auto before = inputScene_.lock(); before && before != current_) before->forgetTouches();
+  inputScene_ = current_;
   // The scene may close itself from inside the call: it lives until the call returns.
   if (auto scene = current_) (scene.get()->*entry)(event);
 }

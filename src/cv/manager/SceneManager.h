@@ -136,6 +136,8 @@ private:
   std::shared_ptr<SceneFactory> factory_;
   std::vector<std::shared_ptr<Scene>> scenes_;
   std::shared_ptr<Scene> current_;
+  // The scene the last input event went to.
+  std::weak_ptr<Scene> inputScene_;
   bool transitioning_ = false;
   std::shared_ptr<Animation> transition_;
   std::vector<std::shared_ptr<engine::Layer>> renderTable_;

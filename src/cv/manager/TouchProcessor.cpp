@@ -37,11 +37,11 @@ std::shared_ptr<TouchProcessor> TouchProcessor::create(Layer& layer) {
   return std::make_shared<TouchProcessor>(layer.getLayer());
 }
 
-void TouchProcessor::install(Framework& framework) {
-  framework.touchProcessorFactory = [](Layer& layer) -> std::shared_ptr<LayerTouchProcessor> {
-    return TouchProcessor::create(layer);
-  };
+std::function<std::shared_ptr<LayerTouchProcessor>(Layer& layer)> TouchProcessor::factory() {
+  return [](Layer& layer) -> std::shared_ptr<LayerTouchProcessor> { return TouchProcessor::create(layer); };
 }
+
+void TouchProcessor::install(Framework& framework) { framework.touchProcessorFactory = factory(); }
 
 TouchProcessor::TouchProcessor(const std::shared_ptr<Layer>& layer) : layer_(layer) {
   require(layer != nullptr, "layer is nil!");
@@ -112,7 +112,7 @@ void TouchProcessor::touchDownHandler(Event& e) {
   auto keepAlive = shared_from_this();
   std::shared_ptr<Layer> layer = layer_.lock();
   if (!layer) return;
-  layer->touchCount = std::max(layer->touchCount, 0) + 1;
+  layer->touchBegan();
 
   auto it = std::find_if(points_.begin(), points_.end(), [&](const TouchPoint& p) { return p.idx == e.idx; });
   if (it == points_.end()) {
@@ -156,11 +156,7 @@ void TouchProcessor::endOrMove(Event& e, const char* type, bool ends) {
   if (event.stoped) e.stop();
   if (!ends) return;
 
-  layer->touchCount -= 1;
-  if (layer->touchCount <= 0) {
-    layer->touchCount = 0;
-    layer->onTouchReleased();
-  }
+  layer->touchEnded();
   std::erase_if(points_, [&](const TouchPoint& p) { return p.idx == point.idx; });
 }
 

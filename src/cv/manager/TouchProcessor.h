@@ -4,6 +4,7 @@
 // each group above it) and then to the layer, and stops the scene's event when the touch was
 // stopped, so later layers and (without sensitive touch) the scene's handler do not get it. It
 // counts the touches down on the layer and tells the layer when the last one ends.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,8 @@ class TouchProcessor : public LayerTouchProcessor, public std::enable_shared_fro
 public:
   // A processor of the layer, listening to nothing yet. The layer is required.
   static std::shared_ptr<TouchProcessor> create(Layer& layer);
+  // The factory that makes a layer's processor of this kind.
+  static std::function<std::shared_ptr<LayerTouchProcessor>(Layer& layer)> factory();
   // Makes every layer of the framework route its touches through a processor of this kind.
   static void install(Framework& framework);
   explicit TouchProcessor(const std::shared_ptr<Layer>& layer);
@@ -37,6 +40,7 @@ public:
   // A disabled processor ignores every touch: no count, no point, no dispatch, no stop.
   void setEnabled(bool enabled) override { enabled_ = enabled; }
   bool isEnabled() const { return enabled_; }
+  void forgetTouches() override { points_.clear(); }
   // setEventSource(none). Idempotent.
   void dispose() override { setEventSource(nullptr); }
 

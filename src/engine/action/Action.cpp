@@ -16,8 +16,9 @@ void Action::attach(const std::shared_ptr<Action>& parent) {
   }
   auto self = shared_from_this();
   if (stopped_) {
-    // A stopped action attached again starts over.
+    // A stopped action attached again starts over, unpaused.
     stopped_ = false;
+    paused_ = false;
     finished_ = false;
     started_ = false;
     elapsed_ = 0.0;
@@ -45,6 +46,7 @@ void Action::stop() {
   stopping_ = true;
   auto self = weak_from_this().lock();  // keeps this alive while callbacks run
   stopped_ = true;
+  paused_ = false;  // a stopped action is no longer paused: it ends, and a restart runs it
   auto kids = std::move(children_);
   children_.clear();
   for (auto& child : kids) {

@@ -126,31 +126,33 @@ std::u32string TextBox::plainText() const {
   return plain_;
 }
 
-void TextBox::relayout() const {
-  dirty_ = false;
-  placed_.clear();
-  plain_.clear();
-  lines_ = 0;
-  std::vector<StyledChar> chars = parse(decodeUtf8(text_));
-  for (const auto& c : chars) plain_.push_back(c.ch);
-  if (!font_ || chars.empty()) return;
+namespace {
 
-  const int size = pixelSize();
-  Font& font = *font_;
-  Rect box = rect_.normalized();
-  const double maxWidth = box.width();
-  auto advance = [&](std::size_t i) {
+// The characters of one layout with the font at one pixel size.
+struct Shaping {
+  const std::vector<StyledChar>& chars;
+  Font& font;
+  int size;
+
+  // The advance of character i, with the kerning after the character before it on its line.
+  double advance(std::size_t i) const {
     const Font::Glyph* g = font.glyph(chars[i].ch, size);
     double a = g ? g->advance : 0.0;
     if (i > 0 && chars[i - 1].ch != '\n') a += font.kerning(chars[i - 1].ch, chars[i].ch, size);
     return a;
-  };
+  }
+};
 
-  // Break into lines of character ranges [begin, end).
-  struct Line {
-    std::size_t begin, end;
-  };
-  std::vector<Line> lines;
+// One line: the character range [begin, end).
+struct LineRange {
+  std::size_t begin, end;
+};
+
+// Step 1: breaks the characters into lines no wider than maxWidth, at newlines and (by the
+// break mode) at the last space or before the character that does not fit.
+std::vector<LineRange> breakLines(const Shaping& text, double maxWidth, TextBox::WordBreak mode) {
+  const auto& chars = text.chars;
+  std::vector<LineRange> lines;
   std::size_t lineStart = 0;
   double width = 0.0;
   std::size_t lastSpace = std::string::npos;
@@ -163,9 +165,9 @@ void TextBox::relayout() const {
       lastSpace = std::string::npos;
       continue;
     }
-    double a = advance(i);
+    double a = text.advance(i);
     if (width + a > maxWidth + 1e-6 && i > lineStart && !isSpace(ch)) {
-      if (wordBreak_ == WordBreak::Word && lastSpace != std::string::npos && lastSpace > lineStart) {
+      if (mode == TextBox::WordBreak::Word && lastSpace != std::string::npos && lastSpace > lineStart) {
         // Break at the last space: it ends this line and is not drawn.
         lines.push_back({lineStart, lastSpace});
         lineStart = lastSpace + 1;
@@ -175,7 +177,7 @@ void TextBox::relayout() const {
         lineStart = i;
       }
       width = 0.0;
-      for (std::size_t k = lineStart; k <= i; ++k) width += advance(k);
+      for (std::size_t k = lineStart; k <= i; ++k) width += text.advance(k);
       lastSpace = std::string::npos;
       for (std::size_t k = lineStart; k < i; ++k)
         if (isSpace(chars[k].ch)) lastSpace = k;
@@ -186,19 +188,27 @@ void TextBox::relayout() const {
     width += a;
   }
   lines.push_back({lineStart, chars.size()});
+  return lines;
+}
 
-  const double lineHeight = font.lineHeight(size) * lineSpacing_;
-  const double ascent = font.ascent(size);
-  // Lines beyond the box's height are not shown; the first always is.
+// Step 2: keeps the lines that fit the box's height; the first always stays.
+void fitBox(std::vector<LineRange>& lines, double lineHeight, double boxHeight) {
   std::size_t shown = 1;
-  while (shown < lines.size() && (shown + 1) * lineHeight <= box.height() + 0.5) ++shown;
+  while (shown < lines.size() && (shown + 1) * lineHeight <= boxHeight + 0.5) ++shown;
   lines.resize(std::min(lines.size(), shown));
-  lines_ = static_cast<int>(lines.size());
+}
 
-  double total = lines.size() * lineHeight;
+// Step 3: places each shown character in its cell, the lines aligned in the box.
+std::vector<TextBox::PlacedGlyph> placeGlyphs(const Shaping& text, const std::vector<LineRange>& lines,
+                                              const Rect& box, double lineHeight, TextBox::Align align,
+                                              TextBox::VAlign valign) {
+  std::vector<TextBox::PlacedGlyph> placed;
+  const auto& chars = text.chars;
+  const double ascent = text.font.ascent(text.size);
+  const double total = lines.size() * lineHeight;
   double top = box.yMin;
-  if (valign_ == VAlign::Center) top = box.yMin + (box.height() - total) * 0.5;
-  if (valign_ == VAlign::Bottom) top = box.yMax - total;
+  if (valign == TextBox::VAlign::Center) top = box.yMin + (box.height() - total) * 0.5;
+  if (valign == TextBox::VAlign::Bottom) top = box.yMax - total;
 
   // Character indices count every visible character, newlines included, so lengths given by
   // callers match the plain text.
@@ -207,16 +217,16 @@ void TextBox::relayout() const {
     std::size_t lastInk = end;
     while (lastInk > lines[l].begin && isSpace(chars[lastInk - 1].ch)) --lastInk;
     double lineWidth = 0.0;
-    for (std::size_t i = lines[l].begin; i < lastInk; ++i) lineWidth += advance(i);
+    for (std::size_t i = lines[l].begin; i < lastInk; ++i) lineWidth += text.advance(i);
     double x = box.xMin;
-    if (align_ == Align::Center) x = box.xMin + (maxWidth - lineWidth) * 0.5;
-    if (align_ == Align::Right) x = box.xMax - lineWidth;
+    if (align == TextBox::Align::Center) x = box.xMin + (box.width() - lineWidth) * 0.5;
+    if (align == TextBox::Align::Right) x = box.xMax - lineWidth;
     double lineTop = top + l * lineHeight;
     double baseline = lineTop + ascent;
     for (std::size_t i = lines[l].begin; i < end; ++i) {
-      const Font::Glyph* g = font.glyph(chars[i].ch, size);
-      double a = advance(i);
-      PlacedGlyph p;
+      const Font::Glyph* g = text.font.glyph(chars[i].ch, text.size);
+      double a = text.advance(i);
+      TextBox::PlacedGlyph p;
       p.ch = chars[i].ch;
       p.charIndex = static_cast<int>(i);
       p.line = static_cast<int>(l);
@@ -227,10 +237,31 @@ void TextBox::relayout() const {
         p.uv = g->uv;
         p.texture = g->texture;
       }
-      placed_.push_back(p);
+      placed.push_back(p);
       x += a;
     }
   }
+  return placed;
+}
+
+}  // namespace
+
+void TextBox::relayout() const {
+  dirty_ = false;
+  placed_.clear();
+  plain_.clear();
+  lines_ = 0;
+  std::vector<StyledChar> chars = parse(decodeUtf8(text_));
+  for (const auto& c : chars) plain_.push_back(c.ch);
+  if (!font_ || chars.empty()) return;
+
+  const Shaping text{chars, *font_, pixelSize()};
+  const Rect box = rect_.normalized();
+  std::vector<LineRange> lines = breakLines(text, box.width(), wordBreak_);
+  const double lineHeight = font_->lineHeight(text.size) * lineSpacing_;
+  fitBox(lines, lineHeight, box.height());
+  lines_ = static_cast<int>(lines.size());
+  placed_ = placeGlyphs(text, lines, box, lineHeight, align_, valign_);
 }
 
 std::optional<Rect> TextBox::textBounds(int length) const {

@@ -75,6 +75,8 @@ public:
 
 private:
   void invalidate() { dirty_ = true; }
+  // Lays the text out in three steps: break it into lines, keep the lines that fit the box,
+  // place the glyphs of those lines.
   void relayout() const;
 
   std::string text_;

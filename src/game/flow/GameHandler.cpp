@@ -7,7 +7,7 @@
 #include "game/flow/GameScenes.h"
 #include "game/flow/SocialPoster.h"
 #include "game/hud/Hud.h"
-#include "vnk/Assert.h"
+#include "engine/core/Assert.h"
 #include "vnk/VNK.h"
 #include "vnk/timer/EnginePause.h"
 #include "vnk/timer/VNKTimer.h"
@@ -23,7 +23,7 @@ GameHandler::GameHandler(Services services) : s_(std::move(services)) {}
 GameHandler::~GameHandler() = default;
 
 void GameHandler::init(const std::shared_ptr<cv::Layer>& gameLayer, const std::shared_ptr<cv::Layer>& controlLayer) {
-  vnk::vnkAssert(gameLayer != nullptr && controlLayer != nullptr, "GameHandler.init: both layers are required");
+  engine::require(gameLayer != nullptr && controlLayer != nullptr, "GameHandler.init: both layers are required");
   s_.hud.init(controlLayer);
   s_.engine.init(gameLayer, controlLayer);
   placement_ = gameLayerPlacement(s_.profile);
@@ -109,7 +109,7 @@ void GameHandler::openSelectLevelDialog() {
 }
 
 void GameHandler::newGame(int level) {
-  vnk::vnkAssert(level >= 1 && level <= kLevelCount, "GameHandler.newGame: level out of range");
+  engine::require(level >= 1 && level <= kLevelCount, "GameHandler.newGame: level out of range");
   s_.engine.startGame(level - 1);
   if (s_.stopMusic) s_.stopMusic();
   s_.engine.levelUp();

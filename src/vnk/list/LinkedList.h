@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "vnk/Assert.h"
+#include "engine/core/Assert.h"
 
 namespace vnk {
 
@@ -62,8 +62,8 @@ public:
 
   // Links t in at the end. t must not be null nor in a list already.
   void push(const Ptr& t) {
-    vnkAssert(t != nullptr, "LinkedList.push: element is nil!");
-    vnkAssert(hook(*t).list_ == nullptr, "LinkedList.push: element is already in a list!");
+    engine::require(t != nullptr, "LinkedList.push: element is nil!");
+    engine::require(hook(*t).list_ == nullptr, "LinkedList.push: element is already in a list!");
     hook(*t).list_ = this;
     hook(*t)._prev = last_;
     if (last_) {
@@ -92,7 +92,7 @@ public:
 
   // Unlinks t, joining its neighbours. t must be in this list.
   void remove(const Ptr& t) {
-    vnkAssert(t != nullptr && hook(*t).list_ == this, "LinkedList.remove: element is not in this list!");
+    engine::require(t != nullptr && hook(*t).list_ == this, "LinkedList.remove: element is not in this list!");
     unlink(t);
   }
 

@@ -8,6 +8,7 @@
 #include "cv/display/Sprite.h"
 #include "cv/gui/Scroller.h"
 #include "cv/gui/View.h"
+#include "cv/layout/VBoxLayout.h"
 
 using cv::Scroller;
 
@@ -88,6 +89,33 @@ TEST_F(ScrollerTest, SizesItselfToItsContentAndAtLeastItsParent) {
   EXPECT_DOUBLE_EQ(typed->getFriction(), 0.2);
 }
 
+TEST_F(ScrollerTest, ALayoutThatFightsTheScrollerForItsSizeStillEndsEachFrame) {
+  // The box layout keeps its group at 100 by 100, the scroller keeps itself at its parent's
+  // 400 by 300: each change queues the other again. Every frame's pass must still end.
+  build(50, 50, {{"layout", cv::VBoxLayout::create({{"w", 100}, {"h", 100}})}});
+  w.step(3);
+  EXPECT_GE(scroller->getWidth(), 100);
+  EXPECT_GE(scroller->getHeight(), 100);
+}
+
+TEST_F(ScrollerTest, ContentSmallerThanItsParentDoesNotMoveWhenDragged) {
+  build(100, 100);
+  send("touchDown");
+  send("touchMove", 30, 30);
+  EXPECT_EQ(scroller->getLoc(), (engine::Vec2{0, 0}));
+  send("touchUp");
+  EXPECT_FALSE(scroller->isScrolling());
+  w.step(60);
+  EXPECT_EQ(scroller->getLoc(), (engine::Vec2{0, 0}));
+
+  // Content taller than its parent still follows the finger on the axis it can scroll.
+  build(100, 2000);
+  send("touchDown");
+  send("touchMove", 30, -30);
+  EXPECT_EQ(scroller->getLoc().x, 0);
+  EXPECT_DOUBLE_EQ(scroller->getLoc().y, -30);
+}
+
 TEST_F(ScrollerTest, MomentumDecaysByNineTenthsUntilBelowTheMinimum) {
   build(400, 2000);
   flick(-800, 20);
@@ -148,8 +176,9 @@ TEST_F(ScrollerTest, DraggingMovesWithResistancePastTheBounds) {
   EXPECT_NEAR((y() - 10) / 0.2, 0.215, 0.003);
   EXPECT_DOUBLE_EQ(Scroller::attenuation(0), 1);
 
-  // Pulled past a corner, both axes resist by the distance from the nearest point inside.
-  build(400, 2000);
+  // Pulled past a corner, both axes resist by the distance from the nearest point inside (the
+  // content is wider than its parent, so it can scroll on both).
+  build(800, 2000);
   scroller->setLoc(0, 10);
   send("touchDown");
   send("touchMove", 3, 4);

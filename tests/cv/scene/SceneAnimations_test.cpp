@@ -39,6 +39,8 @@ void expectHiddenAt(const Scene& s, double x, double y) {
   EXPECT_NEAR(s.getLoc().y, y, 1e-6);
 }
 
+void PrintTo(const TransitionCase& c, std::ostream* os) { *os << c.name << (c.sec ? " with sec" : ""); }
+
 class TransitionTest : public SceneFixture, public ::testing::WithParamInterface<TransitionCase> {};
 
 TEST_P(TransitionTest, EndsInItsEndStateAfterItsDuration) {
@@ -53,6 +55,22 @@ TEST_P(TransitionTest, EndsInItsEndStateAfterItsDuration) {
   // One step for the animation's coroutine to first run; no stage lags behind the clock.
   EXPECT_EQ(steps, expected + 1);
   c.check(*a, *b, a->getWidth(), a->getHeight());
+}
+
+TEST_P(TransitionTest, EndsInItsEndStateAfterItsDurationWhenClosing) {
+  const TransitionCase& c = GetParam();
+  auto a = manager.openScene("A");
+  auto b = manager.openScene("B");
+  ParamTable p;
+  p.set("animation", c.name);
+  if (c.sec) p.set("sec", *c.sec);
+  EXPECT_EQ(manager.closeScene(std::move(p)), a);
+  const int steps = stepUntilIdle();
+  EXPECT_EQ(steps, static_cast<int>(std::lround(c.totalSeconds * 60)) + 1);
+  // The closed scene leaves as a replaced one does, and the revealed one is at rest.
+  c.check(*b, *a, b->getWidth(), b->getHeight());
+  EXPECT_TRUE(b->isDestroyed());
+  EXPECT_EQ(manager.getCurrentScene(), a);
 }
 
 INSTANTIATE_TEST_SUITE_P(

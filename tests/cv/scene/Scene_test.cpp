@@ -33,7 +33,88 @@ private:
   cv::SceneManager* manager_;
 };
 
+// Runs a request against the manager from one of its own lifecycle calls.
+class ActingHandler : public RecordingHandler {
+public:
+  ActingHandler(std::vector<std::string>* log, std::function<void()> onDestroyAction,
+                std::function<void()> onStartAction = {})
+      : RecordingHandler("X", log), destroy_(std::move(onDestroyAction)), start_(std::move(onStartAction)) {}
+  void onStart() override {
+    RecordingHandler::onStart();
+    if (start_) start_();
+  }
+  void onDestroy() override {
+    RecordingHandler::onDestroy();
+    if (destroy_) destroy_();
+  }
+
+private:
+  std::function<void()> destroy_;
+  std::function<void()> start_;
+};
+
 using SceneTest = SceneFixture;
+
+// The current scene is always the top of the stack, even when a scene is opened from the
+// onDestroy of one that is being closed or replaced without a transition.
+TEST_F(SceneTest, ASceneOpenedFromOnDestroyBecomesTheCurrentTop) {
+  struct Case {
+    const char* name;
+    bool replace;
+  };
+  for (const Case c : {Case{"close", false}, Case{"replace", true}}) {
+    SCOPED_TRACE(c.name);
+    auto a = manager.openScene("A");
+    cv::SceneRequest withHandler;
+    withHandler.handler = std::make_shared<ActingHandler>(&calls, [this] { manager.openScene("C"); });
+    auto x = manager.openScene("X", std::move(withHandler));
+    std::shared_ptr<Scene> b;
+    if (c.replace)
+      b = manager.openNextScene("B");
+    else
+      manager.closeScene();
+    auto top = manager.getScenes().back();
+    EXPECT_EQ(top->getName(), "C");
+    EXPECT_EQ(manager.getCurrentScene(), top);
+    EXPECT_TRUE(x->isDestroyed());
+    // Input and frame calls go to the top scene.
+    calls.clear();
+    t.step();
+    EXPECT_EQ(calls, (Calls{"C.onEnterFrame"}));
+    while (manager.getScenesCount() > 0) manager.closeScene();
+    calls.clear();
+  }
+}
+
+TEST_F(SceneTest, ASceneThatClosesItselfFromOnStartGetsNoFurtherCall) {
+  auto a = manager.openScene("A");
+  calls.clear();
+  cv::SceneRequest request;
+  request.handler = std::make_shared<ActingHandler>(&calls, nullptr, [this] { manager.closeScene(); });
+  auto x = manager.openScene("X", std::move(request));
+  EXPECT_EQ(calls, (Calls{"A.onPause", "X.onCreate", "X.onStart", "X.onStop", "X.onDestroy", "A.onResume"}));
+  EXPECT_TRUE(x->isDestroyed());
+  EXPECT_EQ(manager.getCurrentScene(), a);
+}
+
+TEST_F(SceneTest, AHiddenSceneRevealedByAnAnimatedCloseIsShown) {
+  auto a = manager.openScene("A");
+  a->addChild(cv::Layer::create(fw));
+  ParamTable now;
+  now.set("animation", "changeNow");
+  manager.openScene("B", std::move(now));
+  stepUntilIdle();
+  EXPECT_FALSE(a->getVisible());
+  ParamTable pop;
+  pop.set("animation", "popOut");
+  manager.closeScene(std::move(pop));
+  stepUntilIdle();
+  t.step();
+  EXPECT_EQ(manager.getCurrentScene(), a);
+  EXPECT_TRUE(a->getVisible());
+  EXPECT_EQ(a->getColor(), (engine::Color{1, 1, 1, 1}));
+  EXPECT_EQ(manager.getRenderTable().size(), 1u);
+}
 
 TEST_F(SceneTest, ACloseRequestFromOnDestroyFindsNothingToClose) {
   auto game = manager.openScene("A");

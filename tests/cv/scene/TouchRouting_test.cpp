@@ -85,6 +85,8 @@ struct ChainCase {
   bool handlerGetsIt;  // without sensitive touch
 };
 
+void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.label; }
+
 class TouchChainTest : public TouchRoutingTest, public ::testing::WithParamInterface<ChainCase> {};
 
 TEST_P(TouchChainTest, DeliversAlongThePickedPropsChainThenToTheLayerThenTheHandler) {
@@ -198,12 +200,12 @@ TEST_F(TouchRoutingTest, TheLastTouchToEndReleasesTheLayersButtonsOnce) {
   layer->addButton(button);
   touch(TouchPhase::Down, 1, 100, 100);
   touch(TouchPhase::Down, 2, 200, 100);
-  EXPECT_EQ(layer->touchCount, 2);
+  EXPECT_EQ(layer->touchCount(), 2);
   touch(TouchPhase::Up, 1, 100, 100);
-  EXPECT_EQ(layer->touchCount, 1);
+  EXPECT_EQ(layer->touchCount(), 1);
   EXPECT_EQ(button->cancels, 0);
   touch(TouchPhase::Up, 2, 200, 100);
-  EXPECT_EQ(layer->touchCount, 0);
+  EXPECT_EQ(layer->touchCount(), 0);
   EXPECT_EQ(button->cancels, 1);
 
   // A cancel ends a touch like a release.
@@ -217,8 +219,32 @@ TEST_F(TouchRoutingTest, TheLastTouchToEndReleasesTheLayersButtonsOnce) {
   // A disabled processor counts nothing and stops nothing.
   layer->setTouchEnabled(false);
   touch(TouchPhase::Down, 4, 100, 100);
-  EXPECT_EQ(layer->touchCount, 0);
+  EXPECT_EQ(layer->touchCount(), 0);
   EXPECT_EQ(calls.back(), "A.onTouchDown");
+}
+
+TEST_F(TouchRoutingTest, ALayerForgetsTheTouchesOfAnotherScenesTakeOver) {
+  auto button = std::make_shared<CountingButton>(fw);
+  button->init({});
+  layer->addButton(button);
+  // A touch-down opens a dialog: this layer never sees that touch end.
+  auto opener = square(fw, 0, 0);
+  opener->setLayer(layer);
+  opener->addEventListener(Event::TOUCH_DOWN, [this](Event&) { manager.openScene("scripts/dialog"); });
+  touch(TouchPhase::Down, 1, kCx, kCy);
+  EXPECT_EQ(layer->touchCount(), 0);
+  EXPECT_EQ(button->cancels, 1);
+  touch(TouchPhase::Up, 1, kCx, kCy);
+  EXPECT_TRUE(std::static_pointer_cast<cv::TouchProcessor>(layer->getTouchProcessor())->getTouchPoints().empty());
+
+  // Back on this scene, its next touch is counted from 0 and its release reaches the buttons.
+  manager.closeScene();
+  opener->dispose();
+  touch(TouchPhase::Down, 2, 100, 100);
+  EXPECT_EQ(layer->touchCount(), 1);
+  touch(TouchPhase::Up, 2, 100, 100);
+  EXPECT_EQ(layer->touchCount(), 0);
+  EXPECT_EQ(button->cancels, 2);
 }
 
 TEST_F(TouchRoutingTest, DownOnOnePropUpOverAnotherReachesBothChainsOnceEach) {

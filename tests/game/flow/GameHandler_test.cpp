@@ -9,7 +9,7 @@
 #include "cv/gui/Button2.h"
 #include "engine/gfx/Layer.h"
 #include "game/flow/FlowWorld.h"
-#include "vnk/Assert.h"
+#include "engine/core/Assert.h"
 #include "vnk/ui/TouchConversion.h"
 
 namespace {
@@ -176,8 +176,8 @@ TEST(GameHandler, NewGameStartsTheChosenLevelWithTheMusicStoppedBetween) {
   w.handler->newGame(50);
   EXPECT_EQ(w.engine.calls, (std::vector<std::string>{"startGame 0", "stopMusic", "levelUp", "startGame 49",
                                                        "stopMusic", "levelUp"}));
-  EXPECT_THROW(w.handler->newGame(0), vnk::AssertionError);
-  EXPECT_THROW(w.handler->newGame(51), vnk::AssertionError);
+  EXPECT_THROW(w.handler->newGame(0), engine::AssertionError);
+  EXPECT_THROW(w.handler->newGame(51), engine::AssertionError);
 }
 
 TEST(GameHandler, SelectLevelRequestAndTheTitleMenuBackWhenItCannotOpen) {
