@@ -3,10 +3,13 @@
 #include <cstdlib>
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/GameSceneSteps.h"
+#include "cv/event/Event.h"
+#include "engine/input/InputEvent.h"
 #include "vnk/ViewClass.h"
 
 namespace app {
@@ -102,8 +105,10 @@ void makeAppDelegate(StartupRun& run) {
   route.currentScene = [&ctx]() -> std::shared_ptr<cv::Scene> {
     return ctx.framework ? ctx.framework->sceneManager.getCurrentScene() : nullptr;
   };
-  route.gameScene = [&ctx]() -> std::shared_ptr<cv::Scene> {
-    return ctx.framework ? ctx.framework->sceneManager.findSceneByName(ctx.GAME_SCENE) : nullptr;
+  route.gameScene = [&ctx]() -> std::shared_ptr<cv::Scene> { return ctx.gameScenes.game.lock(); };
+  route.processAndroidBackButton = [&ctx]() -> std::optional<bool> {
+    if (!ctx.gameEngine) return std::nullopt;
+    return ctx.gameEngine->processAndroidBackButton();
   };
   route.processAndroidBackButton = [&ctx]() -> std::optional<bool> {
     if (!ctx.gameEngine) return std::nullopt;
@@ -116,6 +121,15 @@ void makeAppDelegate(StartupRun& run) {
   ctx.appDelegate = std::make_unique<game::AppDelegate>(game::AppDelegate::Services{
       ctx.vnk.VNK, ctx.buildSwitches, ctx.engine.log, *ctx.appBridge, route,
       [&ctx](std::function<void(bool)> handler) { ctx.engine.input.setWindowListener(std::move(handler)); }, {}});
+}
+
+// The back key (Escape on this machine) reaches the bridge's back-key handler, which the
+// delegate binds on Android.
+void routeBackKey(StartupRun& run) {
+  game::DesktopAppBridge* bridge = run.ctx.appBridge.get();
+  run.ctx.framework->inputManager.addEventListener(cv::Event::KEY_DOWN, [bridge](cv::Event& e) {
+    if (e.key == engine::KeyBack) (void)bridge->pressBack();
+  });
 }
 
 // Binds the lifecycle and back-key handlers; the loop flags need nothing on this engine.
@@ -346,6 +360,7 @@ void runStartup(StartupRun& run) {
           {"dialogs", makeDialogs},
           {"game side", makeGameSide},
           {"application", startApplication},
+          {"back key", routeBackKey},
           {"sound", startSound},
           {"saved records", loadSavedRecords},
           {"sound settings", applySoundSettings},

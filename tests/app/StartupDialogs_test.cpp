@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,4 +46,26 @@ TEST(StartupDialogs, DelegateAndDialogsAreWired) {
   auto scene = ctx.dialogs->openDialog(request);
   ASSERT_NE(scene, nullptr);
   EXPECT_EQ(scene->getName(), ctx.DIALOG_SCENE);
+}
+
+// On Android the back key on the title menu is left to the platform; with a dialog over the
+// game it is swallowed.
+TEST(StartupDialogs, BackKeyFollowsTheSceneAndTheEngine) {
+  testenv::TempDir documents;
+  app::StartupOptions o = desktop(documents);
+  o.platform = app::Platform::Android;
+  auto r = app::startup(o, std::make_unique<engine::ManualClock>());
+  ASSERT_TRUE(r) << r.error;
+  app::Context& ctx = *r.context;
+  ctx.step(240);
+  ASSERT_NE(ctx.gameScenes.game.lock(), nullptr);
+  ASSERT_EQ(ctx.framework->sceneManager.getCurrentScene(), ctx.gameScenes.game.lock());
+  EXPECT_EQ(ctx.appBridge->pressBack(), std::optional<bool>(false));
+
+  game::DialogRequest request;
+  request.dialogId = game::DialogId::options;
+  ASSERT_NE(ctx.dialogs->openDialog(request), nullptr);
+  ctx.step(30);
+  EXPECT_EQ(ctx.appBridge->pressBack(), std::optional<bool>(true));
+  EXPECT_NE(ctx.dialogs->dialog(), nullptr);
 }

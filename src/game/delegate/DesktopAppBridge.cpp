@@ -35,6 +35,13 @@ std::optional<std::string> DesktopAppBridge::getUserDefaultsProp(const std::stri
 
 void DesktopAppBridge::setUserDefaultsProp(const std::string& key, const std::string& value) { prefs_[key] = value; }
 
+std::optional<bool> DesktopAppBridge::pressBack() {
+  if (!backKey_) return std::nullopt;
+  const bool consumed = backKey_();
+  if (!consumed) log_.info(kTag, "back key left to the platform");
+  return consumed;
+}
+
 void DesktopAppBridge::onWindowShown(bool shown) {
   if (shown) {
     fire(AppEvent::willEnterForeground);

@@ -29,6 +29,10 @@ public:
   std::optional<std::string> getUserDefaultsProp(const std::string& key) override;
   void setUserDefaultsProp(const std::string& key, const std::string& value) override;
 
+  // The back key was pressed: the bound handler's answer (true: the game consumed it), or none
+  // when nothing is bound. A key left to the platform does nothing here.
+  std::optional<bool> pressBack();
+
   // The window was hidden (false) or shown again (true): the lifecycle events of a simulated iOS.
   void onWindowShown(bool shown);
 
