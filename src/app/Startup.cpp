@@ -113,10 +113,6 @@ void makeAppDelegate(StartupRun& run) {
     if (!ctx.gameEngine) return std::nullopt;
     return ctx.gameEngine->processAndroidBackButton();
   };
-  route.processAndroidBackButton = [&ctx]() -> std::optional<bool> {
-    if (!ctx.gameEngine) return std::nullopt;
-    return ctx.gameEngine->processAndroidBackButton();
-  };
   // The engine's app events are the window hidden and shown again; a simulated iOS hears them as
   // its application's lifecycle events.
   game::DesktopAppBridge* bridge = ctx.appBridge.get();
