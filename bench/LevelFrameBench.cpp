@@ -21,6 +21,7 @@
 #include "engine/core/Random.h"
 #include "engine/gfx/Layer.h"
 #include "engine/gfx/RecordingRenderer.h"
+#include "engine/gfx/SdlBlend.h"
 #include "engine/gfx/SdlRenderer.h"
 #include "engine/gfx/Texture.h"
 #include "engine/gfx/TriangleBatch.h"
@@ -144,23 +145,6 @@ struct Batch {
   std::vector<int> indices;
 };
 
-SDL_BlendFactor factor(engine::BlendFactor f) {
-  using engine::BlendFactor;
-  switch (f) {
-    case BlendFactor::Zero: return SDL_BLENDFACTOR_ZERO;
-    case BlendFactor::One: return SDL_BLENDFACTOR_ONE;
-    case BlendFactor::SrcColor: return SDL_BLENDFACTOR_SRC_COLOR;
-    case BlendFactor::OneMinusSrcColor: return SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR;
-    case BlendFactor::SrcAlpha: return SDL_BLENDFACTOR_SRC_ALPHA;
-    case BlendFactor::OneMinusSrcAlpha: return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
-    case BlendFactor::DstColor: return SDL_BLENDFACTOR_DST_COLOR;
-    case BlendFactor::OneMinusDstColor: return SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR;
-    case BlendFactor::DstAlpha: return SDL_BLENDFACTOR_DST_ALPHA;
-    case BlendFactor::OneMinusDstAlpha: return SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA;
-  }
-  return SDL_BLENDFACTOR_ONE;
-}
-
 std::vector<Batch> drawList(const Level& level) {
   engine::RecordingRenderer recorder(kWidth, kHeight);
   recorder.beginFrame(engine::Color());
@@ -172,9 +156,7 @@ std::vector<Batch> drawList(const Level& level) {
   for (const auto& d : recorder.draws()) {
     if (d.texture && d.texture->isReleased()) continue;
     if (!last || last->texture != d.texture || !(last->blend == d.blend) || !(last->clip == d.clip)) {
-      const SDL_BlendFactor s = factor(d.blend.src), t = factor(d.blend.dst);
-      out.push_back({d.texture, SDL_ComposeCustomBlendMode(s, t, SDL_BLENDOPERATION_ADD, s, t, SDL_BLENDOPERATION_ADD),
-                     d.clip, {}, {}});
+      out.push_back({d.texture, engine::sdlBlendMode(d.blend), d.clip, {}, {}});
     }
     last = &d;
     Batch& b = out.back();

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/gfx/SdlBlend.h"
 #include "engine/gfx/Texture.h"
 
 namespace engine {
@@ -27,15 +28,6 @@ SDL_BlendFactor toSdl(BlendFactor f) {
     case BlendFactor::OneMinusDstAlpha: return SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA;
   }
   return SDL_BLENDFACTOR_ONE;
-}
-
-// The same pair of factors serves colour and alpha, so a frame cleared opaque keeps alpha 1
-// under premultiplied drawing while spotlight factors can still lower it.
-SDL_BlendMode toSdl(BlendMode mode) {
-  // Multiplying by the source colour is SDL's own modulate mode, which every renderer has.
-  if (mode == BlendMode::custom(BlendFactor::DstColor, BlendFactor::Zero)) return SDL_BLENDMODE_MOD;
-  return SDL_ComposeCustomBlendMode(toSdl(mode.src), toSdl(mode.dst), SDL_BLENDOPERATION_ADD, toSdl(mode.src),
-                                    toSdl(mode.dst), SDL_BLENDOPERATION_ADD);
 }
 
 // The nearest built-in mode, for renderers that refuse custom factors.
@@ -67,6 +59,15 @@ bool glDrawableHasAlpha(SDL_Renderer* renderer) {
 
 }  // namespace
 
+// The same pair of factors serves colour and alpha, so a frame cleared opaque keeps alpha 1
+// under premultiplied drawing while spotlight factors can still lower it.
+SDL_BlendMode sdlBlendMode(BlendMode mode) {
+  // Multiplying by the source colour is SDL's own modulate mode, which every renderer has.
+  if (mode == BlendMode::custom(BlendFactor::DstColor, BlendFactor::Zero)) return SDL_BLENDMODE_MOD;
+  return SDL_ComposeCustomBlendMode(toSdl(mode.src), toSdl(mode.dst), SDL_BLENDOPERATION_ADD, toSdl(mode.src),
+                                    toSdl(mode.dst), SDL_BLENDOPERATION_ADD);
+}
+
 std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Renderer* renderer, int logicalWidth, int logicalHeight,
                                                  std::string* error) {
   if (!renderer || logicalWidth <= 0 || logicalHeight <= 0) {
@@ -85,7 +86,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Renderer* renderer, int log
     return nullptr;
   }
   SDL_RenderSetLogicalSize(renderer, logicalWidth, logicalHeight);
-  r->customBlend_ = SDL_SetRenderDrawBlendMode(renderer, toSdl(BlendMode::premultiplied())) == 0;
+  r->customBlend_ = SDL_SetRenderDrawBlendMode(renderer, sdlBlendMode(BlendMode::premultiplied())) == 0;
   return r;
 }
 
@@ -163,9 +164,9 @@ void SdlRenderer::flush() {
       std::erase_if(uploaded_, [](const auto& w) { return w.expired(); });
       uploaded_.push_back(texture);
     }
-    if (SDL_SetTextureBlendMode(tex, toSdl(blend)) != 0) SDL_SetTextureBlendMode(tex, fallback(blend));
+    if (SDL_SetTextureBlendMode(tex, sdlBlendMode(blend)) != 0) SDL_SetTextureBlendMode(tex, fallback(blend));
   } else {
-    if (SDL_SetRenderDrawBlendMode(renderer_, toSdl(blend)) != 0) SDL_SetRenderDrawBlendMode(renderer_, fallback(blend));
+    if (SDL_SetRenderDrawBlendMode(renderer_, sdlBlendMode(blend)) != 0) SDL_SetRenderDrawBlendMode(renderer_, fallback(blend));
   }
   if (lowersAlpha(blend)) alphaLowered_ = true;
   // A clip that covers the whole target clips nothing: leave the scissor off.
