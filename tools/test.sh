@@ -21,7 +21,10 @@ jobs="$(nproc)"
 # Tests are always built here, even in a folder that tools/play.sh configured without them.
 cmake -S "$root" -B "$dir" -G Ninja "${flags[@]}" -DBW_BUILD_TESTS=ON -DBW_WERROR=$werror
 cmake --build "$dir" -j "$jobs"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:${ASAN_OPTIONS:-}"
+# intercept_tls_get_addr=0: the __tls_get_addr hook of GCC 12's sanitizer runtime takes some
+# malloc'd thread-local blocks (the GL driver's worker threads have them) for an old glibc layout,
+# reads a wrong range from them, and the leak checker's tracer then crashes at exit now and then.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0:${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
 export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:${LSAN_OPTIONS:-}"
 # A build that found no tests is a failure, not a pass.
