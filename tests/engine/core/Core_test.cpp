@@ -6,6 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Result.h"
 #include "engine/core/SimLoop.h"
 #include "engine/core/Types.h"
 #include "engine/platform/Environment.h"
@@ -135,4 +136,36 @@ TEST(Types, RectAndColourBasics) {
   EXPECT_EQ((Rect{3, 4, -1, -2}.normalized()), r);
   EXPECT_EQ((Color{0.5f, 1, 1, 0.5f} * Color{1, 0.5f, 1, 0.5f}), (Color{0.5f, 0.5f, 1, 0.25f}));
   EXPECT_DOUBLE_EQ((Vec2{3, 4}).length(), 5.0);
+}
+
+namespace {
+Result<int> half(int n) {
+  if (n % 2 != 0) return fail(std::to_string(n) + " is odd");
+  return n / 2;
+}
+Result<> checkPositive(int n) {
+  if (n <= 0) return fail("not positive");
+  return {};
+}
+}  // namespace
+
+TEST(ResultType, HoldsTheValueOrTheReasonAndRefusesAValueThatIsNotThere) {
+  const auto good = half(8);
+  ASSERT_TRUE(good);
+  EXPECT_EQ(*good, 4);
+  EXPECT_EQ(good.error(), "");
+  const auto bad = half(3);
+  EXPECT_FALSE(bad.ok());
+  EXPECT_EQ(bad.error(), "3 is odd");
+  EXPECT_EQ(bad.valueOr(-1), -1);
+  EXPECT_THROW((void)bad.value(), AssertionError);
+  // A string value and a string reason are kept apart.
+  Result<std::string> text = std::string("value");
+  EXPECT_TRUE(text.ok());
+  EXPECT_EQ(text.error(), "");
+  Result<std::string> failed = fail("reason");
+  EXPECT_FALSE(failed.ok());
+  EXPECT_EQ(failed.valueOr("fallback"), "fallback");
+  EXPECT_TRUE(checkPositive(1));
+  EXPECT_EQ(checkPositive(0).error(), "not positive");
 }
