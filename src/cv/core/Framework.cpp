@@ -34,8 +34,6 @@ Framework::Framework(engine::ActionTree& actions, const vnk::VNK& vnk, engine::R
   sceneManager.setRenderTarget(links.renderTarget);
 }
 
-long Framework::clockSecond() const {
-  return clock ? static_cast<long>(std::floor(clock->now())) : 0L;
-}
+long Framework::clockSecond() const { return engine::wholeSecond(clock); }
 
 }  // namespace cv

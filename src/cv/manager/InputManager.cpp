@@ -42,7 +42,7 @@ std::optional<bool> InputManager::isKeyDown(int key) const {
   return sensors_->isKeyDown(key);
 }
 
-double InputManager::clockSecond() const { return clock_ ? std::floor(clock_->epochSeconds()) : 0.0; }
+long InputManager::clockSecond() const { return engine::wholeSecond(clock_); }
 
 void InputManager::processTouch(engine::TouchPhase phase, int idx, double x, double y, int tapCount) {
   const char* type = Event::TOUCH_DOWN;
@@ -91,7 +91,7 @@ void InputManager::onPointerMove(double x, double y) {
 
 void InputManager::onButton(bool down) {
   buttonDown_ = down;
-  const double second = clockSecond();
+  const long second = clockSecond();
   const bool again = second - clickSecond_ <= 1 && pointerX_ == clickX_ && pointerY_ == clickY_;
   clickSecond_ = second;
   clickX_ = pointerX_;

@@ -53,7 +53,7 @@ private:
     double x = 0, y = 0;
     double moveX = 0, moveY = 0;
   };
-  double clockSecond() const;
+  long clockSecond() const;
   void detach();
 
   engine::InputSensors* sensors_ = nullptr;
@@ -64,7 +64,7 @@ private:
   bool lastKeyDown_ = false;
   std::map<int, TouchState> touches_;
   // The clock second and pointer position of the last button change.
-  double clickSecond_ = 0;
+  long clickSecond_ = 0;
   double clickX_ = -1, clickY_ = -1;
 };
 

@@ -1,6 +1,10 @@
 #include "engine/core/Clock.h"
 
+#include <cmath>
+
 namespace engine {
+
+long wholeSecond(const Clock* clock) { return clock ? static_cast<long>(std::floor(clock->now())) : 0L; }
 
 SystemClock::SystemClock() : origin_(std::chrono::steady_clock::now()) {}
 

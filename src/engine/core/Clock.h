@@ -15,6 +15,11 @@ public:
   virtual double epochSeconds() const = 0;
 };
 
+// The whole second of the clock's monotonic time (none reads as second 0). Rules that compare
+// seconds (a click, a double click) count them this way, never on the calendar clock, which can
+// jump when the device's time is set.
+long wholeSecond(const Clock* clock);
+
 // The real clocks of the machine.
 class SystemClock : public Clock {
 public:
