@@ -22,7 +22,10 @@ const std::string& AtlasSets::suffix() const { return framework_.vnk().ASSET_SUF
 
 std::string AtlasSets::getGameAssetsId() const { return kGameAtlasId; }
 bool AtlasSets::loadGameAssets() { return packer_.loadAtlasSet(kGameAtlasId, suffix()); }
-void AtlasSets::unloadGameAssets() { packer_.removeTPTexture(kGameAtlasId); }
+void AtlasSets::unloadGameAssets() {
+  packer_.removeTPTexture(kGameAtlasId);
+  effectTextures_.clear();
+}
 
 std::string AtlasSets::getDialogAssetsId() const { return kDialogAtlasId; }
 bool AtlasSets::loadDialogAssets() { return packer_.loadAtlasSet(kDialogAtlasId, suffix()); }
@@ -59,7 +62,13 @@ std::shared_ptr<cv::SpriteSheet> AtlasSets::effectSheet(const std::string& textu
   auto sheet = cv::SpriteSheet::create(framework_);
   const std::string path = textureBase + suffix() + vnk::VNK::PNG_EXTENSION;
   try {
-    sheet->setTexture(path);
+    auto kept = effectTextures_.find(path);
+    if (kept != effectTextures_.end()) {
+      sheet->setTexture(kept->second);
+    } else {
+      sheet->setTexture(path);
+      if (sheet->getTexture()) effectTextures_[path] = sheet->getTexture();
+    }
   } catch (const cv::FileNotFoundError& e) {
     if (log_) log_->error("AtlasSets", std::string(e.what()));
   } catch (const cv::TextureLoadError& e) {

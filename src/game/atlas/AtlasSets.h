@@ -3,6 +3,7 @@
 // operations, the sprites made from them, and the two effect sprite sheets (cannon smoke, gift
 // impact). File names follow the device profile's art suffix. One object per run, owned by the
 // game's context; it owns the atlas registry.
+#include <map>
 #include <memory>
 #include <string>
 
@@ -67,6 +68,10 @@ private:
   cv::Framework& framework_;
   const engine::Log* log_;
   TexturePacker packer_;
+  // The effect textures once loaded, held while the game's assets are: the framework caches
+  // textures only while something uses them, and a smoke or an impact lives a fraction of a
+  // second, so without this every shot would decode its image again in the middle of play.
+  mutable std::map<std::string, std::shared_ptr<engine::Texture>> effectTextures_;
 };
 
 }  // namespace game

@@ -62,3 +62,21 @@ TEST(EffectSheets, AMissingTextureIsLoggedAndGivesASheetThatDrawsNothing) {
   w.step(13);
   EXPECT_TRUE(ended);
 }
+
+TEST(EffectSheets, AnEffectThatEndedLeavesItsTextureForTheNextOneUntilTheGameAssetsGo) {
+  AtlasWorld w;
+  std::weak_ptr<engine::Texture> first;
+  {
+    auto impact = w.sets->createGiftImpactAnim();
+    first = impact->getTexture();
+    impact->dispose();
+  }
+  ASSERT_FALSE(first.expired());  // the next hit draws without decoding the image again
+  auto next = w.sets->createGiftImpactAnim();
+  EXPECT_EQ(next->getTexture(), first.lock());
+  EXPECT_EQ(next->sheetSize(), 4);
+  next->dispose();
+  next.reset();
+  w.sets->unloadGameAssets();
+  EXPECT_TRUE(first.expired());
+}
