@@ -14,6 +14,12 @@ namespace game {
 
 namespace {
 
+// The bar's icons, the wind arrow and its figures draw under everything else of the control
+// layer, in the order they are put there; the labels and the pause button over them. The icons
+// need a number of their own: left to the layer's insertion counter, which grows with every
+// element put on the layer in a session, they would climb over the labels after enough trips to
+// the menu.
+constexpr int kBarPriority = -1;
 constexpr int kLabelPriority = 1000;
 constexpr int kPausePriority = 1001;
 constexpr float kPressedTint = 0.3f;
@@ -133,9 +139,11 @@ void Hud::buildBar() {
   bar_.shootTimeText = label(d(13), kBlack, d(70), d(30), halfW - a(125), T + a(50), "0");
   bar_.windDirection = sprite("arrow.png", o.x, T + a(150) + o.y);
   bar_.windShadow = label(d(13), engine::Color{0.05f, 0.1f, 0.25f, 0.75f}, d(70), d(30), o.x + d(1), T + a(200) + o.y + d(1), "1");
-  bar_.windShadow->clearPriority();
   bar_.windText = label(d(13), kWhite, d(70), d(30), o.x, T + a(200) + o.y, "1");
-  bar_.windText->clearPriority();
+  for (const auto& e : {bar_.levelIcon, bar_.scoreIcon, bar_.shootTimeIcon, bar_.windDirection})
+    e->setPriority(kBarPriority);
+  bar_.windShadow->setPriority(kBarPriority);
+  bar_.windText->setPriority(kBarPriority);
   bar_.pauseButton = button("pause-game-button.png", R, T + a(50), &HudActions::pause);
   bar_.pauseButton->setPriority(kPausePriority);
   bar_.pauseButton->expandTouchArea(1.3, 1.3);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+
 #include "cv/display/Sprite.h"
 #include "cv/display/TextLabel.h"
 #include "cv/gui/Button2.h"
@@ -163,3 +166,32 @@ TEST(Hud, ButtonsCallTheirActions) {
 }
 
 }  // namespace
+
+TEST(Hud, TheBarDrawsInTheSameOrderAfterAWholeSessionOfMenusAndLevels) {
+  // Labels and the pause button sit over the bar's icons however often the player went back to
+  // the menu: a long session must not let fresh icons climb over them.
+  const auto orderOf = [](HudWorld& w) {
+    const auto& b = w.hudUnderTest.bar();
+    const std::vector<const engine::Prop*> bar{b.levelIcon.get(), b.levelText.get(),     b.scoreIcon.get(),
+                                               b.scoreText.get(), b.shootTimeIcon.get(), b.shootTimeText.get(),
+                                               b.windDirection.get(), b.windShadow.get(), b.windText.get(),
+                                               b.pauseButton->image.get()};
+    std::vector<int> order(bar.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int l, int r) { return bar[l]->getPriority() < bar[r]->getPriority(); });
+    return order;
+  };
+  HudWorld fresh(1024, 768);
+  HudWorld session(1024, 768);
+  for (int round = 0; round < 200; ++round) {
+    session.hudUnderTest.hideMenu();
+    session.hudUnderTest.show();
+    session.hudUnderTest.createHUD();
+  }
+  session.hudUnderTest.hideMenu();
+  session.hudUnderTest.show();
+  fresh.hudUnderTest.hideMenu();
+  fresh.hudUnderTest.show();
+  EXPECT_EQ(orderOf(session), orderOf(fresh));
+}
