@@ -55,13 +55,13 @@ struct Level {
   Level()
       : dir(std::filesystem::temp_directory_path() / ("bw-level-bench-" + std::to_string(getpid()))),
         vnk(profile()), random(11), timer(actions), gameData((std::filesystem::create_directories(dir), dir), log) {
-    fw = std::make_unique<cv::Framework>(actions, vnk, random, nullptr, &log, BW_RESOURCE_DIR);
+    fw = std::make_unique<cv::Framework>(actions, vnk.viewMetrics(), random, nullptr, &log, BW_RESOURCE_DIR);
     cv::ApplicationConfig config;
     config.screenWidth = vnk.getViewWidth();
     config.screenHeight = vnk.getViewHeight();
     config.viewWidth = vnk.getViewHeight();
     fw->application.start(config);
-    atlas = std::make_unique<game::AtlasSets>(*fw, &log);
+    atlas = std::make_unique<game::AtlasSets>(*fw, vnk, &log);
     ok = atlas->loadGameAssets();
     engine = std::make_unique<game::GameEngine>(game::GameEngineServices{
         *fw, *atlas, vnk, timer, actions, random, gameData, state, nullptr, nullptr, BW_RESOURCE_DIR, &log});

@@ -69,7 +69,8 @@ void makeGameModules(Context& ctx) {
   // The game scene's handler module.
   ctx.framework->sceneHandlers.add(ctx.GAME_SCENE, [&ctx] {
     return std::make_shared<game::GameScene>(game::GameScene::Services{
-        *ctx.framework, *ctx.atlasSets, *ctx.GameHandler, *ctx.gameEngineFlow, ctx.vnk.VNKTimer, ctx.gameScenes});
+        *ctx.framework, ctx.vnk.VNK, *ctx.atlasSets, *ctx.GameHandler, *ctx.gameEngineFlow, ctx.vnk.VNKTimer,
+        ctx.gameScenes});
   });
 }
 

@@ -141,7 +141,7 @@ void initAppDelegate(StartupRun& run) {
 void makeDialogs(StartupRun& run) {
   Context& ctx = run.ctx;
   ctx.dialogServices = std::make_unique<game::DialogServices>(game::DialogServices{
-      *ctx.framework, *ctx.atlasSets, ctx.vnk.VNKTimer, ctx.vnk.GameData, ctx.gameConfig, ctx.state,
+      *ctx.framework, ctx.vnk.VNK, *ctx.atlasSets, ctx.vnk.VNKTimer, ctx.vnk.GameData, ctx.gameConfig, ctx.state,
       [&ctx] { return ctx.vnk.GameData.loadAudit().value_or(vnk::Audit{}); },
       [&ctx](double v) { ctx.VnKAudio->setMasterMusicVolume(v); },
       [&ctx](double v) { ctx.VnKAudio->setMasterSoundVolume(v); }, ctx.appDelegate.get(),
@@ -183,7 +183,7 @@ void makeFramework(StartupRun& run) {
                              if (ctx.gameAudio) ctx.gameAudio->playButtonSound();
                            },
                            &ctx.engine.renderTable};
-  ctx.framework = std::make_unique<cv::Framework>(ctx.engine.actionTree, ctx.vnk.VNK, ctx.engine.random,
+  ctx.framework = std::make_unique<cv::Framework>(ctx.engine.actionTree, ctx.vnk.VNK.viewMetrics(), ctx.engine.random,
                                                   &ctx.engine.environment, &ctx.engine.log, std::filesystem::path{},
                                                   std::move(links));
   ctx.vnk.enginePause.addResumeListener([&ctx](const std::shared_ptr<engine::Action>& root) {
@@ -331,7 +331,7 @@ void makeGameAudio(StartupRun& run) {
 // The atlas sets over the framework's resource folder; nothing is loaded until a screen asks.
 void makeAssetSets(StartupRun& run) {
   Context& ctx = run.ctx;
-  ctx.atlasSets = std::make_unique<game::AtlasSets>(*ctx.framework, &ctx.engine.log);
+  ctx.atlasSets = std::make_unique<game::AtlasSets>(*ctx.framework, ctx.vnk.VNK, &ctx.engine.log);
 }
 
 // The game engine, empty until the game scene builds it; it reads the level file then.

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "vnk/Utilities.h"
+
 namespace vnk {
 
 VNK::VNK(DeviceEnvironment env, Orientation orientation) : env_(std::move(env)), orientation_(orientation) {}
@@ -137,6 +139,24 @@ void VNK::finalise() {
     assetSuffix_ = c.assetSuffix;
     bgSuffix_ = isLandscape() ? c.bgLandscape : c.bgPortrait;
   }
+}
+
+cv::ViewMetrics VNK::viewMetrics() const {
+  cv::ViewMetrics m;
+  m.viewWidth = viewWidth_;
+  m.viewHeight = viewHeight_;
+  m.scaleX = scaleX_;
+  m.scaleY = scaleY_;
+  m.globalScaleX = globalScaleX_;
+  m.globalScaleY = globalScaleY_;
+  m.gfxScaleX = GFX_SCALE_X;
+  m.gfxScaleY = GFX_SCALE_Y;
+  m.downscale = downscale_;
+  m.assetSuffix = assetSuffix_;
+  m.designScale = adjust(*this, 1);
+  // Thin bars on the small view, a little thinner on the @2x classes.
+  m.scrollBarScale = isGfx_3_2_320() ? 0.5 : is2xGfx() ? 0.7 : 1.0;
+  return m;
 }
 
 bool VNK::isView(int landscapeW, int landscapeH) const {

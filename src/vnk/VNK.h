@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "cv/core/ViewMetrics.h"
 #include "engine/core/Log.h"
 #include "vnk/DeviceEnvironment.h"
 #include "vnk/ViewClass.h"
@@ -77,6 +78,10 @@ public:
   double GLOBAL_SCALE_Y() const { return globalScaleY_; }
   const std::string& ASSET_SUFFIX() const { return assetSuffix_; }
   const std::string& BG_SUFFIX() const { return bgSuffix_; }
+
+  // What the framework reads of this profile: view size, scales, art suffix, the design-value
+  // factor of adjust and the scroll bar's thickness for the view class.
+  cv::ViewMetrics viewMetrics() const;
 
   // Whether the view is one of the classes the game has art for.
   bool hasViewClass() const { return viewClass_ != nullptr; }

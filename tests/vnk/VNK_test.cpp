@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Environment.h"
+#include "vnk/Utilities.h"
 #include <string>
 
 namespace {
@@ -197,6 +198,47 @@ TEST(VNK, PortraitRules) {
   EXPECT_EQ(phone.getViewWidth(), 640);
   EXPECT_EQ(phone.getViewHeight(), 1136);
   EXPECT_EQ(phone.BG_SUFFIX(), "-640x1136");
+}
+
+// The framework sees the profile only through its view metrics: each number must be the one the
+// profile answers, and the view-class factors (design values, scroll bar) must follow the class.
+TEST(VNK, ViewMetricsCarryWhatTheFrameworkReads) {
+  struct Row {
+    const char* name;
+    VNK profile;
+    double designScale, scrollBarScale;
+  };
+  const Row rows[] = {
+      {"480x320", VNK::compute(env("iOS", 480, 320), std::nullopt, false), 1, 0.5},
+      {"960x640", VNK::compute(env("iOS", 960, 640), std::nullopt, false), 1, 0.7},
+      {"1024x768", VNK::compute(env("iOS", 1024, 768), std::nullopt, false), 2, 0.7},
+      {"2048x1536", VNK::compute(env("iOS", 2048, 1536), std::nullopt, false), 2, 1},
+      {"wide phone", VNK::compute(env("iOS", 1334, 750), std::nullopt, false), 1, 0.7},
+      {"downscaled portrait", VNK::compute(env("Android", 480, 854), "default", false, Orientation::Portrait), 2,
+       0.7},
+      {"no class", VNK::compute(env("iOS", 2732, 2048), std::nullopt, false), 1, 1},
+      {"before init", VNK(env("iOS", 1024, 768)), 1, 1},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const VNK& p = r.profile;
+    const cv::ViewMetrics m = p.viewMetrics();
+    EXPECT_EQ(m.viewWidth, p.getViewWidth());
+    EXPECT_EQ(m.viewHeight, p.getViewHeight());
+    EXPECT_EQ(m.scaleX, p.getScaleX());
+    EXPECT_EQ(m.scaleY, p.getScaleY());
+    EXPECT_EQ(m.globalScaleX, p.GLOBAL_SCALE_X());
+    EXPECT_EQ(m.globalScaleY, p.GLOBAL_SCALE_Y());
+    EXPECT_EQ(m.gfxScaleX, VNK::GFX_SCALE_X);
+    EXPECT_EQ(m.gfxScaleY, VNK::GFX_SCALE_Y);
+    EXPECT_EQ(m.downscale, p.isAndroidDownscale());
+    EXPECT_EQ(m.assetSuffix, p.ASSET_SUFFIX());
+    EXPECT_EQ(m.viewportWidth(), p.getValueForViewportScaleX());
+    EXPECT_EQ(m.viewportHeight(), p.getValueForViewportScaleY());
+    EXPECT_EQ(m.designScale, r.designScale);
+    EXPECT_EQ(m.adjust(5), vnk::adjust(p, 5));
+    EXPECT_EQ(m.scrollBarScale, r.scrollBarScale);
+  }
 }
 
 TEST(ViewClass, DesktopAcceptsOnlyClassesWithArt) {

@@ -220,14 +220,15 @@ int main(int argc, char** argv) {
     if (!engine.openWindow("playfield", view->width, view->height, &error)) throw std::runtime_error(error);
 
     const vnk::VNK vnk = profile(view->width, view->height);
-    cv::Framework framework(engine.actionTree, vnk, engine.random, &engine.environment, &engine.log, root);
+    cv::Framework framework(engine.actionTree, vnk.viewMetrics(), engine.random, &engine.environment, &engine.log,
+                            root);
     cv::ApplicationConfig app;
     app.screenWidth = view->width;
     app.screenHeight = view->height;
     app.viewWidth = view->height;
     framework.application.start(app);
 
-    game::AtlasSets sets(framework, &engine.log);
+    game::AtlasSets sets(framework, vnk, &engine.log);
     if (!sets.loadGameAssets()) throw std::runtime_error("the game atlas cannot be loaded");
     auto layer = cv::Layer::create(framework);
     engine.renderTable.add(layer->engineLayer());

@@ -91,13 +91,13 @@ struct Solver::World {
     std::filesystem::create_directories(dataDir);
     gameData = std::make_unique<vnk::GameData>(dataDir, log);
     state.setIsShowedTutorial(true);
-    framework = std::make_unique<cv::Framework>(actions, vnk, random, nullptr, &log, resourceRoot);
+    framework = std::make_unique<cv::Framework>(actions, vnk.viewMetrics(), random, nullptr, &log, resourceRoot);
     cv::ApplicationConfig config;
     config.screenWidth = 1024;
     config.screenHeight = 768;
     config.viewWidth = 768;
     framework->application.start(config);
-    atlas = std::make_unique<game::AtlasSets>(*framework, &log);
+    atlas = std::make_unique<game::AtlasSets>(*framework, vnk, &log);
     if (!atlas->loadGameAssets()) error = "the game atlas cannot be loaded from " + resourceRoot.string();
     // The effect sheets' textures stay cached only while something holds them; holding one of
     // each keeps every probe from decoding them again.

@@ -1,6 +1,7 @@
 #include "cv/core/Framework.h"
 
 #include <cmath>
+#include <utility>
 
 #include "cv/manager/TouchProcessor.h"
 #include "engine/core/Clock.h"
@@ -15,11 +16,11 @@ std::filesystem::path resourceFolder(const engine::Environment* env, std::filesy
 }
 }  // namespace
 
-Framework::Framework(engine::ActionTree& actions, const vnk::VNK& vnk, engine::Random& random,
+Framework::Framework(engine::ActionTree& actions, ViewMetrics viewMetrics, engine::Random& random,
                      const engine::Environment* environment, const engine::Log* log, std::filesystem::path resourceDir,
                      FrameworkLinks links)
     : actions_(&actions),
-      vnk_(&vnk),
+      viewMetrics_(std::move(viewMetrics)),
       random_(&random),
       environment_(environment),
       logger(log),
@@ -27,7 +28,7 @@ Framework::Framework(engine::ActionTree& actions, const vnk::VNK& vnk, engine::R
       application(environment, logger),
       resourceManager(resourceFolder(environment, std::move(resourceDir))),
       textureManager(resourceManager),
-      fontManager(resourceManager, vnk),
+      fontManager(resourceManager, viewMetrics_.assetSuffix),
       touchProcessorFactory(TouchProcessor::factory()),
       clock(links.clock),
       buttonSound(std::move(links.buttonSound)) {

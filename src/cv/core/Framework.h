@@ -1,14 +1,14 @@
 #pragma once
 // The framework's context: every long-lived service of Corvane (event cache, logger, executors,
 // application object, resource, texture and font managers, scene handlers, input and scene
-// managers) as members of one object, built
-// over the engine's action tree, the device profile and the seeded random generator. A test
-// builds a fresh one. Display objects keep a pointer to it, so it must outlive them.
+// managers) as members of one object, built over the engine's action tree, the view metrics and
+// the seeded random generator. A test builds a fresh one. Display objects keep a pointer to it, so it must outlive them.
 #include <filesystem>
 #include <functional>
 #include <memory>
 
 #include "cv/core/Application.h"
+#include "cv/core/ViewMetrics.h"
 #include "cv/display/LayerTouchProcessor.h"
 #include "cv/event/EventCache.h"
 #include "cv/factory/SceneHandlerRegistry.h"
@@ -32,10 +32,6 @@ class Random;
 class RenderTable;
 }  // namespace engine
 
-namespace vnk {
-class VNK;
-}
-
 namespace cv {
 
 // What the framework is handed by the layers around it when it is built: the clock the button's
@@ -50,14 +46,14 @@ struct FrameworkLinks {
 class Framework {
   // The engine services come first: the members below are built in order and may use them.
   engine::ActionTree* actions_;
-  const vnk::VNK* vnk_;
+  ViewMetrics viewMetrics_;
   engine::Random* random_;
   const engine::Environment* environment_;
 
 public:
   // A framework over the engine services; files are looked up under the environment's resource
   // folder (or resourceDir when given), console lines go to the engine's log when given.
-  Framework(engine::ActionTree& actions, const vnk::VNK& vnk, engine::Random& random,
+  Framework(engine::ActionTree& actions, ViewMetrics viewMetrics, engine::Random& random,
             const engine::Environment* environment = nullptr, const engine::Log* log = nullptr,
             std::filesystem::path resourceDir = {}, FrameworkLinks links = {});
   // Higher layers may extend the context with services of their own (a subclass).
@@ -67,8 +63,8 @@ public:
 
   // The engine's action tree every timed thing of the framework hangs in.
   engine::ActionTree& actions() const { return *actions_; }
-  // The device profile (global scale, asset suffix, view size).
-  const vnk::VNK& vnk() const { return *vnk_; }
+  // The view size, scales and art suffix of the device.
+  const ViewMetrics& viewMetrics() const { return viewMetrics_; }
   // The seeded random generator.
   engine::Random& random() const { return *random_; }
   // The environment, or none.

@@ -4,7 +4,6 @@
 #include "cv/display/Group.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Layer.h"
-#include "vnk/VNK.h"
 
 namespace cv {
 
@@ -46,12 +45,12 @@ void Layer::setViewSize(std::optional<double> width, std::optional<double> heigh
 
 void Layer::applyViewportScale() {
   if (!viewWidth_ || !viewHeight_) return;
-  const vnk::VNK& v = framework().vnk();
+  const ViewMetrics& v = framework().viewMetrics();
   if (!custom_) {
-    engineLayer_->setViewportScale(v.getValueForViewportScaleX(), -v.getValueForViewportScaleY());
+    engineLayer_->setViewportScale(v.viewportWidth(), -v.viewportHeight());
   } else {
-    engineLayer_->setViewportScale(*viewWidth_ * v.GLOBAL_SCALE_X() * v.getScaleX(),
-                                   -*viewHeight_ * v.GLOBAL_SCALE_Y() * v.getScaleY());
+    engineLayer_->setViewportScale(*viewWidth_ * v.globalScaleX * v.scaleX,
+                                   -*viewHeight_ * v.globalScaleY * v.scaleY);
   }
 }
 
@@ -140,12 +139,12 @@ std::shared_ptr<engine::Camera> Layer::createCamera(bool, double nearPlane, doub
 }
 
 void Layer::fixScale(bool dontAdjLoc) {
-  const vnk::VNK& v = framework().vnk();
-  if (v.GLOBAL_SCALE_X() != 2 || !v.isAndroidDownscale()) return;
-  setScale(v.GLOBAL_SCALE_X(), v.GLOBAL_SCALE_Y());
+  const ViewMetrics& v = framework().viewMetrics();
+  if (v.globalScaleX != 2 || !v.downscale) return;
+  setScale(v.globalScaleX, v.globalScaleY);
   if (dontAdjLoc) return;
   const double w = screenWidth_.value_or(0), h = screenHeight_.value_or(0);
-  const double growW = w * v.GLOBAL_SCALE_X() - w, growH = h * v.GLOBAL_SCALE_Y() - h;
+  const double growW = w * v.globalScaleX - w, growH = h * v.globalScaleY - h;
   setLoc(getLoc().x - growW / 2, getLoc().y - growH / 2, getLocZ());
 }
 

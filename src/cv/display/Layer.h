@@ -1,6 +1,6 @@
 #pragma once
 // A display object that is a render layer of the scene it belongs to: a viewport computed from
-// the screen size, the view size and the device profile's global scale, an engine layer that
+// the screen size, the view size and the view metrics' global scale, an engine layer that
 // holds the props drawn and picked through it, an optional camera, the touch processor and a
 // registry of buttons cancelled when the layer's last touch ends. The engine layer follows this
 // object's transform, so a layer in a scene follows the scene's location, scale and colour.
@@ -42,7 +42,7 @@ public:
   std::optional<double> getScreenHeight() const { return screenHeight_; }
 
   // The view size; when both are present sets the world units the viewport spans: an ordinary
-  // layer spans the device profile's viewport (view size times global scale, y down) whatever
+  // layer spans the view metrics' viewport (view size times global scale, y down) whatever
   // size it records; a custom one spans width and height in the ordinary layers' units per pixel.
   void setViewSize(std::optional<double> width, std::optional<double> height, bool custom = false);
   void setViewWidth(double width) { setViewSize(width, viewHeight_, custom_); }

@@ -5,7 +5,6 @@
 #include "engine/core/Random.h"
 #include "engine/gfx/QuadDeck.h"
 #include "engine/gfx/Texture.h"
-#include "vnk/VNK.h"
 
 namespace cv {
 
@@ -28,8 +27,8 @@ void Sprite::init(const ParamTable& params) {
   quad_ = engine::QuadDeck::create();
   quad_->setRect({0, 0, 0, 0});
   setDeck(quad_);
-  const vnk::VNK& v = framework().vnk();
-  setScale(v.GLOBAL_SCALE_X(), v.GLOBAL_SCALE_Y());
+  const ViewMetrics& v = framework().viewMetrics();
+  setScale(v.globalScaleX, v.globalScaleY);
   copyParams(params);
 }
 
@@ -51,10 +50,10 @@ void Sprite::release() {
 void Sprite::bounce(int force) {
   isBouncing_ = true;
   if (!baseScale_) baseScale_ = getScl();
-  const vnk::VNK& v = framework().vnk();
+  const ViewMetrics& v = framework().viewMetrics();
   engine::Random& rnd = framework().random();
-  const double tx = baseScale_->x + static_cast<double>(rnd.integer(-force, force)) / 1000.0 * v.GLOBAL_SCALE_X();
-  const double ty = baseScale_->y + static_cast<double>(rnd.integer(-force, force)) / 1000.0 * v.GLOBAL_SCALE_Y();
+  const double tx = baseScale_->x + static_cast<double>(rnd.integer(-force, force)) / 1000.0 * v.globalScaleX;
+  const double ty = baseScale_->y + static_cast<double>(rnd.integer(-force, force)) / 1000.0 * v.globalScaleY;
   // One wobble step at a time: a new step replaces a running one rather than racing it.
   if (bounceAnim_) bounceAnim_->stop();
   bounceAnim_ = Animation::create(framework(), self(), 0.5, engine::EaseType::Linear);

@@ -1,6 +1,6 @@
 #pragma once
-// The plain textured display object: one quad showing one texture, pre-scaled by the device
-// profile's global asset scale. Sprites also carry two endless decorative effects: a random
+// The plain textured display object: one quad showing one texture, pre-scaled by the view
+// metrics' global asset scale. Sprites also carry two endless decorative effects: a random
 // scale wobble and a random warm colour tint.
 #include <memory>
 #include <optional>

@@ -9,7 +9,6 @@
 #include "engine/action/StepCurve.h"
 #include "engine/gfx/QuadListDeck.h"
 #include "engine/gfx/Texture.h"
-#include "vnk/VNK.h"
 
 namespace cv {
 
@@ -30,8 +29,8 @@ void SpriteSheet::init(const ParamTable& params) {
   DisplayObject::init(params);
   deck_ = engine::QuadListDeck::create();
   setDeck(deck_);
-  const vnk::VNK& v = framework().vnk();
-  setScale(v.GLOBAL_SCALE_X(), v.GLOBAL_SCALE_Y());
+  const ViewMetrics& v = framework().viewMetrics();
+  setScale(v.globalScaleX, v.globalScaleY);
   copyParams(params);
 }
 

@@ -4,7 +4,6 @@
 
 #include "cv/core/Framework.h"
 #include "engine/gfx/TextBox.h"
-#include "vnk/VNK.h"
 
 namespace cv {
 
@@ -94,8 +93,8 @@ void TextLabel::fitHeight(int length) {
 }
 
 void TextLabel::fixScale() {
-  const vnk::VNK& v = framework().vnk();
-  const double gx = v.GLOBAL_SCALE_X(), gy = v.GLOBAL_SCALE_Y();
+  const ViewMetrics& v = framework().viewMetrics();
+  const double gx = v.globalScaleX, gy = v.globalScaleY;
   if (gx == 1) return;
   setTextSize(points_ / gx);
   if (!text_.empty()) setText(text_);

@@ -9,7 +9,6 @@
 #include "cv/display/Sprite.h"
 #include "cv/gui/Scroller.h"
 #include "cv/core/Framework.h"
-#include "vnk/VNK.h"
 
 namespace cv {
 
@@ -72,8 +71,8 @@ void Button2::build(const Button2Def& def) {
   imagePressed = def.imagePressed;
   imageDisabled = def.imageDisabled;
   if (image) {
-    const vnk::VNK& v = framework().vnk();
-    setSize(image->getWidth() * v.GLOBAL_SCALE_X(), image->getHeight() * v.GLOBAL_SCALE_Y());
+    const ViewMetrics& v = framework().viewMetrics();
+    setSize(image->getWidth() * v.globalScaleX, image->getHeight() * v.globalScaleY);
   }
   if (imagePressed) imagePressed->setVisible(false);
   if (imageDisabled) imageDisabled->setVisible(false);

@@ -9,8 +9,6 @@
 #include "cv/display/Layer.h"
 #include "cv/display/Sprite.h"
 #include "cv/layout/BaseLayout.h"
-#include "vnk/Utilities.h"
-#include "vnk/VNK.h"
 
 namespace cv {
 
@@ -87,7 +85,7 @@ Scroller::Bounds Scroller::scrollBoundaries() const {
   auto parent = getParentObject();
   if (!parent) return {0, 0, 0, 0};
   Bounds b{parent->getWidth() - getWidth(), parent->getHeight() - getHeight(), 0, 0};
-  if (framework().vnk().GLOBAL_SCALE_X() != 1) {
+  if (framework().viewMetrics().globalScaleX != 1) {
     b.minX -= fixScaleAdjustX_;
     b.maxX += fixScaleAdjustX_;
     b.minY -= fixScaleAdjustY_;
@@ -231,17 +229,12 @@ void Scroller::touchCancelHandler(Event& e) {
 void Scroller::fadeScrollBars() {
   auto layer = getLayer();
   if (!layer) return;
-  const vnk::VNK& v = framework().vnk();
-  const double viewW = layer->getWidth() * v.getScaleX() * v.GLOBAL_SCALE_X();
-  const double viewH = layer->getHeight() * v.getScaleY() * v.GLOBAL_SCALE_Y();
-  const double thickness = vnk::adjust(v, 5);
-  double sx = 1, sy = 1;
-  if (v.isGfx_3_2_320())
-    sx = 0.5;
-  else if (v.is2xGfx())
-    sx = 0.7;
-  sx *= vnk::VNK::GFX_SCALE_X;
-  sy *= vnk::VNK::GFX_SCALE_Y;
+  const ViewMetrics& v = framework().viewMetrics();
+  const double viewW = layer->getWidth() * v.scaleX * v.globalScaleX;
+  const double viewH = layer->getHeight() * v.scaleY * v.globalScaleY;
+  const double thickness = v.adjust(5);
+  const double sx = v.scrollBarScale * v.gfxScaleX;
+  const double sy = v.gfxScaleY;
   if (!bar_) {
     bar_ = Sprite::create(framework(), SCROLL_BAR_TEXTURE);
     bar_->setLayer(layer);
@@ -256,7 +249,7 @@ void Scroller::fadeScrollBars() {
     bar_->setScl(sx, sy);
     bar_->setColor(1, 1, 1, 1);
     bar_->setRot(90);
-    bar_->setLoc(0, viewH / 2 - thickness - vnk::adjust(v, 5));
+    bar_->setLoc(0, viewH / 2 - thickness - v.adjust(5));
     fade();
   }
   if (vScrollEnabled_) {
@@ -273,7 +266,7 @@ void Scroller::setScrollBarsEnabled(bool value) {
 }
 
 void Scroller::fixScale(double adjust, bool horizontal) {
-  if (framework().vnk().GLOBAL_SCALE_X() == 1) return;
+  if (framework().viewMetrics().globalScaleX == 1) return;
   if (horizontal) {
     fixScaleAdjustX_ = adjust;
     setLoc(adjust, 0, getLocZ());

@@ -2,7 +2,6 @@
 
 #include "cv/manager/ResourceManager.h"
 #include "cv/util/Logger.h"
-#include "vnk/VNK.h"
 #include "engine/gfx/Font.h"
 
 #include <cmath>
@@ -14,8 +13,7 @@ bool isBitmapFont(const std::string& path) { return path.find(".fnt") != std::st
 std::string part(std::optional<double> v) { return v ? Logger::toText(*v) : std::string(); }
 }  // namespace
 
-FontManager::FontManager(const ResourceManager& resources, const vnk::VNK& vnk) : resources_(&resources) {
-  const std::string suffix = vnk.ASSET_SUFFIX();
+FontManager::FontManager(const ResourceManager& resources, const std::string& suffix) : resources_(&resources) {
   fontPaths_["arial-rounded"] = "fonts/arial-rounded.ttf";
   for (const char* name : {"primary", "primary-pressed", "woodcut", "qd1-shop", "qd1-score", "qd1-bone", "qd1-gold",
                            "qd1-owned", "qd1-specs"})

@@ -11,10 +11,6 @@ namespace engine {
 class Font;
 }
 
-namespace vnk {
-class VNK;
-}
-
 namespace cv {
 
 class ResourceManager;
@@ -41,8 +37,8 @@ public:
 
 class FontManager {
 public:
-  // The alias table is built here, with the profile's asset suffix in the bitmap-font names.
-  FontManager(const ResourceManager& resources, const vnk::VNK& vnk);
+  // The alias table is built here, with the art's suffix ("@2x", ...) in the bitmap-font names.
+  FontManager(const ResourceManager& resources, const std::string& assetSuffix);
 
   // The cached font of the name at that size, characters and dpi, loading it on first request.
   // A missing file throws FileNotFoundError.

@@ -15,10 +15,13 @@
 
 namespace game {
 
-AtlasSets::AtlasSets(cv::Framework& framework, const engine::Log* log)
-    : framework_(framework), log_(log), packer_(framework.resourceManager.baseDirectory().string(), log) {}
+AtlasSets::AtlasSets(cv::Framework& framework, const vnk::VNK& profile, const engine::Log* log)
+    : framework_(framework),
+      profile_(profile),
+      log_(log),
+      packer_(framework.resourceManager.baseDirectory().string(), log) {}
 
-const std::string& AtlasSets::suffix() const { return framework_.vnk().ASSET_SUFFIX(); }
+const std::string& AtlasSets::suffix() const { return profile_.ASSET_SUFFIX(); }
 
 std::string AtlasSets::getGameAssetsId() const { return kGameAtlasId; }
 bool AtlasSets::loadGameAssets() { return packer_.loadAtlasSet(kGameAtlasId, suffix()); }
@@ -76,7 +79,7 @@ std::shared_ptr<cv::SpriteSheet> AtlasSets::effectSheet(const std::string& textu
   }
   if (sheet->getTexture()) {
     // Tiles of 64 design pixels in the texture's own pixels, row by row from the top.
-    const auto tile = vnk::adjustGfxSize(framework_.vnk(), kEffectTileSize, kEffectTileSize);
+    const auto tile = vnk::adjustGfxSize(profile_, kEffectTileSize, kEffectTileSize);
     sheet->setTiledSheets(tile.x, tile.y);
     if (sheet->sheetSize() < tiles && log_) {
       log_->error("AtlasSets", path + ": holds " + std::to_string(sheet->sheetSize()) + " tiles of " +

@@ -15,6 +15,9 @@ class Layer;
 class Sprite;
 class SpriteSheet;
 }  // namespace cv
+namespace vnk {
+class VNK;
+}
 
 namespace game {
 
@@ -23,8 +26,8 @@ public:
   // Design size of one tile of the effect sheets, before the graphics-size rule.
   static constexpr double kEffectTileSize = 64;
 
-  // Sets over the framework's resource folder and device profile; faults go to the log.
-  explicit AtlasSets(cv::Framework& framework, const engine::Log* log = nullptr);
+  // Sets over the framework's resource folder and the device profile; faults go to the log.
+  AtlasSets(cv::Framework& framework, const vnk::VNK& profile, const engine::Log* log = nullptr);
 
   // The atlas registry the sets load into.
   TexturePacker& texturePacker() { return packer_; }
@@ -66,6 +69,7 @@ private:
   const std::string& suffix() const;
 
   cv::Framework& framework_;
+  const vnk::VNK& profile_;
   const engine::Log* log_;
   TexturePacker packer_;
   // The effect textures once loaded, held while the game's assets are: the framework caches

@@ -63,7 +63,7 @@ DialogScene::DialogPtr DialogScene::createCreditsDialog(const std::shared_ptr<Di
   params->title = "About Us";
   DialogPtr d = newDialog(params, false);
   cv::Framework& fw = s_.framework;
-  const vnk::VNK& v = fw.vnk();
+  const vnk::VNK& v = s_.profile;
   const CreditsWindow win = creditsWindowOf(v);
   const double toPixels = v.getScaleX() * v.GLOBAL_SCALE_X();
 

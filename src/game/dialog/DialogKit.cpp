@@ -10,14 +10,14 @@
 
 namespace game {
 
-DialogKit::DialogKit(cv::Framework& framework, const AtlasSets& atlases, std::shared_ptr<cv::Layer> layer)
+DialogKit::DialogKit(cv::Framework& framework, const vnk::VNK& profile, const AtlasSets& atlases,
+                     std::shared_ptr<cv::Layer> layer)
     : framework_(framework),
+      profile_(profile),
       atlases_(atlases),
       layer_(std::move(layer)),
       dialogAtlas_(atlases.getDialogAssetsId()),
       gameAtlas_(atlases.getGameAssetsId()) {}
-
-const vnk::VNK& DialogKit::profile() const { return framework_.vnk(); }
 
 double DialogKit::a(double designValue) const { return vnk::iPhoneAdjust(profile(), designValue); }
 

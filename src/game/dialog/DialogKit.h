@@ -45,7 +45,8 @@ public:
   using Pressed = DialogPressedLook;
   using Text = DialogText;
 
-  DialogKit(cv::Framework& framework, const AtlasSets& atlases, std::shared_ptr<cv::Layer> layer);
+  DialogKit(cv::Framework& framework, const vnk::VNK& profile, const AtlasSets& atlases,
+            std::shared_ptr<cv::Layer> layer);
 
   // A design value for this view class (halved on the 480x320, 960x640 and 1136x640 views).
   double a(double designValue) const;
@@ -61,7 +62,7 @@ public:
                                       std::function<void()> onClick, const Pressed& pressed = {}) const;
 
   cv::Framework& framework() const { return framework_; }
-  const vnk::VNK& profile() const;
+  const vnk::VNK& profile() const { return profile_; }
   const AtlasSets& atlases() const { return atlases_; }
   const std::shared_ptr<cv::Layer>& layer() const { return layer_; }
   const std::string& dialogAtlas() const { return dialogAtlas_; }
@@ -69,6 +70,7 @@ public:
 
 private:
   cv::Framework& framework_;
+  const vnk::VNK& profile_;
   const AtlasSets& atlases_;
   std::shared_ptr<cv::Layer> layer_;
   std::string dialogAtlas_;

@@ -57,7 +57,7 @@ void DialogScene::onCreate(cv::ParamTable&) {
   atlasLoaded_ = s_.atlases.loadDialogAssets();
   // The level-cleared and game-over title images come from the game art, which the game scene
   // holds for the whole run.
-  kit_ = std::make_unique<DialogKit>(fw, s_.atlases, layer_);
+  kit_ = std::make_unique<DialogKit>(fw, s_.profile, s_.atlases, layer_);
 
   request_->showCloseButton = true;
   DialogPtr dialog = build(request_);
@@ -108,7 +108,7 @@ DialogScene::DialogPtr DialogScene::newDialog(const std::shared_ptr<DialogReques
 DialogScene::BasicDialog DialogScene::createBasicDialog(const std::shared_ptr<DialogRequest>& params,
                                                         const std::shared_ptr<cv::Group>& group, bool isSmallBoard) {
   cv::Framework& fw = s_.framework;
-  const vnk::VNK& v = fw.vnk();
+  const vnk::VNK& v = s_.profile;
   if (!didDimBg_) {
     didDimBg_ = true;
     ++dimCount_;

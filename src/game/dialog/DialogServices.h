@@ -1,7 +1,7 @@
 #pragma once
-// What the dialog scene reaches outside itself: the framework and the dialog art, the saved
-// records it reads and writes, the sound facade's master volumes, the app delegate's links and
-// the game flow it calls back into. Empty functions are skipped, so a test wires only what it
+// What the dialog scene reaches outside itself: the framework, the device profile and the
+// dialog art, the saved records it reads and writes, the sound facade's master volumes, the app
+// delegate's links and the game flow it calls back into. Empty functions are skipped, so a test wires only what it
 // looks at.
 #include <functional>
 #include <string>
@@ -14,6 +14,7 @@ class Audit;
 class GameConfig;
 class GameData;
 class GameState;
+class VNK;
 class VNKTimer;
 }  // namespace vnk
 
@@ -24,6 +25,7 @@ class AtlasSets;
 
 struct DialogServices {
   cv::Framework& framework;
+  const vnk::VNK& profile;
   AtlasSets& atlases;
   vnk::VNKTimer& timer;
   vnk::GameData& gameData;

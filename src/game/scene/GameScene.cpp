@@ -45,7 +45,7 @@ void GameScene::onDestroy() {
 engine::Vec2 GameScene::toGameLayer(const cv::Event& event) const {
   const GameLayerPlacement& p = s_.flow.placement();
   const vnk::LayerShift shift{p.adjustX, p.adjustY};
-  const vnk::VNK& profile = s_.framework.vnk();
+  const vnk::VNK& profile = s_.profile;
   return {vnk::convertTouchPosX(profile, event.x, layer_.get(), shift),
           vnk::convertTouchPosY(profile, event.y, layer_.get(), shift)};
 }

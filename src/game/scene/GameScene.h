@@ -12,6 +12,9 @@ namespace cv {
 class Framework;
 class Layer;
 }  // namespace cv
+namespace vnk {
+class VNK;
+}
 
 namespace game {
 
@@ -27,6 +30,7 @@ public:
 
   struct Services {
     cv::Framework& framework;
+    const vnk::VNK& profile;
     AtlasSets& atlas;
     GameHandler& flow;
     FlowEngine& engine;

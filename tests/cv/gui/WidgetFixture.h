@@ -17,15 +17,16 @@
 namespace cvtest {
 
 struct WidgetWorld {
-  explicit WidgetWorld(int width = 1024, int height = 768) : vnk(testenv::iosProfile(width, height)), random(7) {
+  explicit WidgetWorld(int width = 1024, int height = 768) : random(7) {
     writePng(dir / "skins/scroll-bar.png", 6, 30);
     writePng(dir / "images/box30.png", 30, 30);
     writePng(dir / "images/wide.png", 256, 128);
     log.setSink([this](std::string_view line) { consoleLines.emplace_back(line); });
     cv::FrameworkLinks links;
     links.clock = &clock;
-    fw = std::make_unique<cv::Framework>(actions, vnk, random, nullptr, &log, dir.path(), std::move(links));
-    fw->application.start(testenv::startConfig(vnk));
+    fw = std::make_unique<cv::Framework>(actions, viewOf(width, height), random, nullptr, &log, dir.path(),
+                                         std::move(links));
+    fw->application.start(testenv::startConfig(fw->viewMetrics()));
   }
   // Runs n simulation steps of 1/60 s, moving the clock along.
   void step(int n = 1) {
@@ -38,7 +39,6 @@ struct WidgetWorld {
   testenv::TempDir dir;
   engine::ActionTree actions;
   engine::ManualClock clock;
-  vnk::VNK vnk;
   engine::Random random;
   engine::Log log;
   std::vector<std::string> consoleLines;

@@ -14,6 +14,7 @@
 #include "engine/gfx/Layer.h"
 #include "engine/gfx/RecordingRenderer.h"
 #include "game/atlas/AtlasSets.h"
+#include "support/DeviceProfile.h"
 #include "support/FrameworkStart.h"
 #include "support/TestEnv.h"
 #include "vnk/VNK.h"
@@ -24,9 +25,9 @@ struct AtlasWorld {
   explicit AtlasWorld(int width = 1024, int height = 768, std::filesystem::path resources = testenv::resourceDir())
       : vnk(testenv::iosProfile(width, height)), random(3) {
     log.setSink([this](std::string_view line) { lines.emplace_back(line); });
-    fw = std::make_unique<cv::Framework>(actions, vnk, random, nullptr, &log, resources);
-    fw->application.start(testenv::startConfig(vnk));
-    sets = std::make_unique<game::AtlasSets>(*fw, &log);
+    fw = std::make_unique<cv::Framework>(actions, vnk.viewMetrics(), random, nullptr, &log, resources);
+    fw->application.start(testenv::startConfig(fw->viewMetrics()));
+    sets = std::make_unique<game::AtlasSets>(*fw, vnk, &log);
   }
   void step(int n) {
     for (int i = 0; i < n; ++i) actions.step(1.0 / 60.0);

@@ -21,8 +21,8 @@ constexpr double kStep = 1.0 / 60;
 struct World {
   World() : vnk(testenv::iosProfile(1024, 768)), random(5), timers(actions), packer(testenv::resourceDir().string()) {
     log.setSink([](std::string_view) {});
-    fw = std::make_unique<cv::Framework>(actions, vnk, random, nullptr, &log, testenv::resourceDir());
-    fw->application.start(testenv::startConfig(vnk));
+    fw = std::make_unique<cv::Framework>(actions, vnk.viewMetrics(), random, nullptr, &log, testenv::resourceDir());
+    fw->application.start(testenv::startConfig(fw->viewMetrics()));
     banners = std::make_unique<game::VNKNotification>(*fw, packer, vnk, timers);
   }
   void seconds(double s) {

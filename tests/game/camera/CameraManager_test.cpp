@@ -15,8 +15,8 @@ namespace {
 struct World {
   explicit World(int w = 1024, int h = 768) : vnk(testenv::iosProfile(w, h)), random(3), timers(actions) {
     log.setSink([](std::string_view) {});
-    fw = std::make_unique<cv::Framework>(actions, vnk, random, nullptr, &log, std::filesystem::path{});
-    fw->application.start(testenv::startConfig(vnk));
+    fw = std::make_unique<cv::Framework>(actions, vnk.viewMetrics(), random, nullptr, &log, std::filesystem::path{});
+    fw->application.start(testenv::startConfig(fw->viewMetrics()));
     camera = engine::Camera::create();
     manager = std::make_unique<game::CameraManager>(*fw, vnk, timers);
     manager->init(camera, nullptr);

@@ -49,19 +49,19 @@ struct DialogWorld {
     engine.log.setSink([this](std::string_view line) { lines.emplace_back(line); });
     std::string error;
     if (withWindow && !engine.openWindow("dialogs", w, h, &error)) ADD_FAILURE() << error;
-    fw = std::make_unique<cv::Framework>(engine.actionTree, vnk, engine.random, nullptr, &engine.log,
+    fw = std::make_unique<cv::Framework>(engine.actionTree, vnk.viewMetrics(), engine.random, nullptr, &engine.log,
                                          testenv::resourceDir());
     fw->sceneManager.setRenderTarget(&engine.renderTable);
     fw->clock = engine.clock.get();
-    fw->application.start(testenv::startConfig(vnk));
+    fw->application.start(testenv::startConfig(fw->viewMetrics()));
     engine.input.setDevices(false, true, true);
     fw->inputManager.initialize(engine.input, engine.clock.get());
     fw->buttonSound = [this] { ++buttonSounds; };
-    atlases = std::make_unique<game::AtlasSets>(*fw, &engine.log);
+    atlases = std::make_unique<game::AtlasSets>(*fw, vnk, &engine.log);
     atlases->loadGameAssets();
     timer = std::make_unique<vnk::VNKTimer>(engine.actionTree, engine.clock.get());
     services = std::make_unique<game::DialogServices>(game::DialogServices{
-        *fw, *atlases, *timer, gameData, gameConfig, state, [this] { return audit; },
+        *fw, vnk, *atlases, *timer, gameData, gameConfig, state, [this] { return audit; },
         [this](double v) { musicVolumes.push_back(v); }, [this](double v) { sfxVolumes.push_back(v); }, nullptr,
         [this] { ++buttonSounds; }, [this] { calls.push_back("resume"); },
         [this](int level) { calls.push_back("newGame " + std::to_string(level)); },

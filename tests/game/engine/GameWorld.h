@@ -18,6 +18,7 @@
 #include "game/field/CannonPlacement.h"
 #include "game/field/LaunchAim.h"
 #include "game/level/DesignLevelHelper.h"
+#include "support/DeviceProfile.h"
 #include "support/FrameworkStart.h"
 #include "support/TestEnv.h"
 #include "vnk/data/GameData.h"
@@ -111,9 +112,9 @@ struct GameWorld {
   explicit GameWorld(const std::vector<std::string>& levels, int width = 1024, int height = 768,
                      std::filesystem::path resources = testenv::resourceDir())
       : vnk(testenv::iosProfile(width, height)), random(11), timer(actions), gameData(dir.path(), log) {
-    fw = std::make_unique<cv::Framework>(actions, vnk, random, nullptr, &log, testenv::resourceDir());
-    fw->application.start(testenv::startConfig(vnk));
-    atlas = std::make_unique<game::AtlasSets>(*fw, &log);
+    fw = std::make_unique<cv::Framework>(actions, vnk.viewMetrics(), random, nullptr, &log, testenv::resourceDir());
+    fw->application.start(testenv::startConfig(fw->viewMetrics()));
+    atlas = std::make_unique<game::AtlasSets>(*fw, vnk, &log);
     EXPECT_TRUE(atlas->loadGameAssets());
     engine = std::make_unique<game::GameEngine>(
         game::GameEngineServices{*fw, *atlas, vnk, timer, actions, random, gameData, state, nullptr, nullptr, resources, &log},

@@ -14,7 +14,7 @@ struct SceneWorld : flowtest::FlowWorld {
     fw->inputManager.initialize(sensors, nullptr);
     fw->sceneHandlers.add("scripts/game-scene", [this] {
       auto h = std::make_shared<game::GameScene>(
-          game::GameScene::Services{*fw, *sets, *handler, engine, timer, scenes});
+          game::GameScene::Services{*fw, vnk, *sets, *handler, engine, timer, scenes});
       gameScene = h;
       return h;
     });

@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/gfx/Layer.h"
 #include "engine/gfx/Prop.h"
+#include "support/DeviceProfile.h"
 #include "support/FrameworkStart.h"
 #include "vnk/VNK.h"
 #include "cv/display/Graphics.h"
@@ -26,8 +27,8 @@ namespace {
 struct Ui {
   explicit Ui(int w = 1024, int h = 768) : vnk(testenv::iosProfile(w, h)) {
     log.setSink([](std::string_view) {});
-    fw = std::make_unique<cv::Framework>(actions, vnk, random, nullptr, &log);
-    fw->application.start(testenv::startConfig(vnk));
+    fw = std::make_unique<cv::Framework>(actions, vnk.viewMetrics(), random, nullptr, &log);
+    fw->application.start(testenv::startConfig(fw->viewMetrics()));
   }
   engine::ActionTree actions;
   vnk::VNK vnk;
