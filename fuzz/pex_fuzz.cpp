@@ -3,7 +3,8 @@
 #include "engine/particles/PexDescription.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const engine::Result<engine::PexDescription> parsed = engine::PexDescription::parse(fuzz::text(data, size), "emitter.pex");
+  const engine::Result<engine::PexDescription> parsed =
+      engine::PexDescription::parse(fuzz::text(data, size), "emitter.pex");
   if (!parsed) return 0;
   const engine::PexDescription& pex = *parsed;
   (void)pex.blendMode();

@@ -59,8 +59,9 @@ struct BuildConfiguration {
 };
 
 // Runs the whole start-up in order and answers the context, with the splash step begun, or the
-// reason it could not start; the caller then steps the simulation loop. A clock may be given (tests and headless runs); the
-// machine's clock is used otherwise. A screen that gives no view class with art is refused.
+// reason it could not start; the caller then steps the simulation loop. A clock may be given
+// (tests and headless runs); the machine's clock is used otherwise. A screen that gives no view
+// class with art is refused.
 engine::Result<std::unique_ptr<Context>> startup(const StartupOptions& options,
                                                  std::unique_ptr<engine::Clock> clock = nullptr);
 

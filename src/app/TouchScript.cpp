@@ -45,7 +45,9 @@ engine::Result<TouchScript> TouchScript::parse(std::string_view text, const std:
     ++lineNo;
     const auto w = words(line);
     if (w.empty() || w[0].front() == '#') continue;
-    auto fail = [&](const std::string& what) { return engine::fail(sourceName + ":" + std::to_string(lineNo) + ": " + what); };
+    auto fail = [&](const std::string& what) {
+      return engine::fail(sourceName + ":" + std::to_string(lineNo) + ": " + what);
+    };
     TouchScriptEvent e;
     if (!readInt(w[0], e.frame) || e.frame < 0) return fail("the frame must be a whole number from 0, not '" +
                                                             std::string(w[0]) + "'");

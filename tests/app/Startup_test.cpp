@@ -27,7 +27,9 @@ protected:
     o.simulatedAudio = true;
     return o;
   }
-  engine::Result<std::unique_ptr<app::Context>> run(const StartupOptions& o) { return app::startup(o, std::make_unique<engine::ManualClock>()); }
+  engine::Result<std::unique_ptr<app::Context>> run(const StartupOptions& o) {
+    return app::startup(o, std::make_unique<engine::ManualClock>());
+  }
   engine::Result<std::unique_ptr<app::Context>> run(const StartupOptions& o, const app::BuildConfiguration& b) {
     return app::startup(o, b, std::make_unique<engine::ManualClock>());
   }

@@ -173,7 +173,9 @@ engine::Result<Playthrough> playThrough(const PlaythroughOptions& options,
   const int last = options.lastLevel > 0 ? std::min(options.lastLevel, count) : count;
 
   Driver d(options);
-  const auto fail = [&](const std::string& why) { return engine::fail(why + " (frame " + std::to_string(d.frame()) + ")"); };
+  const auto fail = [&](const std::string& why) {
+    return engine::fail(why + " (frame " + std::to_string(d.frame()) + ")");
+  };
   if (!d.error.empty()) return fail(d.error);
   d.comment("A playthrough of levels 1 to " + std::to_string(last) + " with --seed " +
             std::to_string(options.seed) + " from an empty --documents folder, in the 1024x768 view.");

@@ -149,7 +149,8 @@ struct TMXMapLoader::Context {
   std::shared_ptr<TMXMap> map;
 };
 
-engine::Result<std::shared_ptr<TMXMap>> TMXMapLoader::loadFile(const ResourceManager& resources, const std::string& filename) const {
+engine::Result<std::shared_ptr<TMXMap>> TMXMapLoader::loadFile(const ResourceManager& resources,
+                                                               const std::string& filename) const {
   std::string path = resources.getFilePath(filename);
   return loadString(resources.readFile(path), path);
 }

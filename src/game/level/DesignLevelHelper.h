@@ -29,7 +29,8 @@ public:
   static engine::Result<DesignLevelList> getJSONData(const std::filesystem::path& resourceRoot);
 
   // Reads any file of the level file's layout, given its path relative to the resource root.
-  static engine::Result<DesignLevelList> loadJSONData(const std::filesystem::path& resourceRoot, const std::string& path);
+  static engine::Result<DesignLevelList> loadJSONData(const std::filesystem::path& resourceRoot,
+                                                      const std::string& path);
 
   // Checks and decodes level-file text; `sourceName` names the file in errors.
   static engine::Result<DesignLevelList> parse(std::string_view text, const std::string& sourceName);
