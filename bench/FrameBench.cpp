@@ -113,10 +113,9 @@ std::unique_ptr<Window> offscreenWindow(benchmark::State& state) {
   options.width = kWidth;
   options.height = kHeight;
   options.hidden = true;
-  std::string error;
-  auto window = Window::open(options, &error);
-  if (!window) state.SkipWithError(error.c_str());
-  return window;
+  auto window = Window::open(options);
+  if (!window) state.SkipWithError(window.error().c_str());
+  return std::move(window).valueOr(nullptr);
 }
 
 void OffscreenFrame(benchmark::State& state) {

@@ -174,10 +174,9 @@ std::unique_ptr<engine::Window> offscreenWindow(benchmark::State& state) {
   options.width = kWidth;
   options.height = kHeight;
   options.hidden = true;
-  std::string error;
-  auto window = engine::Window::open(options, &error);
-  if (!window) state.SkipWithError(error.c_str());
-  return window;
+  auto window = engine::Window::open(options);
+  if (!window) state.SkipWithError(window.error().c_str());
+  return std::move(window).valueOr(nullptr);
 }
 
 void LevelWalk(benchmark::State& state) {

@@ -50,7 +50,7 @@ std::unique_ptr<Window> openWindow() {
   options.width = kWidth;
   options.height = kHeight;
   options.hidden = true;
-  return Window::open(options);
+  return Window::open(options).valueOr(nullptr);
 }
 
 void drawFrame(Window& window, const Layer& layer) {

@@ -55,9 +55,9 @@ bool gameStart(Clock::time_point start, const std::function<void(const std::stri
   options.documentDirectory = docs;
   options.openWindow = true;
   options.headless = true;
-  app::StartupResult started = app::startup(options);
-  if (!started || !started.context->engine.hasWindow()) return false;
-  started.context->engine.runFrames(1);
+  auto started = app::startup(options);
+  if (!started || !(*started)->engine.hasWindow()) return false;
+  (*started)->engine.runFrames(1);
   answer(secondsSince(start));
   std::error_code ec;
   std::filesystem::remove_all(docs, ec);

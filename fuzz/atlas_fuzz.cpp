@@ -3,10 +3,9 @@
 #include "game/atlas/AtlasDescription.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::string error;
-  const auto atlas = game::AtlasDescription::parse(std::string(fuzz::text(data, size)), "atlas.json", &error);
+  const auto atlas = game::AtlasDescription::parse(std::string(fuzz::text(data, size)), "atlas.json");
   if (!atlas) {
-    if (error.empty()) __builtin_trap();
+    if (atlas.error().empty()) __builtin_trap();
     return 0;
   }
   for (const game::AtlasFrame& frame : atlas->frames) {

@@ -4,9 +4,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::filesystem::path file = fuzz::writeScratch("font.ttf", fuzz::text(data, size));
-  std::string error;
-  const std::shared_ptr<engine::Font> font = engine::Font::load(file.string(), &error);
-  if (!font) return 0;
+  const engine::Result<std::shared_ptr<engine::Font>> loaded = engine::Font::load(file.string());
+  if (!loaded) return 0;
+  const std::shared_ptr<engine::Font>& font = *loaded;
   for (const int px : {12, 48}) {
     font->preload("Ag\xc3\xa9!", px);
     (void)font->glyph(U'\u00e9', px);

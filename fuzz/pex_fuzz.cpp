@@ -3,9 +3,10 @@
 #include "engine/particles/PexDescription.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::string error;
-  const engine::PexDescription pex = engine::PexDescription::parse(fuzz::text(data, size), "emitter.pex", error);
-  if (!error.empty()) return 0;
+  const engine::Result<engine::PexDescription> parsed =
+      engine::PexDescription::parse(fuzz::text(data, size), "emitter.pex");
+  if (!parsed) return 0;
+  const engine::PexDescription& pex = *parsed;
   (void)pex.blendMode();
   (void)pex.emissionCount();
   (void)pex.emissionPeriod();

@@ -3,13 +3,13 @@
 #include "app/TouchScript.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const app::TouchScriptResult read = app::TouchScript::parse(fuzz::text(data, size), "touches.txt");
+  const engine::Result<app::TouchScript> read = app::TouchScript::parse(fuzz::text(data, size), "touches.txt");
   if (!read) {
-    if (read.error.empty()) __builtin_trap();
+    if (read.error().empty()) __builtin_trap();
     return 0;
   }
-  (void)read.script.lastFrame();
+  (void)read->lastFrame();
   engine::ScriptedInput input;
-  read.script.queueInto(input);
+  read->queueInto(input);
   return 0;
 }

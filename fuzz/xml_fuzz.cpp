@@ -12,7 +12,7 @@ std::size_t walk(const pugi::xml_node& node) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const engine::XmlResult doc = engine::Xml::parse(fuzz::text(data, size), "fuzz.xml");
-  if (doc) (void)walk(doc.root());
+  const engine::Result<engine::XmlDocument> doc = engine::Xml::parse(fuzz::text(data, size), "fuzz.xml");
+  if (doc) (void)walk(doc->root());
   return 0;
 }

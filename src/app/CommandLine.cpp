@@ -136,8 +136,8 @@ std::optional<int> CommandLineOptions::frameLimit() const {
   return std::nullopt;
 }
 
-CommandLineResult CommandLine::parse(const std::vector<std::string>& args) {
-  CommandLineResult result;
+engine::Result<ParsedCommandLine> CommandLine::parse(const std::vector<std::string>& args) {
+  ParsedCommandLine result;
   CommandLineOptions& o = result.options;
   RawOptions raw;
   CLI::App app;
@@ -150,8 +150,7 @@ CommandLineResult CommandLine::parse(const std::vector<std::string>& args) {
     o.help = true;
     return result;
   } catch (const CLI::ParseError& e) {
-    result.error = e.what();
-    return result;
+    return engine::fail(e.what());
   }
   parseView(raw.view, o.viewWidth, o.viewHeight);
   o.platform = raw.platform == "ios"       ? CommandLineOptions::Platform::iOS
@@ -164,7 +163,7 @@ CommandLineResult CommandLine::parse(const std::vector<std::string>& args) {
   return result;
 }
 
-CommandLineResult CommandLine::parse(int argc, const char* const* argv) {
+engine::Result<ParsedCommandLine> CommandLine::parse(int argc, const char* const* argv) {
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
   return parse(args);

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Result.h"
+
 namespace app {
 
 // What the command line chose. Defaults: a 1024x768 desktop window of the free edition.
@@ -44,24 +46,20 @@ struct CommandLineOptions {
   std::optional<int> frameLimit() const;
 };
 
-// The outcome of parsing: the options, or a message saying what is wrong.
-struct CommandLineResult {
+// Arguments that were all understood.
+struct ParsedCommandLine {
   CommandLineOptions options;
-  std::string error;
   // Options that were accepted but that this run does not use, each with the reason (to be logged).
   std::vector<std::string> ignored;
-
-  // True when the arguments were all understood.
-  bool ok() const { return error.empty(); }
 };
 
-// Parses the arguments of the game binary.
+// Parses the arguments of the game binary: the options, or a message saying what is wrong.
 class CommandLine {
 public:
   // Parses the arguments after the program name; "--opt value" and "--opt=value" both work.
-  [[nodiscard]] static CommandLineResult parse(const std::vector<std::string>& args);
+  static engine::Result<ParsedCommandLine> parse(const std::vector<std::string>& args);
   // Parses main's argc/argv.
-  [[nodiscard]] static CommandLineResult parse(int argc, const char* const* argv);
+  static engine::Result<ParsedCommandLine> parse(int argc, const char* const* argv);
   // The usage text printed by --help and after an error.
   static std::string usage(std::string_view program);
 };

@@ -20,7 +20,7 @@ std::string PlayerState::toJson() const {
   return engine::dumpJson(j, 2) + "\n";
 }
 
-engine::FileResult PlayerState::write(const std::filesystem::path& path) const {
+engine::Result<> PlayerState::write(const std::filesystem::path& path) const {
   return engine::Files::writeAtomic(path, toJson());
 }
 

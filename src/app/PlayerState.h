@@ -31,7 +31,7 @@ struct PlayerState {
   // "launchesLeft", "targetsFilled", "targetsTotal", "wind" ([x, y]) and "progress".
   std::string toJson() const;
   // Writes toJson atomically to the file.
-  [[nodiscard]] engine::FileResult write(const std::filesystem::path& path) const;
+  engine::Result<> write(const std::filesystem::path& path) const;
 };
 
 }  // namespace app

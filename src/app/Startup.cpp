@@ -366,8 +366,8 @@ void startApplication(StartupRun& run) {
   cv::Application& application = ctx.framework->application;
   if (run.options.openWindow) {
     application.setWindowOpener([&ctx](const std::string& title, int width, int height) {
-      std::string error;
-      if (!ctx.engine.openWindow(title, width, height, &error)) ctx.engine.log.error(kTag, "no window: " + error);
+      const engine::Result<> opened = ctx.engine.openWindow(title, width, height);
+      if (!opened) ctx.engine.log.error(kTag, "no window: " + opened.error());
     });
   }
   application.setInputStarter([&ctx] { ctx.framework->inputManager.initialize(ctx.engine.input, ctx.engine.clock.get()); });
@@ -567,19 +567,17 @@ BuildConfiguration BuildConfiguration::fromOptions(const StartupOptions& options
   return build;
 }
 
-StartupResult startup(const StartupOptions& options, std::unique_ptr<engine::Clock> clock) {
+engine::Result<std::unique_ptr<Context>> startup(const StartupOptions& options, std::unique_ptr<engine::Clock> clock) {
   return startup(options, BuildConfiguration::fromOptions(options), std::move(clock));
 }
 
-StartupResult startup(const StartupOptions& options, const BuildConfiguration& build,
-                      std::unique_ptr<engine::Clock> clock) {
-  StartupResult result;
+engine::Result<std::unique_ptr<Context>> startup(const StartupOptions& options, const BuildConfiguration& build,
+                                                 std::unique_ptr<engine::Clock> clock) {
   auto ctx = std::make_unique<Context>(engineConfigFor(options), osBrandFor(options.platform), std::move(clock));
   StartupRun run{*ctx, options, build, {}};
   runStartup(run);
-  result.error = std::move(run.error);
-  if (result.error.empty()) result.context = std::move(ctx);
-  return result;
+  if (!run.error.empty()) return engine::fail(std::move(run.error));
+  return ctx;
 }
 
 }  // namespace app

@@ -11,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "app/Context.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Result.h"
 
 namespace app {
 
@@ -57,21 +58,15 @@ struct BuildConfiguration {
   static BuildConfiguration fromOptions(const StartupOptions& options);
 };
 
-// The outcome of start-up: the running context, or the reason it could not start.
-struct StartupResult {
-  std::unique_ptr<Context> context;
-  std::string error;
-
-  explicit operator bool() const { return context != nullptr; }
-};
-
-// Runs the whole start-up in order and answers the context, with the splash step begun; the
-// caller then steps the simulation loop. A clock may be given (tests and headless runs); the
-// machine's clock is used otherwise. A screen that gives no view class with art is refused.
-StartupResult startup(const StartupOptions& options, std::unique_ptr<engine::Clock> clock = nullptr);
+// Runs the whole start-up in order and answers the context, with the splash step begun, or the
+// reason it could not start; the caller then steps the simulation loop. A clock may be given
+// (tests and headless runs); the machine's clock is used otherwise. A screen that gives no view
+// class with art is refused.
+engine::Result<std::unique_ptr<Context>> startup(const StartupOptions& options,
+                                                 std::unique_ptr<engine::Clock> clock = nullptr);
 
 // Start-up over a build configuration given outright (the flavour files of an Android build).
-StartupResult startup(const StartupOptions& options, const BuildConfiguration& build,
-                      std::unique_ptr<engine::Clock> clock = nullptr);
+engine::Result<std::unique_ptr<Context>> startup(const StartupOptions& options, const BuildConfiguration& build,
+                                                 std::unique_ptr<engine::Clock> clock = nullptr);
 
 }  // namespace app

@@ -34,8 +34,8 @@ bool readNumber(std::string_view w, double& out) {
 
 }  // namespace
 
-TouchScriptResult TouchScript::parse(std::string_view text, const std::string& sourceName) {
-  TouchScriptResult result;
+engine::Result<TouchScript> TouchScript::parse(std::string_view text, const std::string& sourceName) {
+  TouchScript script;
   int lineNo = 0;
   std::size_t pos = 0;
   while (pos <= text.size()) {
@@ -46,9 +46,7 @@ TouchScriptResult TouchScript::parse(std::string_view text, const std::string& s
     const auto w = words(line);
     if (w.empty() || w[0].front() == '#') continue;
     auto fail = [&](const std::string& what) {
-      result.error = sourceName + ":" + std::to_string(lineNo) + ": " + what;
-      result.script.events_.clear();
-      return result;
+      return engine::fail(sourceName + ":" + std::to_string(lineNo) + ": " + what);
     };
     TouchScriptEvent e;
     if (!readInt(w[0], e.frame) || e.frame < 0) return fail("the frame must be a whole number from 0, not '" +
@@ -71,21 +69,17 @@ TouchScriptResult TouchScript::parse(std::string_view text, const std::string& s
       if (w.size() != 4) return fail("'" + std::string(kind) + "' needs X and Y");
       if (!readNumber(w[2], e.x) || !readNumber(w[3], e.y)) return fail("X and Y must be numbers");
     }
-    if (!result.script.events_.empty() && e.frame < result.script.events_.back().frame)
+    if (!script.events_.empty() && e.frame < script.events_.back().frame)
       return fail("frames must not go back (frame " + std::to_string(e.frame) + " after " +
-                  std::to_string(result.script.events_.back().frame) + ")");
-    result.script.events_.push_back(e);
+                  std::to_string(script.events_.back().frame) + ")");
+    script.events_.push_back(e);
   }
-  return result;
+  return script;
 }
 
-TouchScriptResult TouchScript::load(const std::filesystem::path& path) {
+engine::Result<TouchScript> TouchScript::load(const std::filesystem::path& path) {
   const auto text = engine::Files::readAll(path);
-  if (!text) {
-    TouchScriptResult r;
-    r.error = path.string() + ": cannot be read";
-    return r;
-  }
+  if (!text) return engine::fail(path.string() + ": cannot be read");
   return parse(*text, path.string());
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "engine/input/ScriptedInput.h"
 
 namespace app {
@@ -20,15 +21,13 @@ struct TouchScriptEvent {
   bool operator==(const TouchScriptEvent&) const = default;
 };
 
-// A parsed script, or the reason it was refused ("<file>:<line>: <what is wrong>").
-struct TouchScriptResult;
-
 class TouchScript {
 public:
-  // Parses the text; sourceName names the file in errors.
-  [[nodiscard]] static TouchScriptResult parse(std::string_view text, const std::string& sourceName);
+  // Parses the text, or answers why it was refused ("<file>:<line>: <what is wrong>");
+  // sourceName names the file in errors.
+  static engine::Result<TouchScript> parse(std::string_view text, const std::string& sourceName);
   // Reads and parses the file; a missing file is an error naming it.
-  [[nodiscard]] static TouchScriptResult load(const std::filesystem::path& path);
+  static engine::Result<TouchScript> load(const std::filesystem::path& path);
 
   const std::vector<TouchScriptEvent>& events() const { return events_; }
   // The frame of the last event (-1 for an empty script).
@@ -40,13 +39,6 @@ public:
 
 private:
   std::vector<TouchScriptEvent> events_;
-};
-
-struct TouchScriptResult {
-  TouchScript script;
-  std::string error;
-  bool ok() const { return error.empty(); }
-  explicit operator bool() const { return ok(); }
 };
 
 }  // namespace app

@@ -19,12 +19,12 @@
 
 int main(int argc, char** argv) {
   const char* program = argc > 0 ? argv[0] : "brindlewick";
-  const app::CommandLineResult parsed = app::CommandLine::parse(argc, argv);
-  if (!parsed.ok()) {
-    std::fprintf(stderr, "%s: %s\n\n%s", program, parsed.error.c_str(), app::CommandLine::usage(program).c_str());
+  const engine::Result<app::ParsedCommandLine> parsed = app::CommandLine::parse(argc, argv);
+  if (!parsed) {
+    std::fprintf(stderr, "%s: %s\n\n%s", program, parsed.error().c_str(), app::CommandLine::usage(program).c_str());
     return 2;
   }
-  const app::CommandLineOptions& options = parsed.options;
+  const app::CommandLineOptions& options = parsed->options;
   if (options.help) {
     std::fputs(app::CommandLine::usage(program).c_str(), stdout);
     return 0;
@@ -32,17 +32,17 @@ int main(int argc, char** argv) {
 
   // Options that parse but do nothing in this run are named, so nobody waits for their effect.
   const engine::Log log;
-  for (const std::string& note : parsed.ignored) log.warn("CommandLine", note);
+  for (const std::string& note : parsed->ignored) log.warn("CommandLine", note);
 
 
   std::optional<app::TouchScript> script;
   if (!options.touches.empty()) {
-    app::TouchScriptResult read = app::TouchScript::load(options.touches);
+    engine::Result<app::TouchScript> read = app::TouchScript::load(options.touches);
     if (!read) {
-      std::fprintf(stderr, "%s: %s\n", program, read.error.c_str());
+      std::fprintf(stderr, "%s: %s\n", program, read.error().c_str());
       return 1;
     }
-    script = std::move(read.script);
+    script = std::move(*read);
   }
 
   // Headless and scripted runs go frame by frame on a clock that moves one step a frame, so the
@@ -54,13 +54,14 @@ int main(int argc, char** argv) {
     manual = std::make_unique<engine::ManualClock>();
     clock = manual.get();
   }
-  app::StartupResult started =
+  engine::Result<std::unique_ptr<app::Context>> started =
       app::startup(app::StartupOptions::fromCommandLine(options, BW_RESOURCE_DIR), std::move(manual));
   if (!started) {
-    std::fprintf(stderr, "%s: %s\n", program, started.error.c_str());
+    std::fprintf(stderr, "%s: %s\n", program, started.error().c_str());
     return 1;
   }
-  engine::Engine& engine = started.context->engine;
+  app::Context& context = **started;
+  engine::Engine& engine = context.engine;
   if (!engine.hasWindow()) {
     std::fprintf(stderr, "%s: the window could not be opened (see the log above)\n", program);
     return 1;
@@ -72,14 +73,15 @@ int main(int argc, char** argv) {
   } else {
     engine.run(options.frameLimit());
   }
-  std::string error;
-  if (!options.screenshot.empty() && !engine.screenshot(options.screenshot, &error)) {
-    std::fprintf(stderr, "%s: %s\n", program, error.c_str());
-    return 1;
+  if (!options.screenshot.empty()) {
+    if (const engine::Result<> shot = engine.screenshot(options.screenshot); !shot) {
+      std::fprintf(stderr, "%s: %s\n", program, shot.error().c_str());
+      return 1;
+    }
   }
   if (!options.state.empty()) {
-    if (const engine::FileResult written = app::playerStateOf(*started.context).write(options.state); !written) {
-      std::fprintf(stderr, "%s: %s\n", program, written.error.c_str());
+    if (const engine::Result<> written = app::playerStateOf(context).write(options.state); !written) {
+      std::fprintf(stderr, "%s: %s\n", program, written.error().c_str());
       return 1;
     }
   }

@@ -43,8 +43,8 @@ Engine::~Engine() {
   window_.reset();
 }
 
-bool Engine::openWindow(const std::string& title, int width, int height, std::string* error) {
-  if (window_) return true;
+Result<> Engine::openWindow(const std::string& title, int width, int height) {
+  if (window_) return {};
   if (config_.headless && std::getenv("SDL_VIDEODRIVER") == nullptr) {
     // Headless frames still render through OpenGL, with no display to show them on.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -56,15 +56,14 @@ bool Engine::openWindow(const std::string& title, int width, int height, std::st
   options.logicalWidth = config_.viewWidth;
   options.logicalHeight = config_.viewHeight;
   options.hidden = config_.headless;
-  std::string reason;
-  window_ = Window::open(options, &reason);
-  if (!window_) {
-    log.error("Engine", "cannot open the window: " + reason);
-    if (error) *error = reason;
-    return false;
+  Result<std::unique_ptr<Window>> opened = Window::open(options);
+  if (!opened) {
+    log.error("Engine", "cannot open the window: " + opened.error());
+    return fail(opened.error());
   }
+  window_ = std::move(*opened);
   sdlInput_ = std::make_unique<SdlInput>(window_->logicalWidth(), window_->logicalHeight());
-  return true;
+  return {};
 }
 
 Renderer& Engine::renderer() {
@@ -81,19 +80,17 @@ void Engine::renderFrame() {
   target.endFrame();
 }
 
-bool Engine::screenshot(const std::filesystem::path& png, std::string* error) {
+Result<> Engine::screenshot(const std::filesystem::path& png) {
   Renderer& target = renderer();
   target.beginFrame(clearColor_);
   renderTable.render(target);
   const bool written = target.screenshot(png.string());
   target.endFrame();
-  if (!written) {
-    const std::string reason = png.string() + ": cannot write the frame" +
-                               (window_ ? std::string() : std::string(" (no window is open)"));
-    log.error("Engine", reason);
-    if (error) *error = reason;
-  }
-  return written;
+  if (written) return {};
+  const std::string reason =
+      png.string() + ": cannot write the frame" + (window_ ? std::string() : std::string(" (no window is open)"));
+  log.error("Engine", reason);
+  return fail(reason);
 }
 
 bool Engine::pollEvents() {

@@ -59,9 +59,9 @@ public:
   // The configuration the engine was made with.
   const EngineConfig& config() const { return config_; }
 
-  // Opens the window of the given size (hidden when headless); answers false with the reason in
-  // *error when it cannot. A second call does nothing and answers true.
-  bool openWindow(const std::string& title, int width, int height, std::string* error = nullptr);
+  // Opens the window of the given size (hidden when headless), or answers why it cannot. A
+  // second call does nothing and succeeds.
+  Result<> openWindow(const std::string& title, int width, int height);
   // True once a window is open.
   bool hasWindow() const { return window_ != nullptr; }
   // The open window, or none.
@@ -73,8 +73,8 @@ public:
   void step(int n = 1);
   // Draws one frame of the render table, cleared to the clear colour.
   void renderFrame();
-  // Draws one frame and writes it to a PNG file; false with the reason when it cannot.
-  bool screenshot(const std::filesystem::path& png, std::string* error = nullptr);
+  // Draws one frame and writes it to a PNG file, or answers why it cannot.
+  Result<> screenshot(const std::filesystem::path& png);
   // Feeds waiting window events to the input sensors; answers false once the window was closed.
   bool pollEvents();
   // Runs frames in real time (advancing the loop by the clock) until the window closes or the

@@ -9,7 +9,7 @@ using app::CommandLineOptions;
 TEST(CommandLine, DefaultsAreADesktopWindowOfTheFreeEdition) {
   auto r = CommandLine::parse(std::vector<std::string>{});
   ASSERT_TRUE(r.ok());
-  const CommandLineOptions& o = r.options;
+  const CommandLineOptions& o = r->options;
   EXPECT_EQ(o.viewWidth, 1024);
   EXPECT_EQ(o.viewHeight, 768);
   EXPECT_EQ(o.platform, CommandLineOptions::Platform::Desktop);
@@ -17,15 +17,15 @@ TEST(CommandLine, DefaultsAreADesktopWindowOfTheFreeEdition) {
   EXPECT_EQ(o.assetBand, "default");
   EXPECT_FALSE(o.frameLimit());
   EXPECT_EQ(o.seed, 1u);
-  EXPECT_TRUE(r.ignored.empty());
+  EXPECT_TRUE(r->ignored.empty());
 }
 
 TEST(CommandLine, EveryOptionInBothSpellings) {
   auto r = CommandLine::parse({"--view", "960x640", "--platform=android", "--edition", "deluxe", "--store=default", "--band", "2x4x",
                                "--headless", "--frames", "10", "--screenshot=out.PNG", "--seed", "18446744073709551615",
                                "--documents", "/tmp/d", "--touches", "aim.txt", "--state=state.json"});
-  ASSERT_TRUE(r.ok()) << r.error;
-  const CommandLineOptions& o = r.options;
+  ASSERT_TRUE(r.ok()) << r.error();
+  const CommandLineOptions& o = r->options;
   EXPECT_EQ(o.viewWidth, 960);
   EXPECT_EQ(o.viewHeight, 640);
   EXPECT_EQ(o.platform, CommandLineOptions::Platform::Android);
@@ -37,13 +37,13 @@ TEST(CommandLine, EveryOptionInBothSpellings) {
   EXPECT_EQ(o.screenshot, "out.PNG");
   EXPECT_EQ(o.seed, 18446744073709551615ull);
   EXPECT_EQ(o.documents, "/tmp/d");
-  EXPECT_TRUE(r.ignored.empty());
-  EXPECT_TRUE(CommandLine::parse({"--store", "amazon"}).options.amazon);
+  EXPECT_TRUE(r->ignored.empty());
+  EXPECT_TRUE(CommandLine::parse({"--store", "amazon"})->options.amazon);
   EXPECT_EQ(o.touches, "aim.txt");
   EXPECT_EQ(o.state, "state.json");
-  EXPECT_EQ(CommandLine::parse({"--headless"}).options.frameLimit(), 1);
-  EXPECT_TRUE(CommandLine::parse({"--help"}).options.help);
-  EXPECT_TRUE(CommandLine::parse({"-h"}).options.help);
+  EXPECT_EQ(CommandLine::parse({"--headless"})->options.frameLimit(), 1);
+  EXPECT_TRUE(CommandLine::parse({"--help"})->options.help);
+  EXPECT_TRUE(CommandLine::parse({"-h"})->options.help);
 }
 
 TEST(CommandLine, BadOptionsSayWhatIsWrong) {
@@ -75,7 +75,7 @@ TEST(CommandLine, BadOptionsSayWhatIsWrong) {
   for (const auto& [args, message] : cases) {
     auto r = CommandLine::parse(args);
     EXPECT_FALSE(r.ok()) << args[0];
-    EXPECT_NE(r.error.find(message), std::string::npos) << args[0] << ": " << r.error;
+    EXPECT_NE(r.error().find(message), std::string::npos) << args[0] << ": " << r.error();
   }
 }
 
@@ -104,11 +104,11 @@ TEST(CommandLine, OptionsThisRunDoesNotUseAreNamed) {
   };
   for (const Case& c : cases) {
     auto r = CommandLine::parse(c.args);
-    ASSERT_TRUE(r.ok()) << c.name << ": " << r.error;
-    ASSERT_EQ(r.ignored.size(), c.ignored.size()) << c.name;
+    ASSERT_TRUE(r.ok()) << c.name << ": " << r.error();
+    ASSERT_EQ(r->ignored.size(), c.ignored.size()) << c.name;
     for (std::size_t i = 0; i < c.ignored.size(); ++i) {
-      EXPECT_EQ(r.ignored[i].rfind(c.ignored[i] + " ", 0), 0u) << c.name << ": " << r.ignored[i];
-      EXPECT_NE(r.ignored[i].find("ignored"), std::string::npos) << c.name;
+      EXPECT_EQ(r->ignored[i].rfind(c.ignored[i] + " ", 0), 0u) << c.name << ": " << r->ignored[i];
+      EXPECT_NE(r->ignored[i].find("ignored"), std::string::npos) << c.name;
     }
   }
 }

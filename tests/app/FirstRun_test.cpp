@@ -48,7 +48,7 @@ class FirstRunTest : public ::testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(FirstRunTest, SplashForThreeSecondsThenTheMenuThenTheSpotlightTutorial) {
   FirstRun run(GetParam().first, GetParam().second);
-  ASSERT_TRUE(run.started);
+  ASSERT_NE(run.context, nullptr);
   run.frames(60);
   EXPECT_EQ(run.sceneName(), "scripts/splash-scene");
   run.keep("first-run-splash");
@@ -81,14 +81,14 @@ TEST_P(FirstRunTest, SplashForThreeSecondsThenTheMenuThenTheSpotlightTutorial) {
 
   // Four touch-downs anywhere end it; it is recorded as seen.
   auto script = app::TouchScript::parse("0 down 40 40\n2 up 40 40\n", "tap.txt");
-  ASSERT_TRUE(script) << script.error;
+  ASSERT_TRUE(script) << script.error();
   for (int n = 2; n <= 4; ++n) {
-    run.frames(10, &script.script);
+    run.frames(10, &*script);
     EXPECT_EQ(tut.getCurrentStep(), n);
     EXPECT_EQ(tut.pointLights.length(), 1);
     run.keep("first-run-tutorial-step-" + std::to_string(n));
   }
-  run.frames(10, &script.script);
+  run.frames(10, &*script);
   EXPECT_TRUE(run.ctx().state.isShowedTutorial());
   EXPECT_FALSE(run.ctx().gameEngine->isShowingTutorial);
   EXPECT_EQ(tut.darkBg, nullptr);

@@ -30,11 +30,12 @@ struct GameRun {
     o.seed = seed;
     auto clock = std::make_unique<engine::ManualClock>();
     this->clock = clock.get();
-    started = app::startup(o, std::move(clock));
-    EXPECT_TRUE(started) << started.error;
+    auto started = app::startup(o, std::move(clock));
+    EXPECT_TRUE(started) << started.error();
+    if (started) context = std::move(*started);
     frames(settleFrames);
   }
-  app::Context& ctx() { return *started.context; }
+  app::Context& ctx() { return *context; }
   void frames(int n, const app::TouchScript* script = nullptr) {
     app::ScriptedRun::run(ctx().engine, n, script, clock);
   }
@@ -51,13 +52,13 @@ struct GameRun {
     const std::string at = std::to_string(b.x) + " " + std::to_string(b.y);
     const std::string to = std::to_string(b.x - 60) + " " + std::to_string(b.y + 80);
     auto r = app::TouchScript::parse("0 down " + at + "\n4 move " + to + "\n8 up " + to + "\n", "aim.txt");
-    EXPECT_TRUE(r) << r.error;
-    return r.script;
+    EXPECT_TRUE(r) << r.error();
+    return r.valueOr(app::TouchScript{});
   }
 
   testenv::TempDir documents;
   engine::ManualClock* clock = nullptr;
-  app::StartupResult started;
+  std::unique_ptr<app::Context> context;  // none when start-up failed
 };
 
 }  // namespace apptest

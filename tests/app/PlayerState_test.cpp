@@ -25,8 +25,8 @@ TEST(PlayerState, WritesEveryFieldAsOneJsonObject) {
   testenv::TempDir dir;
   ASSERT_TRUE(s.write(dir / "state.json"));
   const auto parsed = engine::loadJsonFile(dir / "state.json");
-  ASSERT_TRUE(parsed) << parsed.error;
-  EXPECT_EQ(*parsed.value, engine::Json::parse(R"({"scenes": ["scripts/game-scene", "scripts/dialog"],
+  ASSERT_TRUE(parsed) << parsed.error();
+  EXPECT_EQ(*parsed, engine::Json::parse(R"({"scenes": ["scripts/game-scene", "scripts/dialog"],
       "dialog": "pauseGame", "menuShowing": false, "gameState": 2, "level": 3, "score": 7,
       "launchesLeft": 4, "targetsFilled": 1, "targetsTotal": 5, "wind": [1.5, -0.5], "progress": [3, 2, 0]})"));
 

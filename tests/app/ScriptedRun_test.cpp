@@ -16,7 +16,7 @@ using apptest::GameRun;
 
 
 TEST(ScriptedRun, FrameCountFollowsTheScriptUnlessGiven) {
-  const auto script = app::TouchScript::parse("3 down 1 1\n40 up 1 1\n", "s.txt").script;
+  const auto script = app::TouchScript::parse("3 down 1 1\n40 up 1 1\n", "s.txt").value();
   EXPECT_EQ(app::ScriptedRun::frameCount(std::nullopt, &script), 40 + 1 + app::ScriptedRun::kFramesAfterScript);
   EXPECT_EQ(app::ScriptedRun::frameCount(10, &script), 10);
   EXPECT_EQ(app::ScriptedRun::frameCount(std::nullopt, nullptr), 1);
@@ -53,8 +53,8 @@ TEST(ScriptedRun, ScriptedLaunchUsesOneLaunchAndReplaysByteForByte) {
     EXPECT_EQ(after.launchesLeft, before - 1);
     EXPECT_FALSE(after.menuShowing);
     states[i] = after.toJson();
-    std::string error;
-    ASSERT_TRUE(run.ctx().engine.screenshot(run.documents / "shot.png", &error)) << error;
+    const engine::Result<> shot = run.ctx().engine.screenshot(run.documents / "shot.png");
+    ASSERT_TRUE(shot) << shot.error();
     shots[i] = engine::Files::readAll(run.documents / "shot.png").value_or("");
   }
   EXPECT_EQ(states[0], states[1]);

@@ -25,8 +25,8 @@ app::StartupOptions desktop(const testenv::TempDir& documents) {
 TEST(StartupDialogs, DelegateAndDialogsAreWired) {
   testenv::TempDir documents;
   auto r = app::startup(desktop(documents), std::make_unique<engine::ManualClock>());
-  ASSERT_TRUE(r) << r.error;
-  app::Context& ctx = *r.context;
+  ASSERT_TRUE(r) << r.error();
+  app::Context& ctx = **r;
   std::vector<std::string> lines;
   ctx.engine.log.setSink([&](std::string_view l) { lines.emplace_back(l); });
   ctx.engine.input.feed(engine::InputEvent::window(false));
@@ -55,8 +55,8 @@ TEST(StartupDialogs, BackKeyFollowsTheSceneAndTheEngine) {
   app::StartupOptions o = desktop(documents);
   o.platform = app::Platform::Android;
   auto r = app::startup(o, std::make_unique<engine::ManualClock>());
-  ASSERT_TRUE(r) << r.error;
-  app::Context& ctx = *r.context;
+  ASSERT_TRUE(r) << r.error();
+  app::Context& ctx = **r;
   ctx.step(240);
   ASSERT_NE(ctx.gameScenes.game.lock(), nullptr);
   ASSERT_EQ(ctx.framework->sceneManager.getCurrentScene(), ctx.gameScenes.game.lock());

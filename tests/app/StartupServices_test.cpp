@@ -18,9 +18,11 @@ struct ServicesRun {
     o.resourceDirectory = resources.path();
     o.documentDirectory = documents.path();
     o.simulatedAudio = true;
-    result = app::startup(o, std::make_unique<engine::ManualClock>());
-    if (result) {
-      result.context->engine.log.setSink([this](std::string_view line) {
+    auto started = app::startup(o, std::make_unique<engine::ManualClock>());
+    error = started.error();
+    if (started) {
+      context = std::move(*started);
+      context->engine.log.setSink([this](std::string_view line) {
         // Only the bridge calls the desktop's native side logs.
         if (line.find("VNKKESH") != std::string_view::npos) bridgeLines.emplace_back(line);
       });
@@ -28,7 +30,8 @@ struct ServicesRun {
   }
   testenv::TempDir resources;
   testenv::TempDir documents;
-  app::StartupResult result;
+  std::unique_ptr<app::Context> context;  // none when start-up failed
+  std::string error;                      // why it failed
   std::vector<std::string> bridgeLines;
 };
 
@@ -53,8 +56,8 @@ TEST(StartupServices, ServiceLibrariesStartInOrderOnceTheSplashShows) {
   };
   for (const Case& c : cases) {
     ServicesRun run(c.platform, c.deluxe);
-    ASSERT_TRUE(run.result) << run.result.error;
-    app::Context& ctx = *run.result.context;
+    ASSERT_NE(run.context, nullptr) << run.error;
+    app::Context& ctx = *run.context;
     ctx.step(11);
     EXPECT_TRUE(run.bridgeLines.empty());
     ctx.step(2);
@@ -73,14 +76,14 @@ TEST(StartupServices, LevelClearCountOfTheAdPolicyIsTheSavedStates) {
   o.documentDirectory = documents.path();
   o.simulatedAudio = true;
   auto r = app::startup(o, std::make_unique<engine::ManualClock>());
-  ASSERT_TRUE(r) << r.error;
+  ASSERT_TRUE(r) << r.error();
   std::vector<std::string> shows;
-  r.context->engine.log.setSink([&](std::string_view l) {
+  (*r)->engine.log.setSink([&](std::string_view l) {
     if (l.find("showInterstitial") != std::string_view::npos) shows.emplace_back(l);
   });
-  r.context->adsManager->showLevelUpAds();
+  (*r)->adsManager->showLevelUpAds();
   EXPECT_EQ(shows.size(), 1u);
-  EXPECT_EQ(r.context->vnk.GameData.loadState()->levelUpCount(), 4);
+  EXPECT_EQ((*r)->vnk.GameData.loadState()->levelUpCount(), 4);
 }
 
 }  // namespace

@@ -27,8 +27,10 @@ protected:
     o.simulatedAudio = true;
     return o;
   }
-  app::StartupResult run(const StartupOptions& o) { return app::startup(o, std::make_unique<engine::ManualClock>()); }
-  app::StartupResult run(const StartupOptions& o, const app::BuildConfiguration& b) {
+  engine::Result<std::unique_ptr<app::Context>> run(const StartupOptions& o) {
+    return app::startup(o, std::make_unique<engine::ManualClock>());
+  }
+  engine::Result<std::unique_ptr<app::Context>> run(const StartupOptions& o, const app::BuildConfiguration& b) {
     return app::startup(o, b, std::make_unique<engine::ManualClock>());
   }
 
@@ -38,8 +40,8 @@ protected:
 
 TEST_F(StartupTest, FirstRunGivesDefaultRecordsAndTheFixedSettings) {
   auto r = run(options(Platform::Desktop));
-  ASSERT_TRUE(r) << r.error;
-  app::Context& ctx = *r.context;
+  ASSERT_TRUE(r) << r.error();
+  app::Context& ctx = **r;
   EXPECT_EQ(ctx.state.record(), vnk::GameState().record());
   EXPECT_EQ(ctx.gameConfig.record(), vnk::GameConfig().record());
   EXPECT_EQ(ctx.gameConfig.musicVolume(), 0.8);
@@ -88,15 +90,15 @@ TEST_F(StartupTest, SavedSettingsAreReadAndBadFilesKeptAside) {
   testenv::writeFile(documents / "config-data.json", R"({"music": false, "sfx": false, "musicVolume": 0.3})");
   testenv::writeFile(documents / "state-data.json", "{truncated");
   auto r = run(options(Platform::Desktop));
-  ASSERT_TRUE(r) << r.error;
-  EXPECT_EQ(r.context->gameConfig.musicVolume(), 0.3);
-  EXPECT_EQ(r.context->gameConfig.sfxVolume(), 0.8);
+  ASSERT_TRUE(r) << r.error();
+  EXPECT_EQ((*r)->gameConfig.musicVolume(), 0.3);
+  EXPECT_EQ((*r)->gameConfig.sfxVolume(), 0.8);
   // Saved switches off still leave both channels on.
-  EXPECT_TRUE(r.context->VnKAudio->isMusicConfigured());
-  EXPECT_TRUE(r.context->VnKAudio->isSFXConfigured());
-  EXPECT_DOUBLE_EQ(r.context->VnKAudio->getMasterMusicVolume(), 0.3);
-  EXPECT_DOUBLE_EQ(r.context->VnKAudio->getMasterSoundVolume(), 0.8);
-  EXPECT_EQ(r.context->state.record(), vnk::GameState().record());
+  EXPECT_TRUE((*r)->VnKAudio->isMusicConfigured());
+  EXPECT_TRUE((*r)->VnKAudio->isSFXConfigured());
+  EXPECT_DOUBLE_EQ((*r)->VnKAudio->getMasterMusicVolume(), 0.3);
+  EXPECT_DOUBLE_EQ((*r)->VnKAudio->getMasterSoundVolume(), 0.8);
+  EXPECT_EQ((*r)->state.record(), vnk::GameState().record());
   EXPECT_EQ(testenv::readFile(documents / "state-data.json.bad"), "{truncated");
 }
 
@@ -105,52 +107,52 @@ TEST_F(StartupTest, AndroidFlavoursSettleEditionStoreAndBand) {
   o.deluxe = true;
   o.assetBand = "1x2x";
   auto r = run(o);
-  ASSERT_TRUE(r) << r.error;
-  EXPECT_TRUE(r.context->buildSwitches.BUILD_DELUXE_VERSION);
-  EXPECT_FALSE(r.context->buildSwitches.ANDROID_BUILD_TARGET_AMAZON);
-  EXPECT_TRUE(r.context->vnk.VNK.isGfx_16_9_720());  // the phone band never reaches the large classes
-  EXPECT_EQ(r.context->APP_NAMESPACE, "brindlewickdeluxe");
-  ASSERT_NE(r.context->gameAudio, nullptr);
-  EXPECT_NE(r.context->musicManager, nullptr);
+  ASSERT_TRUE(r) << r.error();
+  EXPECT_TRUE((*r)->buildSwitches.BUILD_DELUXE_VERSION);
+  EXPECT_FALSE((*r)->buildSwitches.ANDROID_BUILD_TARGET_AMAZON);
+  EXPECT_TRUE((*r)->vnk.VNK.isGfx_16_9_720());  // the phone band never reaches the large classes
+  EXPECT_EQ((*r)->APP_NAMESPACE, "brindlewickdeluxe");
+  ASSERT_NE((*r)->gameAudio, nullptr);
+  EXPECT_NE((*r)->musicManager, nullptr);
 
   o.amazon = true;
   o.deluxe = false;
   auto amazon = run(o);
-  ASSERT_TRUE(amazon) << amazon.error;
-  EXPECT_TRUE(amazon.context->buildSwitches.ANDROID_BUILD_TARGET_AMAZON);
-  EXPECT_FALSE(amazon.context->buildSwitches.BUILD_DELUXE_VERSION);
-  EXPECT_TRUE(amazon.context->vnk.VNK.isGfx_16_9_1440());  // the Amazon build uses the default band
-  EXPECT_EQ(amazon.context->APP_NAMESPACE, "brindlewick");
+  ASSERT_TRUE(amazon) << amazon.error();
+  EXPECT_TRUE((*amazon)->buildSwitches.ANDROID_BUILD_TARGET_AMAZON);
+  EXPECT_FALSE((*amazon)->buildSwitches.BUILD_DELUXE_VERSION);
+  EXPECT_TRUE((*amazon)->vnk.VNK.isGfx_16_9_1440());  // the Amazon build uses the default band
+  EXPECT_EQ((*amazon)->APP_NAMESPACE, "brindlewick");
 
   // A build missing its flavour files is the free Google Play edition on the default band.
   auto bare = run(o, app::BuildConfiguration{});
-  ASSERT_TRUE(bare) << bare.error;
-  EXPECT_FALSE(bare.context->buildSwitches.BUILD_DELUXE_VERSION || bare.context->buildSwitches.ANDROID_BUILD_TARGET_AMAZON);
-  EXPECT_TRUE(bare.context->vnk.VNK.isGfx_16_9_1440());
+  ASSERT_TRUE(bare) << bare.error();
+  EXPECT_FALSE((*bare)->buildSwitches.BUILD_DELUXE_VERSION || (*bare)->buildSwitches.ANDROID_BUILD_TARGET_AMAZON);
+  EXPECT_TRUE((*bare)->vnk.VNK.isGfx_16_9_1440());
 }
 
 TEST_F(StartupTest, CommandLineBandReachesTheProfile) {
   const auto cl = app::CommandLine::parse({"--platform", "android", "--band", "2x4x", "--view", "480x320"});
-  ASSERT_TRUE(cl.ok()) << cl.error;
-  StartupOptions o = StartupOptions::fromCommandLine(cl.options, resources.path());
+  ASSERT_TRUE(cl.ok()) << cl.error();
+  StartupOptions o = StartupOptions::fromCommandLine(cl->options, resources.path());
   o.documentDirectory = documents.path();
   o.openWindow = false;
   o.headless = true;
   o.simulatedAudio = true;
   auto r = run(o);
-  ASSERT_TRUE(r) << r.error;
-  EXPECT_EQ(r.context->vnk.VNK.assetBand(), "2x4x");
-  EXPECT_TRUE(r.context->vnk.VNK.isGfx_16_10_800());  // the tablet band never reaches 480x320
+  ASSERT_TRUE(r) << r.error();
+  EXPECT_EQ((*r)->vnk.VNK.assetBand(), "2x4x");
+  EXPECT_TRUE((*r)->vnk.VNK.isGfx_16_10_800());  // the tablet band never reaches 480x320
 }
 
 TEST_F(StartupTest, OverridesAreIgnoredOffAndroid) {
   const app::BuildConfiguration flavours{{"android/tablet", "android/deluxe"}};
   auto r = run(options(Platform::iOS, 480, 320), flavours);
-  ASSERT_TRUE(r) << r.error;
-  EXPECT_TRUE(r.context->androidOverrides.OVERRIDE_ANDROID_BUILD_DELUXE_VERSION.value_or(false));
-  EXPECT_FALSE(r.context->buildSwitches.BUILD_DELUXE_VERSION);
-  EXPECT_EQ(r.context->vnk.VNK.assetBand(), "default");
-  EXPECT_TRUE(r.context->vnk.VNK.isGfx_3_2_320());  // "2x4x" would have given 1280x800
+  ASSERT_TRUE(r) << r.error();
+  EXPECT_TRUE((*r)->androidOverrides.OVERRIDE_ANDROID_BUILD_DELUXE_VERSION.value_or(false));
+  EXPECT_FALSE((*r)->buildSwitches.BUILD_DELUXE_VERSION);
+  EXPECT_EQ((*r)->vnk.VNK.assetBand(), "default");
+  EXPECT_TRUE((*r)->vnk.VNK.isGfx_3_2_320());  // "2x4x" would have given 1280x800
 
   EXPECT_TRUE(app::BuildConfiguration::fromOptions(options(Platform::iOS)).androidFlavourFiles.empty());
 }
@@ -161,8 +163,8 @@ TEST_F(StartupTest, LibrariesAfterPointTwoSecondsAndGameSceneAfterThree) {
   StartupOptions o = options(Platform::Desktop);
   o.resourceDirectory = testenv::resourceDir();
   auto r = app::startup(o, std::make_unique<engine::ManualClock>(42.0));
-  ASSERT_TRUE(r) << r.error;
-  app::Context& ctx = *r.context;
+  ASSERT_TRUE(r) << r.error();
+  app::Context& ctx = **r;
   ASSERT_TRUE(ctx.librariesTimer && ctx.gameSceneTimer);
   EXPECT_EQ(ctx.librariesTimer->id, 42.0);
   EXPECT_EQ(ctx.gameSceneTimer->id, 42.0);
@@ -189,18 +191,18 @@ TEST_F(StartupTest, LibrariesAfterPointTwoSecondsAndGameSceneAfterThree) {
 TEST_F(StartupTest, RefusesScreensWithoutArt) {
   auto r = run(options(Platform::Desktop, 1000, 700));
   ASSERT_FALSE(r);
-  EXPECT_NE(r.error.find("1000x700"), std::string::npos) << r.error;
-  EXPECT_NE(r.error.find("1024x768"), std::string::npos) << r.error;
+  EXPECT_NE(r.error().find("1000x700"), std::string::npos) << r.error();
+  EXPECT_NE(r.error().find("1024x768"), std::string::npos) << r.error();
   // A phone screen that maps onto a view class is fine.
   auto phone = run(options(Platform::iOS, 1334, 750));
-  ASSERT_TRUE(phone) << phone.error;
-  EXPECT_TRUE(phone.context->vnk.VNK.isGfx_16_9_640());
+  ASSERT_TRUE(phone) << phone.error();
+  EXPECT_TRUE((*phone)->vnk.VNK.isGfx_16_9_640());
   // An iOS screen of no class keeps its own size on the unmatched class's art.
   auto tablet = run(options(Platform::iOS, 2732, 2048));
-  ASSERT_TRUE(tablet) << tablet.error;
-  EXPECT_EQ(tablet.context->vnk.VNK.getViewWidth(), 2732);
-  EXPECT_EQ(tablet.context->vnk.VNK.ASSET_SUFFIX(), "@1x");
-  tablet.context->step(2);
+  ASSERT_TRUE(tablet) << tablet.error();
+  EXPECT_EQ((*tablet)->vnk.VNK.getViewWidth(), 2732);
+  EXPECT_EQ((*tablet)->vnk.VNK.ASSET_SUFFIX(), "@1x");
+  (*tablet)->step(2);
 }
 
 }  // namespace
@@ -212,8 +214,8 @@ TEST(StartupWiring, TheFrameworkDrawsIntoTheEngineAndTheGameSetsItsHooks) {
   o.documentDirectory = documents.path();
   o.simulatedAudio = true;
   auto r = app::startup(o, std::make_unique<engine::ManualClock>());
-  ASSERT_TRUE(r) << r.error;
-  app::Context& ctx = *r.context;
+  ASSERT_TRUE(r) << r.error();
+  app::Context& ctx = **r;
 
   ctx.framework->sceneHandlers.add("probe", [] { return std::make_shared<cv::SceneHandler>(); });
   auto scene = ctx.framework->sceneManager.openScene("probe");

@@ -15,13 +15,13 @@ TEST(TouchScript, ReadsEventsSkippingBlankAndCommentLines) {
   const auto r = app::TouchScript::parse("# aim and let go\n\n 10 down 400 300\n12 move 380.5 320\r\n"
                                          "12 up 380.5 320\n# done\n40 back\n",
                                          "aim.txt");
-  ASSERT_TRUE(r) << r.error;
-  EXPECT_EQ(r.script.events(), (std::vector<app::TouchScriptEvent>{{10, Kind::Down, 400, 300},
+  ASSERT_TRUE(r) << r.error();
+  EXPECT_EQ(r->events(), (std::vector<app::TouchScriptEvent>{{10, Kind::Down, 400, 300},
                                                                     {12, Kind::Move, 380.5, 320},
                                                                     {12, Kind::Up, 380.5, 320},
                                                                     {40, Kind::Back, 0, 0}}));
-  EXPECT_EQ(r.script.lastFrame(), 40);
-  EXPECT_EQ(app::TouchScript::parse("", "empty.txt").script.lastFrame(), -1);
+  EXPECT_EQ(r->lastFrame(), 40);
+  EXPECT_EQ(app::TouchScript::parse("", "empty.txt")->lastFrame(), -1);
 }
 
 struct BadLine {
@@ -37,8 +37,7 @@ class TouchScriptErrors : public ::testing::TestWithParam<BadLine> {};
 TEST_P(TouchScriptErrors, NameTheFileAndLine) {
   const auto r = app::TouchScript::parse(GetParam().text, "s.txt");
   EXPECT_FALSE(r);
-  EXPECT_EQ(r.error.rfind(GetParam().where, 0), 0u) << r.error;
-  EXPECT_TRUE(r.script.events().empty());
+  EXPECT_EQ(r.error().rfind(GetParam().where, 0), 0u) << r.error();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -58,14 +57,14 @@ TEST(TouchScript, MissingFileIsNamed) {
   testenv::TempDir dir;
   const auto r = app::TouchScript::load(dir / "none.txt");
   EXPECT_FALSE(r);
-  EXPECT_NE(r.error.find("none.txt"), std::string::npos);
+  EXPECT_NE(r.error().find("none.txt"), std::string::npos);
 }
 
 TEST(TouchScript, EventsArriveAsMouseAndKeyEventsAtTheirFrames) {
   const auto r = app::TouchScript::parse("1 down 10 20\n1 move 30 40\n3 up 50 60\n3 back\n", "s.txt");
-  ASSERT_TRUE(r) << r.error;
+  ASSERT_TRUE(r) << r.error();
   engine::ScriptedInput input;
-  r.script.queueInto(input);
+  r->queueInto(input);
   engine::InputSensors sensors;
   std::vector<std::string> seen;
   int frame = 0;

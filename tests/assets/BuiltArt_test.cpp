@@ -24,10 +24,9 @@ const char* kAtlases[] = {game::kGameAtlasId, game::kDialogAtlasId, game::kMenuA
 std::string res(const std::string& rel) { return (testenv::resourceDir() / rel).string(); }
 
 AtlasDescription description(const std::string& id, const std::string& suffix) {
-  std::string error;
-  auto d = AtlasDescription::load(res(game::atlasDescriptionPath(game::atlasImagePath(id, suffix))), &error);
-  EXPECT_TRUE(d.has_value()) << error;
-  return d.value_or(AtlasDescription{});
+  auto d = AtlasDescription::load(res(game::atlasDescriptionPath(game::atlasImagePath(id, suffix))));
+  EXPECT_TRUE(d) << d.error();
+  return d.valueOr(AtlasDescription{});
 }
 
 std::pair<int, int> imageSize(const std::string& rel) {

@@ -40,14 +40,14 @@ vnk::VNK profile(int width, int height) {
 }
 
 game::LevelRecord levelRecord(const std::filesystem::path& root, const vnk::VNK& vnk, int level) {
-  game::LevelLoadResult levels = game::DesignLevelHelper::getJSONData(root);
+  engine::Result<game::DesignLevelList> levels = game::DesignLevelHelper::getJSONData(root);
   if (!levels) {
-    std::cerr << "playfield: " << levels.error << "; drawing a stand-in level\n";
+    std::cerr << "playfield: " << levels.error() << "; drawing a stand-in level\n";
     levels = game::DesignLevelHelper::parse(std::string(R"({"node": [)") + previewfield::kStandInLevel + "]}",
                                              "the stand-in level");
-    if (!levels) throw std::runtime_error(levels.error);
+    if (!levels) throw std::runtime_error(levels.error());
   }
-  return *game::DesignLevelHelper(vnk).getWorldDataAtLevel(*levels.levels, level);
+  return *game::DesignLevelHelper(vnk).getWorldDataAtLevel(*levels, level);
 }
 
 // A view the picture can be drawn for (all at global scale 1), with the game layer's placement
@@ -216,8 +216,9 @@ int main(int argc, char** argv) {
     config.resourceDirectory = root;
     config.simulatedAudio = true;
     engine::Engine engine(config);
-    std::string error;
-    if (!engine.openWindow("playfield", view->width, view->height, &error)) throw std::runtime_error(error);
+    if (const engine::Result<> opened = engine.openWindow("playfield", view->width, view->height); !opened) {
+      throw std::runtime_error(opened.error());
+    }
 
     const vnk::VNK vnk = profile(view->width, view->height);
     cv::Framework framework(engine.actionTree, vnk.viewMetrics(), engine.random, &engine.environment, &engine.log,
@@ -236,7 +237,7 @@ int main(int argc, char** argv) {
       playfield::FieldPainter painter(framework, sets, sets.getGameAssetsId(), layer);
       compose(painter, levelRecord(root, vnk, level), vnk, *view);
       std::filesystem::create_directories(std::filesystem::absolute(args[1]).parent_path());
-      if (!engine.screenshot(args[1], &error)) throw std::runtime_error(error);
+      if (const engine::Result<> shot = engine.screenshot(args[1]); !shot) throw std::runtime_error(shot.error());
     }
     std::printf("playfield: wrote %s\n", args[1].c_str());
     if (args.size() == 3) compare(args[1], args[2]);

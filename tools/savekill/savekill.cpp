@@ -90,13 +90,13 @@ std::string check(const fs::path& dir, const vnk::GameData& data, Seen& seen) {
   for (const char* base : {vnk::GameData::kAuditFile, vnk::GameData::kStateFile, vnk::GameData::kConfigFile}) {
     const fs::path file = data.pathOf(base);
     if (!fs::exists(file)) continue;
-    const engine::JsonResult read = engine::Serializer::load(file);
-    if (!read || !read.value->is_object()) return file.string() + " is not a whole record: " + read.error;
+    const engine::Result<engine::Json> read = engine::Serializer::load(file);
+    if (!read || !read->is_object()) return file.string() + " is not a whole record: " + read.error();
   }
   if (fs::exists(data.pathOf(vnk::GameData::kAuditFile))) {
     const auto record = engine::Serializer::load(data.pathOf(vnk::GameData::kAuditFile));
-    if (const auto damage = vnk::Audit::damage(*record.value)) return "progress is damaged: " + *damage;
-    const vnk::Audit audit(*record.value);
+    if (const auto damage = vnk::Audit::damage(*record)) return "progress is damaged: " + *damage;
+    const vnk::Audit audit(*record);
     for (int level = 1; level <= kLevels; ++level) {
       const double stars = audit.stars(level);
       if (stars < seen.stars[level]) {
@@ -108,7 +108,7 @@ std::string check(const fs::path& dir, const vnk::GameData& data, Seen& seen) {
   }
   if (fs::exists(data.pathOf(vnk::GameData::kStateFile))) {
     const auto record = engine::Serializer::load(data.pathOf(vnk::GameData::kStateFile));
-    const double clears = vnk::GameState(*record.value).levelUpCount();
+    const double clears = vnk::GameState(*record).levelUpCount();
     if (clears < seen.clears) return "the clear count went back from " + std::to_string(seen.clears);
     seen.clears = clears;
   }
@@ -181,7 +181,7 @@ std::string refusedSave(const fs::path& dir, const std::string& label, bool size
       const rlimit limit{64, before.rlim_max};
       ::setrlimit(RLIMIT_FSIZE, &limit);
     }
-    const bool saved = data.saveAudit(bigger);
+    const bool saved = data.saveAudit(bigger).ok();
     ::setrlimit(RLIMIT_FSIZE, &before);  // the report may go to a file
     if (saved) std::_Exit(10);
     if (lines.find("save failed") == std::string::npos || lines.find(why) == std::string::npos) {

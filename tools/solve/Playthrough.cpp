@@ -74,19 +74,23 @@ public:
     cl.documents = documents_.string();
     auto clock = std::make_unique<engine::ManualClock>();
     clock_ = clock.get();
-    started_ = app::startup(app::StartupOptions::fromCommandLine(cl, options.resources), std::move(clock));
-    if (!started_) error = started_.error;
-    else if (!started_.context->engine.hasWindow()) error = "the window could not be opened";
+    auto started = app::startup(app::StartupOptions::fromCommandLine(cl, options.resources), std::move(clock));
+    if (!started) {
+      error = started.error();
+      return;
+    }
+    context_ = std::move(*started);
+    if (!context_->engine.hasWindow()) error = "the window could not be opened";
   }
   ~Driver() {
-    started_.context.reset();
+    context_.reset();
     std::error_code ec;
     std::filesystem::remove_all(documents_, ec);
   }
   Driver(const Driver&) = delete;
   Driver& operator=(const Driver&) = delete;
 
-  app::Context& ctx() { return *started_.context; }
+  app::Context& ctx() { return *context_; }
   game::GameEngine& game() { return *ctx().gameEngine; }
   int frame() const { return input_.frame(); }
 
@@ -115,12 +119,12 @@ public:
   // Gives an event at the coming frame, through the script's own parser and queue.
   void event(const char* kind, double x, double y) {
     const std::string line = std::to_string(frame()) + " " + kind + " " + number(x) + " " + number(y);
-    app::TouchScriptResult parsed = app::TouchScript::parse(line, "playthrough");
+    const engine::Result<app::TouchScript> parsed = app::TouchScript::parse(line, "playthrough");
     if (!parsed) {
-      error = parsed.error;
+      error = parsed.error();
       return;
     }
-    parsed.script.queueInto(input_);
+    parsed->queueInto(input_);
     script += line + "\n";
   }
 
@@ -139,7 +143,7 @@ public:
 private:
   std::filesystem::path documents_;
   engine::ManualClock* clock_ = nullptr;
-  app::StartupResult started_;
+  std::unique_ptr<app::Context> context_;
   engine::ScriptedInput input_;
 };
 
@@ -157,25 +161,20 @@ bool levelOver(const game::GameEngine& e) {
 
 }  // namespace
 
-PlaythroughResult playThrough(const PlaythroughOptions& options, const std::function<void(const std::string&)>& progress) {
-  PlaythroughResult out;
+engine::Result<Playthrough> playThrough(const PlaythroughOptions& options,
+                                        const std::function<void(const std::string&)>& progress) {
+  Playthrough out;
   const auto say = [&](const std::string& line) {
     if (progress) progress(line);
   };
   Solver solver(options.resources, options.solve);
-  if (!solver.error().empty()) {
-    out.error = solver.error();
-    return out;
-  }
+  if (!solver.error().empty()) return engine::fail(solver.error());
   const int count = solver.levelCount();
   const int last = options.lastLevel > 0 ? std::min(options.lastLevel, count) : count;
 
   Driver d(options);
   const auto fail = [&](const std::string& why) {
-    out.error = why + " (frame " + std::to_string(d.frame()) + ")";
-    out.script = d.script;
-    out.frames = d.frame();
-    return out;
+    return engine::fail(why + " (frame " + std::to_string(d.frame()) + ")");
   };
   if (!d.error.empty()) return fail(d.error);
   d.comment("A playthrough of levels 1 to " + std::to_string(last) + " with --seed " +
@@ -267,20 +266,20 @@ PlaythroughResult playThrough(const PlaythroughOptions& options, const std::func
 }
 
 int writePlaythrough(const std::filesystem::path& file, const PlaythroughOptions& options) {
-  const PlaythroughResult r = playThrough(options, [](const std::string& line) {
+  const engine::Result<Playthrough> r = playThrough(options, [](const std::string& line) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
   });
   if (!r.ok()) {
-    std::fprintf(stderr, "solve: the playthrough stopped: %s\n", r.error.c_str());
+    std::fprintf(stderr, "solve: the playthrough stopped: %s\n", r.error().c_str());
     return 1;
   }
-  if (const engine::FileResult written = engine::Files::writeAtomic(file, r.script); !written) {
-    std::fprintf(stderr, "solve: %s\n", written.error.c_str());
+  if (const engine::Result<> written = engine::Files::writeAtomic(file, r->script); !written) {
+    std::fprintf(stderr, "solve: %s\n", written.error().c_str());
     return 1;
   }
   std::printf("solve: playthrough of %zu levels written to %s; it runs %d frames (%.1f s of game time)\n",
-              r.levels.size(), file.string().c_str(), r.frames, r.frames / static_cast<double>(kFramesPerSecond));
+              r->levels.size(), file.string().c_str(), r->frames, r->frames / static_cast<double>(kFramesPerSecond));
   return 0;
 }
 

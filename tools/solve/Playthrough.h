@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Solver.h"
+#include "engine/core/Result.h"
 
 namespace solve {
 
@@ -32,18 +33,17 @@ struct PlaythroughLevel {
   bool inPlanOrder = true;  // the game loaded its colours in the order the solver's play did
 };
 
-struct PlaythroughResult {
+// A whole playthrough.
+struct Playthrough {
   std::string script;  // the input script's text
   std::vector<PlaythroughLevel> levels;
   int frames = 0;      // frames the script runs before its last event
-  std::string error;   // why the playthrough stopped short
-
-  bool ok() const { return error.empty(); }
 };
 
-// Plays the game through; progress lines go to the log function when one is given.
-PlaythroughResult playThrough(const PlaythroughOptions& options,
-                              const std::function<void(const std::string&)>& progress = {});
+// Plays the game through, or answers why the playthrough stopped short; progress lines go to the
+// log function when one is given.
+engine::Result<Playthrough> playThrough(const PlaythroughOptions& options,
+                                        const std::function<void(const std::string&)>& progress = {});
 
 // `solve --playthrough FILE`: plays through, printing a line per level, and writes the script to
 // the file (atomically). Answers the process's exit status.

@@ -102,13 +102,13 @@ struct Solver::World {
     // The effect sheets' textures stay cached only while something holds them; holding one of
     // each keeps every probe from decoding them again.
     heldEffects = {atlas->createCannonExplosionAnim(), atlas->createGiftImpactAnim()};
-    game::LevelLoadResult read =
+    engine::Result<game::DesignLevelList> read =
         levelFile.empty() ? game::DesignLevelHelper::getJSONData(resourceRoot)
                           : game::DesignLevelHelper::parse(readText(levelFile), levelFile.string());
     if (read) {
-      levels = *read.levels;
+      levels = *read;
     } else if (error.empty()) {
-      error = read.error;
+      error = read.error();
     }
   }
   ~World() {

@@ -36,12 +36,12 @@ void Particles::init(const ParamTable& params) {
   copyParams(params);
 }
 
-ParticlesLoadResult Particles::fromPex(Framework& framework, const std::string& particleName) {
+engine::Result<std::shared_ptr<Particles>> Particles::fromPex(Framework& framework, const std::string& particleName) {
   const ResourceManager& resources = framework.resourceManager;
   std::string path = resources.getFilePath(particleName);
-  std::string error;
-  engine::PexDescription pex = engine::PexDescription::load(resources.absolutePath(path), error);
-  if (!error.empty()) return {nullptr, error};
+  engine::Result<engine::PexDescription> loaded = engine::PexDescription::load(resources.absolutePath(path));
+  if (!loaded) return engine::fail(loaded.error());
+  engine::PexDescription& pex = *loaded;
 
   // Designer files name their texture beside themselves.
   std::string folder = std::filesystem::path(path).parent_path().generic_string();
@@ -68,7 +68,7 @@ ParticlesLoadResult Particles::fromPex(Framework& framework, const std::string& 
   }
   p->system_->setState(1, p->state_);
   p->plugin_ = std::move(pex);
-  return {p, {}};
+  return p;
 }
 
 void Particles::startParticle() {

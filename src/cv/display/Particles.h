@@ -8,6 +8,7 @@
 
 #include "cv/display/DisplayObject.h"
 #include "cv/display/TextureDrawable.h"
+#include "engine/core/Result.h"
 #include "engine/particles/PexDescription.h"
 
 namespace engine {
@@ -22,14 +23,6 @@ namespace cv {
 
 class Particles;
 
-// A loaded effect, or the reason its file was refused.
-struct [[nodiscard]] ParticlesLoadResult {
-  std::shared_ptr<Particles> particles;
-  std::string error;
-
-  explicit operator bool() const { return particles != nullptr; }
-};
-
 class Particles : public DisplayObject, public TextureDrawable {
 public:
   explicit Particles(Framework& framework);
@@ -39,7 +32,7 @@ public:
   // The effect of the emitter file found through the resource manager (a missing file throws
   // FileNotFoundError, a broken one is an error naming it). The emission is not started; the
   // texture is looked for beside the file first.
-  static ParticlesLoadResult fromPex(Framework& framework, const std::string& particleName);
+  static engine::Result<std::shared_ptr<Particles>> fromPex(Framework& framework, const std::string& particleName);
   void init(const ParamTable& params) override;
 
   // Starts emitting (and the run's timer when the file has a duration); a system not made by

@@ -60,9 +60,9 @@ std::shared_ptr<Font> FontManager::newFont(const std::string& fontName, std::opt
   font->uid = keyOf(path, points, charcodes, dpi);
   font->bitmap = isBitmapFont(path);
   if (!font->bitmap) {
-    std::string error;
-    font->engineFont = engine::Font::load(resources_->absolutePath(path).string(), &error);
-    if (!font->engineFont) throw FontLoadError("Font load failed: " + path + ": " + error);
+    auto loaded = engine::Font::load(resources_->absolutePath(path).string());
+    if (!loaded) throw FontLoadError("Font load failed: " + path + ": " + loaded.error());
+    font->engineFont = *loaded;
     if (points && !charcodes.empty())
       font->engineFont->preload(charcodes, Font::pixelSizeFor(*points, dpi.value_or(0)));
   }

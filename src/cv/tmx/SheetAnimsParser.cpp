@@ -114,20 +114,19 @@ SpriteSheet::AnimDesc record(Reader& r) {
 
 }  // namespace
 
-SheetAnimsResult SheetAnimsParser::parse(std::string_view text) {
-  SheetAnimsResult result;
+engine::Result<std::vector<SpriteSheet::AnimDesc>> SheetAnimsParser::parse(std::string_view text) {
+  std::vector<SpriteSheet::AnimDesc> anims;
   Reader r(text);
   try {
     while (!r.done()) {
-      result.anims.push_back(record(r));
+      anims.push_back(record(r));
       if (!r.accept(',')) break;
     }
     if (!r.done()) r.fail("unexpected text");
   } catch (const ParseError& e) {
-    result.anims.clear();
-    result.error = e.what();
+    return engine::fail(e.what());
   }
-  return result;
+  return anims;
 }
 
 }  // namespace cv

@@ -8,19 +8,14 @@
 #include <vector>
 
 #include "cv/display/SpriteSheet.h"
+#include "engine/core/Result.h"
 
 namespace cv {
 
-struct [[nodiscard]] SheetAnimsResult {
-  std::vector<SpriteSheet::AnimDesc> anims;
-  std::string error;
-
-  explicit operator bool() const { return error.empty(); }
-};
-
 class SheetAnimsParser {
 public:
-  static SheetAnimsResult parse(std::string_view text);
+  // The animations the text lists, or what is wrong with it.
+  static engine::Result<std::vector<SpriteSheet::AnimDesc>> parse(std::string_view text);
 };
 
 }  // namespace cv

@@ -128,9 +128,9 @@ std::vector<std::uint32_t> readBase64(const pugi::xml_node& data, const std::str
     } else {
       throw LoadError(where + ": unsupported compression \"" + kind + "\"");
     }
-    engine::InflateResult inflated = engine::Inflate::inflate(*bytes, format);
-    if (!inflated) throw LoadError(where + ": " + inflated.error);
-    bytes = std::move(inflated.data);
+    engine::Result<std::string> inflated = engine::Inflate::inflate(*bytes, format);
+    if (!inflated) throw LoadError(where + ": " + inflated.error());
+    bytes = std::move(*inflated);
   }
   std::vector<std::uint32_t> tiles;
   const std::string& b = *bytes;
@@ -149,22 +149,24 @@ struct TMXMapLoader::Context {
   std::shared_ptr<TMXMap> map;
 };
 
-TMXLoadResult TMXMapLoader::loadFile(const ResourceManager& resources, const std::string& filename) const {
+engine::Result<std::shared_ptr<TMXMap>> TMXMapLoader::loadFile(const ResourceManager& resources,
+                                                               const std::string& filename) const {
   std::string path = resources.getFilePath(filename);
   return loadString(resources.readFile(path), path);
 }
 
-TMXLoadResult TMXMapLoader::loadString(std::string_view data, std::string_view sourceName) const {
-  engine::XmlResult xml = engine::Xml::parse(data, sourceName);
-  if (!xml) return {nullptr, xml.error};
+engine::Result<std::shared_ptr<TMXMap>> TMXMapLoader::loadString(std::string_view data,
+                                                                 std::string_view sourceName) const {
+  const engine::Result<engine::XmlDocument> xml = engine::Xml::parse(data, sourceName);
+  if (!xml) return engine::fail(xml.error());
   Context ctx{std::string(sourceName), nullptr};
   try {
-    walk(xml.root(), ctx);
+    walk(xml->root(), ctx);
   } catch (const LoadError& e) {
-    return {nullptr, e.what()};
+    return engine::fail(e.what());
   }
-  if (!ctx.map) return {nullptr, ctx.source + ": no map element"};
-  return {ctx.map, {}};
+  if (!ctx.map) return engine::fail(ctx.source + ": no map element");
+  return ctx.map;
 }
 
 void TMXMapLoader::walk(const pugi::xml_node& node, Context& ctx) const {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "cv/tmx/TMXMap.h"
+#include "engine/core/Result.h"
 
 namespace pugi {
 class xml_node;
@@ -18,14 +19,6 @@ namespace cv {
 
 class Logger;
 class ResourceManager;
-
-// A loaded map, or the reason the text was refused ("<source>: <what is wrong>").
-struct [[nodiscard]] TMXLoadResult {
-  std::shared_ptr<TMXMap> map;
-  std::string error;
-
-  explicit operator bool() const { return map != nullptr; }
-};
 
 class TMXMapLoader {
 public:
@@ -37,9 +30,11 @@ public:
 
   // Reads the file found through the resource manager (a missing file throws its
   // FileNotFoundError) and loads its text.
-  TMXLoadResult loadFile(const ResourceManager& resources, const std::string& filename) const;
-  // Loads a map from TMX text; sourceName names it in errors.
-  TMXLoadResult loadString(std::string_view data, std::string_view sourceName = "map") const;
+  engine::Result<std::shared_ptr<TMXMap>> loadFile(const ResourceManager& resources,
+                                                   const std::string& filename) const;
+  // Loads a map from TMX text, or answers why the text was refused ("<source>: <what is wrong>").
+  engine::Result<std::shared_ptr<TMXMap>> loadString(std::string_view data,
+                                                     std::string_view sourceName = "map") const;
 
 private:
   struct Context;

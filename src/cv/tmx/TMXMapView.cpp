@@ -144,11 +144,11 @@ std::shared_ptr<TMXObjectSprite> TMXMapView::createDisplayObject(const std::shar
   auto sprite = DisplayObject::make<TMXObjectSprite>(*framework_, {});
   setUpObjectSprite(*sprite, object);
   if (auto anims = object->getProperty("sheetAnims")) {
-    SheetAnimsResult parsed = SheetAnimsParser::parse(*anims);
+    const auto parsed = SheetAnimsParser::parse(*anims);
     if (parsed) {
-      sprite->setSheetAnims(parsed.anims);
+      sprite->setSheetAnims(*parsed);
     } else {
-      framework_->logger.warn("TMXMapView", "object \"" + object->name + "\": " + parsed.error);
+      framework_->logger.warn("TMXMapView", "object \"" + object->name + "\": " + parsed.error());
     }
   }
   applyObjectProperties(*sprite, *object);

@@ -3,19 +3,21 @@
 // ends exist: the SDL_mixer one and a fake with simulated play state for tests.
 #include <string>
 
+#include "engine/core/Result.h"
+
 namespace engine {
 
 class AudioBackend {
 public:
   virtual ~AudioBackend() = default;
 
-  // Opens the output; answers false with the reason when it cannot.
-  virtual bool open(std::string& error) = 0;
+  // Opens the output, or answers why it cannot.
+  virtual Result<> open() = 0;
   // Closes the output and frees every chunk.
   virtual void close() = 0;
 
-  // Decodes a WAV, OGG or MP3 file into a chunk; answers its id (above 0), or 0 with the reason.
-  virtual int loadChunk(const std::string& path, std::string& error) = 0;
+  // Decodes a WAV, OGG or MP3 file into a chunk; answers its id (above 0), or the reason.
+  virtual Result<int> loadChunk(const std::string& path) = 0;
   // Frees a chunk; channels playing it stop.
   virtual void freeChunk(int chunk) = 0;
 

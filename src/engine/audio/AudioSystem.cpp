@@ -37,9 +37,9 @@ AudioSystem::~AudioSystem() {
 bool AudioSystem::start() {
   if (started_ || triedStart_) return started_;
   triedStart_ = true;
-  std::string error;
-  started_ = backend_->open(error);
-  if (!started_) warn("sound is off: " + error);
+  const Result<> opened = backend_->open();
+  started_ = opened.ok();
+  if (!started_) warn("sound is off: " + opened.error());
   channels_.assign(static_cast<std::size_t>(std::max(0, backend_->channelCount())), ChannelUse{});
   return started_;
 }
@@ -55,7 +55,7 @@ void AudioSystem::setVolume(double volume) {
 
 std::shared_ptr<Sound> AudioSystem::loadSound(const std::string& path) {
   auto sound = Sound::create(shared_from_this());
-  sound->load(path);
+  (void)sound->load(path);  // a failure is logged and kept by the sound
   return sound;
 }
 
@@ -80,28 +80,20 @@ int AudioSystem::activeCount() const {
   return n;
 }
 
-std::shared_ptr<AudioSystem::ChunkRef> AudioSystem::chunkFor(const std::string& path, int& chunkId,
-                                                             std::string& error) {
-  if (!start()) {
-    error = "sound is off";
-    return nullptr;
-  }
+Result<AudioSystem::LoadedChunk> AudioSystem::chunkFor(const std::string& path) {
+  if (!start()) return fail("sound is off");
   auto it = chunks_.find(path);
   if (it != chunks_.end()) {
-    if (auto ref = it->second.lock()) {
-      chunkId = ref->id;
-      return ref;
-    }
+    if (auto ref = it->second.lock()) return LoadedChunk{ref, ref->id};
   }
-  const int id = backend_->loadChunk(path, error);
-  if (id == 0) return nullptr;
+  const Result<int> id = backend_->loadChunk(path);
+  if (!id) return fail(id.error());
   auto ref = std::make_shared<ChunkRef>();
   ref->system = weak_from_this();
   ref->path = path;
-  ref->id = id;
+  ref->id = *id;
   chunks_[path] = ref;
-  chunkId = id;
-  return ref;
+  return LoadedChunk{ref, *id};
 }
 
 int AudioSystem::claimChannel(const std::shared_ptr<Sound>& sound) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/core/Result.h"
 
 namespace engine {
 
@@ -52,14 +53,19 @@ public:
 private:
   friend class Sound;
   struct ChunkRef;
+  // A file's shared chunk and the back end's id of it.
+  struct LoadedChunk {
+    std::shared_ptr<ChunkRef> ref;
+    int id = 0;
+  };
   struct ChannelUse {
     const Sound* sound = nullptr;
     std::weak_ptr<Sound> handle;
   };
 
   AudioSystem(std::unique_ptr<AudioBackend> backend, const Log* log);
-  // The shared chunk of a file and its id, decoded on first use; none with the reason when it fails.
-  std::shared_ptr<ChunkRef> chunkFor(const std::string& path, int& id, std::string& error);
+  // The shared chunk of a file, decoded on first use, or the reason it cannot be.
+  Result<LoadedChunk> chunkFor(const std::string& path);
   // A channel nobody plays on, growing the channel count when all are busy; -1 when none.
   int claimChannel(const std::shared_ptr<Sound>& sound);
   // True while the channel was last claimed by the sound.

@@ -9,14 +9,11 @@ namespace {
 constexpr int kInitialChannels = 16;
 }
 
-bool FakeAudioBackend::open(std::string& error) {
-  if (failOpen_) {
-    error = "no audio device";
-    return false;
-  }
+Result<> FakeAudioBackend::open() {
+  if (failOpen_) return fail("no audio device");
   if (!open_) channels_.assign(kInitialChannels, Channel{});
   open_ = true;
-  return true;
+  return {};
 }
 
 void FakeAudioBackend::close() {
@@ -25,15 +22,9 @@ void FakeAudioBackend::close() {
   open_ = false;
 }
 
-int FakeAudioBackend::loadChunk(const std::string& path, std::string& error) {
-  if (!open_) {
-    error = "the audio device is not open";
-    return 0;
-  }
-  if (failing_.count(path)) {
-    error = "cannot read the file";
-    return 0;
-  }
+Result<int> FakeAudioBackend::loadChunk(const std::string& path) {
+  if (!open_) return fail("the audio device is not open");
+  if (failing_.count(path)) return fail("cannot read the file");
   loads_.push_back(path);
   auto it = lengths_.find(path);
   const int id = nextChunk_++;

@@ -21,9 +21,9 @@ public:
   // Makes open() fail, as a machine without an audio device would.
   void failOpen(bool fail) { failOpen_ = fail; }
 
-  bool open(std::string& error) override;
+  Result<> open() override;
   void close() override;
-  int loadChunk(const std::string& path, std::string& error) override;
+  Result<int> loadChunk(const std::string& path) override;
   void freeChunk(int chunk) override;
   int channelCount() const override { return static_cast<int>(channels_.size()); }
   void setChannelCount(int count) override;

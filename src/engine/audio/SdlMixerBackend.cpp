@@ -14,22 +14,19 @@ constexpr int kInitialChannels = 16;
 
 SdlMixerBackend::~SdlMixerBackend() { close(); }
 
-bool SdlMixerBackend::open(std::string& error) {
-  if (open_) return true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    error = std::string("cannot start audio: ") + SDL_GetError();
-    return false;
-  }
+Result<> SdlMixerBackend::open() {
+  if (open_) return {};
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(std::string("cannot start audio: ") + SDL_GetError());
   Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    error = std::string("cannot open the audio device: ") + Mix_GetError();
+    std::string reason = std::string("cannot open the audio device: ") + Mix_GetError();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
+    return fail(std::move(reason));
   }
   channels_ = Mix_AllocateChannels(kInitialChannels);
   open_ = true;
-  return true;
+  return {};
 }
 
 void SdlMixerBackend::close() {
@@ -44,16 +41,10 @@ void SdlMixerBackend::close() {
   open_ = false;
 }
 
-int SdlMixerBackend::loadChunk(const std::string& path, std::string& error) {
-  if (!open_) {
-    error = "the audio device is not open";
-    return 0;
-  }
+Result<int> SdlMixerBackend::loadChunk(const std::string& path) {
+  if (!open_) return fail("the audio device is not open");
   Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-  if (!chunk) {
-    error = Mix_GetError();
-    return 0;
-  }
+  if (!chunk) return fail(Mix_GetError());
   const int id = nextChunk_++;
   chunks_.emplace(id, chunk);
   return id;

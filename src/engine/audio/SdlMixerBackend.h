@@ -17,9 +17,9 @@ public:
   SdlMixerBackend(const SdlMixerBackend&) = delete;
   SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;
 
-  bool open(std::string& error) override;
+  Result<> open() override;
   void close() override;
-  int loadChunk(const std::string& path, std::string& error) override;
+  Result<int> loadChunk(const std::string& path) override;
   void freeChunk(int chunk) override;
   int channelCount() const override;
   void setChannelCount(int count) override;

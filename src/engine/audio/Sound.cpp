@@ -22,7 +22,7 @@ Sound::~Sound() {
   }
 }
 
-bool Sound::load(const std::string& path) {
+Result<> Sound::load(const std::string& path) {
   stop();
   chunk_.reset();
   chunkId_ = 0;
@@ -31,19 +31,17 @@ bool Sound::load(const std::string& path) {
   auto system = system_.lock();
   if (!system) {
     error_ = "cannot load " + path + ": the sound system is gone";
-    return false;
+    return fail(error_);
   }
-  std::string why;
-  int id = 0;
-  auto ref = system->chunkFor(path, id, why);
-  if (!ref) {
-    error_ = "cannot load " + path + ": " + why;
+  auto loaded = system->chunkFor(path);
+  if (!loaded) {
+    error_ = "cannot load " + path + ": " + loaded.error();
     system->warn(error_);
-    return false;
+    return fail(error_);
   }
-  chunkId_ = id;
-  chunk_ = std::move(ref);
-  return true;
+  chunkId_ = loaded->id;
+  chunk_ = std::move(loaded->ref);
+  return {};
 }
 
 void Sound::play() {

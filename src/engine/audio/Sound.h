@@ -8,6 +8,7 @@
 
 #include "engine/action/Attribute.h"
 #include "engine/action/Ease.h"
+#include "engine/core/Result.h"
 
 namespace engine {
 
@@ -23,9 +24,9 @@ public:
   Sound(const Sound&) = delete;
   Sound& operator=(const Sound&) = delete;
 
-  // Loads a WAV, OGG or MP3 file (stopping what played before); answers false, logs and keeps
-  // the reason when the file cannot be loaded.
-  bool load(const std::string& path);
+  // Loads a WAV, OGG or MP3 file (stopping what played before); when the file cannot be loaded,
+  // answers the reason, logs it and keeps it.
+  Result<> load(const std::string& path);
   // True when a file is loaded.
   bool isLoaded() const { return chunk_ != nullptr; }
   // The path last loaded.

@@ -72,7 +72,6 @@ private:
   double viewHeight_;
   double damping_ = 0;
   Rect bounds_;
-  bool hasBounds_ = false;
   double min_ = 0;
   std::vector<std::shared_ptr<CameraAnchor>> anchors_;
   Vec2 fitLoc_;

@@ -79,17 +79,14 @@ std::u32string decodeUtf8(const std::string& s) {
   return out;
 }
 
-std::shared_ptr<Font> Font::load(const std::string& path, std::string* error) {
-  if (TTF_Init() != 0) {
-    if (error) *error = std::string("cannot start the font library: ") + TTF_GetError();
-    return nullptr;
-  }
+Result<std::shared_ptr<Font>> Font::load(const std::string& path) {
+  if (TTF_Init() != 0) return fail(std::string("cannot start the font library: ") + TTF_GetError());
   // Probe the file once so that a missing or broken font is reported at load time.
   TTF_Font* probe = TTF_OpenFont(path.c_str(), 12);
   if (!probe) {
-    if (error) *error = "cannot open font \"" + path + "\": " + TTF_GetError();
+    std::string reason = "cannot open font \"" + path + "\": " + TTF_GetError();
     TTF_Quit();
-    return nullptr;
+    return fail(std::move(reason));
   }
   TTF_CloseFont(probe);
   std::shared_ptr<Font> font(new Font());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "engine/core/Types.h"
 #include "engine/gfx/Texture.h"
 
@@ -21,8 +22,8 @@ public:
     std::shared_ptr<Texture> texture;  // the atlas page, none for glyphs without an image
   };
 
-  // Opens a TrueType font file; null with the file and reason in *error when it cannot.
-  static std::shared_ptr<Font> load(const std::string& path, std::string* error = nullptr);
+  // Opens a TrueType font file, or answers the file and why it cannot.
+  static Result<std::shared_ptr<Font>> load(const std::string& path);
   ~Font();
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;

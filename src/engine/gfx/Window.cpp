@@ -4,14 +4,11 @@
 
 namespace engine {
 
-std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* error) {
+Result<std::unique_ptr<Window>> Window::open(const WindowOptions& options) {
   std::unique_ptr<Window> w(new Window());
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
     if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      if (error) *error = std::string("cannot start SDL video: ") + SDL_GetError();
-      return nullptr;
-    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(std::string("cannot start SDL video: ") + SDL_GetError());
     w->quitVideo_ = true;
   }
   Uint32 flags = 0;
@@ -24,10 +21,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* 
   SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
   w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                 options.height, flags);
-  if (!w->window_) {
-    if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
-    return nullptr;
-  }
+  if (!w->window_) return fail(std::string("cannot open a window: ") + SDL_GetError());
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
   if (options.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
@@ -37,14 +31,12 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* 
     w->sdl_ = SDL_CreateRenderer(w->window_, -1, rflags);
   }
   if (!w->sdl_) w->sdl_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-  if (!w->sdl_) {
-    if (error) *error = std::string("cannot create a renderer: ") + SDL_GetError();
-    return nullptr;
-  }
+  if (!w->sdl_) return fail(std::string("cannot create a renderer: ") + SDL_GetError());
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(w->sdl_, &info) == 0 && info.name) w->driver_ = info.name;
-  w->backend_ = SdlRenderer::create(w->sdl_, lw, lh, error);
-  if (!w->backend_) return nullptr;
+  std::string reason;
+  w->backend_ = SdlRenderer::create(w->sdl_, lw, lh, &reason);
+  if (!w->backend_) return fail(reason);
   return w;
 }
 

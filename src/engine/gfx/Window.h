@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Result.h"
 #include "engine/gfx/SdlRenderer.h"
 
 struct SDL_Window;
@@ -26,8 +27,8 @@ struct WindowOptions {
 // through EGL; the accelerated renderer is asked for first, the software one is the fallback.
 class Window {
 public:
-  // Opens a window; null with the reason in *error when SDL video or the renderer fails.
-  static std::unique_ptr<Window> open(const WindowOptions& options, std::string* error = nullptr);
+  // Opens a window, or answers why SDL video or the renderer failed.
+  static Result<std::unique_ptr<Window>> open(const WindowOptions& options);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <numbers>
 
@@ -47,13 +48,11 @@ double attr(const pugi::xml_node& root, const char* element, const char* name = 
 
 // A whole-number element; a value that is not finite or does not fit an int is refused by name,
 // since casting it would be undefined.
-int integer(const pugi::xml_node& root, const char* element, int fallback, std::string_view sourceName,
-            std::string& error) {
+Result<int> integer(const pugi::xml_node& root, const char* element, int fallback, std::string_view sourceName) {
   const double v = attr(root, element, "value", fallback);
   if (std::isfinite(v) && v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
     return static_cast<int>(v);
-  if (error.empty()) error = std::string(sourceName) + ": " + element + " is not a whole number in range";
-  return fallback;
+  return fail(std::string(sourceName) + ": " + element + " is not a whole number in range");
 }
 
 PexDescription::Varied varied(const pugi::xml_node& root, const char* value, const char* variance) {
@@ -100,21 +99,23 @@ double draw(ParticleContext& c, const PexDescription::Varied& v) {
 
 }  // namespace
 
-PexDescription PexDescription::parse(std::string_view text, std::string_view sourceName, std::string& error) {
-  error.clear();
-  PexDescription d;
-  XmlResult xml = Xml::parse(text, sourceName);
-  if (!xml) {
-    error = xml.error;
-    return d;
-  }
-  pugi::xml_node root = xml.root();
+Result<PexDescription> PexDescription::parse(std::string_view text, std::string_view sourceName) {
+  const Result<XmlDocument> xml = Xml::parse(text, sourceName);
+  if (!xml) return fail(xml.error());
+  pugi::xml_node root = xml->root();
   if (std::string_view(root.name()) != "particleEmitterConfig") {
-    error = std::string(sourceName) + ": not a particle emitter description";
-    return d;
+    return fail(std::string(sourceName) + ": not a particle emitter description");
   }
+  // A number that does not fit is named before anything else is checked.
+  const Result<int> maxParticles = integer(root, "maxParticles", 0, sourceName);
+  const Result<int> blendSource = integer(root, "blendFuncSource", 1, sourceName);
+  const Result<int> blendDestination = integer(root, "blendFuncDestination", 771, sourceName);
+  for (const Result<int>* n : {&maxParticles, &blendSource, &blendDestination}) {
+    if (!*n) return fail(n->error());
+  }
+  PexDescription d;
   d.textureName = root.child("texture").attribute("name").as_string();
-  d.maxParticles = integer(root, "maxParticles", 0, sourceName, error);
+  d.maxParticles = *maxParticles;
   d.mode = attr(root, "emitterType") == 1.0 ? Mode::Radius : Mode::Gravity;
   d.sourcePosition = {attr(root, "sourcePosition", "x"), attr(root, "sourcePosition", "y")};
   d.sourceVariance = {attr(root, "sourcePositionVariance", "x"), attr(root, "sourcePositionVariance", "y")};
@@ -133,28 +134,19 @@ PexDescription PexDescription::parse(std::string_view text, std::string_view sou
   d.maxRadius = varied(root, "maxRadius", "maxRadiusVariance");
   d.minRadius = {attr(root, "minRadius"), 0.0};
   d.rotatePerSecond = varied(root, "rotatePerSecond", "rotatePerSecondVariance");
-  d.blendSource = integer(root, "blendFuncSource", 1, sourceName, error);
-  d.blendDestination = integer(root, "blendFuncDestination", 771, sourceName, error);
+  d.blendSource = *blendSource;
+  d.blendDestination = *blendDestination;
   d.duration = attr(root, "duration", "value", -1.0);
-  if (!error.empty()) {
-    // A number that does not fit was named above.
-  } else if (d.textureName.empty()) {
-    error = std::string(sourceName) + ": the texture name is missing";
-  } else if (d.maxParticles <= 0) {
-    error = std::string(sourceName) + ": maxParticles must be above 0";
-  } else if (!(d.lifespan.value > 0.0)) {
-    error = std::string(sourceName) + ": particleLifeSpan must be above 0";
-  }
+  if (d.textureName.empty()) return fail(std::string(sourceName) + ": the texture name is missing");
+  if (d.maxParticles <= 0) return fail(std::string(sourceName) + ": maxParticles must be above 0");
+  if (!(d.lifespan.value > 0.0)) return fail(std::string(sourceName) + ": particleLifeSpan must be above 0");
   return d;
 }
 
-PexDescription PexDescription::load(const std::filesystem::path& path, std::string& error) {
+Result<PexDescription> PexDescription::load(const std::filesystem::path& path) {
   auto text = Files::readAll(path);
-  if (!text) {
-    error = path.string() + ": cannot be read";
-    return {};
-  }
-  return parse(*text, path.string(), error);
+  if (!text) return fail(path.string() + ": cannot be read");
+  return parse(*text, path.string());
 }
 
 int PexDescription::registerCount() { return RegCount; }

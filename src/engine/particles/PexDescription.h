@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Result.h"
 #include "engine/core/Types.h"
 #include "engine/gfx/BlendMode.h"
 #include "engine/particles/ParticleState.h"
@@ -50,9 +51,9 @@ struct PexDescription {
   double duration = -1.0;  // seconds of emission; -1 emits until stopped
 
   // Reads a description from XML text; sourceName names it in errors.
-  static PexDescription parse(std::string_view text, std::string_view sourceName, std::string& error);
+  static Result<PexDescription> parse(std::string_view text, std::string_view sourceName);
   // Reads a description from a file; a missing or broken file gives an error naming it.
-  static PexDescription load(const std::filesystem::path& path, std::string& error);
+  static Result<PexDescription> load(const std::filesystem::path& path);
 
   // The number of registers each particle of the state needs.
   static int registerCount();

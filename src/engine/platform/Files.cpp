@@ -35,11 +35,11 @@ std::optional<std::string> Files::readAll(const std::filesystem::path& path) {
   return std::move(out).str();
 }
 
-FileResult Files::writeAtomic(const std::filesystem::path& path, const std::string& text) {
+Result<> Files::writeAtomic(const std::filesystem::path& path, const std::string& text) {
   std::filesystem::path temp = path;
   temp += ".tmp";
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return FileResult::failure(reason(temp, "cannot create", errno));
+  if (fd < 0) return fail(reason(temp, "cannot create", errno));
   std::size_t done = 0;
   while (done < text.size()) {
     const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -48,7 +48,7 @@ FileResult Files::writeAtomic(const std::filesystem::path& path, const std::stri
       const int err = errno;
       ::close(fd);
       ::unlink(temp.c_str());
-      return FileResult::failure(reason(temp, "cannot write", err));
+      return fail(reason(temp, "cannot write", err));
     }
     done += static_cast<std::size_t>(n);
   }
@@ -56,17 +56,17 @@ FileResult Files::writeAtomic(const std::filesystem::path& path, const std::stri
     const int err = errno;
     ::close(fd);
     ::unlink(temp.c_str());
-    return FileResult::failure(reason(temp, "cannot flush", err));
+    return fail(reason(temp, "cannot flush", err));
   }
   if (::close(fd) != 0) {
     const int err = errno;
     ::unlink(temp.c_str());
-    return FileResult::failure(reason(temp, "cannot close", err));
+    return fail(reason(temp, "cannot close", err));
   }
   if (std::rename(temp.c_str(), path.c_str()) != 0) {
     const int err = errno;
     ::unlink(temp.c_str());
-    return FileResult::failure(reason(path, "cannot replace", err));
+    return fail(reason(path, "cannot replace", err));
   }
   // Make the rename itself durable; the new content is already safe, so a failure here is harmless.
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");

@@ -4,17 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Result.h"
+
 namespace engine {
-
-// The outcome of a file operation: ok, or the reason it failed (naming the file).
-struct FileResult {
-  bool ok = true;
-  std::string error;
-
-  explicit operator bool() const { return ok; }
-  // A failure with its reason.
-  static FileResult failure(std::string reason) { return {false, std::move(reason)}; }
-};
 
 // Whole-file reads and atomic whole-file writes.
 class Files {
@@ -25,8 +17,8 @@ public:
   static std::optional<std::string> readAll(const std::filesystem::path& path);
   // Writes the whole text: to "<file>.tmp" in the same folder, flushed to disk, then renamed over
   // the file. On any failure the old file is untouched, the temporary file removed, and the
-  // reason answered.
-  static FileResult writeAtomic(const std::filesystem::path& path, const std::string& text);
+  // reason (naming the file) answered.
+  static Result<> writeAtomic(const std::filesystem::path& path, const std::string& text);
   // Renames an unreadable file out of the way ("<file>.bad", or "<file>.bad2" ... when taken) and
   // answers the new path, or none when it could not be moved.
   static std::optional<std::filesystem::path> moveAside(const std::filesystem::path& path);

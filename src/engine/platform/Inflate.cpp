@@ -6,12 +6,8 @@
 
 namespace engine {
 
-InflateResult Inflate::inflate(std::string_view compressed, Format format, std::size_t maxOutput) {
-  InflateResult result;
-  if (compressed.size() > UINT_MAX) {
-    result.error = "input too large";
-    return result;
-  }
+Result<std::string> Inflate::inflate(std::string_view compressed, Format format, std::size_t maxOutput) {
+  if (compressed.size() > UINT_MAX) return fail("input too large");
   int windowBits = 15;
   switch (format) {
     case Format::Auto: windowBits = 15 + 32; break;
@@ -20,10 +16,7 @@ InflateResult Inflate::inflate(std::string_view compressed, Format format, std::
     case Format::Raw: windowBits = -15; break;
   }
   z_stream zs{};
-  if (inflateInit2(&zs, windowBits) != Z_OK) {
-    result.error = "cannot start inflating";
-    return result;
-  }
+  if (inflateInit2(&zs, windowBits) != Z_OK) return fail("cannot start inflating");
   zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));
   zs.avail_in = static_cast<uInt>(compressed.size());
   std::string out;
@@ -37,8 +30,7 @@ InflateResult Inflate::inflate(std::string_view compressed, Format format, std::
     const std::size_t produced = sizeof chunk - zs.avail_out;
     if (out.size() + produced > maxOutput) {
       inflateEnd(&zs);
-      result.error = "output larger than " + std::to_string(maxOutput) + " bytes";
-      return result;
+      return fail("output larger than " + std::to_string(maxOutput) + " bytes");
     }
     out.append(chunk, produced);
     if (rc == Z_OK && zs.avail_in == 0 && produced == 0) {
@@ -46,12 +38,8 @@ InflateResult Inflate::inflate(std::string_view compressed, Format format, std::
     }
   }
   inflateEnd(&zs);
-  if (rc != Z_STREAM_END) {
-    result.error = rc == Z_BUF_ERROR ? "truncated stream" : (zs.msg ? zs.msg : "corrupt stream");
-    return result;
-  }
-  result.data = std::move(out);
-  return result;
+  if (rc != Z_STREAM_END) return fail(rc == Z_BUF_ERROR ? "truncated stream" : (zs.msg ? zs.msg : "corrupt stream"));
+  return out;
 }
 
 }  // namespace engine

@@ -1,19 +1,12 @@
 #pragma once
 // Inflating compressed data (zlib or gzip streams).
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/Result.h"
+
 namespace engine {
-
-// The outcome of inflating: the bytes, or the reason.
-struct InflateResult {
-  std::optional<std::string> data;
-  std::string error;
-
-  explicit operator bool() const { return data.has_value(); }
-};
 
 // Decompression of deflate data.
 class Inflate {
@@ -25,9 +18,9 @@ public:
   static constexpr std::size_t kDefaultMaxOutput = 64u << 20;
 
   // Inflates a whole stream; Auto accepts zlib or gzip. A truncated or corrupt stream, or one whose
-  // output would exceed maxOutput, is an error.
-  static InflateResult inflate(std::string_view compressed, Format format = Format::Auto,
-                               std::size_t maxOutput = kDefaultMaxOutput);
+  // output would exceed maxOutput, is an error; the bytes otherwise.
+  static Result<std::string> inflate(std::string_view compressed, Format format = Format::Auto,
+                                     std::size_t maxOutput = kDefaultMaxOutput);
 };
 
 }  // namespace engine

@@ -35,27 +35,18 @@ std::string prefix(std::string_view sourceName) {
 
 }  // namespace
 
-JsonResult parseJson(std::string_view text, std::string_view sourceName) {
-  JsonResult result;
-  if (tooDeep(text)) {
-    result.error = prefix(sourceName) + "nested too deeply";
-    return result;
-  }
+Result<Json> parseJson(std::string_view text, std::string_view sourceName) {
+  if (tooDeep(text)) return fail(prefix(sourceName) + "nested too deeply");
   try {
-    result.value = Json::parse(text.begin(), text.end());
+    return Json::parse(text.begin(), text.end());
   } catch (const Json::exception& e) {
-    result.error = prefix(sourceName) + e.what();
+    return fail(prefix(sourceName) + e.what());
   }
-  return result;
 }
 
-JsonResult loadJsonFile(const std::filesystem::path& path) {
+Result<Json> loadJsonFile(const std::filesystem::path& path) {
   auto text = Files::readAll(path);
-  if (!text) {
-    JsonResult result;
-    result.error = path.string() + ": cannot be read";
-    return result;
-  }
+  if (!text) return fail(path.string() + ": cannot be read");
   return parseJson(*text, path.string());
 }
 

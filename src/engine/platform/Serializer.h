@@ -19,11 +19,11 @@ public:
   // The text of a record.
   static std::string toText(const Json& record);
   // The record a text holds; anything that is not one JSON object is an error.
-  static JsonResult fromText(std::string_view text, std::string_view sourceName);
+  static Result<Json> fromText(std::string_view text, std::string_view sourceName);
   // Writes a record to a file atomically.
-  static FileResult save(const Json& record, const std::filesystem::path& path);
+  static Result<> save(const Json& record, const std::filesystem::path& path);
   // Reads a record from a file; a missing, unreadable or non-record file is an error.
-  static JsonResult load(const std::filesystem::path& path);
+  static Result<Json> load(const std::filesystem::path& path);
 };
 
 }  // namespace engine

@@ -4,10 +4,9 @@
 
 namespace engine {
 
-bool openUrlWithSystem(const std::string& url, std::string* error) {
-  if (SDL_OpenURL(url.c_str()) == 0) return true;
-  if (error) *error = SDL_GetError();
-  return false;
+Result<> openUrlWithSystem(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) == 0) return {};
+  return fail(SDL_GetError());
 }
 
 }  // namespace engine

@@ -4,26 +4,18 @@
 
 namespace engine {
 
-XmlResult Xml::parse(std::string_view text, std::string_view sourceName) {
-  XmlResult result;
+Result<XmlDocument> Xml::parse(std::string_view text, std::string_view sourceName) {
   auto doc = std::make_shared<pugi::xml_document>();
   const pugi::xml_parse_result parsed = doc->load_buffer(text.data(), text.size());
   if (!parsed) {
-    result.error = std::string(sourceName) + ": " + parsed.description() + " at offset " +
-                   std::to_string(parsed.offset);
-    return result;
+    return fail(std::string(sourceName) + ": " + parsed.description() + " at offset " + std::to_string(parsed.offset));
   }
-  result.document = std::move(doc);
-  return result;
+  return XmlDocument{std::move(doc)};
 }
 
-XmlResult Xml::load(const std::filesystem::path& path) {
+Result<XmlDocument> Xml::load(const std::filesystem::path& path) {
   auto text = Files::readAll(path);
-  if (!text) {
-    XmlResult result;
-    result.error = path.string() + ": cannot be read";
-    return result;
-  }
+  if (!text) return fail(path.string() + ": cannot be read");
   return parse(*text, path.string());
 }
 

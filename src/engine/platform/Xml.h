@@ -7,25 +7,25 @@
 
 #include <pugixml.hpp>
 
+#include "engine/core/Result.h"
+
 namespace engine {
 
-// A parsed document, or the reason it was refused ("<source>: <reason> at offset N").
-struct XmlResult {
+// A parsed document; its nodes stay valid while a copy of it is held.
+struct XmlDocument {
   std::shared_ptr<pugi::xml_document> document;
-  std::string error;
 
-  explicit operator bool() const { return document != nullptr; }
-  // The document's root element (an empty node when there is no document).
-  pugi::xml_node root() const { return document ? document->document_element() : pugi::xml_node(); }
+  // The document's root element.
+  pugi::xml_node root() const { return document->document_element(); }
 };
 
-// XML parsing.
+// XML parsing. A refused document's reason reads "<source>: <reason> at offset N".
 class Xml {
 public:
   // Parses text; sourceName prefixes any error.
-  static XmlResult parse(std::string_view text, std::string_view sourceName);
+  static Result<XmlDocument> parse(std::string_view text, std::string_view sourceName);
   // Reads and parses a file; a missing file is an error naming it.
-  static XmlResult load(const std::filesystem::path& path);
+  static Result<XmlDocument> load(const std::filesystem::path& path);
 };
 
 }  // namespace engine

@@ -2,10 +2,10 @@
 // The description of a texture atlas: where each frame lies in the atlas image and how it was
 // trimmed and turned. Read from JSON as data.
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "engine/core/Types.h"
 
 namespace game {
@@ -30,12 +30,11 @@ struct AtlasDescription {
   std::string texture;
   std::vector<AtlasFrame> frames;
 
-  // Parses a description; on a fault answers none and sets *error to a text naming `source`
-  // and what is wrong (a missing key, a wrong type, a repeated frame name).
-  static std::optional<AtlasDescription> parse(const std::string& text, const std::string& source,
-                                               std::string* error = nullptr);
+  // Parses a description; a fault is answered with a text naming `source` and what is wrong (a
+  // missing key, a wrong type, a repeated frame name).
+  static engine::Result<AtlasDescription> parse(const std::string& text, const std::string& source);
   // Reads and parses a description file; a missing file is an error naming it.
-  static std::optional<AtlasDescription> load(const std::string& path, std::string* error = nullptr);
+  static engine::Result<AtlasDescription> load(const std::string& path);
 
   // The frame of that name, or null.
   const AtlasFrame* find(const std::string& name) const;

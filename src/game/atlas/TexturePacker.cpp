@@ -27,10 +27,9 @@ bool TexturePacker::loadTexturePackerFiles(const std::string& atlasId, const std
   const std::string descFile = (std::filesystem::path(root_) / descriptionPath).string();
   auto cached = cache_.find(descFile);
   if (cached == cache_.end()) {
-    std::string error;
-    auto desc = AtlasDescription::load(descFile, &error);
+    auto desc = AtlasDescription::load(descFile);
     if (!desc) {
-      fault(error);
+      fault(desc.error());
       return false;
     }
     cached = cache_.emplace(descFile, std::move(*desc)).first;

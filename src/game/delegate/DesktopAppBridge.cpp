@@ -21,9 +21,9 @@ bool DesktopAppBridge::openUrl(const std::string& url) {
     log_.info(kTag, "link not opened: " + url);
     return false;
   }
-  std::string error;
-  if (engine::openUrlWithSystem(url, &error)) return true;
-  log_.warn(kTag, "link could not be opened: " + url + " (" + error + ")");
+  const engine::Result<> opened = engine::openUrlWithSystem(url);
+  if (opened) return true;
+  log_.warn(kTag, "link could not be opened: " + url + " (" + opened.error() + ")");
   return false;
 }
 

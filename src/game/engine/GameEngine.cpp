@@ -37,12 +37,12 @@ void GameEngine::init(std::shared_ptr<cv::Layer> gameLayer, std::shared_ptr<cv::
   layer = std::move(gameLayer);
   controlLayer = std::move(control);
   if (designLevels.empty()) {
-    LevelLoadResult read = DesignLevelHelper::getJSONData(services_.resourceRoot);
+    engine::Result<DesignLevelList> read = DesignLevelHelper::getJSONData(services_.resourceRoot);
     if (read) {
-      designLevels = std::move(*read.levels);
+      designLevels = std::move(*read);
     } else {
-      levelError_ = read.error;
-      if (services_.log) services_.log->error("GameEngine", read.error);
+      levelError_ = read.error();
+      if (services_.log) services_.log->error("GameEngine", read.error());
     }
   }
   hooks_->backgroundInit();

@@ -96,7 +96,8 @@ void forEachObject(const Json* array, const std::string& path, const char* key, 
   }
 }
 
-DesignLevel readLevel(const Json& object, const std::string& path, std::string& error) {
+engine::Result<DesignLevel> readLevel(const Json& object, const std::string& path) {
+  std::string error;
   DesignLevel level;
   ObjectReader r(object, path, error);
   level.windX = r.number("windX");
@@ -149,6 +150,7 @@ DesignLevel readLevel(const Json& object, const std::string& path, std::string& 
     for (const DesignTree& t : level.trees) targets += t.gifts.size();
     if (targets == 0) error = path + ": key \"trees\" holds no target";
   }
+  if (!error.empty()) return engine::fail(error);
   return level;
 }
 
@@ -157,38 +159,38 @@ DesignLevel readLevel(const Json& object, const std::string& path, std::string& 
 DesignLevelHelper::DesignLevelHelper(const vnk::VNK& profile)
     : adjustFactor_(vnk::iPhoneAdjust(profile, 1.0)), offsets_(playFieldOffsets(profile)) {}
 
-LevelLoadResult DesignLevelHelper::getJSONData(const std::filesystem::path& resourceRoot) {
+engine::Result<DesignLevelList> DesignLevelHelper::getJSONData(const std::filesystem::path& resourceRoot) {
   return loadJSONData(resourceRoot, LEVEL_FILE);
 }
 
-LevelLoadResult DesignLevelHelper::loadJSONData(const std::filesystem::path& resourceRoot, const std::string& path) {
+engine::Result<DesignLevelList> DesignLevelHelper::loadJSONData(const std::filesystem::path& resourceRoot,
+                                                                const std::string& path) {
   const std::filesystem::path file = resourceRoot / path;
-  if (!engine::Files::exists(file)) return {std::nullopt, path + ": the level file is missing"};
+  if (!engine::Files::exists(file)) return engine::fail(path + ": the level file is missing");
   const std::optional<std::string> text = engine::Files::readAll(file);
-  if (!text) return {std::nullopt, path + ": the level file cannot be read"};
+  if (!text) return engine::fail(path + ": the level file cannot be read");
   return parse(*text, path);
 }
 
-LevelLoadResult DesignLevelHelper::parse(std::string_view text, const std::string& sourceName) {
-  const engine::JsonResult json = engine::parseJson(text, sourceName);
-  if (!json) return {std::nullopt, json.error};
-  const Json& root = *json.value;
-  if (!root.is_object()) return {std::nullopt, sourceName + ": the file must hold one object"};
+engine::Result<DesignLevelList> DesignLevelHelper::parse(std::string_view text, const std::string& sourceName) {
+  const engine::Result<Json> json = engine::parseJson(text, sourceName);
+  if (!json) return engine::fail(json.error());
+  const Json& root = *json;
+  if (!root.is_object()) return engine::fail(sourceName + ": the file must hold one object");
   const auto node = root.find("node");
-  if (node == root.end()) return {std::nullopt, sourceName + ": key \"node\" is missing"};
-  if (!node->is_array()) return {std::nullopt, sourceName + ": key \"node\" must be an array"};
-  if (node->empty()) return {std::nullopt, sourceName + ": key \"node\" holds no level"};
+  if (node == root.end()) return engine::fail(sourceName + ": key \"node\" is missing");
+  if (!node->is_array()) return engine::fail(sourceName + ": key \"node\" must be an array");
+  if (node->empty()) return engine::fail(sourceName + ": key \"node\" holds no level");
   DesignLevelList levels;
-  std::string error;
   for (std::size_t i = 0; i < node->size(); ++i) {
     const std::string at = sourceName + ": level " + std::to_string(i + 1);
     const Json& element = (*node)[i];
-    if (!element.is_object()) return {std::nullopt, at + " must be an object"};
-    DesignLevel level = readLevel(element, at, error);
-    if (!error.empty()) return {std::nullopt, error};
-    levels.push_back(std::move(level));
+    if (!element.is_object()) return engine::fail(at + " must be an object");
+    engine::Result<DesignLevel> level = readLevel(element, at);
+    if (!level) return engine::fail(level.error());
+    levels.push_back(std::move(*level));
   }
-  return {std::move(levels), ""};
+  return levels;
 }
 
 std::optional<LevelRecord> DesignLevelHelper::getWorldDataAtLevel(const DesignLevelList& levels, int level) const {

@@ -9,22 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Result.h"
 #include "game/level/DesignLevel.h"
 #include "game/level/LevelRecord.h"
 #include "game/level/PlayFieldOffsets.h"
 #include "vnk/VNK.h"
 
 namespace game {
-
-// The level list read from a file, or the reason it was refused.
-struct LevelLoadResult {
-  std::optional<DesignLevelList> levels;
-  std::string error;
-
-  // True when the file was read.
-  bool ok() const { return levels.has_value(); }
-  explicit operator bool() const { return ok(); }
-};
 
 class DesignLevelHelper {
 public:
@@ -34,14 +25,15 @@ public:
   // A helper converting for the profile's view class; the adjustment and the offsets are fixed now.
   explicit DesignLevelHelper(const vnk::VNK& profile);
 
-  // Reads the game's level file under the resource root.
-  static LevelLoadResult getJSONData(const std::filesystem::path& resourceRoot);
+  // Reads the game's level file under the resource root: its level list, or why it was refused.
+  static engine::Result<DesignLevelList> getJSONData(const std::filesystem::path& resourceRoot);
 
   // Reads any file of the level file's layout, given its path relative to the resource root.
-  static LevelLoadResult loadJSONData(const std::filesystem::path& resourceRoot, const std::string& path);
+  static engine::Result<DesignLevelList> loadJSONData(const std::filesystem::path& resourceRoot,
+                                                      const std::string& path);
 
   // Checks and decodes level-file text; `sourceName` names the file in errors.
-  static LevelLoadResult parse(std::string_view text, const std::string& sourceName);
+  static engine::Result<DesignLevelList> parse(std::string_view text, const std::string& sourceName);
 
   // A fresh level record of level `level` (from 1): a level past the last gives the last one and
   // a level below 1 gives the first. None only for an empty list, which the reader never makes.

@@ -251,13 +251,13 @@ engine::Json Facebook::valueOf(const BridgeArgs& payload) const {
   if (payload.empty() || payload[0].is_null()) return nullptr;
   if (!vnk_.isAndroid()) return payload[0];
   if (!payload[0].is_string()) return nullptr;
-  engine::JsonResult parsed = engine::parseJson(payload[0].get<std::string>(), "payload");
+  engine::Result<engine::Json> parsed = engine::parseJson(payload[0].get<std::string>(), "payload");
   if (!parsed) {
     // The payload itself is not logged: it carries the player's data.
     log_.warn(kTag, "an Android payload that is not JSON counts as none");
     return nullptr;
   }
-  return std::move(*parsed.value);
+  return std::move(*parsed);
 }
 
 engine::Json Facebook::listOf(const BridgeArgs& payload) const {

@@ -52,11 +52,12 @@ ServiceSettings ServiceSettings::load(const std::filesystem::path& file, const E
   if (!file.empty() && engine::Files::exists(file)) {
     const std::optional<std::string> text = engine::Files::readAll(file);
     // The parser's reason may quote the text, which holds secrets: only the file is named.
-    const engine::JsonResult parsed = text ? engine::parseJson(*text, file.string()) : engine::JsonResult{};
-    if (!parsed || !parsed.value->is_object()) {
+    const engine::Result<engine::Json> parsed =
+        text ? engine::parseJson(*text, file.string()) : engine::Result<engine::Json>(engine::fail("cannot be read"));
+    if (!parsed || !parsed->is_object()) {
       log.error(kTag, file.string() + " is not a JSON record; the service settings keep their defaults");
     } else {
-      const engine::Json& record = *parsed.value;
+      const engine::Json& record = *parsed;
       std::set<std::string> known;
       forEachField(s, [&](const std::string& name, auto& field) {
         known.insert(name);

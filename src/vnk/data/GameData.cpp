@@ -15,9 +15,9 @@ constexpr const char* kTag = "GameData";
 
 // The level a cloud value carries, or none when it is not such a value.
 std::optional<double> levelOf(std::string_view value) {
-  const engine::JsonResult parsed = engine::Serializer::fromText(value, "cloud value");
+  const engine::Result<engine::Json> parsed = engine::Serializer::fromText(value, "cloud value");
   if (!parsed) return std::nullopt;
-  const engine::Json* levelData = readRecord(*parsed.value, "levelData");
+  const engine::Json* levelData = readRecord(*parsed, "levelData");
   if (levelData == nullptr) return std::nullopt;
   return readNumber(*levelData, "level");
 }
@@ -52,9 +52,13 @@ std::filesystem::path GameData::pathOf(const char* baseName) const {
   return directory_ / (std::string(baseName) + engine::Serializer::kExtension);
 }
 
-bool GameData::saveState(const GameState& state) const { return saveData(state.record(), pathOf(kStateFile)); }
-bool GameData::saveConfig(const GameConfig& config) const { return saveData(config.record(), pathOf(kConfigFile)); }
-bool GameData::saveAudit(const Audit& audit) const { return saveData(audit.record(), pathOf(kAuditFile)); }
+engine::Result<> GameData::saveState(const GameState& state) const {
+  return saveData(state.record(), pathOf(kStateFile));
+}
+engine::Result<> GameData::saveConfig(const GameConfig& config) const {
+  return saveData(config.record(), pathOf(kConfigFile));
+}
+engine::Result<> GameData::saveAudit(const Audit& audit) const { return saveData(audit.record(), pathOf(kAuditFile)); }
 
 std::optional<GameState> GameData::loadState() const {
   auto record = loadFile(pathOf(kStateFile));
@@ -86,23 +90,24 @@ std::optional<Audit> GameData::loadAudit() const {
   return Audit(std::move(*record));
 }
 
-bool GameData::saveData(const engine::Json& record, const std::filesystem::path& path) const {
+engine::Result<> GameData::saveData(const engine::Json& record, const std::filesystem::path& path) const {
   return saveFile(path, engine::Serializer::toText(record));
 }
 
-bool GameData::saveFile(const std::filesystem::path& path, const std::string& text) const {
+engine::Result<> GameData::saveFile(const std::filesystem::path& path, const std::string& text) const {
   if (keptInPlace_.count(path) != 0) {
-    log_.error(kTag, "not saved: " + path.string() + " holds a damaged file that could not be moved aside");
-    return false;
+    const std::string reason = "not saved: " + path.string() + " holds a damaged file that could not be moved aside";
+    log_.error(kTag, reason);
+    return engine::fail(reason);
   }
   // The per-user folder does not exist yet on a machine's first run.
   if (path.has_parent_path()) {
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
   }
-  const engine::FileResult result = engine::Files::writeAtomic(path, text);
-  if (!result) log_.error(kTag, "save failed, the old file is kept: " + result.error);
-  return result.ok;
+  engine::Result<> result = engine::Files::writeAtomic(path, text);
+  if (!result) log_.error(kTag, "save failed, the old file is kept: " + result.error());
+  return result;
 }
 
 std::optional<engine::Json> GameData::loadFile(const std::filesystem::path& path) const {
@@ -121,9 +126,9 @@ std::optional<engine::Json> GameData::loadFile(const std::filesystem::path& path
     log_.error(kTag, path.string() + " is " + kindOf(status) + ", not a save file; using defaults");
     return std::nullopt;
   }
-  engine::JsonResult result = engine::Serializer::load(path);
-  if (result) return std::move(*result.value);
-  keepAside(path, result.error);
+  engine::Result<engine::Json> result = engine::Serializer::load(path);
+  if (result) return std::move(*result);
+  keepAside(path, result.error());
   return std::nullopt;
 }
 

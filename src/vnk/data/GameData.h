@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/Result.h"
 #include "engine/platform/Json.h"
 #include "vnk/DeviceEnvironment.h"
 #include "vnk/VNK.h"
@@ -39,10 +40,10 @@ public:
   // The file of a record, by base name.
   std::filesystem::path pathOf(const char* baseName) const;
 
-  // Write a record to its file; false (logged, old file kept) when the write failed.
-  bool saveState(const GameState& state) const;
-  bool saveConfig(const GameConfig& config) const;
-  bool saveAudit(const Audit& audit) const;
+  // Write a record to its file; a failed write is logged, keeps the old file and answers why.
+  engine::Result<> saveState(const GameState& state) const;
+  engine::Result<> saveConfig(const GameConfig& config) const;
+  engine::Result<> saveAudit(const Audit& audit) const;
 
   // The record read from its file, or none when the file is missing or does not hold one record
   // (such a file is moved aside and the failure logged). Progress with a field of the wrong type
@@ -53,9 +54,9 @@ public:
   std::optional<Audit> loadAudit() const;
 
   // Turns a record into the serialiser's text and writes it atomically.
-  bool saveData(const engine::Json& record, const std::filesystem::path& path) const;
-  // Writes a text atomically; false (logged) when it could not be written.
-  bool saveFile(const std::filesystem::path& path, const std::string& text) const;
+  engine::Result<> saveData(const engine::Json& record, const std::filesystem::path& path) const;
+  // Writes a text atomically; a failure is logged and answered.
+  engine::Result<> saveFile(const std::filesystem::path& path, const std::string& text) const;
   // The record a file holds; none when missing or unparsable (then moved aside and logged). A
   // path that holds something other than a file (a folder, a device), or whose documents folder
   // is not a folder, is logged with the reason and reads as none.

@@ -26,9 +26,9 @@ struct ParticleWorld {
     t = std::make_unique<cvtest::TestFramework>(1024, 768, dir.path());
   }
   std::shared_ptr<cv::Particles> load(const std::string& name) {
-    cv::ParticlesLoadResult r = cv::Particles::fromPex(*t->fw, name);
-    EXPECT_TRUE(r) << r.error;
-    return r.particles;
+    auto r = cv::Particles::fromPex(*t->fw, name);
+    EXPECT_TRUE(r) << r.error();
+    return r.valueOr(nullptr);
   }
   testenv::TempDir dir;
   std::unique_ptr<cvtest::TestFramework> t;
@@ -84,9 +84,9 @@ TEST(Particles, MissingBrokenAndPlainSystems) {
   ParticleWorld w;
   EXPECT_THROW((void)cv::Particles::fromPex(*w.t->fw, "fx/none.pex"), cv::FileNotFoundError);
   std::ofstream(w.dir / "fx/broken.pex") << "<particleEmitterConfig><maxParticles";
-  cv::ParticlesLoadResult r = cv::Particles::fromPex(*w.t->fw, "fx/broken.pex");
+  auto r = cv::Particles::fromPex(*w.t->fw, "fx/broken.pex");
   EXPECT_FALSE(r);
-  EXPECT_NE(r.error.find("broken.pex"), std::string::npos) << r.error;
+  EXPECT_NE(r.error().find("broken.pex"), std::string::npos) << r.error();
   auto plain = cv::Particles::create(*w.t->fw);
   EXPECT_THROW(plain->startParticle(), cv::AssertionError);
 }

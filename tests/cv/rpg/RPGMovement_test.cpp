@@ -50,9 +50,9 @@ struct RpgWorld {
     cvtest::writePng(dir / "tall.png", 3 * tw, 8 * th);
     t = std::make_unique<cvtest::TestFramework>(480, 320, dir.path());
     view = std::make_unique<cv::RPGMapView>(*t->fw);
-    cv::TMXLoadResult r = cv::TMXMapLoader().loadString(rpgMap(tw, th), "rpg.tmx");
-    EXPECT_TRUE(r) << r.error;
-    view->loadMap(r.map);
+    auto r = cv::TMXMapLoader().loadString(rpgMap(tw, th), "rpg.tmx");
+    EXPECT_TRUE(r) << r.error();
+    view->loadMap(r.valueOr(nullptr));
     player = view->focusObject;
   }
   int frames(int n) {

@@ -21,9 +21,9 @@ std::string oneLayer(const std::string& data, int width = 1, int height = 1) {
 }
 
 cv::TMXMap load(const std::string& text) {
-  cv::TMXLoadResult r = cv::TMXMapLoader().loadString(text, "test.tmx");
-  EXPECT_TRUE(r) << r.error;
-  return r ? *r.map : cv::TMXMap{};
+  auto r = cv::TMXMapLoader().loadString(text, "test.tmx");
+  EXPECT_TRUE(r) << r.error();
+  return r ? **r : cv::TMXMap{};
 }
 
 TEST(TMXMapLoader, FourEncodingsOfOneLayerGiveEqualTiles) {
@@ -97,10 +97,10 @@ struct BadMap {
 class TMXMapLoaderRefuses : public testing::TestWithParam<BadMap> {};
 
 TEST_P(TMXMapLoaderRefuses, WithAClearError) {
-  cv::TMXLoadResult r = cv::TMXMapLoader().loadString(GetParam().text, "bad.tmx");
+  auto r = cv::TMXMapLoader().loadString(GetParam().text, "bad.tmx");
   EXPECT_FALSE(r);
-  EXPECT_NE(r.error.find("bad.tmx"), std::string::npos) << r.error;
-  EXPECT_NE(r.error.find(GetParam().error), std::string::npos) << r.error;
+  EXPECT_NE(r.error().find("bad.tmx"), std::string::npos) << r.error();
+  EXPECT_NE(r.error().find(GetParam().error), std::string::npos) << r.error();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -168,15 +168,15 @@ TEST(TMXMapLoader, TracesTheParseWarnsOfOutsideTilesetsAndPrintsTheMap) {
     for (const auto& p : parts) line += (line.empty() ? "" : "\t") + p;
     lines.push_back(line);
   };
-  cv::TMXLoadResult r = cv::TMXMapLoader(&logger).loadString(tmxFixture("encodings.tmx"), "encodings.tmx");
-  ASSERT_TRUE(r) << r.error;
+  auto r = cv::TMXMapLoader(&logger).loadString(tmxFixture("encodings.tmx"), "encodings.tmx");
+  ASSERT_TRUE(r) << r.error();
   EXPECT_EQ(lines.front(), "[debug]\tparseNodeMap");
   EXPECT_NE(std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
               return l.rfind("[warn]", 0) == 0 && l.find("characters.tsx") != std::string::npos;
             }),
             lines.end());
   lines.clear();
-  r.map->printDebug(logger);
+  (*r)->printDebug(logger);
   EXPECT_EQ(lines, (std::vector<std::string>{"[debug]\t<TMXMap>", "[debug]\tversion = 1.1", "[debug]\torientation = orthogonal",
                                              "[debug]\twidth = 4", "[debug]\theight = 3", "[debug]\ttilewidth = 32",
                                              "[debug]\ttileheight = 32", "[debug]\t</TMXMap>"}));

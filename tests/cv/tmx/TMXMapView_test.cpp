@@ -41,10 +41,10 @@ struct MapWorld {
     view = std::make_unique<cv::TMXMapView>(*t->fw, "maps/");
   }
   std::shared_ptr<cv::TMXMap> load(const std::string& text) {
-    cv::TMXLoadResult r = cv::TMXMapLoader().loadString(text, "test.tmx");
-    EXPECT_TRUE(r) << r.error;
-    view->loadMap(r.map);
-    return r.map;
+    auto r = cv::TMXMapLoader().loadString(text, "test.tmx");
+    EXPECT_TRUE(r) << r.error();
+    view->loadMap(r.valueOr(nullptr));
+    return r.valueOr(nullptr);
   }
   testenv::TempDir dir;
   std::unique_ptr<cvtest::TestFramework> t;
@@ -168,17 +168,17 @@ TEST(TMXMapView, ImagePathsStayInsideTheResourceFolder) {
   std::string map = plainMap(2, 2);
   std::string escaped = map;
   escaped.replace(escaped.find("tall.png"), 8, "../../etc/tall.png");
-  cv::TMXLoadResult r = cv::TMXMapLoader().loadString(escaped, "evil.tmx");
+  auto r = cv::TMXMapLoader().loadString(escaped, "evil.tmx");
   ASSERT_TRUE(r);
-  EXPECT_THROW(w.view->loadMap(r.map), cv::TMXMapError);
+  EXPECT_THROW(w.view->loadMap(r.valueOr(nullptr)), cv::TMXMapError);
   std::string absolute = map;
   absolute.replace(absolute.find("tall.png"), 8, "/etc/tall.png");
-  cv::TMXLoadResult a = cv::TMXMapLoader().loadString(absolute, "evil.tmx");
+  auto a = cv::TMXMapLoader().loadString(absolute, "evil.tmx");
   ASSERT_TRUE(a);
-  EXPECT_THROW(w.view->loadMap(a.map), cv::TMXMapError);
+  EXPECT_THROW(w.view->loadMap(a.valueOr(nullptr)), cv::TMXMapError);
   cv::TMXMapView rooted(*w.t->fw, (w.dir / "maps/").string());  // an absolute resource folder
-  EXPECT_THROW(rooted.loadMap(r.map), cv::TMXMapError);
-  rooted.loadMap(cv::TMXMapLoader().loadString(map, "ok.tmx").map);
+  EXPECT_THROW(rooted.loadMap(r.valueOr(nullptr)), cv::TMXMapError);
+  rooted.loadMap(cv::TMXMapLoader().loadString(map, "ok.tmx").value());
   EXPECT_EQ(rooted.layers()[0].tilesetRenderers.size(), 1u);
 
   // A path that climbs out of the map's folder but stays among the resources is fine.
@@ -199,12 +199,12 @@ struct SheetAnimsCase {
 class SheetAnimsTexts : public testing::TestWithParam<SheetAnimsCase> {};
 
 TEST_P(SheetAnimsTexts, AreReadAsData) {
-  cv::SheetAnimsResult r = cv::SheetAnimsParser::parse(GetParam().text);
-  EXPECT_EQ(r.anims.size(), GetParam().count);
+  const auto r = cv::SheetAnimsParser::parse(GetParam().text);
+  EXPECT_EQ(r.valueOr({}).size(), GetParam().count);
   if (*GetParam().error) {
-    EXPECT_NE(r.error.find(GetParam().error), std::string::npos) << r.error;
+    EXPECT_NE(r.error().find(GetParam().error), std::string::npos) << r.error();
   } else {
-    EXPECT_TRUE(r) << r.error;
+    EXPECT_TRUE(r) << r.error();
   }
 }
 

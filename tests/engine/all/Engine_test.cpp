@@ -52,9 +52,9 @@ TEST(Engine, StepsDriveTheActionTreeWithoutAWindow) {
   engine.renderFrame();  // into the recording back end
   std::vector<std::string> lines;
   engine.log.setSink([&](std::string_view line) { lines.emplace_back(line); });
-  std::string error;
-  EXPECT_FALSE(engine.screenshot(docs / "none.png", &error));
-  EXPECT_NE(error.find("none.png"), std::string::npos);
+  const Result<> shot = engine.screenshot(docs / "none.png");
+  EXPECT_FALSE(shot);
+  EXPECT_NE(shot.error().find("none.png"), std::string::npos);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].rfind("[error]\tEngine\t", 0), 0u) << lines[0];
 }
@@ -67,12 +67,13 @@ TEST(Engine, HeadlessWindowWritesAFrameOfTheViewSize) {
   ASSERT_EQ(SDL_GL_LoadLibrary(nullptr), 0) << SDL_GetError();
   testenv::TempDir docs;
   Engine engine(headlessConfig(docs), std::make_unique<ManualClock>());
-  std::string error;
-  ASSERT_TRUE(engine.openWindow("Brindlewick", 960, 640, &error)) << error;
+  const Result<> opened = engine.openWindow("Brindlewick", 960, 640);
+  ASSERT_TRUE(opened) << opened.error();
   EXPECT_TRUE(engine.openWindow("again", 1, 1));  // a second call changes nothing
   engine.setClearColor({0.0f, 0.5f, 1.0f, 1.0f});
   engine.runFrames(3);
   const auto png = docs / "frame.png";
-  ASSERT_TRUE(engine.screenshot(png, &error)) << error;
+  const Result<> shot = engine.screenshot(png);
+  ASSERT_TRUE(shot) << shot.error();
   EXPECT_EQ(pngSize(testenv::readFile(png)), std::make_pair(960, 640));
 }

@@ -28,9 +28,9 @@ TEST(Files, FailedWriteLeavesOldFileAndIsReported) {
   ASSERT_TRUE(Files::writeAtomic(file, "old progress"));
   // The temporary file cannot be created: a folder stands in its place.
   fs::create_directory(dir / "state-data.json.tmp");
-  FileResult result = Files::writeAtomic(file, "new progress");
+  const Result<> result = Files::writeAtomic(file, "new progress");
   EXPECT_FALSE(result);
-  EXPECT_NE(result.error.find("state-data.json.tmp"), std::string::npos);
+  EXPECT_NE(result.error().find("state-data.json.tmp"), std::string::npos);
   EXPECT_EQ(*Files::readAll(file), "old progress");
 }
 
@@ -39,9 +39,9 @@ TEST(Files, FailedRenameRemovesTemporaryFile) {
   const auto target = dir / "occupied";
   fs::create_directory(target);
   testenv::writeFile(target / "keep", "x");
-  FileResult result = Files::writeAtomic(target, "text");
-  EXPECT_FALSE(result.ok);
-  EXPECT_NE(result.error.find("occupied"), std::string::npos);
+  const Result<> result = Files::writeAtomic(target, "text");
+  EXPECT_FALSE(result.ok());
+  EXPECT_NE(result.error().find("occupied"), std::string::npos);
   EXPECT_FALSE(fs::exists(dir / "occupied.tmp"));
   EXPECT_EQ(testenv::readFile(target / "keep"), "x");
 }

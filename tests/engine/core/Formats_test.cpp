@@ -15,29 +15,29 @@ using namespace engine;
 
 TEST(Json, BadTextIsAnErrorNamingTheSource) {
   for (const char* text : {"", "{", "{\"a\": }", "[1, 2", "nul", "{\"a\":1} trailing"}) {
-    JsonResult r = parseJson(text, "levels.json");
+    Result<Json> r = parseJson(text, "levels.json");
     EXPECT_FALSE(r.ok()) << text;
-    EXPECT_EQ(r.error.rfind("levels.json: ", 0), 0u) << r.error;
+    EXPECT_EQ(r.error().rfind("levels.json: ", 0), 0u) << r.error();
   }
-  JsonResult good = parseJson(R"({"wind": -1.5, "trees": [1, 2]})", "levels.json");
+  Result<Json> good = parseJson(R"({"wind": -1.5, "trees": [1, 2]})", "levels.json");
   ASSERT_TRUE(good);
-  EXPECT_EQ((*good.value)["trees"][1], 2);
+  EXPECT_EQ((*good)["trees"][1], 2);
 }
 
 TEST(Json, DeepNestingIsRefusedNotACrash) {
   std::string deep(100000, '[');
-  JsonResult r = parseJson(deep, "deep.json");
+  Result<Json> r = parseJson(deep, "deep.json");
   EXPECT_FALSE(r.ok());
-  EXPECT_NE(r.error.find("deep.json"), std::string::npos);
+  EXPECT_NE(r.error().find("deep.json"), std::string::npos);
   // Brackets inside texts do not count.
   EXPECT_TRUE(parseJson("{\"s\": \"" + std::string(1000, '[') + "\"}", "s.json"));
 }
 
 TEST(Json, MissingFileIsAnErrorAndDumpNeverThrows) {
   testenv::TempDir dir;
-  JsonResult r = loadJsonFile(dir / "none.json");
+  Result<Json> r = loadJsonFile(dir / "none.json");
   EXPECT_FALSE(r);
-  EXPECT_NE(r.error.find("none.json"), std::string::npos);
+  EXPECT_NE(r.error().find("none.json"), std::string::npos);
   Json v = {{"bad", std::string("\xff\xfe")}, {"inf", 1.0 / 0.0}};
   std::string text;
   EXPECT_NO_THROW(text = dumpJson(v));
@@ -52,18 +52,18 @@ TEST(Serializer, RecordRoundTripsThroughAFile) {
                 {"nested", {{"a", {{"b", -2}}}}}};
   const auto file = dir / (std::string("audit-data") + Serializer::kExtension);
   ASSERT_TRUE(Serializer::save(audit, file));
-  JsonResult back = Serializer::load(file);
-  ASSERT_TRUE(back) << back.error;
-  EXPECT_EQ(*back.value, audit);
+  Result<Json> back = Serializer::load(file);
+  ASSERT_TRUE(back) << back.error();
+  EXPECT_EQ(*back, audit);
 }
 
 TEST(Serializer, AnythingButOneRecordIsRefused) {
   testenv::TempDir dir;
   for (const char* text : {"", "[1,2]", "42", "\"text\"", "{\"a\":1", "{\"a\":1}{\"b\":2}"}) {
     testenv::writeFile(dir / "state-data.json", text);
-    JsonResult r = Serializer::load(dir / "state-data.json");
+    Result<Json> r = Serializer::load(dir / "state-data.json");
     EXPECT_FALSE(r) << text;
-    EXPECT_NE(r.error.find("state-data.json"), std::string::npos) << r.error;
+    EXPECT_NE(r.error().find("state-data.json"), std::string::npos) << r.error();
   }
   EXPECT_FALSE(Serializer::load(dir / "missing.json"));
 }
@@ -103,36 +103,35 @@ TEST(Inflate, ZlibGzipAndRawStreams) {
   for (int i = 0; i < 5000; ++i) data += static_cast<char>(i * 7 % 251);
   const std::string zlib = compress(data, 15);
   const std::string gzip = compress(data, 15 + 16);
-  EXPECT_EQ(*Inflate::inflate(zlib).data, data);
-  EXPECT_EQ(*Inflate::inflate(gzip).data, data);
-  EXPECT_EQ(*Inflate::inflate(zlib, Inflate::Format::Zlib).data, data);
-  EXPECT_EQ(*Inflate::inflate(gzip, Inflate::Format::Gzip).data, data);
-  EXPECT_EQ(*Inflate::inflate(compress(data, -15), Inflate::Format::Raw).data, data);
+  EXPECT_EQ(*Inflate::inflate(zlib), data);
+  EXPECT_EQ(*Inflate::inflate(gzip), data);
+  EXPECT_EQ(*Inflate::inflate(zlib, Inflate::Format::Zlib), data);
+  EXPECT_EQ(*Inflate::inflate(gzip, Inflate::Format::Gzip), data);
+  EXPECT_EQ(*Inflate::inflate(compress(data, -15), Inflate::Format::Raw), data);
   EXPECT_FALSE(Inflate::inflate(gzip, Inflate::Format::Zlib));
 }
 
 TEST(Inflate, TruncatedCorruptAndOversizedStreamsAreErrors) {
   const std::string data(100000, 'a');
   const std::string zlib = compress(data, 15);
-  InflateResult truncated = Inflate::inflate(zlib.substr(0, zlib.size() / 2));
+  Result<std::string> truncated = Inflate::inflate(zlib.substr(0, zlib.size() / 2));
   EXPECT_FALSE(truncated);
-  EXPECT_FALSE(truncated.error.empty());
+  EXPECT_FALSE(truncated.error().empty());
   EXPECT_FALSE(Inflate::inflate("not compressed at all"));
   EXPECT_FALSE(Inflate::inflate(""));
-  InflateResult bomb = Inflate::inflate(zlib, Inflate::Format::Auto, 1000);
+  Result<std::string> bomb = Inflate::inflate(zlib, Inflate::Format::Auto, 1000);
   EXPECT_FALSE(bomb);
-  EXPECT_NE(bomb.error.find("1000"), std::string::npos);
+  EXPECT_NE(bomb.error().find("1000"), std::string::npos);
 }
 
 TEST(Xml, ParsesAndNamesTheSourceOfAnError) {
-  XmlResult good = Xml::parse(R"(<map width="3"><layer name="ground"/></map>)", "level.tmx");
+  Result<XmlDocument> good = Xml::parse(R"(<map width="3"><layer name="ground"/></map>)", "level.tmx");
   ASSERT_TRUE(good);
-  EXPECT_EQ(good.root().attribute("width").as_int(), 3);
-  EXPECT_STREQ(good.root().child("layer").attribute("name").value(), "ground");
-  XmlResult bad = Xml::parse("<map><layer></map>", "level.tmx");
+  EXPECT_EQ(good->root().attribute("width").as_int(), 3);
+  EXPECT_STREQ(good->root().child("layer").attribute("name").value(), "ground");
+  Result<XmlDocument> bad = Xml::parse("<map><layer></map>", "level.tmx");
   EXPECT_FALSE(bad);
-  EXPECT_EQ(bad.error.rfind("level.tmx: ", 0), 0u);
-  EXPECT_FALSE(bad.root());
+  EXPECT_EQ(bad.error().rfind("level.tmx: ", 0), 0u);
   testenv::TempDir dir;
-  EXPECT_NE(Xml::load(dir / "gone.pex").error.find("gone.pex"), std::string::npos);
+  EXPECT_NE(Xml::load(dir / "gone.pex").error().find("gone.pex"), std::string::npos);
 }

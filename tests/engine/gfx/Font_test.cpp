@@ -33,9 +33,9 @@ TEST(Utf8, SequencesThatNameNoCharacterBecomeOneReplacementEach) {
 
 TEST(Font, GlyphsADamagedFontDeclaresTooLargeAreRefusedUnrendered) {
   const std::string path = std::string(BW_TEST_DATA_DIR) + "/fonts/font-huge-glyph-oom.ttf";
-  std::string error;
-  auto font = Font::load(path, &error);
-  if (!font) GTEST_SKIP() << "the font library refuses the file outright: " << error;
+  auto loaded = Font::load(path);
+  if (!loaded) GTEST_SKIP() << "the font library refuses the file outright: " << loaded.error();
+  const auto& font = *loaded;
   // Its glyphs measure thousands of pixels a side: each is known (it advances the pen) but gets
   // no image, and no page is made for them.
   for (const int size : {12, 48}) {
@@ -48,8 +48,9 @@ TEST(Font, GlyphsADamagedFontDeclaresTooLargeAreRefusedUnrendered) {
     EXPECT_TRUE(font->pages(size).empty()) << size;
   }
   // A sound font still gets its glyphs.
-  auto sound = Font::load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", &error);
-  ASSERT_NE(sound, nullptr) << error;
+  auto soundFont = Font::load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+  ASSERT_TRUE(soundFont) << soundFont.error();
+  const auto& sound = *soundFont;
   const Font::Glyph* q = sound->glyph('Q', 40);
   ASSERT_NE(q, nullptr);
   EXPECT_TRUE(q->present);

@@ -67,9 +67,9 @@ protected:
     options.logicalWidth = W;
     options.logicalHeight = H;
     options.hidden = true;
-    std::string error;
-    window = Window::open(options, &error);
-    ASSERT_NE(window, nullptr) << error;
+    auto opened = Window::open(options);
+    ASSERT_TRUE(opened) << opened.error();
+    window = std::move(*opened);
     layer = Layer::create(W, H);
   }
   std::unique_ptr<Window> window;
@@ -213,7 +213,7 @@ TEST(Window, ATextureFromAFileLetsItsPixelsGoOnceUploadedAndReadsThemAgain) {
     return px;
   };
   {
-    auto window = Window::open(options);
+    auto window = Window::open(options).valueOr(nullptr);
     ASSERT_NE(window, nullptr);
     drawOnce(*window);
   }
@@ -223,7 +223,7 @@ TEST(Window, ATextureFromAFileLetsItsPixelsGoOnceUploadedAndReadsThemAgain) {
   EXPECT_EQ(fromFile->pixelAt(1, 1), 0xFF0000FFu);  // read from the file again
 
   // A second window uploads it anew.
-  auto window = Window::open(options);
+  auto window = Window::open(options).valueOr(nullptr);
   ASSERT_NE(window, nullptr);
   auto px = drawOnce(*window);
   ASSERT_FALSE(px.empty());
@@ -240,7 +240,7 @@ TEST(Window, LogicalSizeLetterboxesAndTexturesOutliveTheWindow) {
   options.hidden = true;
   auto tex = solid(2, 2, 255, 255, 255, 255);
   {
-    auto window = Window::open(options);
+    auto window = Window::open(options).valueOr(nullptr);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->logicalWidth(), 64);
     EXPECT_EQ(window->renderer().height(), 48);

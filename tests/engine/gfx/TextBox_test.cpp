@@ -13,9 +13,9 @@ const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
 class TextBoxTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    std::string error;
-    font = Font::load(kFontPath, &error);
-    ASSERT_NE(font, nullptr) << error;
+    auto loaded = Font::load(kFontPath);
+    ASSERT_TRUE(loaded) << loaded.error();
+    font = *loaded;
     box = TextBox::create();
     box->setFont(font);
     box->setTextSize(20);
@@ -114,7 +114,7 @@ TEST_F(TextBoxTest, PreloadPreparesGlyphsAndMissingFontIsAnError) {
   EXPECT_TRUE(font->hasPrepared('Q', 31));
   EXPECT_TRUE(font->hasPrepared(U'\u00e9', 31));
   EXPECT_EQ(decodeUtf8("a\xC3"), U"a\uFFFD");
-  std::string error;
-  EXPECT_EQ(Font::load("/no/such/font.ttf", &error), nullptr);
-  EXPECT_NE(error.find("/no/such/font.ttf"), std::string::npos);
+  const auto missing = Font::load("/no/such/font.ttf");
+  EXPECT_FALSE(missing);
+  EXPECT_NE(missing.error().find("/no/such/font.ttf"), std::string::npos);
 }

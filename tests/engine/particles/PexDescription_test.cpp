@@ -42,9 +42,9 @@ const char* kFountain = R"(<?xml version="1.0"?>
 </particleEmitterConfig>)";
 
 TEST(PexDescriptionTest, ReadsTheValuesASystemNeeds) {
-  std::string error;
-  PexDescription d = PexDescription::parse(kFountain, "fountain.pex", error);
-  ASSERT_TRUE(error.empty()) << error;
+  auto parsed = PexDescription::parse(kFountain, "fountain.pex");
+  ASSERT_TRUE(parsed) << parsed.error();
+  PexDescription& d = *parsed;
   EXPECT_EQ(d.textureName, "spark.png");
   EXPECT_EQ(d.maxParticles, 120);
   EXPECT_DOUBLE_EQ(d.duration, 2.0);
@@ -61,8 +61,7 @@ TEST(PexDescriptionTest, ReadsTheValuesASystemNeeds) {
 }
 
 TEST(PexDescriptionTest, ItsStatePlaysTheEmitterInAYDownWorld) {
-  std::string error;
-  PexDescription d = PexDescription::parse(kFountain, "fountain.pex", error);
+  const PexDescription d = PexDescription::parse(kFountain, "fountain.pex").value();
   auto sys = engine::ParticleSystem::create();
   sys->reserveParticles(d.maxParticles, PexDescription::registerCount());
   sys->reserveSprites(d.maxParticles);
@@ -97,8 +96,7 @@ TEST(PexDescriptionTest, BadDescriptionsNameTheFileAndTheFault) {
       {"empty.pex", "texture name is missing"},
   };
   for (const Case& c : cases) {
-    std::string error;
-    PexDescription::load(dir / c.file, error);
+    const std::string error = PexDescription::load(dir / c.file).error();
     EXPECT_NE(error.find(c.file), std::string::npos) << error;
     EXPECT_NE(error.find(c.says), std::string::npos) << error;
   }
@@ -117,15 +115,16 @@ TEST(PexDescriptionTest, AWholeNumberThatDoesNotFitIsNamed) {
       {"InfiniteMaxParticles", "<maxParticles value=\"-inf\"/>", "maxParticles"},
   };
   for (const Case& c : cases) {
-    std::string error;
-    PexDescription::parse("<particleEmitterConfig><texture name=\"t.png\"/><particleLifeSpan value=\"1\"/>" + c.body +
-                              "</particleEmitterConfig>",
-                          "odd.pex", error);
+    const std::string error = PexDescription::parse("<particleEmitterConfig><texture name=\"t.png\"/>"
+                                                    "<particleLifeSpan value=\"1\"/>" +
+                                                        c.body + "</particleEmitterConfig>",
+                                                    "odd.pex")
+                                  .error();
     EXPECT_NE(error.find("odd.pex"), std::string::npos) << c.name << ": " << error;
     EXPECT_NE(error.find(c.element), std::string::npos) << c.name << ": " << error;
   }
-  std::string error;
-  PexDescription::load(std::filesystem::path(BW_TEST_DATA_DIR) / "particles/pex-float-cast-blend.pex", error);
+  const std::string error =
+      PexDescription::load(std::filesystem::path(BW_TEST_DATA_DIR) / "particles/pex-float-cast-blend.pex").error();
   EXPECT_NE(error.find("blendFuncSource"), std::string::npos) << error;
 }
 

@@ -31,9 +31,9 @@ TEST(AtlasPixels, FramesDrawUprightWithPremultipliedEdges) {
   options.width = kW;
   options.height = kH;
   options.hidden = true;
-  std::string error;
-  auto window = engine::Window::open(options, &error);
-  ASSERT_NE(window, nullptr) << error;
+  auto opened = engine::Window::open(options);
+  ASSERT_TRUE(opened) << opened.error();
+  const auto& window = *opened;
 
   AtlasWorld w;  // 1024x768: "@2x" art at global scale 1, one texture pixel a screen pixel
   ASSERT_TRUE(w.sets->loadGameAssets());

@@ -24,10 +24,9 @@ std::string frameJson(const std::string& name, int x, int y, int w, int h, int s
 }
 
 AtlasDescription parse(const std::string& frames) {
-  std::string error;
-  auto d = AtlasDescription::parse("{\"texture\":\"t.png\",\"frames\":[" + frames + "]}", "t.json", &error);
-  EXPECT_TRUE(d) << error;
-  return d.value_or(AtlasDescription{});
+  auto d = AtlasDescription::parse("{\"texture\":\"t.png\",\"frames\":[" + frames + "]}", "t.json");
+  EXPECT_TRUE(d) << d.error();
+  return d.valueOr(AtlasDescription{});
 }
 
 }  // namespace
@@ -83,16 +82,17 @@ TEST(AtlasDescription, BrokenDescriptionsNameTheFileAndTheFault) {
   cases.push_back({broken("\"x\":1", "\"x\":3"), "reaches outside"});
   cases.push_back({broken("\"u1\":0.75", "\"u1\":1.5"), "uvRect"});
   for (const auto& [text, fault] : cases) {
-    std::string error;
-    EXPECT_FALSE(AtlasDescription::parse(text, "levels/x.json", &error));
+    const auto parsed = AtlasDescription::parse(text, "levels/x.json");
+    EXPECT_FALSE(parsed);
+    const std::string& error = parsed.error();
     EXPECT_NE(error.find("levels/x.json"), std::string::npos) << error;
     EXPECT_NE(error.find(fault), std::string::npos) << error;
   }
   // A colour rectangle nested 10,000 deep is refused before anything is built from it.
   const std::string deep = std::string(BW_TEST_DATA_DIR) + "/atlas/atlas-deep-nesting-stack-overflow.json";
-  std::string error;
-  EXPECT_FALSE(AtlasDescription::load(deep, &error));
-  EXPECT_NE(error.find("nested too deeply"), std::string::npos) << error;
+  const auto nested = AtlasDescription::load(deep);
+  EXPECT_FALSE(nested);
+  EXPECT_NE(nested.error().find("nested too deeply"), std::string::npos) << nested.error();
 }
 
 TEST(TexturePacker, LoadTwiceReleaseOnceThenReloadFromTheCachedDescription) {

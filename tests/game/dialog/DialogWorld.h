@@ -47,8 +47,10 @@ struct DialogWorld {
         vnk(testenv::iosProfile(w, h)),
         gameData(documents.path(), engine.log) {
     engine.log.setSink([this](std::string_view line) { lines.emplace_back(line); });
-    std::string error;
-    if (withWindow && !engine.openWindow("dialogs", w, h, &error)) ADD_FAILURE() << error;
+    if (withWindow) {
+      const engine::Result<> opened = engine.openWindow("dialogs", w, h);
+      if (!opened) ADD_FAILURE() << opened.error();
+    }
     fw = std::make_unique<cv::Framework>(engine.actionTree, vnk.viewMetrics(), engine.random, nullptr, &engine.log,
                                          testenv::resourceDir());
     fw->sceneManager.setRenderTarget(&engine.renderTable);
@@ -112,11 +114,11 @@ struct DialogWorld {
   void tap(const std::shared_ptr<cv::Button2>& b) { tap(b->getPos()); }
   // Draws the current frame into a PNG under <build>/test-pictures.
   void picture(const std::string& name) {
-    std::string error;
     fw->sceneManager.forceUpdateRender();
     const auto dir = std::filesystem::current_path() / "test-pictures";
     std::filesystem::create_directories(dir);
-    ASSERT_TRUE(engine.screenshot(dir / (name + ".png"), &error)) << error;
+    const engine::Result<> shot = engine.screenshot(dir / (name + ".png"));
+    ASSERT_TRUE(shot) << shot.error();
   }
   int savedConfigWrites() const {
     int n = 0;

@@ -85,9 +85,9 @@ inline game::DesignLevelList levelList(const std::vector<std::string>& levels) {
   std::string text = "{\"node\": [";
   for (std::size_t i = 0; i < levels.size(); ++i) text += (i ? "," : "") + levels[i];
   text += "]}";
-  game::LevelLoadResult r = game::DesignLevelHelper::parse(text, "test-levels.json");
-  EXPECT_TRUE(r.ok()) << r.error;
-  return r.levels.value_or(game::DesignLevelList{});
+  const auto r = game::DesignLevelHelper::parse(text, "test-levels.json");
+  EXPECT_TRUE(r.ok()) << r.error();
+  return r.valueOr(game::DesignLevelList{});
 }
 
 // The barrel on the 1024x768 class.

@@ -22,9 +22,9 @@ std::string oneLevel(const std::string& hiddenhint = "0", const std::string& obs
 std::string file(const std::string& levels) { return R"({"node": [)" + levels + "]}"; }
 
 DesignLevelList parseOk(const std::string& text) {
-  LevelLoadResult r = DesignLevelHelper::parse(text, "levels.json");
-  EXPECT_TRUE(r.ok()) << r.error;
-  return r.levels.value_or(DesignLevelList{});
+  const auto r = DesignLevelHelper::parse(text, "levels.json");
+  EXPECT_TRUE(r.ok()) << r.error();
+  return r.valueOr(DesignLevelList{});
 }
 
 TEST(DesignLevelHelperTest, ConvertsPositionsForTheViewClass) {
@@ -120,20 +120,20 @@ TEST(DesignLevelHelperTest, EmptyArraysGiveEmptyLists) {
 TEST(DesignLevelHelperTest, ReadsTheLevelFileUnderTheResourceRoot) {
   testenv::TempDir dir;
   testenv::writeFile(dir / DesignLevelHelper::LEVEL_FILE, file(oneLevel() + "," + oneLevel("1")));
-  const LevelLoadResult r = DesignLevelHelper::getJSONData(dir.path());
-  ASSERT_TRUE(r.ok()) << r.error;
-  ASSERT_EQ(r.levels->size(), 2u);
-  EXPECT_EQ((*r.levels)[1].hiddenhint, 1);
+  const auto r = DesignLevelHelper::getJSONData(dir.path());
+  ASSERT_TRUE(r.ok()) << r.error();
+  ASSERT_EQ(r->size(), 2u);
+  EXPECT_EQ((*r)[1].hiddenhint, 1);
   testenv::writeFile(dir / "other/levels.json", file(oneLevel()));
   EXPECT_TRUE(DesignLevelHelper::loadJSONData(dir.path(), "other/levels.json").ok());
 }
 
 TEST(DesignLevelHelperTest, BrokenFilesAreRefusedWithTheFileLevelAndKey) {
   testenv::TempDir dir;
-  const LevelLoadResult missing = DesignLevelHelper::getJSONData(dir.path());
+  const auto missing = DesignLevelHelper::getJSONData(dir.path());
   EXPECT_FALSE(missing.ok());
-  EXPECT_NE(missing.error.find("design-levels/design-levels.json"), std::string::npos) << missing.error;
-  EXPECT_NE(missing.error.find("missing"), std::string::npos) << missing.error;
+  EXPECT_NE(missing.error().find("design-levels/design-levels.json"), std::string::npos) << missing.error();
+  EXPECT_NE(missing.error().find("missing"), std::string::npos) << missing.error();
 
   const std::string good = oneLevel();
   auto without = [&](const std::string& key) {
@@ -178,10 +178,10 @@ TEST(DesignLevelHelperTest, BrokenFilesAreRefusedWithTheFileLevelAndKey) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    const LevelLoadResult r = DesignLevelHelper::parse(c.text, "levels.json");
+    const auto r = DesignLevelHelper::parse(c.text, "levels.json");
     EXPECT_FALSE(r.ok());
-    EXPECT_NE(r.error.find("levels.json"), std::string::npos) << r.error;
-    EXPECT_NE(r.error.find(c.expected), std::string::npos) << r.error;
+    EXPECT_NE(r.error().find("levels.json"), std::string::npos) << r.error();
+    EXPECT_NE(r.error().find(c.expected), std::string::npos) << r.error();
   }
 }
 

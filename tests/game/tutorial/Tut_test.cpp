@@ -187,9 +187,9 @@ TEST(Spotlight, ThirtyPercentOutsideTheCircleAndFullInside) {
   options.width = kW;
   options.height = kH;
   options.hidden = true;
-  std::string error;
-  auto window = engine::Window::open(options, &error);
-  ASSERT_NE(window, nullptr) << error;
+  auto opened = engine::Window::open(options);
+  ASSERT_TRUE(opened) << opened.error();
+  const auto& window = *opened;
   TutWorld w;
   auto layer = engine::Layer::create(kW, kH);
   auto white = engine::Prop::create();

@@ -25,9 +25,9 @@ const std::filesystem::path kSourceRoot = std::filesystem::path(BW_SOURCE_DIR) /
 class DesignLevelsTest : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
-    LevelLoadResult r = DesignLevelHelper::loadJSONData(kSourceRoot, "design-levels.json");
-    ASSERT_TRUE(r.ok()) << r.error;
-    levels_ = new DesignLevelList(std::move(*r.levels));
+    auto r = DesignLevelHelper::loadJSONData(kSourceRoot, "design-levels.json");
+    ASSERT_TRUE(r.ok()) << r.error();
+    levels_ = new DesignLevelList(std::move(*r));
   }
   static void TearDownTestSuite() {
     delete levels_;
@@ -183,10 +183,10 @@ TEST_F(DesignLevelsTest, TheCheckerMeasuresWithTheBuiltFrameSizes) {
   // One @2x pixel is one design unit on the 1024x768 class.
   const std::filesystem::path file = testenv::resourceDir() / "images/game-assets/game-assets@2x.json";
   if (!std::filesystem::exists(file)) GTEST_SKIP() << "game atlas not built";
-  const engine::JsonResult json = engine::loadJsonFile(file);
-  ASSERT_TRUE(json.ok()) << json.error;
+  const engine::Result<engine::Json> json = engine::loadJsonFile(file);
+  ASSERT_TRUE(json.ok()) << json.error();
   auto sizeOf = [&](const std::string& name) -> std::pair<double, double> {
-    for (const engine::Json& f : json.value->at("frames")) {
+    for (const engine::Json& f : json->at("frames")) {
       if (f.value("name", "") == name) {
         return {f.at("spriteSourceSize").at("width").get<double>(), f.at("spriteSourceSize").at("height").get<double>()};
       }
