@@ -1,8 +1,10 @@
 #include "engine/gfx/ImageFile.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <jpeglib.h>
+#include <png.h>
 
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/platform/Files.h"
@@ -91,6 +93,121 @@ ImageHeader inspectJpeg(std::string_view b) {
   return refuse(jpeg, "is cut short");
 }
 
+// The decoders write each row straight into the image's own buffer in RGBA, so no second copy of
+// the pixels exists while an image is read. Both libraries report errors by longjmp: the functions
+// they leave that way hold nothing that needs a destructor.
+
+struct PngSource {
+  std::string_view bytes;
+  std::size_t at = 0;
+  char error[256] = {};
+};
+
+void pngRead(png_structp png, png_bytep out, png_size_t n) {
+  auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
+  if (n > source->bytes.size() - source->at) png_error(png, "the file is cut short");
+  std::memcpy(out, source->bytes.data() + source->at, n);
+  source->at += n;
+}
+
+void pngFail(png_structp png, png_const_charp message) {
+  std::snprintf(static_cast<PngSource*>(png_get_error_ptr(png))->error, sizeof PngSource::error, "%s", message);
+  png_longjmp(png, 1);
+}
+
+void pngWarn(png_structp, png_const_charp) {}
+
+bool readPng(png_structp png, png_infop info, DecodedImage* image) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_read_info(png, info);
+  const png_byte type = png_get_color_type(png, info);
+  if (png_get_bit_depth(png, info) == 16) png_set_strip_16(png);
+  png_set_expand(png);  // palette to RGB, grey below 8 bits to 8, a transparent colour to alpha
+  if (!(type & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(png);
+  if (!(type & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+  const int passes = png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  const std::size_t w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+  if (png_get_rowbytes(png, info) != w * 4) png_error(png, "its pixels are laid out in a way that cannot be read");
+  image->rgba = PixelBuffer(w * h * 4);
+  for (int pass = 0; pass < passes; ++pass) {
+    for (std::size_t y = 0; y < h; ++y) png_read_row(png, image->rgba.data() + y * w * 4, nullptr);
+  }
+  image->width = static_cast<int>(w);
+  image->height = static_cast<int>(h);
+  return true;
+}
+
+bool decodePng(std::string_view bytes, DecodedImage& image, std::string& why) {
+  PngSource source{bytes};
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, pngFail, pngWarn);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  struct Free {
+    png_structp& png;
+    png_infop& info;
+    ~Free() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
+  } free{png, info};
+  if (!info) {
+    why = "out of memory";
+    return false;
+  }
+  png_set_read_fn(png, &source, pngRead);
+  if (readPng(png, info, &image)) return true;
+  image = DecodedImage();
+  why = source.error;
+  return false;
+}
+
+struct JpegErrors {
+  jpeg_error_mgr manager;  // first: libjpeg hands back a pointer to it
+  std::jmp_buf jump;
+  char error[JMSG_LENGTH_MAX] = {};
+};
+
+void jpegFail(j_common_ptr jpeg) {
+  auto* errors = reinterpret_cast<JpegErrors*>(jpeg->err);
+  errors->manager.format_message(jpeg, errors->error);
+  std::longjmp(errors->jump, 1);
+}
+
+void jpegWarn(j_common_ptr) {}
+
+bool readJpeg(jpeg_decompress_struct* jpeg, JpegErrors* errors, std::string_view bytes, DecodedImage* image) {
+  if (setjmp(errors->jump)) return false;
+  jpeg_create_decompress(jpeg);
+  jpeg_mem_src(jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(jpeg, TRUE);
+  jpeg->out_color_space = JCS_EXT_RGBA;
+  jpeg_start_decompress(jpeg);
+  const std::size_t w = jpeg->output_width, h = jpeg->output_height;
+  image->rgba = PixelBuffer(w * h * 4);
+  while (jpeg->output_scanline < h) {
+    JSAMPROW row = image->rgba.data() + std::size_t(jpeg->output_scanline) * w * 4;
+    jpeg_read_scanlines(jpeg, &row, 1);
+  }
+  jpeg_finish_decompress(jpeg);
+  image->width = static_cast<int>(w);
+  image->height = static_cast<int>(h);
+  return true;
+}
+
+bool decodeJpeg(std::string_view bytes, DecodedImage& image, std::string& why) {
+  jpeg_decompress_struct jpeg{};
+  JpegErrors errors;
+  jpeg.err = jpeg_std_error(&errors.manager);
+  errors.manager.error_exit = jpegFail;
+  errors.manager.output_message = jpegWarn;
+  struct Free {
+    jpeg_decompress_struct& jpeg;
+    ~Free() { jpeg_destroy_decompress(&jpeg); }
+  } free{jpeg};
+  if (readJpeg(&jpeg, &errors, bytes, &image)) return true;
+  image = DecodedImage();
+  why = errors.error;
+  return false;
+}
+
 }  // namespace
 
 ImageHeader ImageFile::inspect(std::string_view bytes) {
@@ -103,50 +220,19 @@ ImageHeader ImageFile::inspect(std::string_view bytes) {
   return refuse(ImageHeader::Format::None, "is not a PNG or JPEG image");
 }
 
-DecodedImage ImageFile::decode(std::string_view bytes, const std::string& name) {
-  DecodedImage image;
+Result<DecodedImage> ImageFile::decode(std::string_view bytes, const std::string& name) {
   const ImageHeader header = inspect(bytes);
-  if (!header.ok()) {
-    image.error = "cannot load image \"" + name + "\": it " + header.error;
-    return image;
-  }
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* loaded = nullptr;
-  if (rw) {
-    loaded = header.format == ImageHeader::Format::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
-    SDL_RWclose(rw);
-  }
-  if (!loaded) {
-    image.error = "cannot load image \"" + name + "\": " + IMG_GetError();
-    return image;
-  }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) {
-    image.error = "cannot convert image \"" + name + "\": " + SDL_GetError();
-    return image;
-  }
-  image.width = rgba->w;
-  image.height = rgba->h;
-  const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
-  image.rgba.resize(row * rgba->h);
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y) {
-    std::memcpy(image.rgba.data() + static_cast<std::size_t>(y) * row,
-                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch, row);
-  }
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
+  if (!header.ok()) return fail("cannot load image \"" + name + "\": it " + header.error);
+  DecodedImage image;
+  std::string why;
+  const bool read = header.format == ImageHeader::Format::Png ? decodePng(bytes, image, why) : decodeJpeg(bytes, image, why);
+  if (!read) return fail("cannot load image \"" + name + "\": " + why);
   return image;
 }
 
-DecodedImage ImageFile::load(const std::string& path) {
+Result<DecodedImage> ImageFile::load(const std::string& path) {
   const auto bytes = Files::readAll(path);
-  if (!bytes) {
-    DecodedImage image;
-    image.error = "cannot load image \"" + path + "\": the file cannot be read";
-    return image;
-  }
+  if (!bytes) return fail("cannot load image \"" + path + "\": the file cannot be read");
   return decode(*bytes, path);
 }
 

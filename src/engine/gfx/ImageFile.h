@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "engine/core/Result.h"
+#include "engine/gfx/PixelBuffer.h"
 
 namespace engine {
 
@@ -21,14 +23,11 @@ struct ImageHeader {
   bool ok() const { return error.empty(); }
 };
 
-// Straight (not premultiplied) RGBA pixels, row by row, or why there are none.
+// Straight (not premultiplied) RGBA pixels, row by row without gaps.
 struct DecodedImage {
   int width = 0;
   int height = 0;
-  std::vector<std::uint8_t> rgba;
-  std::string error;
-
-  bool ok() const { return error.empty(); }
+  PixelBuffer rgba;
 };
 
 class ImageFile {
@@ -39,10 +38,11 @@ public:
   // Checks the file's bytes: a PNG whose chunks all lie inside the file and end with IEND, or a
   // JPEG whose frame header comes before its scan; either at most kMaxSide pixels a side.
   [[nodiscard]] static ImageHeader inspect(std::string_view bytes);
-  // Checks, then decodes the bytes; name (the file) begins every error.
-  [[nodiscard]] static DecodedImage decode(std::string_view bytes, const std::string& name);
+  // Checks, then decodes the bytes straight into RGBA (the only copy of the pixels made); name
+  // (the file) begins every error.
+  static Result<DecodedImage> decode(std::string_view bytes, const std::string& name);
   // Reads and decodes a file.
-  [[nodiscard]] static DecodedImage load(const std::string& path);
+  static Result<DecodedImage> load(const std::string& path);
 };
 
 }  // namespace engine

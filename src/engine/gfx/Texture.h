@@ -3,8 +3,12 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "engine/core/Result.h"
+#include "engine/gfx/PixelBuffer.h"
 
 struct SDL_Texture;
 struct SDL_Renderer;
@@ -24,9 +28,8 @@ public:
     Quantized16,  // 16 bits per pixel: 4 bits per channel, for devices short of texture memory
   };
 
-  // Loads a PNG or JPEG file; null with the reason in *error when it cannot be read.
-  static std::shared_ptr<Texture> load(const std::string& path, std::string* error = nullptr,
-                                       Depth depth = Depth::Full);
+  // Loads a PNG or JPEG file, or says why it cannot be read.
+  static Result<std::shared_ptr<Texture>> load(const std::string& path, Depth depth = Depth::Full);
   // A texture of w by h pixels from straight (not premultiplied) RGBA bytes, row by row.
   static std::shared_ptr<Texture> fromRgba(int w, int h, const std::vector<std::uint8_t>& rgba,
                                            std::string name = {});
@@ -48,7 +51,7 @@ public:
   // True once released.
   bool isReleased() const { return released_; }
   // The premultiplied RGBA bytes (empty after release), read from the file again when let go.
-  const std::vector<std::uint8_t>& pixels() const;
+  std::span<const std::uint8_t> pixels() const;
   // Keeps the pixels in memory after upload (or lets them go again, when they can be read back).
   void setKeepPixels(bool keep);
   // True while the pixels are held in memory.
@@ -68,6 +71,10 @@ public:
 
 private:
   Texture() = default;
+  // A texture of w by h premultiplied pixels, w * h * 4 bytes of them.
+  static std::shared_ptr<Texture> fromBuffer(int w, int h, PixelBuffer pixels, std::string name);
+  // Hands the pixels to the uploaded copy; false when the back end refuses them.
+  bool upload();
   // Reads the pixels from the file again when they were let go; false when they cannot be had.
   bool ensurePixels() const;
   // True when the pixels can be let go after upload.
@@ -78,7 +85,7 @@ private:
   int width_ = 0;
   int height_ = 0;
   std::string path_;
-  mutable std::vector<std::uint8_t> pixels_;
+  mutable PixelBuffer pixels_;
   std::optional<Depth> fileDepth_;  // set when the pixels came from path_ at that depth
   bool keepPixels_ = false;
   bool released_ = false;

@@ -43,8 +43,12 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* 
   }
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(w->sdl_, &info) == 0 && info.name) w->driver_ = info.name;
-  w->backend_ = SdlRenderer::create(w->sdl_, lw, lh, error);
-  if (!w->backend_) return nullptr;
+  auto backend = SdlRenderer::create(w->sdl_, lw, lh);
+  if (!backend) {
+    if (error) *error = backend.error();
+    return nullptr;
+  }
+  w->backend_ = std::move(*backend);
   return w;
 }
 
