@@ -2,6 +2,7 @@
 
 #include <jpeglib.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <csetjmp>
 #include <cstdio>
@@ -43,7 +44,9 @@ ImageHeader sized(ImageHeader::Format format, std::uint32_t w, std::uint32_t h) 
 }
 
 // The PNG decoder does not notice a chunk running past the end of its input and reads on without
-// end, so every chunk must be seen to fit before it runs.
+// end, so every chunk must be seen to fit before it runs. The critical chunks' checksums are
+// checked here too, so that a damaged file is refused when it is loaded rather than when its
+// pixels are first decoded.
 ImageHeader inspectPng(std::string_view b) {
   constexpr auto png = ImageHeader::Format::Png;
   constexpr std::size_t kSignature = 8;
@@ -52,12 +55,17 @@ ImageHeader inspectPng(std::string_view b) {
   const ImageHeader header = sized(png, be32(b, kSignature + 8), be32(b, kSignature + 12));
   if (!header.ok()) return header;
   std::size_t at = kSignature;
+  std::string damaged;
   while (at + 12 <= b.size()) {
     const std::uint64_t length = be32(b, at);
     const std::string_view type = b.substr(at + 4, 4);
     if (length > b.size() - at - 12) return refuse(png, "has a chunk " + std::string(type) + " that runs past the end");
+    const bool critical = (type[0] & 0x20) == 0;  // an upper-case first letter
+    const auto* bytes = reinterpret_cast<const Bytef*>(b.data() + at + 4);
+    if (critical && damaged.empty() && crc32(0, bytes, static_cast<uInt>(length + 4)) != be32(b, at + 8 + length))
+      damaged = "has a damaged chunk " + std::string(type) + " (its checksum does not match)";
     at += 12 + static_cast<std::size_t>(length);
-    if (type == "IEND") return header;
+    if (type == "IEND") return damaged.empty() ? header : refuse(png, damaged);
   }
   return refuse(png, "is cut short (no IEND chunk)");
 }
@@ -117,7 +125,33 @@ void pngFail(png_structp png, png_const_charp message) {
 
 void pngWarn(png_structp, png_const_charp) {}
 
-bool readPng(png_structp png, png_infop info, DecodedImage* image) {
+// Where the rows go: into the image's buffer, which holds `group` rows at a time (all of them when
+// group is 0); each time it fills, and at the end, sink (when given) gets the rows it holds.
+struct RowTarget {
+  int group = 0;
+  const ImageFile::RowSink* sink = nullptr;
+  DecodedImage* image = nullptr;
+
+  // Sizes the buffer for an image of w by h; answers the rows it holds.
+  std::size_t start(std::size_t w, std::size_t h, bool wholeImage) const {
+    const std::size_t rows = group <= 0 || wholeImage ? h : std::min<std::size_t>(std::size_t(group), h);
+    image->rgba = PixelBuffer(w * rows * 4);
+    image->width = static_cast<int>(w);
+    image->height = static_cast<int>(h);
+    return rows;
+  }
+  std::uint8_t* row(std::size_t y, std::size_t rows) const { return image->rgba.data() + (y % rows) * image->width * 4; }
+  // Row y is complete: hands over the buffer's rows when it is full or y is the last row.
+  void done(std::size_t y, std::size_t rows) const {
+    const std::size_t h = static_cast<std::size_t>(image->height);
+    if (!sink || ((y + 1) % rows != 0 && y + 1 != h)) return;
+    const std::size_t first = y / rows * rows, count = y + 1 - first;
+    (*sink)(ImageFile::Rows{static_cast<int>(first), static_cast<int>(count), image->width,
+                            image->rgba.bytes().first(count * image->width * 4)});
+  }
+};
+
+bool readPng(png_structp png, png_infop info, const RowTarget* target) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_read_info(png, info);
   const png_byte type = png_get_color_type(png, info);
@@ -130,16 +164,18 @@ bool readPng(png_structp png, png_infop info, DecodedImage* image) {
   png_read_update_info(png, info);
   const std::size_t w = png_get_image_width(png, info), h = png_get_image_height(png, info);
   if (png_get_rowbytes(png, info) != w * 4) png_error(png, "its pixels are laid out in a way that cannot be read");
-  image->rgba = PixelBuffer(w * h * 4);
+  // An interlaced image's rows are complete only after its last pass.
+  const std::size_t rows = target->start(w, h, passes > 1);
   for (int pass = 0; pass < passes; ++pass) {
-    for (std::size_t y = 0; y < h; ++y) png_read_row(png, image->rgba.data() + y * w * 4, nullptr);
+    for (std::size_t y = 0; y < h; ++y) {
+      png_read_row(png, target->row(y, rows), nullptr);
+      if (pass == passes - 1) target->done(y, rows);
+    }
   }
-  image->width = static_cast<int>(w);
-  image->height = static_cast<int>(h);
   return true;
 }
 
-bool decodePng(std::string_view bytes, DecodedImage& image, std::string& why) {
+bool decodePng(std::string_view bytes, const RowTarget& target, std::string& why) {
   PngSource source{bytes};
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, pngFail, pngWarn);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -153,8 +189,7 @@ bool decodePng(std::string_view bytes, DecodedImage& image, std::string& why) {
     return false;
   }
   png_set_read_fn(png, &source, pngRead);
-  if (readPng(png, info, &image)) return true;
-  image = DecodedImage();
+  if (readPng(png, info, &target)) return true;
   why = source.error;
   return false;
 }
@@ -173,26 +208,26 @@ void jpegFail(j_common_ptr jpeg) {
 
 void jpegWarn(j_common_ptr) {}
 
-bool readJpeg(jpeg_decompress_struct* jpeg, JpegErrors* errors, std::string_view bytes, DecodedImage* image) {
+bool readJpeg(jpeg_decompress_struct* jpeg, JpegErrors* errors, std::string_view bytes, const RowTarget* target) {
   if (setjmp(errors->jump)) return false;
   jpeg_create_decompress(jpeg);
   jpeg_mem_src(jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(jpeg, TRUE);
   jpeg->out_color_space = JCS_EXT_RGBA;
   jpeg_start_decompress(jpeg);
-  const std::size_t w = jpeg->output_width, h = jpeg->output_height;
-  image->rgba = PixelBuffer(w * h * 4);
+  const std::size_t h = jpeg->output_height;
+  const std::size_t rows = target->start(jpeg->output_width, h, false);
   while (jpeg->output_scanline < h) {
-    JSAMPROW row = image->rgba.data() + std::size_t(jpeg->output_scanline) * w * 4;
+    const std::size_t y = jpeg->output_scanline;
+    JSAMPROW row = target->row(y, rows);
     jpeg_read_scanlines(jpeg, &row, 1);
+    target->done(y, rows);
   }
   jpeg_finish_decompress(jpeg);
-  image->width = static_cast<int>(w);
-  image->height = static_cast<int>(h);
   return true;
 }
 
-bool decodeJpeg(std::string_view bytes, DecodedImage& image, std::string& why) {
+bool decodeJpeg(std::string_view bytes, const RowTarget& target, std::string& why) {
   jpeg_decompress_struct jpeg{};
   JpegErrors errors;
   jpeg.err = jpeg_std_error(&errors.manager);
@@ -202,10 +237,20 @@ bool decodeJpeg(std::string_view bytes, DecodedImage& image, std::string& why) {
     jpeg_decompress_struct& jpeg;
     ~Free() { jpeg_destroy_decompress(&jpeg); }
   } free{jpeg};
-  if (readJpeg(&jpeg, &errors, bytes, &image)) return true;
-  image = DecodedImage();
+  if (readJpeg(&jpeg, &errors, bytes, &target)) return true;
   why = errors.error;
   return false;
+}
+
+// Decodes into target after the checks; name begins every error.
+Result<> decodeInto(std::string_view bytes, const std::string& name, const RowTarget& target) {
+  const auto header = ImageFile::check(bytes, name);
+  if (!header) return fail(header.error());
+  std::string why;
+  const bool read = header->format == ImageHeader::Format::Png ? decodePng(bytes, target, why)
+                                                               : decodeJpeg(bytes, target, why);
+  if (!read) return fail("cannot load image \"" + name + "\": " + why);
+  return {};
 }
 
 }  // namespace
@@ -220,19 +265,32 @@ ImageHeader ImageFile::inspect(std::string_view bytes) {
   return refuse(ImageHeader::Format::None, "is not a PNG or JPEG image");
 }
 
-Result<DecodedImage> ImageFile::decode(std::string_view bytes, const std::string& name) {
-  const ImageHeader header = inspect(bytes);
+Result<ImageHeader> ImageFile::check(std::string_view bytes, const std::string& name) {
+  ImageHeader header = inspect(bytes);
   if (!header.ok()) return fail("cannot load image \"" + name + "\": it " + header.error);
+  return header;
+}
+
+Result<std::string> ImageFile::read(const std::string& path) {
+  auto bytes = Files::readAll(path);
+  if (!bytes) return fail("cannot load image \"" + path + "\": the file cannot be read");
+  return std::move(*bytes);
+}
+
+Result<DecodedImage> ImageFile::decode(std::string_view bytes, const std::string& name) {
   DecodedImage image;
-  std::string why;
-  const bool read = header.format == ImageHeader::Format::Png ? decodePng(bytes, image, why) : decodeJpeg(bytes, image, why);
-  if (!read) return fail("cannot load image \"" + name + "\": " + why);
+  if (auto done = decodeInto(bytes, name, RowTarget{0, nullptr, &image}); !done) return fail(done.error());
   return image;
 }
 
+Result<> ImageFile::decodeRows(std::string_view bytes, const std::string& name, int rows, const RowSink& sink) {
+  DecodedImage buffer;
+  return decodeInto(bytes, name, RowTarget{rows > 0 ? rows : 1, &sink, &buffer});
+}
+
 Result<DecodedImage> ImageFile::load(const std::string& path) {
-  const auto bytes = Files::readAll(path);
-  if (!bytes) return fail("cannot load image \"" + path + "\": the file cannot be read");
+  const auto bytes = read(path);
+  if (!bytes) return fail(bytes.error());
   return decode(*bytes, path);
 }
 

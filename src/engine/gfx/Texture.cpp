@@ -26,16 +26,35 @@ void quantize16(std::span<std::uint8_t> rgba) {
 // Rows are uploaded about this many bytes at a time, so that pixels about to be let go can be
 // given back as the upload passes them.
 constexpr std::size_t kUploadStrip = std::size_t(1) << 20;
+
+int stripRows(int width) { return static_cast<int>(std::max<std::size_t>(1, kUploadStrip / (std::size_t(width) * 4))); }
 }  // namespace
 
 Result<std::shared_ptr<Texture>> Texture::load(const std::string& path, Depth depth) {
-  auto image = ImageFile::load(path);
+  const auto bytes = ImageFile::read(path);
+  if (!bytes) return fail(bytes.error());
+  const auto header = ImageFile::check(*bytes, path);
+  if (!header) return fail(header.error());
+  std::shared_ptr<Texture> t(new Texture());
+  t->width_ = header->width;
+  t->height_ = header->height;
+  t->path_ = path;
+  t->fileDepth_ = depth;
+  return t;
+}
+
+Result<PixelBuffer> Texture::decodeFile() const {
+  auto image = ImageFile::load(path_);
   if (!image) return fail(image.error());
-  premultiply(image->rgba.bytes());
-  if (depth == Depth::Quantized16) quantize16(image->rgba.bytes());
-  auto texture = fromBuffer(image->width, image->height, std::move(image->rgba), path);
-  texture->fileDepth_ = depth;
-  return texture;
+  // The file changed size under us: draw nothing rather than read out of bounds.
+  if (image->width != width_ || image->height != height_) return fail(path_ + ": the file changed size");
+  finish(image->rgba.bytes());
+  return std::move(image->rgba);
+}
+
+void Texture::finish(std::span<std::uint8_t> rgba) const {
+  premultiply(rgba);
+  if (fileDepth_ == Depth::Quantized16) quantize16(rgba);
 }
 
 std::shared_ptr<Texture> Texture::fromRgba(int w, int h, const std::vector<std::uint8_t>& rgba, std::string name) {
@@ -46,17 +65,12 @@ std::shared_ptr<Texture> Texture::fromRgba(int w, int h, const std::vector<std::
 
 std::shared_ptr<Texture> Texture::fromPremultiplied(int w, int h, std::vector<std::uint8_t> rgba, std::string name) {
   const std::size_t size = static_cast<std::size_t>(w > 0 ? w : 0) * (h > 0 ? h : 0) * 4;
-  PixelBuffer pixels(size);
-  if (size > 0 && !rgba.empty()) std::memcpy(pixels.data(), rgba.data(), std::min(size, rgba.size()));
-  return fromBuffer(w, h, std::move(pixels), std::move(name));
-}
-
-std::shared_ptr<Texture> Texture::fromBuffer(int w, int h, PixelBuffer pixels, std::string name) {
   std::shared_ptr<Texture> t(new Texture());
   t->width_ = w > 0 ? w : 0;
   t->height_ = h > 0 ? h : 0;
   t->path_ = std::move(name);
-  t->pixels_ = std::move(pixels);
+  t->pixels_ = PixelBuffer(size);
+  if (size > 0 && !rgba.empty()) std::memcpy(t->pixels_.data(), rgba.data(), std::min(size, rgba.size()));
   return t;
 }
 
@@ -76,11 +90,11 @@ std::span<const std::uint8_t> Texture::pixels() const {
 bool Texture::ensurePixels() const {
   if (released_) return false;
   if (!pixels_.empty() || width_ == 0 || height_ == 0) return true;
-  if (!fileDepth_) return false;
-  auto again = load(path_, *fileDepth_);
-  // The file changed size under us: draw nothing rather than read out of bounds.
-  if (!again || (*again)->width_ != width_ || (*again)->height_ != height_) return false;
-  pixels_ = std::move((*again)->pixels_);
+  if (!fileDepth_ || unreadable_) return false;
+  auto decoded = decodeFile();
+  unreadable_ = !decoded;
+  if (!decoded) return false;
+  pixels_ = std::move(*decoded);
   return true;
 }
 
@@ -133,7 +147,9 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
     stale_ = true;
   }
   if (stale_) {
-    if (!ensurePixels() || !upload()) return nullptr;
+    // Pixels that would be let go after the upload are not decoded into memory for it.
+    const bool uploaded = pixels_.empty() && dropsPixels() ? uploadFromFile() : ensurePixels() && upload();
+    if (!uploaded) return nullptr;
     stale_ = false;
     letPixelsGo();
   }
@@ -145,7 +161,7 @@ bool Texture::upload() {
   // as the CPU copy empties, and the two never both hold a big image whole.
   const bool dropping = dropsPixels();
   const std::size_t row = static_cast<std::size_t>(width_) * 4;
-  const int rows = static_cast<int>(std::max<std::size_t>(1, kUploadStrip / row));
+  const int rows = stripRows(width_);
   for (int y = 0; y < height_; y += rows) {
     const SDL_Rect strip{0, y, width_, std::min(rows, height_ - y)};
     const std::size_t begin = static_cast<std::size_t>(y) * row;
@@ -156,6 +172,24 @@ bool Texture::upload() {
     if (dropping) pixels_.discard(0, begin + strip.h * row);
   }
   return true;
+}
+
+bool Texture::uploadFromFile() {
+  // Straight from the decoder into the back end's copy, a strip at a time: the whole image is
+  // never held in memory, not even beside the back end's copy while that is made.
+  if (unreadable_) return false;
+  const auto bytes = ImageFile::read(path_);
+  const auto header = bytes ? ImageFile::check(*bytes, path_) : fail(bytes.error());
+  if (!header || header->width != width_ || header->height != height_) return false;
+  bool ok = true;
+  const auto read = ImageFile::decodeRows(*bytes, path_, stripRows(width_), [this, &ok](const ImageFile::Rows& run) {
+    if (!ok) return;
+    finish(run.rgba);
+    const SDL_Rect strip{0, run.y, width_, run.rows};
+    ok = SDL_UpdateTexture(uploaded_, &strip, run.rgba.data(), width_ * 4) == 0;
+  });
+  unreadable_ = !read;
+  return read && ok;
 }
 
 }  // namespace engine

@@ -16,9 +16,10 @@ struct SDL_Renderer;
 namespace engine {
 
 // A texture is created from a PNG/JPEG file or from pixels, which a back end uploads when it first
-// draws it. One read from a file then lets its pixels go (the GPU copy is the one that counts) and
-// reads the file again should they be asked for or needed for another upload; one made from
-// pixels, one patched with updatePixels, or one told to keep them keeps them in memory.
+// draws it. One read from a file is checked when loaded but decoded only when its pixels are
+// needed: an upload decodes it a strip at a time straight into the back end's copy (the one that
+// counts), and pixels asked for are decoded into memory and let go again after the next upload.
+// One made from pixels, one patched with updatePixels, or one told to keep them keeps them.
 // release() frees everything; the object stays valid, keeps its size and draws nothing from then on.
 class Texture {
 public:
@@ -71,10 +72,14 @@ public:
 
 private:
   Texture() = default;
-  // A texture of w by h premultiplied pixels, w * h * 4 bytes of them.
-  static std::shared_ptr<Texture> fromBuffer(int w, int h, PixelBuffer pixels, std::string name);
-  // Hands the pixels to the uploaded copy; false when the back end refuses them.
+  // The file's pixels, premultiplied at the texture's depth, or why they cannot be had.
+  Result<PixelBuffer> decodeFile() const;
+  // Premultiplies straight RGBA read from the file, and quantises it when the depth asks.
+  void finish(std::span<std::uint8_t> rgba) const;
+  // Hands the pixels in memory to the uploaded copy; false when the back end refuses them.
   bool upload();
+  // Decodes the file into the uploaded copy; false when it cannot be read or is refused.
+  bool uploadFromFile();
   // Reads the pixels from the file again when they were let go; false when they cannot be had.
   bool ensurePixels() const;
   // True when the pixels can be let go after upload.
@@ -88,6 +93,7 @@ private:
   mutable PixelBuffer pixels_;
   std::optional<Depth> fileDepth_;  // set when the pixels came from path_ at that depth
   bool keepPixels_ = false;
+  mutable bool unreadable_ = false;  // the file failed to decode since it was loaded: not tried again
   bool released_ = false;
   bool stale_ = true;
   SDL_Texture* uploaded_ = nullptr;

@@ -100,6 +100,7 @@ TEST(ImageFile, DeclaredSizesAndChunksAreCheckedFirst) {
       {"PngEmpty", patched(png, pngWidth, 0, 4), "empty"},
       {"PngChunkPastTheEnd", patched(png, 33, 0x7FFFFFFF, 4), "runs past the end"},
       {"PngCutShort", png.substr(0, png.size() - 6), "cut short"},
+      {"PngDamagedHeader", patched(png, 28, 1, 1), "checksum does not match"},
       {"JpegTooTall", patched(jpeg, sof + 5, 9000, 2), "more than 8192"},
       {"JpegTooWide", patched(jpeg, sof + 7, 65535, 2), "more than 8192"},
       {"JpegSegmentPastTheEnd", patched(jpeg, 4, 0xFFFF, 2), "runs past the end"},

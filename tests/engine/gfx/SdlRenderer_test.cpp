@@ -195,7 +195,7 @@ TEST(Window, ATextureFromAFileLetsItsPixelsGoOnceUploadedAndReadsThemAgain) {
   ASSERT_TRUE(fromFile && kept);
   kept->setKeepPixels(true);
   auto made = solid(4, 4, 0, 255, 0, 255);
-  EXPECT_TRUE(fromFile->hasPixelsInMemory());
+  EXPECT_FALSE(fromFile->hasPixelsInMemory());  // decoded when first drawn, straight into the upload
 
   WindowOptions options;
   options.width = W;
