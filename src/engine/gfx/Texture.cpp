@@ -23,8 +23,8 @@ void quantize16(std::span<std::uint8_t> rgba) {
   for (std::uint8_t& v : rgba) v = static_cast<std::uint8_t>((v * 15u + 127u) / 255u * 17u);
 }
 
-// Rows are uploaded about this many bytes at a time, so that pixels about to be let go can be
-// given back as the upload passes them.
+// Rows are decoded and uploaded about this many bytes at a time, so that an image is never held
+// whole beside its uploaded copy.
 constexpr std::size_t kUploadStrip = std::size_t(1) << 20;
 
 int stripRows(int width) { return static_cast<int>(std::max<std::size_t>(1, kUploadStrip / (std::size_t(width) * 4))); }
@@ -58,17 +58,21 @@ void Texture::finish(std::span<std::uint8_t> rgba) const {
 }
 
 std::shared_ptr<Texture> Texture::fromRgba(int w, int h, const std::vector<std::uint8_t>& rgba, std::string name) {
-  auto texture = fromPremultiplied(w, h, rgba, std::move(name));
+  auto texture = fromBytes(w, h, rgba, std::move(name));
   premultiply(texture->pixels_.bytes());
   return texture;
 }
 
 std::shared_ptr<Texture> Texture::fromPremultiplied(int w, int h, std::vector<std::uint8_t> rgba, std::string name) {
-  const std::size_t size = static_cast<std::size_t>(w > 0 ? w : 0) * (h > 0 ? h : 0) * 4;
+  return fromBytes(w, h, rgba, std::move(name));
+}
+
+std::shared_ptr<Texture> Texture::fromBytes(int w, int h, std::span<const std::uint8_t> rgba, std::string name) {
   std::shared_ptr<Texture> t(new Texture());
   t->width_ = w > 0 ? w : 0;
   t->height_ = h > 0 ? h : 0;
   t->path_ = std::move(name);
+  const std::size_t size = static_cast<std::size_t>(t->width_) * t->height_ * 4;
   t->pixels_ = PixelBuffer(size);
   if (size > 0 && !rgba.empty()) std::memcpy(t->pixels_.data(), rgba.data(), std::min(size, rgba.size()));
   return t;

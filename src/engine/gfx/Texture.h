@@ -72,6 +72,8 @@ public:
 
 private:
   Texture() = default;
+  // A texture holding a copy of w by h pixels (missing ones transparent).
+  static std::shared_ptr<Texture> fromBytes(int w, int h, std::span<const std::uint8_t> rgba, std::string name);
   // The file's pixels, premultiplied at the texture's depth, or why they cannot be had.
   Result<PixelBuffer> decodeFile() const;
   // Premultiplies straight RGBA read from the file, and quantises it when the depth asks.
