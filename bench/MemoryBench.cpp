@@ -74,13 +74,13 @@ void AtlasMemory(benchmark::State& state) {
       for (const auto& path : images) {
         auto texture = Texture::load(path);
         if (!texture) return false;
-        auto deck = QuadDeck::create(texture);
+        auto deck = QuadDeck::create(*texture);
         deck->setRect({-8, -8, 8, 8});
         auto prop = Prop::create();
         prop->setDeck(deck);
         layer->insertProp(prop);
         drawFrame(*window, *layer);  // the game draws what it loads
-        held.push_back(texture);
+        held.push_back(*texture);
       }
       drawFrame(*window, *layer);
       answer("done");

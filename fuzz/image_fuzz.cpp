@@ -5,7 +5,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes = fuzz::text(data, size);
   (void)engine::ImageFile::inspect(bytes);
-  const engine::DecodedImage image = engine::ImageFile::decode(bytes, "image.png");
-  if (image.ok() && image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) __builtin_trap();
+  const auto image = engine::ImageFile::decode(bytes, "image.png");
+  if (image && image->rgba.size() != static_cast<std::size_t>(image->width) * image->height * 4) __builtin_trap();
   return 0;
 }

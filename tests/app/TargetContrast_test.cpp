@@ -65,8 +65,9 @@ TEST(TargetContrast, EveryTargetsRimIsBrighterThanTheTreeBehindIt) {
     testenv::TempDir dir;
     const auto png = dir / "frame.png";
     ASSERT_TRUE(ctx.engine.screenshot(png));
-    Pixels frame{engine::ImageFile::load(png)};
-    ASSERT_TRUE(frame.image.ok()) << frame.image.error;
+    auto loaded = engine::ImageFile::load(png);
+    ASSERT_TRUE(loaded) << loaded.error();
+    Pixels frame{std::move(*loaded)};
 
     const auto& place = ctx.GameHandler->placement();
     int measured = 0;

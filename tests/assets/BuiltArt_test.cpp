@@ -30,10 +30,9 @@ AtlasDescription description(const std::string& id, const std::string& suffix) {
 }
 
 std::pair<int, int> imageSize(const std::string& rel) {
-  std::string error;
-  auto t = engine::Texture::load(res(rel), &error);
-  EXPECT_TRUE(t) << rel << ": " << error;
-  return t ? std::pair{t->width(), t->height()} : std::pair{0, 0};
+  auto t = engine::Texture::load(res(rel));
+  EXPECT_TRUE(t) << rel << ": " << t.error();
+  return t ? std::pair{(*t)->width(), (*t)->height()} : std::pair{0, 0};
 }
 
 }  // namespace
@@ -175,7 +174,7 @@ TEST(BuiltArt, TheCloudBandJoinsSeamlesslySideways) {
   const AtlasFrame* band = d.find("cloud-3-loop.png");
   ASSERT_NE(band, nullptr);
   ASSERT_FALSE(band->rotated);
-  auto atlas = engine::Texture::load(res(game::atlasImagePath(game::kGameAtlasId, "@2x")));
+  auto atlas = engine::Texture::load(res(game::atlasImagePath(game::kGameAtlasId, "@2x"))).valueOr(nullptr);
   ASSERT_TRUE(atlas);
   const int x0 = static_cast<int>(std::lround(band->u0 * atlas->width()));
   const int x1 = static_cast<int>(std::lround(band->u1 * atlas->width())) - 1;

@@ -156,15 +156,15 @@ void compose(playfield::FieldPainter& p, const game::LevelRecord& level, const v
 // Prints how far the picture is from the preview: the share of pixels whose colour differs by
 // more than a fifth in some channel, and the mean difference per channel.
 void compare(const std::string& picture, const std::string& preview) {
-  std::string error;
-  const auto a = engine::Texture::load(picture, &error);
-  const auto b = engine::Texture::load(preview, &error);
-  if (!a || !b) throw std::runtime_error(error);
-  if (a->width() != b->width() || a->height() != b->height()) throw std::runtime_error(preview + ": another size");
+  const auto a = engine::Texture::load(picture);
+  const auto b = engine::Texture::load(preview);
+  if (!a || !b) throw std::runtime_error(a ? b.error() : a.error());
+  if ((*a)->width() != (*b)->width() || (*a)->height() != (*b)->height())
+    throw std::runtime_error(preview + ": another size");
   long differing = 0;
   double total = 0;
-  const auto& pa = a->pixels();
-  const auto& pb = b->pixels();
+  const auto pa = (*a)->pixels();
+  const auto pb = (*b)->pixels();
   for (std::size_t i = 0; i < pa.size(); i += 4) {
     int worst = 0;
     for (int c = 0; c < 3; ++c) {

@@ -12,14 +12,13 @@ std::shared_ptr<engine::Texture> TextureManager::request(const std::string& path
     if (auto live = it->second.lock()) return live;
     cache_.erase(it);
   }
-  std::string error;
   // A cached texture is answered above whatever depth is asked; a new one is quantised only
   // when asked for and not forced to full depth.
   const auto depth = is16bit && !force32bit ? engine::Texture::Depth::Quantized16 : engine::Texture::Depth::Full;
-  auto texture = engine::Texture::load(resources_->absolutePath(resolved).string(), &error, depth);
-  if (!texture) throw TextureLoadError("Texture load failed: " + resolved + ": " + error);
-  cache_[resolved] = texture;
-  return texture;
+  auto texture = engine::Texture::load(resources_->absolutePath(resolved).string(), depth);
+  if (!texture) throw TextureLoadError("Texture load failed: " + resolved + ": " + texture.error());
+  cache_[resolved] = *texture;
+  return *texture;
 }
 
 void TextureManager::remove(const std::string& path) {

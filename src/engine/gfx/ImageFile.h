@@ -4,9 +4,13 @@
 // inside the file. A damaged or hostile file is refused with a reason instead of reaching a
 // decoder that may hang on it or allocate without bound.
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "engine/core/Result.h"
+#include "engine/gfx/PixelBuffer.h"
 
 namespace engine {
 
@@ -21,14 +25,11 @@ struct ImageHeader {
   bool ok() const { return error.empty(); }
 };
 
-// Straight (not premultiplied) RGBA pixels, row by row, or why there are none.
+// Straight (not premultiplied) RGBA pixels, row by row without gaps.
 struct DecodedImage {
   int width = 0;
   int height = 0;
-  std::vector<std::uint8_t> rgba;
-  std::string error;
-
-  bool ok() const { return error.empty(); }
+  PixelBuffer rgba;
 };
 
 class ImageFile {
@@ -39,10 +40,28 @@ public:
   // Checks the file's bytes: a PNG whose chunks all lie inside the file and end with IEND, or a
   // JPEG whose frame header comes before its scan; either at most kMaxSide pixels a side.
   [[nodiscard]] static ImageHeader inspect(std::string_view bytes);
-  // Checks, then decodes the bytes; name (the file) begins every error.
-  [[nodiscard]] static DecodedImage decode(std::string_view bytes, const std::string& name);
+  // A run of decoded rows: `rows` rows of straight RGBA from row y down, each width * 4 bytes.
+  struct Rows {
+    int y = 0;
+    int rows = 0;
+    int width = 0;
+    std::span<std::uint8_t> rgba;
+  };
+  using RowSink = std::function<void(const Rows&)>;
+
+  // inspect, with an error that begins with name (the file).
+  static Result<ImageHeader> check(std::string_view bytes, const std::string& name);
+  // The bytes of an image file, or an error naming it.
+  static Result<std::string> read(const std::string& path);
+  // Checks, then decodes the bytes straight into RGBA (the only copy of the pixels made); name
+  // begins every error.
+  static Result<DecodedImage> decode(std::string_view bytes, const std::string& name);
+  // Checks, then decodes the bytes a few rows at a time: sink gets each run of `rows` rows (the
+  // last run may be shorter; an interlaced PNG comes in one run) as soon as it is read, and the
+  // rows are gone once it returns, so that no copy of the whole image need exist.
+  static Result<> decodeRows(std::string_view bytes, const std::string& name, int rows, const RowSink& sink);
   // Reads and decodes a file.
-  [[nodiscard]] static DecodedImage load(const std::string& path);
+  static Result<DecodedImage> load(const std::string& path);
 };
 
 }  // namespace engine

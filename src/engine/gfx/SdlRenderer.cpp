@@ -68,12 +68,8 @@ SDL_BlendMode sdlBlendMode(BlendMode mode) {
                                     toSdl(mode.dst), SDL_BLENDOPERATION_ADD);
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Renderer* renderer, int logicalWidth, int logicalHeight,
-                                                 std::string* error) {
-  if (!renderer || logicalWidth <= 0 || logicalHeight <= 0) {
-    if (error) *error = "no SDL renderer or an empty frame size";
-    return nullptr;
-  }
+Result<std::unique_ptr<SdlRenderer>> SdlRenderer::create(SDL_Renderer* renderer, int logicalWidth, int logicalHeight) {
+  if (!renderer || logicalWidth <= 0 || logicalHeight <= 0) return fail("no SDL renderer or an empty frame size");
   std::unique_ptr<SdlRenderer> r(new SdlRenderer());
   r->renderer_ = renderer;
   r->width_ = logicalWidth;
@@ -81,10 +77,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Renderer* renderer, int log
   r->drawableAlpha_ = glDrawableHasAlpha(renderer);
   // Without an alpha channel in the window every frame needs the texture: make it now, so that
   // a renderer that cannot make one is refused at once.
-  if (!r->drawableAlpha_ && !r->ensureFrameTexture()) {
-    if (error) *error = std::string("cannot create the frame texture: ") + SDL_GetError();
-    return nullptr;
-  }
+  if (!r->drawableAlpha_ && !r->ensureFrameTexture())
+    return fail(std::string("cannot create the frame texture: ") + SDL_GetError());
   SDL_RenderSetLogicalSize(renderer, logicalWidth, logicalHeight);
   r->customBlend_ = SDL_SetRenderDrawBlendMode(renderer, sdlBlendMode(BlendMode::premultiplied())) == 0;
   return r;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/TriangleBatch.h"
 
@@ -18,10 +19,9 @@ namespace engine {
 // of the logical size and copies that into the window. Does not own the SDL renderer.
 class SdlRenderer : public Renderer {
 public:
-  // A back end over an SDL renderer drawing frames of the logical size; null with the reason in
-  // *error when the frame texture cannot be made.
-  static std::unique_ptr<SdlRenderer> create(SDL_Renderer* renderer, int logicalWidth, int logicalHeight,
-                                             std::string* error = nullptr);
+  // A back end over an SDL renderer drawing frames of the logical size, or why there is none
+  // (the frame texture cannot be made).
+  static Result<std::unique_ptr<SdlRenderer>> create(SDL_Renderer* renderer, int logicalWidth, int logicalHeight);
   ~SdlRenderer() override;
 
   int width() const override { return width_; }

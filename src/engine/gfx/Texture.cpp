@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/gfx/ImageFile.h"
@@ -9,7 +10,7 @@
 namespace engine {
 
 namespace {
-void premultiply(std::vector<std::uint8_t>& rgba) {
+void premultiply(std::span<std::uint8_t> rgba) {
   for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
     unsigned a = rgba[i + 3];
     for (int k = 0; k < 3; ++k) rgba[i + k] = static_cast<std::uint8_t>((rgba[i + k] * a + 127) / 255);
@@ -18,37 +19,62 @@ void premultiply(std::vector<std::uint8_t>& rgba) {
 
 // Rounds every channel to 4 bits (kept in 8-bit storage). Applied to premultiplied colour, the
 // rounding is monotonic, so no colour channel ends up above its alpha.
-void quantize16(std::vector<std::uint8_t>& rgba) {
+void quantize16(std::span<std::uint8_t> rgba) {
   for (std::uint8_t& v : rgba) v = static_cast<std::uint8_t>((v * 15u + 127u) / 255u * 17u);
 }
+
+// Rows are decoded and uploaded about this many bytes at a time, so that an image is never held
+// whole beside its uploaded copy.
+constexpr std::size_t kUploadStrip = std::size_t(1) << 20;
+
+int stripRows(int width) { return static_cast<int>(std::max<std::size_t>(1, kUploadStrip / (std::size_t(width) * 4))); }
 }  // namespace
 
-std::shared_ptr<Texture> Texture::load(const std::string& path, std::string* error, Depth depth) {
-  DecodedImage image = ImageFile::load(path);
-  if (!image.ok()) {
-    if (error) *error = image.error;
-    return nullptr;
-  }
-  premultiply(image.rgba);
-  if (depth == Depth::Quantized16) quantize16(image.rgba);
-  auto texture = fromPremultiplied(image.width, image.height, std::move(image.rgba), path);
-  texture->fileDepth_ = depth;
-  return texture;
+Result<std::shared_ptr<Texture>> Texture::load(const std::string& path, Depth depth) {
+  const auto bytes = ImageFile::read(path);
+  if (!bytes) return fail(bytes.error());
+  const auto header = ImageFile::check(*bytes, path);
+  if (!header) return fail(header.error());
+  std::shared_ptr<Texture> t(new Texture());
+  t->width_ = header->width;
+  t->height_ = header->height;
+  t->path_ = path;
+  t->fileDepth_ = depth;
+  return t;
+}
+
+Result<PixelBuffer> Texture::decodeFile() const {
+  auto image = ImageFile::load(path_);
+  if (!image) return fail(image.error());
+  // The file changed size under us: draw nothing rather than read out of bounds.
+  if (image->width != width_ || image->height != height_) return fail(path_ + ": the file changed size");
+  finish(image->rgba.bytes());
+  return std::move(image->rgba);
+}
+
+void Texture::finish(std::span<std::uint8_t> rgba) const {
+  premultiply(rgba);
+  if (fileDepth_ == Depth::Quantized16) quantize16(rgba);
 }
 
 std::shared_ptr<Texture> Texture::fromRgba(int w, int h, const std::vector<std::uint8_t>& rgba, std::string name) {
-  std::vector<std::uint8_t> pixels = rgba;
-  premultiply(pixels);
-  return fromPremultiplied(w, h, std::move(pixels), std::move(name));
+  auto texture = fromBytes(w, h, rgba, std::move(name));
+  premultiply(texture->pixels_.bytes());
+  return texture;
 }
 
 std::shared_ptr<Texture> Texture::fromPremultiplied(int w, int h, std::vector<std::uint8_t> rgba, std::string name) {
+  return fromBytes(w, h, rgba, std::move(name));
+}
+
+std::shared_ptr<Texture> Texture::fromBytes(int w, int h, std::span<const std::uint8_t> rgba, std::string name) {
   std::shared_ptr<Texture> t(new Texture());
   t->width_ = w > 0 ? w : 0;
   t->height_ = h > 0 ? h : 0;
   t->path_ = std::move(name);
-  rgba.resize(static_cast<std::size_t>(t->width_) * t->height_ * 4, 0);
-  t->pixels_ = std::move(rgba);
+  const std::size_t size = static_cast<std::size_t>(t->width_) * t->height_ * 4;
+  t->pixels_ = PixelBuffer(size);
+  if (size > 0 && !rgba.empty()) std::memcpy(t->pixels_.data(), rgba.data(), std::min(size, rgba.size()));
   return t;
 }
 
@@ -56,24 +82,23 @@ Texture::~Texture() { dropUploaded(); }
 
 void Texture::release() {
   released_ = true;
-  pixels_.clear();
-  pixels_.shrink_to_fit();
+  pixels_ = PixelBuffer();
   dropUploaded();
 }
 
-const std::vector<std::uint8_t>& Texture::pixels() const {
+std::span<const std::uint8_t> Texture::pixels() const {
   ensurePixels();
-  return pixels_;
+  return pixels_.bytes();
 }
 
 bool Texture::ensurePixels() const {
   if (released_) return false;
   if (!pixels_.empty() || width_ == 0 || height_ == 0) return true;
-  if (!fileDepth_) return false;
-  auto again = load(path_, nullptr, *fileDepth_);
-  // The file changed size under us: draw nothing rather than read out of bounds.
-  if (!again || again->width_ != width_ || again->height_ != height_) return false;
-  pixels_ = std::move(again->pixels_);
+  if (!fileDepth_ || unreadable_) return false;
+  auto decoded = decodeFile();
+  unreadable_ = !decoded;
+  if (!decoded) return false;
+  pixels_ = std::move(*decoded);
   return true;
 }
 
@@ -83,9 +108,7 @@ void Texture::setKeepPixels(bool keep) {
 }
 
 void Texture::letPixelsGo() {
-  if (!dropsPixels()) return;
-  pixels_.clear();
-  pixels_.shrink_to_fit();
+  if (dropsPixels()) pixels_ = PixelBuffer();
 }
 
 std::uint32_t Texture::pixelAt(int x, int y) const {
@@ -128,12 +151,49 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
     stale_ = true;
   }
   if (stale_) {
-    if (!ensurePixels()) return nullptr;
-    SDL_UpdateTexture(uploaded_, nullptr, pixels_.data(), width_ * 4);
+    // Pixels that would be let go after the upload are not decoded into memory for it.
+    const bool uploaded = pixels_.empty() && dropsPixels() ? uploadFromFile() : ensurePixels() && upload();
+    if (!uploaded) return nullptr;
     stale_ = false;
     letPixelsGo();
   }
   return uploaded_;
+}
+
+bool Texture::upload() {
+  // Pixels that go after the upload are given back strip by strip behind it: the GPU copy fills
+  // as the CPU copy empties, and the two never both hold a big image whole.
+  const bool dropping = dropsPixels();
+  const std::size_t row = static_cast<std::size_t>(width_) * 4;
+  const int rows = stripRows(width_);
+  for (int y = 0; y < height_; y += rows) {
+    const SDL_Rect strip{0, y, width_, std::min(rows, height_ - y)};
+    const std::size_t begin = static_cast<std::size_t>(y) * row;
+    if (SDL_UpdateTexture(uploaded_, &strip, pixels_.data() + begin, width_ * 4) != 0) {
+      if (dropping) pixels_ = PixelBuffer();  // partly given back already; read again when needed
+      return false;
+    }
+    if (dropping) pixels_.discard(0, begin + strip.h * row);
+  }
+  return true;
+}
+
+bool Texture::uploadFromFile() {
+  // Straight from the decoder into the back end's copy, a strip at a time: the whole image is
+  // never held in memory, not even beside the back end's copy while that is made.
+  if (unreadable_) return false;
+  const auto bytes = ImageFile::read(path_);
+  const auto header = bytes ? ImageFile::check(*bytes, path_) : fail(bytes.error());
+  if (!header || header->width != width_ || header->height != height_) return false;
+  bool ok = true;
+  const auto read = ImageFile::decodeRows(*bytes, path_, stripRows(width_), [this, &ok](const ImageFile::Rows& run) {
+    if (!ok) return;
+    finish(run.rgba);
+    const SDL_Rect strip{0, run.y, width_, run.rows};
+    ok = SDL_UpdateTexture(uploaded_, &strip, run.rgba.data(), width_ * 4) == 0;
+  });
+  unreadable_ = !read;
+  return read && ok;
 }
 
 }  // namespace engine

@@ -3,8 +3,12 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "engine/core/Result.h"
+#include "engine/gfx/PixelBuffer.h"
 
 struct SDL_Texture;
 struct SDL_Renderer;
@@ -12,9 +16,10 @@ struct SDL_Renderer;
 namespace engine {
 
 // A texture is created from a PNG/JPEG file or from pixels, which a back end uploads when it first
-// draws it. One read from a file then lets its pixels go (the GPU copy is the one that counts) and
-// reads the file again should they be asked for or needed for another upload; one made from
-// pixels, one patched with updatePixels, or one told to keep them keeps them in memory.
+// draws it. One read from a file is checked when loaded but decoded only when its pixels are
+// needed: an upload decodes it a strip at a time straight into the back end's copy (the one that
+// counts), and pixels asked for are decoded into memory and let go again after the next upload.
+// One made from pixels, one patched with updatePixels, or one told to keep them keeps them.
 // release() frees everything; the object stays valid, keeps its size and draws nothing from then on.
 class Texture {
 public:
@@ -24,9 +29,8 @@ public:
     Quantized16,  // 16 bits per pixel: 4 bits per channel, for devices short of texture memory
   };
 
-  // Loads a PNG or JPEG file; null with the reason in *error when it cannot be read.
-  static std::shared_ptr<Texture> load(const std::string& path, std::string* error = nullptr,
-                                       Depth depth = Depth::Full);
+  // Loads a PNG or JPEG file, or says why it cannot be read.
+  static Result<std::shared_ptr<Texture>> load(const std::string& path, Depth depth = Depth::Full);
   // A texture of w by h pixels from straight (not premultiplied) RGBA bytes, row by row.
   static std::shared_ptr<Texture> fromRgba(int w, int h, const std::vector<std::uint8_t>& rgba,
                                            std::string name = {});
@@ -48,7 +52,7 @@ public:
   // True once released.
   bool isReleased() const { return released_; }
   // The premultiplied RGBA bytes (empty after release), read from the file again when let go.
-  const std::vector<std::uint8_t>& pixels() const;
+  std::span<const std::uint8_t> pixels() const;
   // Keeps the pixels in memory after upload (or lets them go again, when they can be read back).
   void setKeepPixels(bool keep);
   // True while the pixels are held in memory.
@@ -68,6 +72,16 @@ public:
 
 private:
   Texture() = default;
+  // A texture holding a copy of w by h pixels (missing ones transparent).
+  static std::shared_ptr<Texture> fromBytes(int w, int h, std::span<const std::uint8_t> rgba, std::string name);
+  // The file's pixels, premultiplied at the texture's depth, or why they cannot be had.
+  Result<PixelBuffer> decodeFile() const;
+  // Premultiplies straight RGBA read from the file, and quantises it when the depth asks.
+  void finish(std::span<std::uint8_t> rgba) const;
+  // Hands the pixels in memory to the uploaded copy; false when the back end refuses them.
+  bool upload();
+  // Decodes the file into the uploaded copy; false when it cannot be read or is refused.
+  bool uploadFromFile();
   // Reads the pixels from the file again when they were let go; false when they cannot be had.
   bool ensurePixels() const;
   // True when the pixels can be let go after upload.
@@ -78,9 +92,10 @@ private:
   int width_ = 0;
   int height_ = 0;
   std::string path_;
-  mutable std::vector<std::uint8_t> pixels_;
+  mutable PixelBuffer pixels_;
   std::optional<Depth> fileDepth_;  // set when the pixels came from path_ at that depth
   bool keepPixels_ = false;
+  mutable bool unreadable_ = false;  // the file failed to decode since it was loaded: not tried again
   bool released_ = false;
   bool stale_ = true;
   SDL_Texture* uploaded_ = nullptr;

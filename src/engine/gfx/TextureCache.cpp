@@ -12,16 +12,15 @@ std::string TextureCache::resolve(const std::string& path) {
   return (ec ? abs.lexically_normal() : canon).string();
 }
 
-std::shared_ptr<Texture> TextureCache::get(const std::string& path, std::string* error) {
+Result<std::shared_ptr<Texture>> TextureCache::get(const std::string& path) {
   std::string key = resolve(path);
   auto it = entries_.find(key);
   if (it != entries_.end()) {
     // A texture released by its holder draws nothing; the next request loads the file afresh.
     if (auto t = it->second.lock(); t && !t->isReleased()) return t;
   }
-  auto t = Texture::load(key, error);
-  if (!t) return nullptr;
-  entries_[key] = t;
+  auto t = Texture::load(key);
+  if (t) entries_[key] = *t;
   return t;
 }
 

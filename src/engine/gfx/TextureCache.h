@@ -12,8 +12,8 @@ namespace engine {
 // or one that was released, is loaded again on the next request.
 class TextureCache {
 public:
-  // The texture of the file (loaded when not held); null with the reason in *error when it fails.
-  std::shared_ptr<Texture> get(const std::string& path, std::string* error = nullptr);
+  // The texture of the file (loaded when not held), or why it cannot be loaded.
+  Result<std::shared_ptr<Texture>> get(const std::string& path);
   // The held texture of the file, or null, without loading.
   std::shared_ptr<Texture> find(const std::string& path) const;
   // Releases the held texture of the file (it stays valid and draws nothing) and forgets it.

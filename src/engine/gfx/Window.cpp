@@ -34,9 +34,9 @@ Result<std::unique_ptr<Window>> Window::open(const WindowOptions& options) {
   if (!w->sdl_) return fail(std::string("cannot create a renderer: ") + SDL_GetError());
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(w->sdl_, &info) == 0 && info.name) w->driver_ = info.name;
-  std::string reason;
-  w->backend_ = SdlRenderer::create(w->sdl_, lw, lh, &reason);
-  if (!w->backend_) return fail(reason);
+  auto backend = SdlRenderer::create(w->sdl_, lw, lh);
+  if (!backend) return fail(backend.error());
+  w->backend_ = std::move(*backend);
   return w;
 }
 

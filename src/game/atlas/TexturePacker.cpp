@@ -34,14 +34,13 @@ bool TexturePacker::loadTexturePackerFiles(const std::string& atlasId, const std
     }
     cached = cache_.emplace(descFile, std::move(*desc)).first;
   }
-  std::string error;
-  auto texture = engine::Texture::load((std::filesystem::path(root_) / imagePath).string(), &error);
+  auto texture = engine::Texture::load((std::filesystem::path(root_) / imagePath).string());
   if (!texture) {
-    fault(imagePath + ": " + error);
+    fault(imagePath + ": " + texture.error());
     return false;
   }
   Registered reg;
-  reg.deck = engine::QuadListDeck::create(texture);
+  reg.deck = engine::QuadListDeck::create(*texture);
   for (const auto& frame : cached->second.frames) {
     const int index = reg.deck->add(atlasDeckEntry(frame));
     reg.names[frame.name] = index;

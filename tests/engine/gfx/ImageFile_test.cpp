@@ -12,7 +12,6 @@
 #include "engine/platform/Files.h"
 #include "support/TestEnv.h"
 
-using engine::DecodedImage;
 using engine::ImageFile;
 
 namespace {
@@ -48,11 +47,11 @@ TEST(ImageFile, DecodesThePngAndJpegTheGameShips) {
     EXPECT_EQ(header.format, jpeg ? engine::ImageHeader::Format::Jpeg : engine::ImageHeader::Format::Png);
     EXPECT_EQ(header.width, 3);
     EXPECT_EQ(header.height, 2);
-    const DecodedImage image = ImageFile::load(path.string());
-    ASSERT_TRUE(image.ok()) << image.error;
-    EXPECT_EQ(image.width, 3);
-    EXPECT_EQ(image.height, 2);
-    EXPECT_EQ(image.rgba.size(), 3u * 2u * 4u);
+    const auto image = ImageFile::load(path.string());
+    ASSERT_TRUE(image) << image.error();
+    EXPECT_EQ(image->width, 3);
+    EXPECT_EQ(image->height, 2);
+    EXPECT_EQ(image->rgba.size(), 3u * 2u * 4u);
   }
 }
 
@@ -70,10 +69,10 @@ TEST(ImageFile, HostileFilesAreRefusedBeforeDecoding) {
       {"svg-leak.svg", "not a PNG or JPEG"},
   };
   for (const Case& c : cases) {
-    const DecodedImage image = ImageFile::load((kData / c.file).string());
-    EXPECT_FALSE(image.ok()) << c.file;
-    EXPECT_NE(image.error.find(c.file), std::string::npos) << image.error;
-    EXPECT_NE(image.error.find(c.says), std::string::npos) << image.error;
+    const auto image = ImageFile::load((kData / c.file).string());
+    EXPECT_FALSE(image) << c.file;
+    EXPECT_NE(image.error().find(c.file), std::string::npos) << image.error();
+    EXPECT_NE(image.error().find(c.says), std::string::npos) << image.error();
   }
 }
 
@@ -101,14 +100,15 @@ TEST(ImageFile, DeclaredSizesAndChunksAreCheckedFirst) {
       {"PngEmpty", patched(png, pngWidth, 0, 4), "empty"},
       {"PngChunkPastTheEnd", patched(png, 33, 0x7FFFFFFF, 4), "runs past the end"},
       {"PngCutShort", png.substr(0, png.size() - 6), "cut short"},
+      {"PngDamagedHeader", patched(png, 28, 1, 1), "checksum does not match"},
       {"JpegTooTall", patched(jpeg, sof + 5, 9000, 2), "more than 8192"},
       {"JpegTooWide", patched(jpeg, sof + 7, 65535, 2), "more than 8192"},
       {"JpegSegmentPastTheEnd", patched(jpeg, 4, 0xFFFF, 2), "runs past the end"},
       {"JpegCutBeforeItsFrame", jpeg.substr(0, sof), "cut short"},
   };
   for (const Case& c : cases) {
-    const DecodedImage image = ImageFile::decode(c.bytes, c.name);
-    EXPECT_FALSE(image.ok()) << c.name;
-    EXPECT_NE(image.error.find(c.says), std::string::npos) << c.name << ": " << image.error;
+    const auto image = ImageFile::decode(c.bytes, c.name);
+    EXPECT_FALSE(image) << c.name;
+    EXPECT_NE(image.error().find(c.says), std::string::npos) << c.name << ": " << image.error();
   }
 }

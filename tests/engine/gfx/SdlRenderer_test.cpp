@@ -190,12 +190,12 @@ TEST(Window, ATextureFromAFileLetsItsPixelsGoOnceUploadedAndReadsThemAgain) {
     ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
     SDL_FreeSurface(s);
   }
-  auto fromFile = Texture::load(path);
-  auto kept = Texture::load(path);
+  auto fromFile = Texture::load(path).valueOr(nullptr);
+  auto kept = Texture::load(path).valueOr(nullptr);
   ASSERT_TRUE(fromFile && kept);
   kept->setKeepPixels(true);
   auto made = solid(4, 4, 0, 255, 0, 255);
-  EXPECT_TRUE(fromFile->hasPixelsInMemory());
+  EXPECT_FALSE(fromFile->hasPixelsInMemory());  // decoded when first drawn, straight into the upload
 
   WindowOptions options;
   options.width = W;
