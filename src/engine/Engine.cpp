@@ -62,6 +62,7 @@ Result<> Engine::openWindow(const std::string& title, int width, int height) {
     return fail(opened.error());
   }
   window_ = std::move(*opened);
+  window_->renderer().setLog(&log);
   sdlInput_ = std::make_unique<SdlInput>(window_->logicalWidth(), window_->logicalHeight());
   return {};
 }

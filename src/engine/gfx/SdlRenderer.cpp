@@ -151,6 +151,7 @@ void SdlRenderer::flush() {
     bool fresh = !texture->isUploadedTo(renderer_);
     tex = texture->sdlTexture(renderer_);
     if (!tex) {  // released or failed: draws nothing
+      if (auto why = texture->takeUploadFailure(); why && log_) log_->error("Texture", *why);
       pending_.clear();
       return;
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Result.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/TriangleBatch.h"
@@ -48,6 +49,9 @@ public:
   bool drawsStraightToWindow() const { return direct_; }
   // The SDL renderer drawn with.
   SDL_Renderer* sdlRenderer() const { return renderer_; }
+  // Where an image that cannot be decoded when first drawn is reported (it then draws nothing);
+  // none keeps quiet.
+  void setLog(const Log* log) { log_ = log; }
 
 private:
   SdlRenderer() = default;
@@ -58,6 +62,7 @@ private:
   void restoreOpaqueAlpha();
 
   SDL_Renderer* renderer_ = nullptr;
+  const Log* log_ = nullptr;
   SDL_Texture* frame_ = nullptr;
   int width_ = 0;
   int height_ = 0;

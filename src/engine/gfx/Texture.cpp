@@ -1,5 +1,7 @@
 #include "engine/gfx/Texture.h"
 
+#include <utility>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -182,9 +184,18 @@ bool Texture::uploadFromFile() {
   // Straight from the decoder into the back end's copy, a strip at a time: the whole image is
   // never held in memory, not even beside the back end's copy while that is made.
   if (unreadable_) return false;
+  const auto refuse = [this](std::string why) {
+    // A file that changed or broke since it was loaded is not read again every frame.
+    unreadable_ = true;
+    uploadFailure_ = std::move(why);
+    return false;
+  };
   const auto bytes = ImageFile::read(path_);
   const auto header = bytes ? ImageFile::check(*bytes, path_) : fail(bytes.error());
-  if (!header || header->width != width_ || header->height != height_) return false;
+  if (!header) return refuse(header.error());
+  if (header->width != width_ || header->height != height_)
+    return refuse(path_ + ": is " + std::to_string(header->width) + "x" + std::to_string(header->height) +
+                  " now, it was " + std::to_string(width_) + "x" + std::to_string(height_) + " when loaded");
   bool ok = true;
   const auto read = ImageFile::decodeRows(*bytes, path_, stripRows(width_), [this, &ok](const ImageFile::Rows& run) {
     if (!ok) return;
@@ -192,8 +203,10 @@ bool Texture::uploadFromFile() {
     const SDL_Rect strip{0, run.y, width_, run.rows};
     ok = SDL_UpdateTexture(uploaded_, &strip, run.rgba.data(), width_ * 4) == 0;
   });
-  unreadable_ = !read;
-  return read && ok;
+  if (!read) return refuse(read.error());
+  return ok;
 }
+
+std::optional<std::string> Texture::takeUploadFailure() { return std::exchange(uploadFailure_, std::nullopt); }
 
 }  // namespace engine

@@ -69,6 +69,9 @@ public:
   bool isUploadedTo(const SDL_Renderer* renderer) const { return uploaded_ && uploadedFor_ == renderer; }
   // Destroys the uploaded copy (the back end calls it before its SDL renderer goes away).
   void dropUploaded();
+  // Why the file could not be decoded at its first upload (it is not tried again), handed out
+  // once so that whoever draws can report it; none when nothing new went wrong.
+  std::optional<std::string> takeUploadFailure();
 
 private:
   Texture() = default;
@@ -96,6 +99,7 @@ private:
   std::optional<Depth> fileDepth_;  // set when the pixels came from path_ at that depth
   bool keepPixels_ = false;
   mutable bool unreadable_ = false;  // the file failed to decode since it was loaded: not tried again
+  std::optional<std::string> uploadFailure_;  // why, until handed out
   bool released_ = false;
   bool stale_ = true;
   SDL_Texture* uploaded_ = nullptr;

@@ -5,9 +5,12 @@
 
 #include <cstring>
 
+#include <zlib.h>
+
 #include "engine/gfx/Layer.h"
 #include "engine/gfx/QuadDeck.h"
 #include "engine/gfx/Window.h"
+#include "engine/platform/Files.h"
 #include "support/TestEnv.h"
 
 using namespace engine;
@@ -229,6 +232,56 @@ TEST(Window, ATextureFromAFileLetsItsPixelsGoOnceUploadedAndReadsThemAgain) {
   ASSERT_FALSE(px.empty());
   expectColor(at(px, 32, 24), {255, 0, 0, 255}, "the texture read again");
   expectColor(at(px, 12, 24), {0, 255, 0, 255}, "the texture made from pixels");
+}
+
+TEST(Window, AnImageThatBreaksWhenFirstDrawnIsReportedOnceByNameAndDrawsNothing) {
+  // The chunk checksums hold, so the file loads; its compressed pixels do not, which only the
+  // decode at the first draw can find.
+  testenv::TempDir dir;
+  const std::string path = (dir / "broken.png").string();
+  {
+    std::vector<std::uint8_t> px(4 * 4 * 4, 255);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), 4, 4, 32, 16, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
+    SDL_FreeSurface(s);
+  }
+  std::string png = Files::readAll(path).value_or("");
+  const std::size_t idat = png.find("IDAT");
+  ASSERT_NE(idat, std::string::npos);
+  const std::uint32_t length = (std::uint32_t(std::uint8_t(png[idat - 4])) << 24) |
+                               (std::uint32_t(std::uint8_t(png[idat - 3])) << 16) |
+                               (std::uint32_t(std::uint8_t(png[idat - 2])) << 8) | std::uint8_t(png[idat - 1]);
+  png[idat + 4] = 0x0F;  // a zlib stream of an unknown method
+  const auto crc = static_cast<std::uint32_t>(
+      crc32(0, reinterpret_cast<const Bytef*>(png.data() + idat), static_cast<uInt>(length + 4)));
+  for (int i = 0; i < 4; ++i) png[idat + 4 + length + i] = static_cast<char>(crc >> (24 - 8 * i));
+  ASSERT_TRUE(Files::writeAtomic(path, png));
+  auto texture = Texture::load(path).valueOr(nullptr);
+  ASSERT_NE(texture, nullptr);
+
+  WindowOptions options;
+  options.width = W;
+  options.height = H;
+  options.hidden = true;
+  auto window = Window::open(options).valueOr(nullptr);
+  ASSERT_NE(window, nullptr);
+  Log log;
+  std::vector<std::string> lines;
+  log.setSink([&](std::string_view line) { lines.emplace_back(line); });
+  window->renderer().setLog(&log);
+  for (int frame = 0; frame < 3; ++frame) {
+    auto layer = Layer::create(W, H);
+    layer->insertProp(sprite(texture, 0, 0, 8));
+    window->renderer().beginFrame(Color(0, 0, 0, 1));
+    layer->render(window->renderer());
+    auto px = window->renderer().readPixels();
+    window->renderer().endFrame();
+    ASSERT_FALSE(px.empty());
+    expectColor(at(px, 32, 24), {0, 0, 0, 255}, "the broken image draws nothing");
+  }
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find(path), std::string::npos) << lines[0];
 }
 
 TEST(Window, LogicalSizeLetterboxesAndTexturesOutliveTheWindow) {
