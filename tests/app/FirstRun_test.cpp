@@ -105,6 +105,8 @@ struct SplashCase {
   int w, h;
   const char* picture;
 };
+// The case prints as its name in test listings.
+void PrintTo(const SplashCase& c, std::ostream* os) { *os << c.name; }
 
 class SplashPicture : public ::testing::TestWithParam<SplashCase> {};
 

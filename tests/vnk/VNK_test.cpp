@@ -36,6 +36,13 @@ struct ProfileCase {
   bool hasClass;
 };
 
+// The case prints as the device it stands for in test listings.
+void PrintTo(const ProfileCase& c, std::ostream* os) {
+  *os << c.brand << " " << c.band.value_or("(no band)") << " ";
+  if (c.w && c.h) *os << *c.w << "x" << *c.h;
+  else *os << "(no screen size)";
+}
+
 class ProfileTable : public ::testing::TestWithParam<ProfileCase> {};
 
 TEST_P(ProfileTable, ChoosesViewClassAndSuffixes) {

@@ -14,6 +14,8 @@ struct Contour {
   std::vector<Vec2> points;
   int triangles;  // -1: refused
 };
+// The case prints as its name in test listings.
+void PrintTo(const Contour& c, std::ostream* os) { *os << c.name; }
 
 double triangleArea(Vec2 a, Vec2 b, Vec2 c) { return 0.5 * ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)); }
 

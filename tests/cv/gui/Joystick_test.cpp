@@ -31,6 +31,8 @@ struct KnobCase {
   double kx, ky;      // where the knob goes
   const char* direction;
 };
+// The case prints as its name in test listings.
+void PrintTo(const KnobCase& c, std::ostream* os) { *os << c.name; }
 
 class JoystickKnob : public testing::TestWithParam<KnobCase> {};
 

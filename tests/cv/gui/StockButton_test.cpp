@@ -21,6 +21,8 @@ struct ButtonCase {
   std::vector<Touch> touches;
   std::vector<std::string> heard;
 };
+// The case prints as its name in test listings.
+void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr double kIn = 10, kOut = -500;
 

@@ -73,6 +73,8 @@ struct StepCase {
   int frames;
   double dx, dy;
 };
+// The case prints as its name in test listings.
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 
 class RPGStep : public testing::TestWithParam<StepCase> {};
 

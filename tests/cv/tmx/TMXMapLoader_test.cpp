@@ -93,6 +93,8 @@ struct BadMap {
   std::string text;
   const char* error;
 };
+// The case prints as its name in test listings.
+void PrintTo(const BadMap& c, std::ostream* os) { *os << c.name; }
 
 class TMXMapLoaderRefuses : public testing::TestWithParam<BadMap> {};
 

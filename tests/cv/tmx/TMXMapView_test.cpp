@@ -195,6 +195,8 @@ struct SheetAnimsCase {
   std::size_t count;
   const char* error;
 };
+// The case prints as its name in test listings.
+void PrintTo(const SheetAnimsCase& c, std::ostream* os) { *os << c.name; }
 
 class SheetAnimsTexts : public testing::TestWithParam<SheetAnimsCase> {};
 

@@ -69,6 +69,8 @@ struct BackKeyCase {
   bool consumed;
   bool engineAsked;
 };
+// The case prints as its name in test listings.
+void PrintTo(const BackKeyCase& c, std::ostream* os) { *os << c.name; }
 
 class BackKeyRule : public ::testing::TestWithParam<BackKeyCase> {};
 
@@ -124,6 +126,8 @@ struct LinkCase {
   const char* paid;
   const char* store;
 };
+// The case prints as its name in test listings.
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
 
 class LinkTable : public ::testing::TestWithParam<LinkCase> {};
 

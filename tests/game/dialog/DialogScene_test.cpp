@@ -33,6 +33,8 @@ struct KindCase {
   bool closeButton;
   const char* title;  // the builder's own title ("" for none of its own)
 };
+// The case prints as its name in test listings.
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
 
 class DialogIdTable : public ::testing::TestWithParam<KindCase> {};
 
@@ -163,6 +165,8 @@ struct PlacementCase {
   double x, y;  // design place of the button pressed
   const char* expected;
 };
+// The case prints as its name in test listings.
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
 
 class ButtonPlacement : public ::testing::TestWithParam<PlacementCase> {};
 

@@ -71,6 +71,8 @@ struct SnowCase {
   const char* name;
   double windX;
 };
+// The case prints as its name in test listings.
+void PrintTo(const SnowCase& c, std::ostream* os) { *os << c.name; }
 
 class Snowfall : public ::testing::TestWithParam<SnowCase> {};
 

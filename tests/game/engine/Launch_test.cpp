@@ -84,6 +84,8 @@ struct OutcomeCase {
   bool filled;
   bool uncovered;    // the target on the path shows its colour
 };
+// The case prints as its name in test listings.
+void PrintTo(const OutcomeCase& c, std::ostream* os) { *os << c.name; }
 
 class ContactOutcome : public ::testing::TestWithParam<OutcomeCase> {};
 

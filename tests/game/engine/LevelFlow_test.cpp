@@ -24,6 +24,8 @@ struct FlowCase {
   double windX, windY;
   std::set<int> colours;  // the loaded colour is one of these
 };
+// The case prints as its name in test listings.
+void PrintTo(const FlowCase& c, std::ostream* os) { *os << c.name; }
 
 class LevelFlow : public ::testing::TestWithParam<FlowCase> {};
 

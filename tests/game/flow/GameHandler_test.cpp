@@ -21,6 +21,8 @@ struct PlacementCase {
   int width, height;
   double scale, adjustX, adjustY;
 };
+// The case prints as its name in test listings.
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
 
 class Placement : public ::testing::TestWithParam<PlacementCase> {};
 

@@ -35,6 +35,8 @@ struct PositionCase {
   int width, height;
   engine::Vec2 option, facebook, noAds, levelIcon, scoreText, shootTimeText, windDirection, windText, pause;
 };
+// The case prints as its name in test listings.
+void PrintTo(const PositionCase& c, std::ostream* os) { *os << c.name; }
 
 class HudPositions : public ::testing::TestWithParam<PositionCase> {};
 
@@ -131,6 +133,8 @@ struct WindCase {
   double x, y, degrees;
   const char* text;
 };
+// The case prints as its name in test listings.
+void PrintTo(const WindCase& c, std::ostream* os) { *os << c.name; }
 
 class WindTable : public ::testing::TestWithParam<WindCase> {};
 

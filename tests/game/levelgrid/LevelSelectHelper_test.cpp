@@ -19,6 +19,8 @@ struct GridCase {
   std::vector<bool> open;
   int litOnFirstOpen;
 };
+// The case prints as its name in test listings.
+void PrintTo(const GridCase& c, std::ostream* os) { *os << c.name; }
 
 class LevelGrid : public ::testing::TestWithParam<GridCase> {};
 

@@ -30,6 +30,8 @@ struct DriftCase {
   double windX;
   double vx;  // design units per second on 1024x768
 };
+// The case prints as its name in test listings.
+void PrintTo(const DriftCase& c, std::ostream* os) { *os << c.name; }
 
 class ParachuteDrift : public ::testing::TestWithParam<DriftCase> {};
 

@@ -48,6 +48,8 @@ struct SpeedCase {
   bool duringPlay;  // setCloudSpeed after the set-up, as every set-up but the first does
   double band, small;  // design units per tick
 };
+// The case prints as its name in test listings.
+void PrintTo(const SpeedCase& c, std::ostream* os) { *os << c.name; }
 
 class CloudSpeed : public ::testing::TestWithParam<SpeedCase> {};
 
@@ -79,6 +81,8 @@ struct GapCase {
   int w, h;
   std::vector<double> winds;  // one level each
 };
+// The case prints as its name in test listings.
+void PrintTo(const GapCase& c, std::ostream* os) { *os << c.name; }
 
 class BandGap : public ::testing::TestWithParam<GapCase> {};
 

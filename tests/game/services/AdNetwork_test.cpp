@@ -41,6 +41,8 @@ struct NetworkCase {
   std::vector<std::string> ops;
   BridgeArgs args;
 };
+// The case prints as its name in test listings.
+void PrintTo(const NetworkCase& c, std::ostream* os) { *os << c.name; }
 
 void run(Chartboost& c, const std::string& op) {
   if (op == "init") c.init();

@@ -17,6 +17,8 @@ struct GateCase {
   bool deluxe;
   std::vector<std::string> ops;
 };
+// The case prints as its name in test listings.
+void PrintTo(const GateCase& c, std::ostream* os) { *os << c.name; }
 
 class AnalyticsGate : public ::testing::TestWithParam<GateCase> {};
 

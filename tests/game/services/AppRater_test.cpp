@@ -45,6 +45,8 @@ struct FrequencyCase {
   double frequency;
   std::vector<int> dueAt;  // use counts 1..10 at which the conditions hold
 };
+// The case prints as its name in test listings.
+void PrintTo(const FrequencyCase& c, std::ostream* os) { *os << c.name; }
 
 class RatingConditions : public ::testing::TestWithParam<FrequencyCase> {};
 

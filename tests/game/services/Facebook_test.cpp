@@ -146,6 +146,8 @@ struct PayloadCase {
   Json payload;
   bool granted;
 };
+// The case prints as its name in test listings.
+void PrintTo(const PayloadCase& c, std::ostream* os) { *os << c.name; }
 
 class AndroidPermissions : public ::testing::TestWithParam<PayloadCase> {};
 

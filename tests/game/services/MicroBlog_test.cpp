@@ -36,6 +36,8 @@ struct TextCase {
   const char* platform;
   const char* op;
 };
+// The case prints as its name in test listings.
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 
 class MicroBlogText : public ::testing::TestWithParam<TextCase> {};
 

@@ -23,6 +23,8 @@ struct PlatformCase {
   std::vector<std::string> ops;
   BridgeArgs args;  // of the one call, when there is one
 };
+// The case prints as its name in test listings.
+void PrintTo(const PlatformCase& c, std::ostream* os) { *os << c.name; }
 
 class SgsScore : public ::testing::TestWithParam<PlatformCase> {};
 

@@ -27,6 +27,8 @@ struct PlacementCase {
   const char* align1;
   const char* align2;
 };
+// The case prints as its name in test listings.
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
 
 class TutPlacement : public ::testing::TestWithParam<PlacementCase> {};
 
@@ -63,6 +65,8 @@ struct ClassCase {
   int w, h;
   game::TutClassValues values;
 };
+// The case prints as its name in test listings.
+void PrintTo(const ClassCase& c, std::ostream* os) { *os << c.name; }
 
 class TutClass : public ::testing::TestWithParam<ClassCase> {};
 
