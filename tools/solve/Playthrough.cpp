@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -209,26 +210,41 @@ engine::Result<Playthrough> playThrough(const PlaythroughOptions& options,
     played.level = n;
     played.solverStars = plan.stars;
     played.startFrame = d.frame();
-    d.comment("level " + std::to_string(n) + ": " + std::to_string(plan.shots.size()) + " shots");
+    d.comment("level " + std::to_string(n) + ": the solver's plan has " + std::to_string(plan.shots.size()) + " shots");
 
-    // Each shot of the plan fills one target of its colour; the game loads its colours in an
-    // order of its own, so the plan's shots are taken by the colour the cannon holds.
+    // The game loads its colours in an order of its own, so a gift already hung may stand in the
+    // way of a later shot of the plan. Each shot is therefore chosen for the field the game
+    // presents: the solver replays the game's shots so far, each with the colour the game had
+    // loaded, and takes the plan's first shot of the loaded colour that fills a target there, or
+    // searches for one when none does.
     std::vector<bool> used(plan.shots.size(), false);
+    std::vector<ShotResult> fired;
     while (!levelOver(e)) {
       if (!d.waitUntil([&] { return readyToFire(e) || levelOver(e); }))
         return fail("level " + std::to_string(n) + ": the cannon never loaded");
       if (levelOver(e)) break;
       const int colour = e.launchers->giftId;
-      std::size_t pick = plan.shots.size();
-      for (std::size_t i = 0; i < plan.shots.size() && pick == plan.shots.size(); ++i)
-        if (!used[i] && plan.shots[i].colour == colour) pick = i;
-      if (pick == plan.shots.size())
-        return fail("level " + std::to_string(n) + ": no planned shot left for colour " + std::to_string(colour));
-      used[pick] = true;
-      if (pick != static_cast<std::size_t>(played.shots)) played.inPlanOrder = false;
-      const int filledBefore = e.getFilledHangTargets();
+      const std::string which =
+          "level " + std::to_string(n) + ": shot " + std::to_string(fired.size() + 1) + " (colour " + std::to_string(colour) + ")";
+      std::vector<ShotResult> offered;
+      std::vector<std::size_t> offeredIndex;
+      for (std::size_t i = 0; i < plan.shots.size(); ++i) {
+        if (used[i]) continue;
+        offered.push_back(plan.shots[i]);
+        offeredIndex.push_back(i);
+      }
+      const std::optional<NextShot> next = solver.nextShot(n, fired, colour, offered);
+      if (!next) return fail(which + ": no release fills an open target of its colour in the field the game presents");
+      if (next->offered >= 0) {
+        const std::size_t index = offeredIndex[static_cast<std::size_t>(next->offered)];
+        used[index] = true;
+        if (index != fired.size()) played.inPlanOrder = false;
+      } else {
+        ++played.searched;
+        played.inPlanOrder = false;
+      }
       const engine::Vec2 barrel = e.launchers->getCannonBarPos();
-      const Release r = plan.shots[pick].release;
+      const Release r = next->shot.release;
       const double bx = kCentreX + barrel.x, by = kCentreY + barrel.y;
       d.event("down", bx, by);
       d.step(2);
@@ -236,15 +252,15 @@ engine::Result<Playthrough> playThrough(const PlaythroughOptions& options,
       d.step(2);
       d.event("up", bx + r.x, by + r.y);
       d.step();
-      ++played.shots;
-      if (e.state != game::GAME_STATE_GIFT_MOVING && !levelOver(e))
-        return fail("level " + std::to_string(n) + ": the shot was not fired");
-      if (!d.waitUntil([&] { return readyToFire(e) || levelOver(e); }))
-        return fail("level " + std::to_string(n) + ": the gift never landed");
-      if (e.getFilledHangTargets() <= filledBefore)
-        return fail("level " + std::to_string(n) + ": shot " + std::to_string(played.shots) + " (colour " +
-                    std::to_string(colour) + ") missed in the game");
+      fired.push_back(next->shot);
+      if (e.state != game::GAME_STATE_GIFT_MOVING && !levelOver(e)) return fail(which + ": the shot was not fired");
+      if (!d.waitUntil([&] { return readyToFire(e) || levelOver(e); })) return fail(which + ": the gift never landed");
+      if (const std::vector<game::TargetRef> open = openTargets(e); open != next->openAfter)
+        return fail(which + (open.size() > next->openAfter.size()
+                                 ? ": missed in the game, though it fills a target in the solver's replay of the game's shots"
+                                 : ": left other targets open in the game than in the solver's replay of the game's shots"));
     }
+    played.shots = static_cast<int>(fired.size());
     if (e.state != game::GAME_STATE_LEVEL_UP) return fail("level " + std::to_string(n) + " was lost");
     if (!d.waitUntil([&] { return d.ctx().gameScenes.openDialogId() == "levelup"; }))
       return fail("level " + std::to_string(n) + ": the level-cleared dialog did not open");
@@ -252,7 +268,9 @@ engine::Result<Playthrough> playThrough(const PlaythroughOptions& options,
     out.levels.push_back(played);
     say("level " + std::to_string(n) + ": cleared in the game with " + std::to_string(played.shots) + " shots, " +
         std::to_string(played.stars) + " stars (the solver's own play: " + std::to_string(plan.stars) + ", " +
-        (played.inPlanOrder ? "shots in its order)" : "the same shots in another order)"));
+        (played.inPlanOrder  ? "shots in its order)"
+         : played.searched ? std::to_string(played.searched) + " shots found anew for the game's order)"
+                           : "the same shots in another order)"));
     d.comment("level " + std::to_string(n) + " cleared with " + std::to_string(played.stars) + " stars");
     if (n == last) break;
 

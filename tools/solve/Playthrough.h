@@ -31,6 +31,7 @@ struct PlaythroughLevel {
   int shots = 0;
   int startFrame = 0;   // the frame its first shot could be fired
   bool inPlanOrder = true;  // the game loaded its colours in the order the solver's play did
+  int searched = 0;         // shots found anew because none of the plan's fitted the game's field
 };
 
 // A whole playthrough.

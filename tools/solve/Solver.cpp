@@ -56,9 +56,13 @@ struct Probe {
   int score = 0;
   int shootTimes = 0;
   int stars = 0;
-  std::vector<int> openColours;
-  std::vector<std::pair<int, int>> openRefs;       // tree and gift index of each open target
+  std::vector<game::TargetRef> open;  // the open targets
+  std::vector<int> openColours;       // and their colours
 };
+
+// The release points the flight model sees reaching each target (tree by tree, gift by gift),
+// the deepest inside its region first.
+using TargetHits = std::vector<std::vector<std::vector<Release>>>;
 
 std::string readText(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -72,7 +76,23 @@ bool inView(Release r) {
   return x > -512 + kFingerMargin && x < 512 - kFingerMargin && y > -384 + kFingerMargin && y < 384 - kFingerMargin;
 }
 
+// A shot counts when it leaves one more target filled and the score higher: filling one after
+// knocking a hung gift down (which costs a point and reopens its target) does not.
+bool fillsMore(const Probe& after, const Probe& before) {
+  return after.filled > before.filled && after.score > before.score;
+}
+
 }  // namespace
+
+std::vector<game::TargetRef> openTargets(const game::GameEngine& e) {
+  std::vector<game::TargetRef> open;
+  for (std::size_t t = 0; t < e.trees.size(); ++t) {
+    const auto& targets = e.trees[t]->targetList;
+    for (std::size_t g = 0; g < targets.size(); ++g)
+      if (!targets[g]->isHaveItem) open.push_back({static_cast<int>(t), static_cast<int>(g)});
+  }
+  return open;
+}
 
 double LevelSolution::hardestTolerance() const {
   if (shots.empty()) return 0;
@@ -121,8 +141,9 @@ struct Solver::World {
     for (int i = 0; i < n; ++i) actions.step(kStep);
   }
 
-  // Plays the shots from a fresh engine and reports the field afterwards.
-  Probe play(int level, const std::vector<Release>& shots, std::uint64_t seed) {
+  // Plays the shots from a fresh engine, each with the colour it names loaded, and reports the
+  // field afterwards.
+  Probe play(int level, const std::vector<ShotResult>& shots, std::uint64_t seed) {
     engine::Random rnd(seed);
     SolverHooks hooks;
     Probe p;
@@ -136,8 +157,10 @@ struct Solver::World {
       e.levelUp();
       step(30);
       const engine::Vec2 b = e.launchers->getCannonBarPos();
-      for (const Release& r : shots) {
+      for (const ShotResult& shot : shots) {
         if (e.state != game::GAME_STATE_GIFT_READY) break;
+        if (shot.colour > 0) e.launchers->giftId = shot.colour;
+        const Release r = shot.release;
         const auto before = e.launchers->gift();
         e.onProcessTouchDown(b.x, b.y);
         e.onProcessTouchMove(b.x + r.x, b.y + r.y);
@@ -157,19 +180,129 @@ struct Solver::World {
       p.filled = e.getFilledHangTargets();
       p.score = e.score;
       p.shootTimes = e.shootTimes;
-      for (std::size_t t = 0; t < e.trees.size(); ++t) {
-        const auto& targets = e.trees[t]->targetList;
-        for (std::size_t g = 0; g < targets.size(); ++g) {
-          if (targets[g]->isHaveItem) continue;
-          p.openColours.push_back(targets[g]->hangTargetValue);
-          p.openRefs.emplace_back(static_cast<int>(t), static_cast<int>(g));
-        }
-      }
+      p.open = openTargets(e);
+      for (const game::TargetRef& t : p.open)
+        p.openColours.push_back(e.trees[static_cast<std::size_t>(t.tree)]->targetList[static_cast<std::size_t>(t.gift)]->hangTargetValue);
       e.destroy();
     }
     step();  // lets what the engine stopped drop out of the action tree
     p.stars = hooks.stars;
     return p;
+  }
+
+  const game::DesignLevel& design(int level) const {
+    const int count = static_cast<int>(levels.size());
+    return levels[static_cast<std::size_t>(std::clamp(level, 1, count) - 1)];
+  }
+
+  // The flight model's hits per target, a first filter over the release grid; kept for the
+  // level last asked about.
+  const TargetHits& hitsFor(int level, const SolveOptions& options) {
+    if (hitsLevel == level) return hits;
+    const game::DesignLevel& d = design(level);
+    const game::FlightModel model;
+    hits.assign(d.trees.size(), {});
+    for (std::size_t t = 0; t < d.trees.size(); ++t) hits[t].resize(d.trees[t].gifts.size());
+    // A drag past the longest one keeps the greatest power, so the grid runs on to the view's
+    // edges: a full-power shot is aimed by its angle alone, as a player makes it.
+    for (double fy = 0; inView({0, fy}); fy += options.gridStep) {
+      for (double fx = 0; inView({fx, fy}); fx -= options.gridStep) {
+        const Release r{fx, fy};
+        for (const game::TargetRef& ref : model.fly(d, game::Shot{fx, fy}, true).reached)
+          hits[static_cast<std::size_t>(ref.tree)][static_cast<std::size_t>(ref.gift)].push_back(r);
+      }
+    }
+    // Each target's hits, the deepest inside its region first: a sample's depth is how many grid
+    // steps the square round it reaches with every sample of it still a hit in the model.
+    for (auto& tree : hits) {
+      for (auto& list : tree) {
+        std::set<std::pair<long, long>> cells;
+        const auto cell = [&options](Release r) {
+          return std::make_pair(std::lround(r.x / options.gridStep), std::lround(r.y / options.gridStep));
+        };
+        for (const Release& r : list) cells.insert(cell(r));
+        const auto depth = [&](Release r) {
+          const auto [cx, cy] = cell(r);
+          int k = 0;
+          for (; k < 12; ++k) {
+            const long n = k + 1;
+            bool all = true;
+            for (long i = -n; i <= n && all; ++i)
+              for (long j = -n; j <= n && all; ++j)
+                if (std::max(std::labs(i), std::labs(j)) == n && !cells.count({cx + i, cy + j})) all = false;
+            if (!all) break;
+          }
+          return k;
+        };
+        std::vector<std::pair<int, Release>> ranked;
+        for (const Release& r : list) ranked.emplace_back(depth(r), r);
+        std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (std::size_t i = 0; i < list.size(); ++i) list[i] = ranked[i].second;
+      }
+    }
+    hitsLevel = level;
+    return hits;
+  }
+
+  // The most tolerant release for the colour loaded in `base` (the field the chosen shots leave)
+  // among the candidates tried; none when none fills an open target.
+  std::optional<ShotResult> bestShot(int level, const SolveOptions& options, const std::vector<ShotResult>& chosen,
+                                     const Probe& base) {
+    const TargetHits& hit = hitsFor(level, options);
+    const auto fills = [&](Release r) {
+      if (!inView(r)) return false;
+      std::vector<ShotResult> tryShots = chosen;
+      tryShots.push_back({base.loaded, r, 0});
+      const Probe p = play(level, tryShots, options.seed);
+      if (std::getenv("BW_SOLVE_TRACE"))
+        std::fprintf(stderr, "  try (%.1f, %.1f): filled %d score %d state %d\n", r.x, r.y, p.filled, p.score, p.state);
+      return fillsMore(p, base);
+    };
+    // The open targets of the loaded colour, the widest first.
+    std::vector<game::TargetRef> targets;
+    for (std::size_t i = 0; i < base.open.size(); ++i)
+      if (base.openColours[i] == base.loaded) targets.push_back(base.open[i]);
+    const auto hitsOf = [&hit](const game::TargetRef& t) -> const std::vector<Release>& {
+      return hit[static_cast<std::size_t>(t.tree)][static_cast<std::size_t>(t.gift)];
+    };
+    std::sort(targets.begin(), targets.end(),
+              [&](const auto& a, const auto& b) { return hitsOf(a).size() > hitsOf(b).size(); });
+    // The tolerance of a release that fills: grow the square round it by half a design unit a
+    // side at a time while every point of its rim (one unit apart) still fills; answers the side.
+    const auto tolerance = [&](Release r) {
+      double side = 0;
+      for (double h = 0.5; h <= options.maxTolerance / 2 + 1e-9; h += 0.5) {
+        bool all = true;
+        for (double a = -h; a <= h + 1e-9 && all; a += 1) {
+          for (const Release d : {Release{a, -h}, Release{a, h}, Release{-h, a}, Release{h, a}})
+            if (all && !fills({r.x + d.x, r.y + d.y})) all = false;
+        }
+        if (!all) break;
+        side = 2 * h;
+      }
+      return side;
+    };
+    std::optional<Release> pick;
+    double best = -1;
+    for (const game::TargetRef& t : targets) {
+      const auto& list = hitsOf(t);
+      int tried = 0;
+      for (std::size_t i = 0; i < list.size() && tried < options.candidatesPerTarget; ++i, ++tried) {
+        if (!fills(list[i])) continue;
+        const double side = tolerance(list[i]);
+        if (side > best) {
+          best = side;
+          pick = list[i];
+        }
+        if (best >= options.maxTolerance) break;
+      }
+      if (best >= options.maxTolerance) break;
+    }
+    if (!pick) return std::nullopt;
+    if (std::getenv("BW_SOLVE_TRACE"))
+      std::fprintf(stderr, "level %d shot %zu colour %d release (%.1f, %.1f) tolerance %.1f\n", level,
+                   chosen.size() + 1, base.loaded, pick->x, pick->y, best);
+    return ShotResult{base.loaded, *pick, best};
   }
 
   std::filesystem::path resourceRoot;
@@ -186,6 +319,8 @@ struct Solver::World {
   std::vector<std::shared_ptr<cv::SpriteSheet>> heldEffects;
   game::DesignLevelList levels;
   std::string error;
+  int hitsLevel = 0;
+  TargetHits hits;
 };
 
 Solver::Solver(std::filesystem::path resourceRoot, SolveOptions options)
@@ -204,122 +339,50 @@ LevelSolution Solver::solve(int level) {
     out.error = world_->error;
     return out;
   }
-  const int count = static_cast<int>(world_->levels.size());
-  const game::DesignLevel& design = world_->levels[static_cast<std::size_t>(std::clamp(level, 1, count) - 1)];
-  out.launchesAllowed = design.shootTimes;
-
-  // The flight model's hits per target, a first filter over the release grid.
-  const game::FlightModel model;
-  std::vector<std::vector<std::vector<Release>>> hits(design.trees.size());
-  for (std::size_t t = 0; t < design.trees.size(); ++t) hits[t].resize(design.trees[t].gifts.size());
-  // A drag past the longest one keeps the greatest power, so the grid runs on to the view's
-  // edges: a full-power shot is aimed by its angle alone, as a player makes it.
-  for (double fy = 0; inView({0, fy}); fy += options_.gridStep) {
-    for (double fx = 0; inView({fx, fy}); fx -= options_.gridStep) {
-      const Release r{fx, fy};
-      for (const game::TargetRef& ref : model.fly(design, game::Shot{fx, fy}, true).reached)
-        hits[static_cast<std::size_t>(ref.tree)][static_cast<std::size_t>(ref.gift)].push_back(r);
-    }
-  }
-  // Each target's hits, the deepest inside its region first: a sample's depth is how many grid
-  // steps the square round it reaches with every sample of it still a hit in the model.
-  for (auto& tree : hits) {
-    for (auto& list : tree) {
-      std::set<std::pair<long, long>> cells;
-      const auto cell = [this](Release r) {
-        return std::make_pair(std::lround(r.x / options_.gridStep), std::lround(r.y / options_.gridStep));
-      };
-      for (const Release& r : list) cells.insert(cell(r));
-      const auto depth = [&](Release r) {
-        const auto [cx, cy] = cell(r);
-        int k = 0;
-        for (; k < 12; ++k) {
-          const long n = k + 1;
-          bool all = true;
-          for (long i = -n; i <= n && all; ++i)
-            for (long j = -n; j <= n && all; ++j)
-              if (std::max(std::labs(i), std::labs(j)) == n && !cells.count({cx + i, cy + j})) all = false;
-          if (!all) break;
-        }
-        return k;
-      };
-      std::vector<std::pair<int, Release>> ranked;
-      for (const Release& r : list) ranked.emplace_back(depth(r), r);
-      std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-      for (std::size_t i = 0; i < list.size(); ++i) list[i] = ranked[i].second;
-    }
-  }
-
-  std::vector<Release> chosen;
+  out.launchesAllowed = world_->design(level).shootTimes;
+  std::vector<ShotResult> chosen;
   Probe base = world_->play(level, chosen, options_.seed);
-  while (base.state == game::GAME_STATE_GIFT_READY && static_cast<int>(chosen.size()) < 4 * design.shootTimes) {
-    const auto fills = [&](Release r) {
-      if (!inView(r)) return false;
-      std::vector<Release> tryShots = chosen;
-      tryShots.push_back(r);
-      const Probe p = world_->play(level, tryShots, options_.seed);
-      if (std::getenv("BW_SOLVE_TRACE"))
-        std::fprintf(stderr, "  try (%.1f, %.1f): filled %d score %d state %d\n", r.x, r.y, p.filled, p.score, p.state);
-      return p.filled > base.filled && p.score > base.score;
-    };
-    // The open targets of the loaded colour, the widest first.
-    std::vector<std::pair<int, int>> targets;
-    for (std::size_t i = 0; i < base.openRefs.size(); ++i)
-      if (base.openColours[i] == base.loaded) targets.push_back(base.openRefs[i]);
-    std::sort(targets.begin(), targets.end(), [&](const auto& a, const auto& b) {
-      return hits[static_cast<std::size_t>(a.first)][static_cast<std::size_t>(a.second)].size() >
-             hits[static_cast<std::size_t>(b.first)][static_cast<std::size_t>(b.second)].size();
-    });
-    // The tolerance of a release that fills: grow the square round it by half a design unit a
-    // side at a time while every point of its rim (one unit apart) still fills; answers the side.
-    const auto tolerance = [&](Release r) {
-      double side = 0;
-      for (double h = 0.5; h <= options_.maxTolerance / 2 + 1e-9; h += 0.5) {
-        bool all = true;
-        for (double a = -h; a <= h + 1e-9 && all; a += 1) {
-          for (const Release d : {Release{a, -h}, Release{a, h}, Release{-h, a}, Release{h, a}})
-            if (all && !fills({r.x + d.x, r.y + d.y})) all = false;
-        }
-        if (!all) break;
-        side = 2 * h;
-      }
-      return side;
-    };
-    std::optional<Release> pick;
-    double best = -1;
-    for (const auto& [t, g] : targets) {
-      const auto& list = hits[static_cast<std::size_t>(t)][static_cast<std::size_t>(g)];
-      int tried = 0;
-      for (std::size_t i = 0; i < list.size() && tried < options_.candidatesPerTarget; ++i, ++tried) {
-        if (!fills(list[i])) continue;
-        const double side = tolerance(list[i]);
-        if (side > best) {
-          best = side;
-          pick = list[i];
-        }
-        if (best >= options_.maxTolerance) break;
-      }
-      if (best >= options_.maxTolerance) break;
-    }
+  while (base.state == game::GAME_STATE_GIFT_READY && static_cast<int>(chosen.size()) < 4 * out.launchesAllowed) {
+    const std::optional<ShotResult> pick = world_->bestShot(level, options_, chosen, base);
     if (!pick) {
       out.error = "no release fills an open target of colour " + std::to_string(base.loaded) + " at shot " +
                   std::to_string(chosen.size() + 1);
       break;
     }
-    if (std::getenv("BW_SOLVE_TRACE"))
-      std::fprintf(stderr, "level %d shot %zu colour %d release (%.1f, %.1f) tolerance %.1f\n", level,
-                   chosen.size() + 1, base.loaded, pick->x, pick->y, best);
     chosen.push_back(*pick);
-    out.shots.push_back({base.loaded, *pick, best});
     base = world_->play(level, chosen, options_.seed);
   }
-  out.launchesUsed = design.shootTimes - base.shootTimes;
+  out.shots = chosen;
+  out.launchesUsed = out.launchesAllowed - base.shootTimes;
   out.cleared = base.state == game::GAME_STATE_LEVEL_UP;
   out.stars = base.stars;
   if (!out.cleared && out.error.empty()) {
     out.error = base.state == game::GAME_STATE_GAMEOVER ? "the launches ran out" : "the level did not end";
   }
   return out;
+}
+
+std::optional<NextShot> Solver::nextShot(int level, const std::vector<ShotResult>& played, int colour,
+                                         const std::vector<ShotResult>& offered) {
+  if (!world_->error.empty()) return std::nullopt;
+  Probe base = world_->play(level, played, options_.seed);
+  if (base.state != game::GAME_STATE_GIFT_READY) return std::nullopt;
+  base.loaded = colour;
+  std::vector<ShotResult> shots = played;
+  const auto tryShot = [&](const ShotResult& shot, int index) -> std::optional<NextShot> {
+    shots.push_back(shot);
+    const Probe p = world_->play(level, shots, options_.seed);
+    shots.pop_back();
+    if (!fillsMore(p, base)) return std::nullopt;
+    return NextShot{shot, index, p.open};
+  };
+  for (std::size_t i = 0; i < offered.size(); ++i) {
+    if (offered[i].colour != colour) continue;
+    if (auto next = tryShot(offered[i], static_cast<int>(i))) return next;
+  }
+  const std::optional<ShotResult> pick = world_->bestShot(level, options_, played, base);
+  if (!pick) return std::nullopt;
+  return tryShot(*pick, -1);
 }
 
 double requiredTolerance(int level) {

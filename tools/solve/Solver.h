@@ -12,13 +12,18 @@
 
 #include "engine/core/Types.h"
 #include "game/level/DesignLevel.h"
+#include "levelcheck/LevelChecker.h"
+
+namespace game {
+class GameEngine;
+}
 
 namespace solve {
 
 // A release point as an offset from the barrel, in design units (left of and below: x <= 0, y >= 0).
 using Release = engine::Vec2;
 
-// One shot of a solution.
+// One shot of a solution; replayed, it is fired with the colour it names loaded.
 struct ShotResult {
   int colour = 0;      // the colour the cannon had loaded
   Release release;     // where the finger let go
@@ -39,6 +44,13 @@ struct LevelSolution {
   double hardestTolerance() const;
   // Cleared, with every shot as tolerant as the level's block asks.
   bool fair() const;
+};
+
+// The next launch of a level played on from where earlier launches left it.
+struct NextShot {
+  ShotResult shot;
+  int offered = -1;  // the index of the offered shot taken, -1 when the search found it
+  std::vector<game::TargetRef> openAfter;  // the targets still open once it has landed
 };
 
 struct SolveOptions {
@@ -65,11 +77,21 @@ public:
   // Plays level n (from 1) through.
   LevelSolution solve(int level);
 
+  // The next launch of level n after the given ones, with the cannon holding `colour` (a game
+  // draws its colours in an order of its own, so the field it presents may not be one the
+  // solver's play went through): the first offered shot of that colour that fills an open
+  // target there, else the most tolerant release the search finds; none when none fills one.
+  std::optional<NextShot> nextShot(int level, const std::vector<ShotResult>& played, int colour,
+                                   const std::vector<ShotResult>& offered = {});
+
 private:
   struct World;
   std::unique_ptr<World> world_;
   SolveOptions options_;
 };
+
+// The targets of the engine's field without a gift, tree by tree.
+std::vector<game::TargetRef> openTargets(const game::GameEngine& engine);
 
 // The side of the square of release points every shot of a level should tolerate: 7 design
 // units on levels 1 to 10, 5 on 11 to 30, 3 from 31 on.

@@ -248,13 +248,18 @@ void Launchers::destroyLoadedGift() {
 
 void Launchers::onGiftCollide(engine::ContactPhase phase, const std::shared_ptr<GiftRecord>& gift,
                               engine::Fixture other) {
+  auto rec = recordOf(other);
+  // A parachute is collected by its own handler and the gift flies on through it untouched. Its
+  // body goes within the step (its record may already be gone when this runs), so the end of
+  // that contact never comes: were it to set the flag below, the gift would pass unseen through
+  // the next target it reaches.
+  if (rec ? rec->tag == RecordTag::Arrow : other.isSensor()) return;
   if (gift->moveRotAnim) gift->moveRotAnim->stop();
   if (phase == engine::ContactEnd) {
     gift->isCollided = false;
     return;
   }
   if (phase != engine::ContactBegin) return;
-  auto rec = recordOf(other);
   // Once its launch has ended a gift is only waiting to vanish: nothing it touches counts.
   if (rec && !gift->isLaunchEnded) {
     const RecordTag tag = rec->tag;

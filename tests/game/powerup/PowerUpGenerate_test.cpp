@@ -10,11 +10,14 @@
 namespace {
 
 using gametest::GameWorld;
+using gametest::kShot;
 using gametest::levelJson;
+using gametest::pathPoint;
 
 // Parachutes over a real engine, its world and its wind.
 struct ParachuteWorld : GameWorld {
-  explicit ParachuteWorld(double windX = 0) : GameWorld({levelJson({{1, 0, 0}}, 5, windX)}) {
+  explicit ParachuteWorld(double windX = 0, const std::string& level = {})
+      : GameWorld({level.empty() ? levelJson({{1, 0, 0}}, 5, windX) : level}) {
     powerUp = std::make_unique<game::PowerUpGenerate>(game::PowerUpGenerate::Services{
         engine->fieldServices(), [this] { return engine->getWindForce(); },
         [this](int n, double x, double y) { engine->addBonusShootTime(n, x, y); }});
@@ -103,5 +106,38 @@ TEST(Parachute, ALaunchedGiftFliesThroughAndEarnsTheBonus) {
   const int gained = w.engine->shootTimes - (before - 1);
   EXPECT_TRUE(gained == 2 || gained == 3) << gained;
 }
+
+// A gift that collects a parachute on its way still fills the target of its colour it reaches
+// next, whichever of the two contact handlers the world calls first (the parachute's is first
+// when its body is the older one).
+class ParachuteOnThePath : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ParachuteOnThePath, TheGiftStillFillsTheTargetBehindIt) {
+  const bool madeBeforeTheLaunch = GetParam();
+  const engine::Vec2 target = pathPoint(kShot, 12);
+  ParachuteWorld w(0, levelJson({{5, target.x, target.y}, {5, 300, -200}}));
+  w.play(1);
+  w.engine->launchers->giftId = 5;
+  const engine::Vec2 on = pathPoint(kShot, 6);
+  if (madeBeforeTheLaunch) w.powerUp->createPowerUpArrows(1, on.x, on.y, 15);
+  w.shoot();
+  ASSERT_LE(w.untilLaunched(), 4);
+  if (!madeBeforeTheLaunch) w.powerUp->createPowerUpArrows(1, on.x, on.y, 15);
+  ASSERT_EQ(w.powerUp->powerUpArrowList().size(), 1u);
+  const int before = w.engine->shootTimes;
+  // It falls faster than the gift comes, so it is put back in the gift's way just before.
+  const auto gift = w.engine->launchers->gift();
+  const auto& arrows = w.powerUp->powerUpArrowList();
+  for (int i = 0; i < 60 && !arrows.empty() && (gift->body.position() - on).length() > 30; ++i) w.step();
+  if (!arrows.empty()) arrows.front()->body.setPosition(on);
+  w.seconds(2);
+  EXPECT_TRUE(w.powerUp->powerUpArrowList().empty()) << "the gift missed the parachute";
+  EXPECT_GE(w.engine->shootTimes - before, 2) << "the parachute gave no launches";
+  EXPECT_TRUE(w.tree().targetList[0]->isHaveItem);
+  EXPECT_EQ(w.engine->score, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Order, ParachuteOnThePath, ::testing::Values(true, false),
+                         [](const auto& info) { return std::string(info.param ? "MadeBeforeTheGift" : "MadeAfterTheGift"); });
 
 }  // namespace
