@@ -5,11 +5,6 @@
 
 namespace engine {
 
-namespace {
-// Colours arrive clamped to 0..1; rounds to the nearest byte.
-std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(v * 255.0f + 0.5f); }
-}  // namespace
-
 void TriangleBatch::start(const TriangleDraw& draw) {
   started_ = true;
   if (texture_ != draw.texture) texture_ = draw.texture;
@@ -19,19 +14,11 @@ void TriangleBatch::start(const TriangleDraw& draw) {
   indexCount_ = 0;
 }
 
-TriangleBatch::GpuVertex* TriangleBatch::growVertices(std::size_t n) {
-  if (vertexCount_ + n > vertices_.size()) vertices_.resize(std::max(2 * vertices_.size(), vertexCount_ + n));
-  GpuVertex* at = vertices_.data() + vertexCount_;
-  vertexCount_ += n;
-  return at;
+void TriangleBatch::reserveVertices(std::size_t n) {
+  vertices_.resize(std::max(2 * vertices_.size(), vertexCount_ + n));
 }
 
-int* TriangleBatch::growIndices(std::size_t m) {
-  if (indexCount_ + m > indices_.size()) indices_.resize(std::max(2 * indices_.size(), indexCount_ + m));
-  int* at = indices_.data() + indexCount_;
-  indexCount_ += m;
-  return at;
-}
+void TriangleBatch::reserveIndices(std::size_t m) { indices_.resize(std::max(2 * indices_.size(), indexCount_ + m)); }
 
 void TriangleBatch::append(const TriangleDraw& draw, std::span<const LocalVertex> vertices,
                            std::span<const int> indices) {
@@ -51,7 +38,8 @@ void TriangleBatch::append(const TriangleDraw& draw, std::span<const LocalVertex
   GpuVertex* v = growVertices(vertices.size());
   for (const LocalVertex& lv : vertices) {
     const Vertex p = pixelVertex(lv, draw);
-    *v++ = {p.x, p.y, toByte(p.color.r), toByte(p.color.g), toByte(p.color.b), toByte(p.color.a), p.u, p.v};
+    const ColorBytes c = bytesOf(p.color);
+    *v++ = {p.x, p.y, c.r, c.g, c.b, c.a, p.u, p.v};
   }
 }
 
@@ -65,15 +53,29 @@ void TriangleBatch::appendQuad(const TriangleDraw& draw, const std::array<Vec2, 
   idx[3] = base;
   idx[4] = base + 2;
   idx[5] = base + 3;
-  // One colour for the four corners: converted once.
-  const Color c = premultipliedUnit(tint * draw.color);
-  const std::uint8_t r = toByte(c.r), g = toByte(c.g), b = toByte(c.b), a = toByte(c.a);
+  // One colour for the four corners: converted once, or not at all when the caller kept it.
+  const ColorBytes c = draw.colorBytes ? *draw.colorBytes : bytesOf(premultipliedUnit(tint * draw.color));
+  const std::uint8_t r = c.r, g = c.g, b = c.b, a = c.a;
   GpuVertex* v = growVertices(4);
   const Affine2 m = draw.toPixels ? *draw.toPixels : Affine2::identity();
+  const auto out = [&](int k, double x, double y) {
+    v[k] = {static_cast<float>(x), static_cast<float>(y), r, g, b, a, static_cast<float>(uv[k].x),
+            static_cast<float>(uv[k].y)};
+  };
+  if (pos[0].y == pos[1].y && pos[1].x == pos[2].x && pos[2].y == pos[3].y && pos[3].x == pos[0].x) {
+    // An upright rectangle (what most decks draw): its corners share two x and two y values, so
+    // the products are made once each, summed in the same order as a full transform would.
+    const double ax0 = m.a * pos[0].x, ax1 = m.a * pos[1].x, bx0 = m.b * pos[0].x, bx1 = m.b * pos[1].x;
+    const double cy0 = m.c * pos[0].y, cy1 = m.c * pos[2].y, dy0 = m.d * pos[0].y, dy1 = m.d * pos[2].y;
+    out(0, ax0 + cy0 + m.tx, bx0 + dy0 + m.ty);
+    out(1, ax1 + cy0 + m.tx, bx1 + dy0 + m.ty);
+    out(2, ax1 + cy1 + m.tx, bx1 + dy1 + m.ty);
+    out(3, ax0 + cy1 + m.tx, bx0 + dy1 + m.ty);
+    return;
+  }
   for (int k = 0; k < 4; ++k) {
     const Vec2 p = m.apply(pos[k]);
-    v[k] = {static_cast<float>(p.x), static_cast<float>(p.y), r, g, b, a, static_cast<float>(uv[k].x),
-            static_cast<float>(uv[k].y)};
+    out(k, p.x, p.y);
   }
 }
 

@@ -45,8 +45,20 @@ public:
 private:
   // Room for n more vertices and m more indices; answers where they go. The buffers only grow
   // (while a frame is the biggest yet), so a frame like the last one allocates nothing.
-  GpuVertex* growVertices(std::size_t n);
-  int* growIndices(std::size_t m);
+  GpuVertex* growVertices(std::size_t n) {
+    if (vertexCount_ + n > vertices_.size()) reserveVertices(n);
+    GpuVertex* at = vertices_.data() + vertexCount_;
+    vertexCount_ += n;
+    return at;
+  }
+  int* growIndices(std::size_t m) {
+    if (indexCount_ + m > indices_.size()) reserveIndices(m);
+    int* at = indices_.data() + indexCount_;
+    indexCount_ += m;
+    return at;
+  }
+  void reserveVertices(std::size_t n);
+  void reserveIndices(std::size_t m);
 
   bool started_ = false;
   std::shared_ptr<Texture> texture_;
