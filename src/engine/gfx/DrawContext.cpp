@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/gfx/Texture.h"
+#include "engine/gfx/TriangleBatch.h"
 
 namespace engine {
 
@@ -40,6 +41,10 @@ std::array<Vec2, 4> uvCorners(const Rect& uv) {
 
 void DrawContext::quad(const std::shared_ptr<Texture>& texture, const Rect& rect, const std::array<Vec2, 4>& uv) {
   if (texture && texture->isReleased()) return;
+  if (TriangleBatch* batch = renderer_.openBatch(); batch && batch->joins(texture, blend_, clip_)) {
+    batch->appendRect(toPixels_, colorBytes_ ? *colorBytes_ : bytesOf(premultipliedUnit(color_)), rect, uv);
+    return;
+  }
   renderer_.drawQuad({texture, blend_, clip_, prop_, color_, &toPixels_, colorBytes_},
                      {Vec2{rect.xMin, rect.yMin}, Vec2{rect.xMax, rect.yMin}, Vec2{rect.xMax, rect.yMax},
                       Vec2{rect.xMin, rect.yMax}},

@@ -15,6 +15,7 @@ namespace engine {
 
 class Prop;
 class Texture;
+class TriangleBatch;
 
 // One vertex in target pixels (x right, y down), with a premultiplied colour and a texture coordinate.
 struct Vertex {
@@ -133,6 +134,14 @@ public:
   // Writes what the current frame shows so far to a PNG file (call after the draws, before
   // endFrame); false when the back end cannot or the file cannot be written.
   virtual bool screenshot(const std::string& pngPath) { return false; }
+
+  // The batch being written, which a quad that joins it (same texture, blend and clip) may be
+  // appended to directly instead of through drawQuad; none when the back end keeps no batch or
+  // is between frames. Sprites are most of a frame, and this spares each one a virtual call.
+  TriangleBatch* openBatch() const { return openBatch_; }
+
+protected:
+  TriangleBatch* openBatch_ = nullptr;
 };
 
 }  // namespace engine

@@ -45,6 +45,13 @@ void TriangleBatch::append(const TriangleDraw& draw, std::span<const LocalVertex
 
 void TriangleBatch::appendQuad(const TriangleDraw& draw, const std::array<Vec2, 4>& pos,
                                const std::array<Vec2, 4>& uv, Color tint) {
+  // One colour for the four corners: converted once, or not at all when the caller kept it.
+  const ColorBytes c = draw.colorBytes ? *draw.colorBytes : bytesOf(premultipliedUnit(tint * draw.color));
+  const Affine2 m = draw.toPixels ? *draw.toPixels : Affine2::identity();
+  if (pos[0].y == pos[1].y && pos[1].x == pos[2].x && pos[2].y == pos[3].y && pos[3].x == pos[0].x) {
+    appendRect(m, c, Rect{pos[0].x, pos[0].y, pos[2].x, pos[2].y}, uv);
+    return;
+  }
   const int base = static_cast<int>(vertexCount_);
   int* idx = growIndices(6);
   idx[0] = base;
@@ -53,29 +60,11 @@ void TriangleBatch::appendQuad(const TriangleDraw& draw, const std::array<Vec2, 
   idx[3] = base;
   idx[4] = base + 2;
   idx[5] = base + 3;
-  // One colour for the four corners: converted once, or not at all when the caller kept it.
-  const ColorBytes c = draw.colorBytes ? *draw.colorBytes : bytesOf(premultipliedUnit(tint * draw.color));
-  const std::uint8_t r = c.r, g = c.g, b = c.b, a = c.a;
   GpuVertex* v = growVertices(4);
-  const Affine2 m = draw.toPixels ? *draw.toPixels : Affine2::identity();
-  const auto out = [&](int k, double x, double y) {
-    v[k] = {static_cast<float>(x), static_cast<float>(y), r, g, b, a, static_cast<float>(uv[k].x),
-            static_cast<float>(uv[k].y)};
-  };
-  if (pos[0].y == pos[1].y && pos[1].x == pos[2].x && pos[2].y == pos[3].y && pos[3].x == pos[0].x) {
-    // An upright rectangle (what most decks draw): its corners share two x and two y values, so
-    // the products are made once each, summed in the same order as a full transform would.
-    const double ax0 = m.a * pos[0].x, ax1 = m.a * pos[1].x, bx0 = m.b * pos[0].x, bx1 = m.b * pos[1].x;
-    const double cy0 = m.c * pos[0].y, cy1 = m.c * pos[2].y, dy0 = m.d * pos[0].y, dy1 = m.d * pos[2].y;
-    out(0, ax0 + cy0 + m.tx, bx0 + dy0 + m.ty);
-    out(1, ax1 + cy0 + m.tx, bx1 + dy0 + m.ty);
-    out(2, ax1 + cy1 + m.tx, bx1 + dy1 + m.ty);
-    out(3, ax0 + cy1 + m.tx, bx0 + dy1 + m.ty);
-    return;
-  }
   for (int k = 0; k < 4; ++k) {
     const Vec2 p = m.apply(pos[k]);
-    out(k, p.x, p.y);
+    v[k] = {static_cast<float>(p.x), static_cast<float>(p.y), c.r, c.g, c.b, c.a, static_cast<float>(uv[k].x),
+            static_cast<float>(uv[k].y)};
   }
 }
 
