@@ -20,6 +20,11 @@ void TriangleBatch::reserveVertices(std::size_t n) {
 
 void TriangleBatch::reserveIndices(std::size_t m) { indices_.resize(std::max(2 * indices_.size(), indexCount_ + m)); }
 
+void TriangleBatch::reserveQuad() {
+  if (vertexCount_ + 4 > vertices_.size()) reserveVertices(4);
+  if (indexCount_ + 6 > indices_.size()) reserveIndices(6);
+}
+
 void TriangleBatch::append(const TriangleDraw& draw, std::span<const LocalVertex> vertices,
                            std::span<const int> indices) {
   const int base = static_cast<int>(vertexCount_);

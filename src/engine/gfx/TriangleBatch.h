@@ -36,15 +36,19 @@ public:
   // of its corners in quad order (what most decks draw). The corners share two x and two y
   // values, so each product is made once, summed in the order a full transform would.
   void appendRect(const Affine2& m, ColorBytes c, const Rect& rect, const std::array<Vec2, 4>& uv) {
+    // Room first, so that the writes below call nothing.
+    if (vertexCount_ + 4 > vertices_.size() || indexCount_ + 6 > indices_.size()) reserveQuad();
     const int base = static_cast<int>(vertexCount_);
-    int* idx = growIndices(6);
+    int* idx = indices_.data() + indexCount_;
+    indexCount_ += 6;
     idx[0] = base;
     idx[1] = base + 1;
     idx[2] = base + 2;
     idx[3] = base;
     idx[4] = base + 2;
     idx[5] = base + 3;
-    GpuVertex* v = growVertices(4);
+    GpuVertex* v = vertices_.data() + vertexCount_;
+    vertexCount_ += 4;
     const double ax0 = m.a * rect.xMin, ax1 = m.a * rect.xMax, bx0 = m.b * rect.xMin, bx1 = m.b * rect.xMax;
     const double cy0 = m.c * rect.yMin, cy1 = m.c * rect.yMax, dy0 = m.d * rect.yMin, dy1 = m.d * rect.yMax;
     const auto out = [&](int k, double x, double y) {
@@ -84,6 +88,8 @@ private:
   }
   void reserveVertices(std::size_t n);
   void reserveIndices(std::size_t m);
+  // Room for one more quad.
+  void reserveQuad();
 
   bool started_ = false;
   std::shared_ptr<Texture> texture_;
