@@ -128,39 +128,42 @@ private:
   }
   void recomputeWorld() const;
 
-  Vec2 loc_;
-  double locZ_ = 0.0;
-  double rot_ = 0.0;
-  Vec2 scl_{1.0, 1.0};
-  double sclZ_ = 1.0;
-  Vec2 piv_;
-  Color color_;
+  // What every frame's walk reads, side by side so that a prop costs few cache lines.
   bool visible_ = true;
-  BlendMode blend_;
-  std::optional<int> priority_;
-  std::shared_ptr<Deck> deck_;
-  int index_ = 1;
-  std::optional<Rect> bounds_;
-  mutable Affine2 local_;
+  mutable bool worldDirty_ = true;
   mutable bool localDirty_ = true;
+  BlendMode blend_;
+  int index_ = 1;
+  std::shared_ptr<Deck> deck_;
   std::weak_ptr<Prop> parent_;
   Prop* parentRaw_ = nullptr;  // what parent_ points at; used only while parent_ lives
-  // The world transform and colour, kept until this prop or a parent changes. A parent's change
-  // shows as a new worldStamp_ of the parent, so a child needs no list of its children.
-  mutable Affine2 world_;
-  mutable Color worldColor_;
-  mutable bool worldDirty_ = true;
-  mutable std::uint64_t worldStamp_ = 0;  // counts the recomputations of world_
+  // The world transform and colour (world_, worldColor_ below) are kept until this prop or a
+  // parent changes. A parent's change shows as a new worldStamp_ of the parent, so a child needs
+  // no list of its children.
   mutable const Prop* worldParent_ = nullptr;
-  mutable std::uint64_t worldParentStamp_ = 0;
+  mutable std::uint64_t worldStamp_ = 0;  // counts the recomputations of world_
   // What the layer drawing the prop last handed to it: the local-to-pixel transform and the draw
   // colour, valid while the layer's view stamp and the world stamp are those recorded.
-  mutable Affine2 pixels_;
-  mutable Color drawColor_;
-  mutable ColorBytes drawBytes_;
   mutable const Layer* pixelsLayer_ = nullptr;
   mutable std::uint64_t pixelsViewStamp_ = 0;
   mutable std::uint64_t pixelsWorldStamp_ = 0;
+  mutable ColorBytes drawBytes_;
+  mutable Affine2 pixels_;
+  Vec2 scl_{1.0, 1.0};
+
+  Vec2 loc_;
+  double locZ_ = 0.0;
+  double rot_ = 0.0;
+  double sclZ_ = 1.0;
+  Vec2 piv_;
+  Color color_;
+  std::optional<int> priority_;
+  std::optional<Rect> bounds_;
+  mutable Affine2 local_;
+  mutable Affine2 world_;
+  mutable Color worldColor_;
+  mutable std::uint64_t worldParentStamp_ = 0;
+  mutable Color drawColor_;
   // Layer membership, kept by Layer.
   std::weak_ptr<Layer> layer_;
   std::uint64_t insertSeq_ = 0;
