@@ -8,7 +8,7 @@ namespace bench {
 
 class BatchOnlyRenderer : public engine::Renderer {
 public:
-  BatchOnlyRenderer(int width, int height) : width_(width), height_(height) {}
+  BatchOnlyRenderer(int width, int height) : width_(width), height_(height) { openBatch_ = &batch; }
 
   int width() const override { return width_; }
   int height() const override { return height_; }

@@ -29,6 +29,8 @@ struct Affine2 {
   constexpr double determinant() const { return a * d - b * c; }
   // The inverse transform; a singular transform answers the identity.
   Affine2 inverse() const;
+
+  constexpr bool operator==(const Affine2&) const = default;
 };
 
 }  // namespace engine

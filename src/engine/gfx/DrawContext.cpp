@@ -4,12 +4,9 @@
 #include <cmath>
 
 #include "engine/gfx/Texture.h"
+#include "engine/gfx/TriangleBatch.h"
 
 namespace engine {
-
-DrawContext::DrawContext(Renderer& renderer, const Affine2& toPixels, Color color, BlendMode blend, PixelRect clip,
-                         const Prop* prop)
-    : renderer_(renderer), toPixels_(toPixels), color_(color), blend_(blend), clip_(clip), prop_(prop) {}
 
 DrawContext DrawContext::withTransform(const Affine2& toPixels) const {
   DrawContext copy(*this);
@@ -43,16 +40,23 @@ std::array<Vec2, 4> uvCorners(const Rect& uv) {
 }
 
 void DrawContext::quad(const std::shared_ptr<Texture>& texture, const Rect& rect, const std::array<Vec2, 4>& uv) {
-  quadPoints(texture,
-             {Vec2{rect.xMin, rect.yMin}, Vec2{rect.xMax, rect.yMin}, Vec2{rect.xMax, rect.yMax},
-              Vec2{rect.xMin, rect.yMax}},
-             uv);
+  if (texture && texture->isReleased()) return;
+  if (TriangleBatch* batch = renderer_.openBatch(); batch && batch->joins(texture, blend_, clip_)) {
+    batch->appendRect(toPixels_, colorBytes_ ? *colorBytes_ : bytesOf(premultipliedUnit(color_)), rect, uv);
+    return;
+  }
+  renderer_.drawQuad({texture, blend_, clip_, prop_, color_, &toPixels_, colorBytes_},
+                     {Vec2{rect.xMin, rect.yMin}, Vec2{rect.xMax, rect.yMin}, Vec2{rect.xMax, rect.yMax},
+                      Vec2{rect.xMin, rect.yMax}},
+                     uv, Color::white());
 }
 
 void DrawContext::quadPoints(const std::shared_ptr<Texture>& texture, const std::array<Vec2, 4>& pos,
                              const std::array<Vec2, 4>& uv, Color tint) {
   if (texture && texture->isReleased()) return;
-  renderer_.drawQuad({texture, blend_, clip_, prop_, color_, &toPixels_}, pos, uv, tint);
+  renderer_.drawQuad(
+      {texture, blend_, clip_, prop_, color_, &toPixels_, tint == Color::white() ? colorBytes_ : nullptr}, pos, uv,
+      tint);
 }
 
 void DrawContext::triangles(const std::shared_ptr<Texture>& texture, const std::vector<LocalVertex>& vertices,

@@ -22,7 +22,8 @@ class DrawContext {
 public:
   // A context drawing into the renderer with the given local-to-pixel transform and colour.
   DrawContext(Renderer& renderer, const Affine2& toPixels, Color color, BlendMode blend, PixelRect clip,
-              const Prop* prop);
+              const Prop* prop)
+      : renderer_(renderer), toPixels_(toPixels), color_(color), blend_(blend), clip_(clip), prop_(prop) {}
 
   // The local-to-pixel transform.
   const Affine2& toPixels() const { return toPixels_; }
@@ -40,6 +41,9 @@ public:
   // The drawing prop's own scale, which a stretch patch takes out again (1, 1 by default).
   Vec2 stretch() const { return stretch_; }
   void setStretch(Vec2 stretch) { stretch_ = stretch; }
+  // The draw colour already clamped, premultiplied and in bytes (bytesOf), kept by the caller for
+  // as long as the context draws; saves converting it for every quad.
+  void setColorBytes(const ColorBytes* bytes) { colorBytes_ = bytes; }
   // The same context with the local-to-pixel transform replaced.
   DrawContext withTransform(const Affine2& toPixels) const;
 
@@ -67,6 +71,7 @@ private:
   PixelRect clip_;
   const Prop* prop_;
   Vec2 stretch_{1.0, 1.0};
+  const ColorBytes* colorBytes_ = nullptr;
 };
 
 // The UV corners of a texture rectangle (u0, v0)-(u1, v1) in quad corner order.

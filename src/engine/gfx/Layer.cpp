@@ -22,6 +22,7 @@ void Layer::insertProp(const std::shared_ptr<Prop>& prop) {
   if (current) current->removeProp(*prop);
   prop->layer_ = std::static_pointer_cast<Layer>(shared_from_this());
   prop->insertSeq_ = ++insertCounter_;
+  prop->pixelsLayer_ = nullptr;
   if (!prop->priority_) prop->priority_ = nextAutoPriority();
   props_.push_back(prop);
   orderDirty();
@@ -93,15 +94,33 @@ Vec2 Layer::worldToWindow(Vec2 world) const { return worldToWindowTransform().ap
 
 void Layer::render(Renderer& renderer) const {
   if (!isVisible()) return;
-  Affine2 toWindow = worldToWindowTransform();
-  Color layerColor = worldColor();
+  const Affine2 toWindow = worldToWindowTransform();
+  const Color layerColor = worldColor();
+  // A new view or layer colour moves every prop on screen; otherwise a prop keeps what it was
+  // last handed until it or a parent changes.
+  if (!viewSeen_ || !(toWindow == view_) || !(layerColor == viewColor_)) {
+    view_ = toWindow;
+    viewColor_ = layerColor;
+    viewSeen_ = true;
+    ++viewStamp_;
+  }
   const auto order = drawOrder();
-  for (const auto& prop : *order) {
-    if (!prop->isVisible()) continue;
-    DrawContext context(renderer, toWindow * prop->worldTransform(), prop->worldColor() * layerColor,
-                        prop->getBlendMode(), viewport_.pixels, prop.get());
-    context.setStretch(prop->getScl());
-    prop->draw(context);
+  for (const auto& shared : *order) {
+    const Prop& prop = *shared;
+    if (!prop.isVisible()) continue;
+    prop.refreshWorld();
+    if (prop.pixelsLayer_ != this || prop.pixelsViewStamp_ != viewStamp_ || prop.pixelsWorldStamp_ != prop.worldStamp_) {
+      prop.pixels_ = toWindow * prop.world_;
+      prop.drawColor_ = prop.worldColor_ * layerColor;
+      prop.drawBytes_ = bytesOf(premultipliedUnit(prop.drawColor_));
+      prop.pixelsLayer_ = this;
+      prop.pixelsViewStamp_ = viewStamp_;
+      prop.pixelsWorldStamp_ = prop.worldStamp_;
+    }
+    DrawContext context(renderer, prop.pixels_, prop.drawColor_, prop.blend_, viewport_.pixels, &prop);
+    context.setStretch(prop.scl_);
+    context.setColorBytes(&prop.drawBytes_);
+    prop.draw(context);
   }
 }
 

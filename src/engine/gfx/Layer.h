@@ -79,6 +79,11 @@ private:
   std::shared_ptr<Camera> camera_;
   std::vector<std::shared_ptr<Prop>> props_;
   mutable std::shared_ptr<const Order> order_;
+  // The view of the last frame drawn, and a count that changes with it (see render).
+  mutable Affine2 view_;
+  mutable Color viewColor_;
+  mutable bool viewSeen_ = false;
+  mutable std::uint64_t viewStamp_ = 0;
   std::uint64_t insertCounter_ = 0;
   int autoPriority_ = 0;
 };

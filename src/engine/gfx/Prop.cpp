@@ -39,6 +39,8 @@ void Prop::setParent(const std::shared_ptr<Prop>& parent) {
     if (p.get() == this) return;
   }
   parent_ = parent;
+  parentRaw_ = parent.get();
+  worldDirty_ = true;
 }
 
 const Affine2& Prop::localTransform() const {
@@ -51,18 +53,32 @@ const Affine2& Prop::localTransform() const {
   return local_;
 }
 
+void Prop::recomputeWorld() const {
+  const Prop* parent = liveParent();
+  if (parent) parent->refreshWorld();
+  if (!worldDirty_ && parent == worldParent_ && (!parent || parent->worldStamp_ == worldParentStamp_)) return;
+  if (parent) {
+    world_ = parent->world_ * localTransform();
+    worldColor_ = color_ * parent->worldColor_;
+    worldParentStamp_ = parent->worldStamp_;
+  } else {
+    world_ = localTransform();
+    worldColor_ = color_;
+    worldParentStamp_ = 0;
+  }
+  worldParent_ = parent;
+  worldDirty_ = false;
+  ++worldStamp_;
+}
+
 Affine2 Prop::worldTransform() const {
-  if (parent_.expired()) return localTransform();  // the common case: no chain to walk
-  Affine2 m = localTransform();
-  for (auto p = parent_.lock(); p; p = p->parent_.lock()) m = p->localTransform() * m;
-  return m;
+  refreshWorld();
+  return world_;
 }
 
 Color Prop::worldColor() const {
-  if (parent_.expired()) return color_;
-  Color c = color_;
-  for (auto p = parent_.lock(); p; p = p->parent_.lock()) c = c * p->color_;
-  return c;
+  refreshWorld();
+  return worldColor_;
 }
 
 Vec2 Prop::getWorldLoc() const {
@@ -111,7 +127,8 @@ double Prop::getAttr(int attr) const {
 void Prop::setAttr(int attr, double value) {
   if (attr == AttrX || attr == AttrY || attr == AttrRotation || attr == AttrScaleX || attr == AttrScaleY ||
       attr == AttrPivotX || attr == AttrPivotY)
-    localDirty_ = true;
+    moved();
+  if (attr == AttrColorR || attr == AttrColorG || attr == AttrColorB || attr == AttrColorA) worldDirty_ = true;
   switch (attr) {
     case AttrX: loc_.x = value; break;
     case AttrY: loc_.y = value; break;

@@ -9,6 +9,7 @@
 #include "engine/gfx/Affine2.h"
 #include "engine/gfx/BlendMode.h"
 #include "engine/gfx/Deck.h"
+#include "engine/gfx/Renderer.h"
 
 namespace engine {
 
@@ -32,26 +33,26 @@ public:
   Prop& operator=(const Prop&) = delete;
 
   // Location (x, y and a depth z that only orders nothing and is kept for callers).
-  void setLoc(double x, double y) { loc_ = {x, y}; localDirty_ = true; }
-  void setLoc(double x, double y, double z) { loc_ = {x, y}; locZ_ = z; localDirty_ = true; }
+  void setLoc(double x, double y) { loc_ = {x, y}; moved(); }
+  void setLoc(double x, double y, double z) { loc_ = {x, y}; locZ_ = z; moved(); }
   Vec2 getLoc() const { return loc_; }
   double getLocZ() const { return locZ_; }
   void setLocZ(double z) { locZ_ = z; }
   // Rotation in degrees, from +x towards +y (clockwise on screen, since y is down).
-  void setRot(double degrees) { rot_ = degrees; localDirty_ = true; }
+  void setRot(double degrees) { rot_ = degrees; moved(); }
   double getRot() const { return rot_; }
   // Scale along x, y (and z, kept for callers).
-  void setScl(double x, double y) { scl_ = {x, y}; localDirty_ = true; }
-  void setScl(double x, double y, double z) { scl_ = {x, y}; sclZ_ = z; localDirty_ = true; }
+  void setScl(double x, double y) { scl_ = {x, y}; moved(); }
+  void setScl(double x, double y, double z) { scl_ = {x, y}; sclZ_ = z; moved(); }
   Vec2 getScl() const { return scl_; }
   double getSclZ() const { return sclZ_; }
   // The pivot: the local point placed at the location and turned about.
-  void setPiv(double x, double y) { piv_ = {x, y}; localDirty_ = true; }
+  void setPiv(double x, double y) { piv_ = {x, y}; moved(); }
   Vec2 getPiv() const { return piv_; }
 
   // The colour, straight (not premultiplied), each component 0..1.
-  void setColor(Color color) { color_ = color; }
-  void setColor(float r, float g, float b, float a) { color_ = {r, g, b, a}; }
+  void setColor(Color color) { color_ = color; worldDirty_ = true; }
+  void setColor(float r, float g, float b, float a) { color_ = {r, g, b, a}; worldDirty_ = true; }
   Color getColor() const { return color_; }
   // Visibility of the prop itself; an invisible prop is neither drawn nor picked.
   virtual void setVisible(bool visible) { visible_ = visible; }
@@ -114,23 +115,55 @@ private:
   friend class Layer;
   // Tells the layer that its drawing order has to be sorted again.
   void priorityChanged();
+  // The local transform changed: it and the world one are computed again when next wanted.
+  void moved() {
+    localDirty_ = true;
+    worldDirty_ = true;
+  }
+  // The parent while it lives (the weak link has not expired), else none; no reference is taken.
+  const Prop* liveParent() const { return parent_.expired() ? nullptr : parentRaw_; }
+  // Brings world_ and worldColor_ up to date with this prop and every parent.
+  void refreshWorld() const {
+    if (worldDirty_ || worldParent_ || !parent_.expired()) recomputeWorld();
+  }
+  void recomputeWorld() const;
+
+  // What every frame's walk reads, side by side so that a prop costs few cache lines.
+  bool visible_ = true;
+  mutable bool worldDirty_ = true;
+  mutable bool localDirty_ = true;
+  BlendMode blend_;
+  int index_ = 1;
+  std::shared_ptr<Deck> deck_;
+  std::weak_ptr<Prop> parent_;
+  Prop* parentRaw_ = nullptr;  // what parent_ points at; used only while parent_ lives
+  // The world transform and colour (world_, worldColor_ below) are kept until this prop or a
+  // parent changes. A parent's change shows as a new worldStamp_ of the parent, so a child needs
+  // no list of its children.
+  mutable const Prop* worldParent_ = nullptr;
+  mutable std::uint64_t worldStamp_ = 0;  // counts the recomputations of world_
+  // What the layer drawing the prop last handed to it: the local-to-pixel transform and the draw
+  // colour, valid while the layer's view stamp and the world stamp are those recorded.
+  mutable const Layer* pixelsLayer_ = nullptr;
+  mutable std::uint64_t pixelsViewStamp_ = 0;
+  mutable std::uint64_t pixelsWorldStamp_ = 0;
+  mutable ColorBytes drawBytes_;
+  mutable Affine2 pixels_;
+  Vec2 scl_{1.0, 1.0};
 
   Vec2 loc_;
   double locZ_ = 0.0;
   double rot_ = 0.0;
-  Vec2 scl_{1.0, 1.0};
   double sclZ_ = 1.0;
   Vec2 piv_;
   Color color_;
-  bool visible_ = true;
-  BlendMode blend_;
   std::optional<int> priority_;
-  std::shared_ptr<Deck> deck_;
-  int index_ = 1;
   std::optional<Rect> bounds_;
   mutable Affine2 local_;
-  mutable bool localDirty_ = true;
-  std::weak_ptr<Prop> parent_;
+  mutable Affine2 world_;
+  mutable Color worldColor_;
+  mutable std::uint64_t worldParentStamp_ = 0;
+  mutable Color drawColor_;
   // Layer membership, kept by Layer.
   std::weak_ptr<Layer> layer_;
   std::uint64_t insertSeq_ = 0;

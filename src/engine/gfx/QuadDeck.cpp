@@ -10,6 +10,6 @@ std::shared_ptr<QuadDeck> QuadDeck::create(std::shared_ptr<Texture> texture) {
 
 std::optional<Rect> QuadDeck::bounds(int) const { return rect_; }
 
-void QuadDeck::draw(DrawContext& context, int) const { context.quad(texture_, rect_, uvCorners(uv_)); }
+void QuadDeck::draw(DrawContext& context, int) const { context.quad(texture_, rect_, uvCorners_); }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 // A single textured quad: a rectangle in local units and the texture rectangle it shows.
+#include <array>
 #include <memory>
 
 #include "engine/gfx/Deck.h"
@@ -19,7 +20,10 @@ public:
   void setRect(const Rect& rect) { rect_ = rect; }
   const Rect& rect() const { return rect_; }
   // Sets the texture rectangle in UV units (0..1, v down).
-  void setUVRect(const Rect& uv) { uv_ = uv; }
+  void setUVRect(const Rect& uv) {
+    uv_ = uv;
+    uvCorners_ = uvCorners(uv);
+  }
   const Rect& uvRect() const { return uv_; }
 
   std::optional<Rect> bounds(int index) const override;
@@ -29,6 +33,7 @@ private:
   std::shared_ptr<Texture> texture_;
   Rect rect_{-0.5, -0.5, 0.5, 0.5};
   Rect uv_{0.0, 0.0, 1.0, 1.0};
+  std::array<Vec2, 4> uvCorners_ = uvCorners(uv_);
 };
 
 }  // namespace engine

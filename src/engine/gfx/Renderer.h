@@ -15,6 +15,7 @@ namespace engine {
 
 class Prop;
 class Texture;
+class TriangleBatch;
 
 // One vertex in target pixels (x right, y down), with a premultiplied colour and a texture coordinate.
 struct Vertex {
@@ -41,6 +42,11 @@ struct LocalVertex {
   Color color;
 };
 
+// A colour as the GPU takes it: premultiplied, each component a byte.
+struct ColorBytes {
+  std::uint8_t r = 0, g = 0, b = 0, a = 0;
+};
+
 // What one draw of local triangles is made with. The referenced texture and transform belong to
 // the caller and only need to live for the call.
 struct TriangleDraw {
@@ -50,6 +56,9 @@ struct TriangleDraw {
   const Prop* prop = nullptr;    // the prop that drew it, may be none
   Color color;                   // the draw colour (straight), multiplied into every vertex
   const Affine2* toPixels;       // local to target pixels; none when positions already are pixels
+  // The colour of a quad without a tint of its own, bytesOf(premultipliedUnit(color)), when the
+  // caller keeps it; none otherwise (and for triangles, whose vertices carry colours).
+  const ColorBytes* colorBytes = nullptr;
 };
 
 // The colour clamped to 0..1 and premultiplied by its alpha.
@@ -57,6 +66,12 @@ inline Color premultipliedUnit(Color c) {
   auto unit = [](float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); };
   const float a = unit(c.a);
   return {unit(c.r) * a, unit(c.g) * a, unit(c.b) * a, a};
+}
+
+// A premultiplied unit colour in bytes, each component rounded to the nearest.
+inline ColorBytes bytesOf(Color premultiplied) {
+  const auto byte = [](float v) { return static_cast<std::uint8_t>(v * 255.0f + 0.5f); };
+  return {byte(premultiplied.r), byte(premultiplied.g), byte(premultiplied.b), byte(premultiplied.a)};
 }
 
 // The target-pixel vertex of a local one under the draw: position transformed, colour multiplied
@@ -119,6 +134,14 @@ public:
   // Writes what the current frame shows so far to a PNG file (call after the draws, before
   // endFrame); false when the back end cannot or the file cannot be written.
   virtual bool screenshot(const std::string& pngPath) { return false; }
+
+  // The batch being written, which a quad that joins it (same texture, blend and clip) may be
+  // appended to directly instead of through drawQuad; none when the back end keeps no batch or
+  // is between frames. Sprites are most of a frame, and this spares each one a virtual call.
+  TriangleBatch* openBatch() const { return openBatch_; }
+
+protected:
+  TriangleBatch* openBatch_ = nullptr;
 };
 
 }  // namespace engine

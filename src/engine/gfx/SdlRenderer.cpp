@@ -115,6 +115,7 @@ void SdlRenderer::beginFrame(Color clear) {
   SDL_SetRenderDrawColor(renderer_, toByte(clear.r), toByte(clear.g), toByte(clear.b), toByte(clear.a));
   SDL_RenderClear(renderer_);
   inFrame_ = true;
+  openBatch_ = &pending_;
   alphaLowered_ = clear.a < 1.0f;
   pending_.clear();
   batches_ = 0;
@@ -197,6 +198,7 @@ void SdlRenderer::restoreOpaqueAlpha() {
 void SdlRenderer::endFrame() {
   flush();
   inFrame_ = false;
+  openBatch_ = nullptr;
   lastBatches_ = batches_;
   if (direct_) {
     if (alphaLowered_) restoreOpaqueAlpha();

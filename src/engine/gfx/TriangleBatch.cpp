@@ -5,11 +5,6 @@
 
 namespace engine {
 
-namespace {
-// Colours arrive clamped to 0..1; rounds to the nearest byte.
-std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(v * 255.0f + 0.5f); }
-}  // namespace
-
 void TriangleBatch::start(const TriangleDraw& draw) {
   started_ = true;
   if (texture_ != draw.texture) texture_ = draw.texture;
@@ -19,18 +14,15 @@ void TriangleBatch::start(const TriangleDraw& draw) {
   indexCount_ = 0;
 }
 
-TriangleBatch::GpuVertex* TriangleBatch::growVertices(std::size_t n) {
-  if (vertexCount_ + n > vertices_.size()) vertices_.resize(std::max(2 * vertices_.size(), vertexCount_ + n));
-  GpuVertex* at = vertices_.data() + vertexCount_;
-  vertexCount_ += n;
-  return at;
+void TriangleBatch::reserveVertices(std::size_t n) {
+  vertices_.resize(std::max(2 * vertices_.size(), vertexCount_ + n));
 }
 
-int* TriangleBatch::growIndices(std::size_t m) {
-  if (indexCount_ + m > indices_.size()) indices_.resize(std::max(2 * indices_.size(), indexCount_ + m));
-  int* at = indices_.data() + indexCount_;
-  indexCount_ += m;
-  return at;
+void TriangleBatch::reserveIndices(std::size_t m) { indices_.resize(std::max(2 * indices_.size(), indexCount_ + m)); }
+
+void TriangleBatch::reserveQuad() {
+  if (vertexCount_ + 4 > vertices_.size()) reserveVertices(4);
+  if (indexCount_ + 6 > indices_.size()) reserveIndices(6);
 }
 
 void TriangleBatch::append(const TriangleDraw& draw, std::span<const LocalVertex> vertices,
@@ -51,12 +43,20 @@ void TriangleBatch::append(const TriangleDraw& draw, std::span<const LocalVertex
   GpuVertex* v = growVertices(vertices.size());
   for (const LocalVertex& lv : vertices) {
     const Vertex p = pixelVertex(lv, draw);
-    *v++ = {p.x, p.y, toByte(p.color.r), toByte(p.color.g), toByte(p.color.b), toByte(p.color.a), p.u, p.v};
+    const ColorBytes c = bytesOf(p.color);
+    *v++ = {p.x, p.y, c.r, c.g, c.b, c.a, p.u, p.v};
   }
 }
 
 void TriangleBatch::appendQuad(const TriangleDraw& draw, const std::array<Vec2, 4>& pos,
                                const std::array<Vec2, 4>& uv, Color tint) {
+  // One colour for the four corners: converted once, or not at all when the caller kept it.
+  const ColorBytes c = draw.colorBytes ? *draw.colorBytes : bytesOf(premultipliedUnit(tint * draw.color));
+  const Affine2 m = draw.toPixels ? *draw.toPixels : Affine2::identity();
+  if (pos[0].y == pos[1].y && pos[1].x == pos[2].x && pos[2].y == pos[3].y && pos[3].x == pos[0].x) {
+    appendRect(m, c, Rect{pos[0].x, pos[0].y, pos[2].x, pos[2].y}, uv);
+    return;
+  }
   const int base = static_cast<int>(vertexCount_);
   int* idx = growIndices(6);
   idx[0] = base;
@@ -65,14 +65,10 @@ void TriangleBatch::appendQuad(const TriangleDraw& draw, const std::array<Vec2, 
   idx[3] = base;
   idx[4] = base + 2;
   idx[5] = base + 3;
-  // One colour for the four corners: converted once.
-  const Color c = premultipliedUnit(tint * draw.color);
-  const std::uint8_t r = toByte(c.r), g = toByte(c.g), b = toByte(c.b), a = toByte(c.a);
   GpuVertex* v = growVertices(4);
-  const Affine2 m = draw.toPixels ? *draw.toPixels : Affine2::identity();
   for (int k = 0; k < 4; ++k) {
     const Vec2 p = m.apply(pos[k]);
-    v[k] = {static_cast<float>(p.x), static_cast<float>(p.y), r, g, b, a, static_cast<float>(uv[k].x),
+    v[k] = {static_cast<float>(p.x), static_cast<float>(p.y), c.r, c.g, c.b, c.a, static_cast<float>(uv[k].x),
             static_cast<float>(uv[k].y)};
   }
 }

@@ -21,8 +21,9 @@ public:
   };
 
   // True when a draw of the texture, blend and clip can join the batch (a batch is started).
-  bool joins(const TriangleDraw& draw) const {
-    return started_ && draw.texture.get() == texture_.get() && draw.blend == blend_ && draw.clip == clip_;
+  bool joins(const TriangleDraw& draw) const { return joins(draw.texture, draw.blend, draw.clip); }
+  bool joins(const std::shared_ptr<Texture>& texture, BlendMode blend, PixelRect clip) const {
+    return started_ && texture.get() == texture_.get() && blend == blend_ && clip == clip_;
   }
   // Empties the batch and starts one of the draw's texture, blend and clip.
   void start(const TriangleDraw& draw);
@@ -31,6 +32,34 @@ public:
   // Appends one quad of local corners in order with their UVs and one colour factor.
   void appendQuad(const TriangleDraw& draw, const std::array<Vec2, 4>& pos, const std::array<Vec2, 4>& uv,
                   Color tint);
+  // Appends an upright rectangle of local units under the transform, in one colour, with the UVs
+  // of its corners in quad order (what most decks draw). The corners share two x and two y
+  // values, so each product is made once, summed in the order a full transform would.
+  void appendRect(const Affine2& m, ColorBytes c, const Rect& rect, const std::array<Vec2, 4>& uv) {
+    // Room first, so that the writes below call nothing.
+    if (vertexCount_ + 4 > vertices_.size() || indexCount_ + 6 > indices_.size()) reserveQuad();
+    const int base = static_cast<int>(vertexCount_);
+    int* idx = indices_.data() + indexCount_;
+    indexCount_ += 6;
+    idx[0] = base;
+    idx[1] = base + 1;
+    idx[2] = base + 2;
+    idx[3] = base;
+    idx[4] = base + 2;
+    idx[5] = base + 3;
+    GpuVertex* v = vertices_.data() + vertexCount_;
+    vertexCount_ += 4;
+    const double ax0 = m.a * rect.xMin, ax1 = m.a * rect.xMax, bx0 = m.b * rect.xMin, bx1 = m.b * rect.xMax;
+    const double cy0 = m.c * rect.yMin, cy1 = m.c * rect.yMax, dy0 = m.d * rect.yMin, dy1 = m.d * rect.yMax;
+    const auto out = [&](int k, double x, double y) {
+      v[k] = {static_cast<float>(x), static_cast<float>(y), c.r, c.g, c.b, c.a, static_cast<float>(uv[k].x),
+              static_cast<float>(uv[k].y)};
+    };
+    out(0, ax0 + cy0 + m.tx, bx0 + dy0 + m.ty);
+    out(1, ax1 + cy0 + m.tx, bx1 + dy0 + m.ty);
+    out(2, ax1 + cy1 + m.tx, bx1 + dy1 + m.ty);
+    out(3, ax0 + cy1 + m.tx, bx0 + dy1 + m.ty);
+  }
   // Empties the batch and lets go of its texture.
   void clear();
 
@@ -45,8 +74,22 @@ public:
 private:
   // Room for n more vertices and m more indices; answers where they go. The buffers only grow
   // (while a frame is the biggest yet), so a frame like the last one allocates nothing.
-  GpuVertex* growVertices(std::size_t n);
-  int* growIndices(std::size_t m);
+  GpuVertex* growVertices(std::size_t n) {
+    if (vertexCount_ + n > vertices_.size()) reserveVertices(n);
+    GpuVertex* at = vertices_.data() + vertexCount_;
+    vertexCount_ += n;
+    return at;
+  }
+  int* growIndices(std::size_t m) {
+    if (indexCount_ + m > indices_.size()) reserveIndices(m);
+    int* at = indices_.data() + indexCount_;
+    indexCount_ += m;
+    return at;
+  }
+  void reserveVertices(std::size_t n);
+  void reserveIndices(std::size_t m);
+  // Room for one more quad.
+  void reserveQuad();
 
   bool started_ = false;
   std::shared_ptr<Texture> texture_;

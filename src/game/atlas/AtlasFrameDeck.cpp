@@ -3,7 +3,7 @@
 namespace game {
 
 AtlasFrameDeck::AtlasFrameDeck(std::string atlasId, const std::shared_ptr<engine::QuadListDeck>& atlas)
-    : atlasId_(std::move(atlasId)), atlas_(atlas) {}
+    : atlasId_(std::move(atlasId)), atlas_(atlas), atlasRaw_(atlas.get()) {}
 
 bool AtlasFrameDeck::isLive() const {
   const auto deck = atlas_.lock();
@@ -18,9 +18,10 @@ std::optional<engine::Rect> AtlasFrameDeck::bounds(int index) const {
 
 void AtlasFrameDeck::draw(engine::DrawContext& context, int index) const {
   // A quad without texture would draw as plain colour, so a deck that lost its texture draws nothing.
-  const auto deck = atlas_.lock();
-  if (!deck || !deck->texture() || deck->texture()->isReleased()) return;
-  deck->draw(context, index);
+  if (atlas_.expired()) return;
+  const auto& texture = atlasRaw_->texture();
+  if (!texture || texture->isReleased()) return;
+  atlasRaw_->draw(context, index);
 }
 
 }  // namespace game

@@ -31,6 +31,9 @@ public:
 private:
   std::string atlasId_;
   std::weak_ptr<engine::QuadListDeck> atlas_;
+  // What atlas_ points at, read only while atlas_ has not expired: drawing takes no reference,
+  // which would cost two atomic counts for every sprite of every frame.
+  const engine::QuadListDeck* atlasRaw_;
 };
 
 }  // namespace game

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/gfx/Camera.h"
 #include "engine/gfx/Layer.h"
 #include "engine/gfx/QuadDeck.h"
 #include "engine/gfx/RecordingRenderer.h"
 #include "engine/gfx/RenderTable.h"
+#include "engine/gfx/TriangleBatch.h"
 
 using namespace engine;
 
@@ -195,4 +197,74 @@ TEST(Layer, DrawingOrderFollowsEveryChangeAndHoldsNoRemovedProp) {
   c.reset();
   EXPECT_TRUE(gone.expired());
   EXPECT_EQ(drawnOrder(), (std::vector<const Prop*>{a.get(), b.get()}));
+}
+
+// Props keep their transform and colour from frame to frame; a change anywhere up the chain
+// (the prop, a parent, a grandparent, the camera or the scene owning the layer) must reach the
+// next frame's vertices, positions and colour bytes alike.
+TEST(Layer, NextFrameFollowsChangesAnywhereUpTheChain) {
+  struct BatchRenderer : Renderer {
+    int width() const override { return 100; }
+    int height() const override { return 100; }
+    void beginFrame(Color) override { batch.clear(); }
+    void drawTriangles(const TriangleDraw&, std::span<const LocalVertex>, std::span<const int>) override {}
+    void drawQuad(const TriangleDraw& draw, const std::array<Vec2, 4>& pos, const std::array<Vec2, 4>& uv,
+                  Color tint) override {
+      if (!batch.joins(draw)) batch.start(draw);
+      batch.appendQuad(draw, pos, uv, tint);
+    }
+    void endFrame() override {}
+    TriangleBatch batch;
+  };
+  // A square of side 10 under a parent 20 units right, under a grandparent at the origin.
+  struct Scene {
+    std::shared_ptr<Prop> owner = Prop::create(), grandparent = Prop::create(), parent = Prop::create();
+    std::shared_ptr<Prop> child = square(0, 0, 10, 1);
+    std::shared_ptr<Camera> camera = Camera::create();
+    std::shared_ptr<Layer> layer = Layer::create(100, 100);
+    Scene() {
+      layer->setParent(owner);
+      layer->setCamera(camera);
+      parent->setLoc(20, 0);
+      parent->setParent(grandparent);
+      child->setParent(parent);
+      layer->insertProp(child);
+    }
+  };
+  struct Change {
+    const char* what;
+    void (*apply)(Scene&);
+    float x, y;               // the top-left corner drawn afterwards
+    std::uint8_t red, alpha;  // its colour bytes
+  };
+  const Change changes[] = {
+      {"nothing", [](Scene&) {}, 65, 45, 255, 255},
+      {"own location", [](Scene& s) { s.child->setLoc(0, 10); }, 65, 55, 255, 255},
+      {"own alpha", [](Scene& s) { s.child->setColor(1, 1, 1, 0.5f); }, 65, 45, 128, 128},
+      {"parent scale", [](Scene& s) { s.parent->setScl(2, 2); }, 60, 40, 255, 255},
+      {"parent colour", [](Scene& s) { s.parent->setAttr(AttrColorR, 0.0); }, 65, 45, 0, 255},
+      {"grandparent location", [](Scene& s) { s.grandparent->setAttr(AttrX, 10.0); }, 75, 45, 255, 255},
+      {"grandparent alpha", [](Scene& s) { s.grandparent->setColor(1, 1, 1, 0.0f); }, 65, 45, 0, 0},
+      {"parent dropped", [](Scene& s) { s.parent.reset(); }, 45, 45, 255, 255},
+      {"parent replaced", [](Scene& s) { s.child->setParent(s.grandparent); }, 45, 45, 255, 255},
+      {"camera", [](Scene& s) { s.camera->setLoc(-10, 0); }, 75, 45, 255, 255},
+      {"owner alpha", [](Scene& s) { s.owner->setColor(1, 1, 1, 0.0f); }, 65, 45, 0, 0},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    Scene s;
+    BatchRenderer r;
+    for (int frame = 0; frame < 2; ++frame) {
+      if (frame == 1) c.apply(s);
+      r.beginFrame(Color(0, 0, 0, 1));
+      s.layer->render(r);
+      r.endFrame();
+    }
+    ASSERT_EQ(r.batch.vertices().size(), 4u);
+    const TriangleBatch::GpuVertex& v = r.batch.vertices()[0];
+    EXPECT_FLOAT_EQ(v.x, c.x);
+    EXPECT_FLOAT_EQ(v.y, c.y);
+    EXPECT_EQ(v.r, c.red);
+    EXPECT_EQ(v.a, c.alpha);
+  }
 }
