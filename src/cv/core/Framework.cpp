@@ -1,6 +1,5 @@
 #include "cv/core/Framework.h"
 
-#include <cmath>
 #include <utility>
 
 #include "cv/manager/TouchProcessor.h"

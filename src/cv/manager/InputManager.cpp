@@ -1,7 +1,5 @@
 #include "cv/manager/InputManager.h"
 
-#include <cmath>
-
 #include "cv/core/Framework.h"
 #include "cv/manager/TouchProcessor.h"
 #include "engine/core/Clock.h"
