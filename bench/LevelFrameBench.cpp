@@ -1,9 +1,11 @@
-// A frame of the busiest level at 1024x768: the play field and HUD the game engine builds over its
-// two layers, drawn through the offscreen renderer, against the floor of drawing the same draw
-// list (the same batches) straight to the window; and its CPU side, walking and batching, against
-// writing the same vertices into one buffer.
+// A frame of the busiest level at 1024x768, everything the player sees (the screen's background,
+// clouds and snow, the play field, the HUD), drawn through the offscreen renderer, against the
+// floor of drawing the same draw list (the same batches) straight to the window; and its CPU
+// side, walking and batching, against writing the same vertices into one buffer: once as the
+// frame stands, once with the game played a step between frames, as at 60 frames a second.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,23 +16,18 @@
 #include "BatchOnlyRenderer.h"
 #include "KeepGlDriver.h"
 #include "RatioReporter.h"
-#include "cv/core/Framework.h"
-#include "cv/display/Layer.h"
-#include "engine/action/ActionTree.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/gfx/Layer.h"
+#include "app/Context.h"
+#include "app/Startup.h"
+#include "engine/Engine.h"
+#include "engine/core/Clock.h"
 #include "engine/gfx/RecordingRenderer.h"
 #include "engine/gfx/SdlBlend.h"
 #include "engine/gfx/SdlRenderer.h"
 #include "engine/gfx/Texture.h"
 #include "engine/gfx/TriangleBatch.h"
 #include "engine/gfx/Window.h"
-#include "game/atlas/AtlasSets.h"
 #include "game/engine/GameEngine.h"
-#include "vnk/data/GameData.h"
-#include "vnk/data/GameState.h"
-#include "vnk/timer/VNKTimer.h"
+#include "game/flow/GameHandler.h"
 
 #ifndef BW_RESOURCE_DIR
 #define BW_RESOURCE_DIR "res"
@@ -40,90 +37,71 @@ namespace {
 
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
-constexpr double kStep = 1.0 / 60.0;
 
-vnk::VNK profile() {
-  vnk::DeviceEnvironment env;
-  env.osBrand = "iOS";
-  env.horizontalResolution = kWidth;
-  env.verticalResolution = kHeight;
-  return vnk::VNK::compute(env, std::nullopt, false, vnk::Orientation::Landscape);
-}
-
-// The game engine over a fresh framework, saved data in a temporary folder, playing a level.
+// The whole game, started headless with its offscreen window, saved data in a temporary folder,
+// the tutorial already seen, playing a level.
 struct Level {
-  Level()
-      : dir(std::filesystem::temp_directory_path() / ("bw-level-bench-" + std::to_string(getpid()))),
-        vnk(profile()), random(11), timer(actions), gameData((std::filesystem::create_directories(dir), dir), log) {
-    fw = std::make_unique<cv::Framework>(actions, vnk.viewMetrics(), random, nullptr, &log, BW_RESOURCE_DIR);
-    cv::ApplicationConfig config;
-    config.screenWidth = vnk.getViewWidth();
-    config.screenHeight = vnk.getViewHeight();
-    config.viewWidth = vnk.getViewHeight();
-    fw->application.start(config);
-    atlas = std::make_unique<game::AtlasSets>(*fw, vnk, &log);
-    ok = atlas->loadGameAssets();
-    engine = std::make_unique<game::GameEngine>(game::GameEngineServices{
-        *fw, *atlas, vnk, timer, actions, random, gameData, state, nullptr, nullptr, BW_RESOURCE_DIR, &log});
-    layer = cv::Layer::create(*fw);
-    controls = cv::Layer::create(*fw);
-    engine->init(layer, controls);
-    state.setIsShowedTutorial(true);
-    ok = ok && engine->levelError().empty();
+  Level() : dir(std::filesystem::temp_directory_path() / ("bw-level-bench-" + std::to_string(getpid()))) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    std::filesystem::create_directories(dir);
+    app::StartupOptions o;
+    o.screenWidth = kWidth;
+    o.screenHeight = kHeight;
+    o.resourceDirectory = BW_RESOURCE_DIR;
+    o.documentDirectory = dir;
+    o.simulatedAudio = true;
+    o.openWindow = true;
+    o.headless = true;
+    o.seed = 7;
+    auto started = app::startup(o, std::make_unique<engine::ManualClock>());
+    if (!started) {
+      error = started.error();
+      return;
+    }
+    ctx = std::move(*started);
+    ctx->step(200);  // the splash gives way to the title menu
+    ctx->state.setIsShowedTutorial(true);
   }
   ~Level() {
-    engine.reset();
-    actions.restore(nullptr);
+    ctx.reset();
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
   }
   void play(int n) {
-    engine->startGame(n - 1);
-    engine->levelUp();
-    for (int i = 0; i < 30; ++i) actions.step(kStep);
+    ctx->GameHandler->newGame(n);
+    ctx->step(90);  // the menu slides away and the level settles
   }
+  void draw(engine::Renderer& r) const { ctx->engine.renderTable.render(r); }
   void render(engine::Renderer& r) const {
     r.beginFrame(engine::Color(0, 0, 0, 1));
-    layer->engineLayer()->render(r);
-    controls->engineLayer()->render(r);
+    draw(r);
     r.endFrame();
   }
   std::size_t vertexCount() const {
     engine::RecordingRenderer recorder(kWidth, kHeight);
     recorder.beginFrame(engine::Color());
-    layer->engineLayer()->render(recorder);
-    controls->engineLayer()->render(recorder);
+    draw(recorder);
     std::size_t n = 0;
     for (const auto& d : recorder.draws()) n += d.vertices.size();
     return n;
   }
 
   std::filesystem::path dir;
-  engine::ActionTree actions;
-  vnk::VNK vnk;
-  engine::Random random;
-  engine::Log log;
-  vnk::VNKTimer timer;
-  vnk::GameData gameData;
-  vnk::GameState state;
-  std::unique_ptr<cv::Framework> fw;
-  std::unique_ptr<game::AtlasSets> atlas;
-  std::unique_ptr<game::GameEngine> engine;
-  std::shared_ptr<cv::Layer> layer, controls;
-  bool ok = false;
+  std::unique_ptr<app::Context> ctx;
+  std::string error;
 };
 
 // The level that draws the most, played.
 std::unique_ptr<Level> busiestLevel(benchmark::State& state) {
   auto level = std::make_unique<Level>();
-  if (!level->ok) {
-    state.SkipWithError("the game engine could not be built over " BW_RESOURCE_DIR);
+  if (!level->ctx) {
+    state.SkipWithError(("the game could not start over " BW_RESOURCE_DIR ": " + level->error).c_str());
     return nullptr;
   }
   static int best = 0;  // found once per run: every benchmark here plays the same level
   if (best == 0) {
     std::size_t most = 0;
-    for (int n = 1; n <= static_cast<int>(level->engine->designLevels.size()); ++n) {
+    for (int n = 1; n <= static_cast<int>(level->ctx->gameEngine->designLevels.size()); ++n) {
       level->play(n);
       if (const std::size_t v = level->vertexCount(); v > most) {
         most = v;
@@ -148,8 +126,7 @@ struct Batch {
 std::vector<Batch> drawList(const Level& level) {
   engine::RecordingRenderer recorder(kWidth, kHeight);
   recorder.beginFrame(engine::Color());
-  level.layer->engineLayer()->render(recorder);
-  level.controls->engineLayer()->render(recorder);
+  level.draw(recorder);
   std::vector<Batch> out;
   const engine::DrawCommand* last = nullptr;
   auto byte = [](float v) { return static_cast<Uint8>(v * 255.0f + 0.5f); };
@@ -168,17 +145,6 @@ std::vector<Batch> drawList(const Level& level) {
   return out;
 }
 
-std::unique_ptr<engine::Window> offscreenWindow(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  engine::WindowOptions options;
-  options.width = kWidth;
-  options.height = kHeight;
-  options.hidden = true;
-  auto window = engine::Window::open(options);
-  if (!window) state.SkipWithError(window.error().c_str());
-  return std::move(window).valueOr(nullptr);
-}
-
 void LevelWalk(benchmark::State& state) {
   auto level = busiestLevel(state);
   if (!level) return;
@@ -190,13 +156,21 @@ void LevelWalk(benchmark::State& state) {
 }
 BENCHMARK(LevelWalk)->Unit(benchmark::kMicrosecond);
 
-void LevelWalk_Floor(benchmark::State& state) {
+
+// Writes the draw list's vertices and indices into one buffer, the game played a step before
+// each time (not timed) when playing, so that both sides meet the caches a step leaves.
+void copyDrawList(benchmark::State& state, bool playing) {
   auto level = busiestLevel(state);
   if (!level) return;
   const auto list = drawList(*level);
   std::vector<engine::TriangleBatch::GpuVertex> buffer;
   std::vector<int> indices;
   for (auto _ : state) {
+    if (playing) {
+      state.PauseTiming();
+      level->ctx->step(1);
+      state.ResumeTiming();
+    }
     buffer.clear();
     indices.clear();
     for (const Batch& b : list) {
@@ -209,24 +183,42 @@ void LevelWalk_Floor(benchmark::State& state) {
     benchmark::DoNotOptimize(buffer.data());
   }
 }
+
+void LevelWalk_Floor(benchmark::State& state) { copyDrawList(state, false); }
 BENCHMARK(LevelWalk_Floor)->Unit(benchmark::kMicrosecond);
 
-void LevelFrame(benchmark::State& state) {
-  auto window = offscreenWindow(state);
-  if (!window) return;
+// The same walk with the game played one step between frames (not timed): the clouds, the snow,
+// the wind and whatever else moves are drawn afresh, as in a real frame.
+void LevelWalkPlaying(benchmark::State& state) {
   auto level = busiestLevel(state);
   if (!level) return;
-  for (auto _ : state) level->render(window->renderer());
+  bench::BatchOnlyRenderer renderer(kWidth, kHeight);
+  for (auto _ : state) {
+    state.PauseTiming();
+    level->ctx->step(1);
+    state.ResumeTiming();
+    level->render(renderer);
+    benchmark::DoNotOptimize(renderer.batch.vertices().data());
+  }
+}
+BENCHMARK(LevelWalkPlaying)->Unit(benchmark::kMicrosecond);
+
+void LevelWalkPlaying_Floor(benchmark::State& state) { copyDrawList(state, true); }
+BENCHMARK(LevelWalkPlaying_Floor)->Unit(benchmark::kMicrosecond);
+
+void LevelFrame(benchmark::State& state) {
+  auto level = busiestLevel(state);
+  if (!level) return;
+  engine::Renderer& r = level->ctx->engine.renderer();
+  for (auto _ : state) level->render(r);
 }
 BENCHMARK(LevelFrame)->Unit(benchmark::kMillisecond);
 
 void LevelFrame_Floor(benchmark::State& state) {
-  auto window = offscreenWindow(state);
-  if (!window) return;
   auto level = busiestLevel(state);
   if (!level) return;
   const auto list = drawList(*level);
-  SDL_Renderer* r = window->renderer().sdlRenderer();
+  SDL_Renderer* r = level->ctx->engine.window()->renderer().sdlRenderer();
   std::vector<SDL_Texture*> textures;
   for (const Batch& b : list) textures.push_back(b.texture ? b.texture->sdlTexture(r) : nullptr);
   for (auto _ : state) {
@@ -259,11 +251,12 @@ BENCHMARK(LevelFrame_Floor)->Unit(benchmark::kMillisecond);
 void LevelRebuild(benchmark::State& state) {
   auto level = busiestLevel(state);
   if (!level) return;
-  const int n = level->engine->level;
+  game::GameEngine& engine = *level->ctx->gameEngine;
+  const int n = engine.level;
   for (auto _ : state) {
-    level->engine->startGame(n - 1);
-    level->engine->levelUp();
-    level->actions.step(kStep);
+    engine.startGame(n - 1);
+    engine.levelUp();
+    level->ctx->step(1);
   }
 }
 BENCHMARK(LevelRebuild)->Unit(benchmark::kMillisecond);

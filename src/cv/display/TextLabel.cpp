@@ -7,7 +7,9 @@
 
 namespace cv {
 
-TextLabel::TextLabel(Framework& framework) : DisplayObject(framework), box_(engine::TextBox::create()) {}
+TextLabel::TextLabel(Framework& framework) : DisplayObject(framework), box_(engine::TextBox::create()) {
+  drawsItself();
+}
 
 TextLabel::~TextLabel() = default;
 

@@ -41,8 +41,13 @@ std::array<Vec2, 4> uvCorners(const Rect& uv) {
 
 void DrawContext::quad(const std::shared_ptr<Texture>& texture, const Rect& rect, const std::array<Vec2, 4>& uv) {
   if (texture && texture->isReleased()) return;
+  const ColorBytes bytes = colorBytes_ ? *colorBytes_ : bytesOf(premultipliedUnit(color_));
+  if (capture_ && capture_->quads++ == 0) {
+    TriangleBatch::rectVertices(toPixels_, bytes, rect, uv, capture_->vertices);
+    capture_->texture = texture.get();
+  }
   if (TriangleBatch* batch = renderer_.openBatch(); batch && batch->joins(texture, blend_, clip_)) {
-    batch->appendRect(toPixels_, colorBytes_ ? *colorBytes_ : bytesOf(premultipliedUnit(color_)), rect, uv);
+    batch->appendRect(toPixels_, bytes, rect, uv);
     return;
   }
   renderer_.drawQuad({texture, blend_, clip_, prop_, color_, &toPixels_, colorBytes_},
@@ -54,6 +59,7 @@ void DrawContext::quad(const std::shared_ptr<Texture>& texture, const Rect& rect
 void DrawContext::quadPoints(const std::shared_ptr<Texture>& texture, const std::array<Vec2, 4>& pos,
                              const std::array<Vec2, 4>& uv, Color tint) {
   if (texture && texture->isReleased()) return;
+  if (capture_) capture_->other = true;
   renderer_.drawQuad(
       {texture, blend_, clip_, prop_, color_, &toPixels_, tint == Color::white() ? colorBytes_ : nullptr}, pos, uv,
       tint);
@@ -73,6 +79,7 @@ void DrawContext::emit(const std::shared_ptr<Texture>& texture, std::span<const 
                        std::span<const int> indices, bool transform) {
   if (texture && texture->isReleased()) return;
   if (vertices.empty() || indices.size() < 3) return;
+  if (capture_) capture_->other = true;
   renderer_.drawTriangles({texture, blend_, clip_, prop_, color_, transform ? &toPixels_ : nullptr}, vertices,
                           indices);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What a prop or deck draws into: the renderer and the transform, colour and blend of the draw.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -15,6 +16,15 @@ namespace engine {
 
 class Prop;
 class Texture;
+
+// What a prop drew through a context while it was being kept: its first quad, finished, and
+// whether it drew that one quad alone.
+struct DrawnQuad {
+  GpuVertex vertices[4];
+  const Texture* texture = nullptr;
+  int quads = 0;       // quads drawn
+  bool other = false;  // anything but a quad was drawn
+};
 
 // Turns local geometry into renderer triangles: positions through the local-to-pixel transform,
 // colours multiplied by the draw colour and premultiplied.
@@ -44,6 +54,8 @@ public:
   // The draw colour already clamped, premultiplied and in bytes (bytesOf), kept by the caller for
   // as long as the context draws; saves converting it for every quad.
   void setColorBytes(const ColorBytes* bytes) { colorBytes_ = bytes; }
+  // Keeps the quads drawn through this context (and its copies) in the capture as well.
+  void setCapture(DrawnQuad* capture) { capture_ = capture; }
   // The same context with the local-to-pixel transform replaced.
   DrawContext withTransform(const Affine2& toPixels) const;
 
@@ -72,6 +84,7 @@ private:
   const Prop* prop_;
   Vec2 stretch_{1.0, 1.0};
   const ColorBytes* colorBytes_ = nullptr;
+  DrawnQuad* capture_ = nullptr;
 };
 
 // The UV corners of a texture rectangle (u0, v0)-(u1, v1) in quad corner order.

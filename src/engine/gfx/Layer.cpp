@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/gfx/Deck.h"
+#include "engine/gfx/DrawEpoch.h"
+#include "engine/gfx/TriangleBatch.h"
+
 namespace engine {
 
 std::shared_ptr<Layer> Layer::create(int pixelWidth, int pixelHeight) {
@@ -12,7 +16,12 @@ std::shared_ptr<Layer> Layer::create(int pixelWidth, int pixelHeight) {
 }
 
 Layer::~Layer() {
-  for (auto& prop : props_) prop->layer_.reset();
+  for (auto& prop : props_) leave(*prop);
+}
+
+void Layer::leave(Prop& prop) {
+  prop.layer_.reset();
+  prop.slotLayer_ = nullptr;
 }
 
 void Layer::insertProp(const std::shared_ptr<Prop>& prop) {
@@ -23,6 +32,7 @@ void Layer::insertProp(const std::shared_ptr<Prop>& prop) {
   prop->layer_ = std::static_pointer_cast<Layer>(shared_from_this());
   prop->insertSeq_ = ++insertCounter_;
   prop->pixelsLayer_ = nullptr;
+  prop->slotLayer_ = nullptr;
   if (!prop->priority_) prop->priority_ = nextAutoPriority();
   props_.push_back(prop);
   orderDirty();
@@ -34,14 +44,14 @@ void Layer::removeProp(const Prop& prop) {
   auto keep = *it;  // the prop may be owned only by this layer; keep it alive while unlinking
   props_.erase(it);
   orderDirty();
-  keep->layer_.reset();
+  leave(*keep);
 }
 
 void Layer::clear() {
   auto old = std::move(props_);
   props_.clear();
   orderDirty();
-  for (auto& prop : old) prop->layer_.reset();
+  for (auto& prop : old) leave(*prop);
 }
 
 bool Layer::contains(const Prop& prop) const {
@@ -105,9 +115,33 @@ void Layer::render(Renderer& renderer) const {
     ++viewStamp_;
   }
   const auto order = drawOrder();
-  for (const auto& shared : *order) {
-    const Prop& prop = *shared;
-    if (!prop.isVisible()) continue;
+  refreshSlots(*order);
+  // A new view, clip or deck change draws every prop again.
+  const std::uint64_t epoch = DrawEpoch::now();
+  if (slotsViewStamp_ != viewStamp_ || slotsEpoch_ != epoch || !(slotsClip_ == viewport_.pixels)) {
+    for (Slot& slot : slots_) slot.changed = true;
+    slotsViewStamp_ = viewStamp_;
+    slotsEpoch_ = epoch;
+    slotsClip_ = viewport_.pixels;
+  }
+  TriangleBatch* const batch = renderer.openBatch();
+  // The slots do not move during the walk: props that change the layer while it draws change
+  // the order, which makes the slots again in the next frame.
+  const std::size_t count = slots_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Slot& slot = slots_[i];
+    if (!slot.changed) {
+      if (slot.hidden) continue;
+      if (slot.kept && batch && batch->joins(slot.texture, slot.blend, viewport_.pixels)) {
+        batch->appendVertices(slot.vertices);
+        continue;
+      }
+    }
+    const Prop& prop = *slot.prop;
+    slot.changed = false;
+    slot.kept = false;
+    slot.hidden = !prop.isVisible();
+    if (slot.hidden) continue;
     prop.refreshWorld();
     if (prop.pixelsLayer_ != this || prop.pixelsViewStamp_ != viewStamp_ || prop.pixelsWorldStamp_ != prop.worldStamp_) {
       prop.pixels_ = toWindow * prop.world_;
@@ -120,8 +154,28 @@ void Layer::render(Renderer& renderer) const {
     DrawContext context(renderer, prop.pixels_, prop.drawColor_, prop.blend_, viewport_.pixels, &prop);
     context.setStretch(prop.scl_);
     context.setColorBytes(&prop.drawBytes_);
+    const bool keep = prop.drawsItsDeck_ && prop.deck_ && prop.deck_->repeatsItsDraws();
+    DrawnQuad drawn;
+    if (keep) context.setCapture(&drawn);
     prop.draw(context);
+    if (keep && drawn.quads == 1 && !drawn.other && DrawEpoch::now() == epoch && slots_.size() == count) {
+      std::copy(std::begin(drawn.vertices), std::end(drawn.vertices), std::begin(slot.vertices));
+      slot.texture = drawn.texture;
+      slot.blend = prop.blend_;
+      slot.kept = true;
+    }
   }
+}
+
+void Layer::refreshSlots(const Order& order) const {
+  if (slotsOrderVersion_ == orderVersion_ && slots_.size() == order.size()) return;
+  slots_.assign(order.size(), Slot{});
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    slots_[i].prop = order[i].get();
+    order[i]->slotLayer_ = this;
+    order[i]->slot_ = static_cast<std::uint32_t>(i);
+  }
+  slotsOrderVersion_ = orderVersion_;
 }
 
 }  // namespace engine

@@ -68,9 +68,33 @@ public:
 private:
   friend class Prop;
   using Order = std::vector<std::shared_ptr<Prop>>;
+  // What the layer keeps of one prop of its drawing order from frame to frame: the quad it drew
+  // (when it draws one quad of a deck that repeats its draws), or that it is hidden. A frame
+  // copies that quad without looking at the prop until the prop, something it follows, the view
+  // or the decks change.
+  struct Slot {
+    const Prop* prop = nullptr;
+    GpuVertex vertices[4];
+    const Texture* texture = nullptr;
+    BlendMode blend;
+    bool changed = true;  // drawn again in the next frame
+    bool kept = false;    // vertices hold the prop's quad
+    bool hidden = false;
+  };
+  // The prop in the slot changed (a prop whose slot has gone since is ignored).
+  void slotChanged(const Prop& prop, std::uint32_t slot) const {
+    if (slot < slots_.size() && slots_[slot].prop == &prop) slots_[slot].changed = true;
+  }
+  // The slots of the drawing order, made again after the order changed.
+  void refreshSlots(const Order& order) const;
+  // The prop is no longer drawn here.
+  static void leave(Prop& prop);
   void clearMembership(Prop& prop) const;
   // Marks the drawing order for sorting again (a priority or the membership changed).
-  void orderDirty() { order_.reset(); }
+  void orderDirty() {
+    order_.reset();
+    ++orderVersion_;
+  }
   // The props in drawing order, sorted again only after a change. A draw holds its own reference,
   // so props that change the layer while it draws do not disturb the walk.
   std::shared_ptr<const Order> drawOrder() const;
@@ -84,6 +108,12 @@ private:
   mutable Color viewColor_;
   mutable bool viewSeen_ = false;
   mutable std::uint64_t viewStamp_ = 0;
+  mutable std::vector<Slot> slots_;
+  std::uint64_t orderVersion_ = 0;
+  mutable std::uint64_t slotsOrderVersion_ = ~std::uint64_t{0};
+  mutable std::uint64_t slotsViewStamp_ = 0;
+  mutable std::uint64_t slotsEpoch_ = 0;
+  mutable PixelRect slotsClip_;
   std::uint64_t insertCounter_ = 0;
   int autoPriority_ = 0;
 };

@@ -8,7 +8,24 @@ namespace engine {
 
 std::shared_ptr<Prop> Prop::create() { return std::make_shared<Prop>(); }
 
-Prop::~Prop() = default;
+Prop::~Prop() {
+  if (const Prop* parent = liveParent()) parent->forgetChild(this);
+  // The children follow no parent from now on.
+  for (const Child& child : children_) {
+    if (child.live()) child.raw->changed();
+  }
+}
+
+void Prop::forgetChild(const Prop* child) const {
+  std::erase_if(children_, [&](const Child& c) { return c.raw == child; });
+}
+
+void Prop::changed() const {
+  if (slotLayer_) slotLayer_->slotChanged(*this, slot_);
+  for (const Child& child : children_) {
+    if (child.live()) child.raw->changed();
+  }
+}
 
 void Prop::setPriority(int priority) {
   priority_ = priority;
@@ -38,9 +55,16 @@ void Prop::setParent(const std::shared_ptr<Prop>& parent) {
   for (auto p = parent; p; p = p->getParent()) {
     if (p.get() == this) return;
   }
+  if (const Prop* old = liveParent()) old->forgetChild(this);
   parent_ = parent;
   parentRaw_ = parent.get();
+  if (parent) {
+    std::weak_ptr<const Prop> self = weak_from_this();
+    const bool shared = !self.expired();
+    parent->children_.push_back({std::move(self), this, shared});
+  }
   worldDirty_ = true;
+  changed();
 }
 
 const Affine2& Prop::localTransform() const {
@@ -129,6 +153,7 @@ void Prop::setAttr(int attr, double value) {
       attr == AttrPivotX || attr == AttrPivotY)
     moved();
   if (attr == AttrColorR || attr == AttrColorG || attr == AttrColorB || attr == AttrColorA) worldDirty_ = true;
+  changed();
   switch (attr) {
     case AttrX: loc_.x = value; break;
     case AttrY: loc_.y = value; break;

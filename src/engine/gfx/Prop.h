@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/action/Attribute.h"
 #include "engine/core/Types.h"
@@ -51,14 +52,24 @@ public:
   Vec2 getPiv() const { return piv_; }
 
   // The colour, straight (not premultiplied), each component 0..1.
-  void setColor(Color color) { color_ = color; worldDirty_ = true; }
-  void setColor(float r, float g, float b, float a) { color_ = {r, g, b, a}; worldDirty_ = true; }
+  void setColor(Color color) {
+    color_ = color;
+    worldDirty_ = true;
+    changed();
+  }
+  void setColor(float r, float g, float b, float a) { setColor(Color{r, g, b, a}); }
   Color getColor() const { return color_; }
   // Visibility of the prop itself; an invisible prop is neither drawn nor picked.
-  virtual void setVisible(bool visible) { visible_ = visible; }
+  virtual void setVisible(bool visible) {
+    visible_ = visible;
+    changed();
+  }
   bool isVisible() const { return visible_; }
   // The blend mode of its draws (premultiplied alpha by default).
-  void setBlendMode(BlendMode mode) { blend_ = mode; }
+  void setBlendMode(BlendMode mode) {
+    blend_ = mode;
+    changed();
+  }
   BlendMode getBlendMode() const { return blend_; }
 
   // Draw priority: lower draws first. A prop whose priority is cleared gets the next number of
@@ -72,9 +83,15 @@ public:
   bool hasPriority() const { return priority_.has_value(); }
 
   // The deck drawn and the entry of it (from 1).
-  void setDeck(std::shared_ptr<Deck> deck) { deck_ = std::move(deck); }
+  void setDeck(std::shared_ptr<Deck> deck) {
+    deck_ = std::move(deck);
+    changed();
+  }
   const std::shared_ptr<Deck>& getDeck() const { return deck_; }
-  void setIndex(int index) { index_ = index; }
+  void setIndex(int index) {
+    index_ = index;
+    changed();
+  }
   int getIndex() const { return index_; }
 
   // Explicit local bounds, which take the place of the deck's; clearBounds goes back to the deck.
@@ -105,11 +122,17 @@ public:
   std::shared_ptr<Layer> getLayer() const { return layer_.lock(); }
 
   // Draws the prop with the context's transform already being this prop's local-to-pixel one.
-  // The default draws the deck entry; text boxes and other kinds draw themselves.
+  // The default draws the deck entry; text boxes and other kinds draw themselves, and say so
+  // with drawsItself().
   virtual void draw(DrawContext& context) const;
 
   double getAttr(int attr) const override;
   void setAttr(int attr, double value) override;
+
+protected:
+  // For kinds whose draw is their own rather than their deck's: what they drew is never kept
+  // from one frame to the next.
+  void drawsItself() { drawsItsDeck_ = false; }
 
 private:
   friend class Layer;
@@ -119,7 +142,13 @@ private:
   void moved() {
     localDirty_ = true;
     worldDirty_ = true;
+    changed();
   }
+  // Something the prop draws under changed: its layer draws it again, and every prop that
+  // follows it.
+  void changed() const;
+  // Takes a child out of the list of those told.
+  void forgetChild(const Prop* child) const;
   // The parent while it lives (the weak link has not expired), else none; no reference is taken.
   const Prop* liveParent() const { return parent_.expired() ? nullptr : parentRaw_; }
   // Brings world_ and worldColor_ up to date with this prop and every parent.
@@ -148,8 +177,23 @@ private:
   mutable std::uint64_t pixelsViewStamp_ = 0;
   mutable std::uint64_t pixelsWorldStamp_ = 0;
   mutable ColorBytes drawBytes_;
+  bool drawsItsDeck_ = true;
   mutable Affine2 pixels_;
   Vec2 scl_{1.0, 1.0};
+  // Where the layer keeps what the prop drew (see Layer::render): the layer, while the prop is
+  // in it, and the slot.
+  mutable const Layer* slotLayer_ = nullptr;
+  mutable std::uint32_t slot_ = 0;
+  // The props that follow this one, told of every change that moves them too. A child takes
+  // itself out when it leaves; one that goes while its parent is going (a group's member) is
+  // known by its expired reference.
+  struct Child {
+    std::weak_ptr<const Prop> ref;
+    const Prop* raw;
+    bool shared;  // ref was taken (a prop not owned by a shared pointer has none)
+    bool live() const { return !shared || !ref.expired(); }
+  };
+  mutable std::vector<Child> children_;
 
   Vec2 loc_;
   double locZ_ = 0.0;

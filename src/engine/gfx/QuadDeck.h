@@ -10,19 +10,27 @@ namespace engine {
 
 class QuadDeck : public Deck {
 public:
+  QuadDeck() { setRepeatsItsDraws(); }
   // A quad deck of the rectangle (default a unit square about the origin) showing the whole texture.
   static std::shared_ptr<QuadDeck> create(std::shared_ptr<Texture> texture = nullptr);
 
   // Sets the texture (none draws the quad in plain colour).
-  void setTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
+  void setTexture(std::shared_ptr<Texture> texture) {
+    texture_ = std::move(texture);
+    DrawEpoch::advance();
+  }
   const std::shared_ptr<Texture>& texture() const { return texture_; }
   // Sets the local rectangle.
-  void setRect(const Rect& rect) { rect_ = rect; }
+  void setRect(const Rect& rect) {
+    rect_ = rect;
+    DrawEpoch::advance();
+  }
   const Rect& rect() const { return rect_; }
   // Sets the texture rectangle in UV units (0..1, v down).
   void setUVRect(const Rect& uv) {
     uv_ = uv;
     uvCorners_ = uvCorners(uv);
+    DrawEpoch::advance();
   }
   const Rect& uvRect() const { return uv_; }
 

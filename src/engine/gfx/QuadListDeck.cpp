@@ -10,6 +10,7 @@ std::shared_ptr<QuadListDeck> QuadListDeck::create(std::shared_ptr<Texture> text
 
 int QuadListDeck::add(const Entry& entry) {
   entries_.push_back(entry);
+  DrawEpoch::advance();
   return size();
 }
 
@@ -19,6 +20,7 @@ void QuadListDeck::set(int index, const Entry& entry) {
   if (index < 1) return;
   if (index > size()) entries_.resize(static_cast<std::size_t>(index), Entry{Rect{}, uvCorners(Rect{})});
   entries_[static_cast<std::size_t>(index - 1)] = entry;
+  DrawEpoch::advance();
 }
 
 const QuadListDeck::Entry* QuadListDeck::entry(int index) const {

@@ -12,6 +12,7 @@ namespace engine {
 
 class QuadListDeck : public Deck {
 public:
+  QuadListDeck() { setRepeatsItsDraws(); }
   // One entry: its local rectangle and the UV of its corners (top-left, top-right, bottom-right,
   // bottom-left of the rectangle).
   struct Entry {
@@ -22,7 +23,10 @@ public:
   // An empty deck over the texture.
   static std::shared_ptr<QuadListDeck> create(std::shared_ptr<Texture> texture = nullptr);
 
-  void setTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
+  void setTexture(std::shared_ptr<Texture> texture) {
+    texture_ = std::move(texture);
+    DrawEpoch::advance();
+  }
   const std::shared_ptr<Texture>& texture() const { return texture_; }
   // Appends an entry and answers its index (from 1).
   int add(const Entry& entry);
@@ -35,7 +39,10 @@ public:
   // The entry at index (from 1), or none.
   const Entry* entry(int index) const;
   // Removes every entry.
-  void clear() { entries_.clear(); }
+  void clear() {
+    entries_.clear();
+    DrawEpoch::advance();
+  }
 
   std::optional<Rect> bounds(int index) const override;
   void draw(DrawContext& context, int index) const override;

@@ -47,6 +47,13 @@ struct ColorBytes {
   std::uint8_t r = 0, g = 0, b = 0, a = 0;
 };
 
+// A vertex as the GPU takes it: target pixels, premultiplied colour bytes, texture coordinate.
+struct GpuVertex {
+  float x, y;
+  std::uint8_t r, g, b, a;
+  float u, v;
+};
+
 // What one draw of local triangles is made with. The referenced texture and transform belong to
 // the caller and only need to live for the call.
 struct TriangleDraw {

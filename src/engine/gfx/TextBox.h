@@ -14,6 +14,7 @@ namespace engine {
 // ends it and goes back to the previous one; "<<" writes a literal "<". Any other "<" is text.
 class TextBox : public Prop {
 public:
+  TextBox() { drawsItself(); }
   enum class Align { Left, Center, Right };
   enum class VAlign { Top, Center, Bottom };
   // Where lines may break: at spaces (words stay whole unless one is wider than the box), or

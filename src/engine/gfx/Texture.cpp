@@ -1,5 +1,7 @@
 #include "engine/gfx/Texture.h"
 
+#include "engine/gfx/DrawEpoch.h"
+
 #include <utility>
 
 #include <SDL.h>
@@ -80,10 +82,14 @@ std::shared_ptr<Texture> Texture::fromBytes(int w, int h, std::span<const std::u
   return t;
 }
 
-Texture::~Texture() { dropUploaded(); }
+Texture::~Texture() {
+  dropUploaded();
+  DrawEpoch::advance();
+}
 
 void Texture::release() {
   released_ = true;
+  DrawEpoch::advance();
   pixels_ = PixelBuffer();
   dropUploaded();
 }

@@ -13,17 +13,15 @@ namespace engine {
 
 class TriangleBatch {
 public:
-  // A vertex as the GPU takes it: target pixels, premultiplied colour bytes, texture coordinate.
-  struct GpuVertex {
-    float x, y;
-    std::uint8_t r, g, b, a;
-    float u, v;
-  };
+  using GpuVertex = engine::GpuVertex;
 
   // True when a draw of the texture, blend and clip can join the batch (a batch is started).
   bool joins(const TriangleDraw& draw) const { return joins(draw.texture, draw.blend, draw.clip); }
   bool joins(const std::shared_ptr<Texture>& texture, BlendMode blend, PixelRect clip) const {
-    return started_ && texture.get() == texture_.get() && blend == blend_ && clip == clip_;
+    return joins(texture.get(), blend, clip);
+  }
+  bool joins(const Texture* texture, BlendMode blend, PixelRect clip) const {
+    return started_ && texture == texture_.get() && blend == blend_ && clip == clip_;
   }
   // Empties the batch and starts one of the draw's texture, blend and clip.
   void start(const TriangleDraw& draw);
@@ -36,29 +34,29 @@ public:
   // of its corners in quad order (what most decks draw). The corners share two x and two y
   // values, so each product is made once, summed in the order a full transform would.
   void appendRect(const Affine2& m, ColorBytes c, const Rect& rect, const std::array<Vec2, 4>& uv) {
-    // Room first, so that the writes below call nothing.
-    if (vertexCount_ + 4 > vertices_.size() || indexCount_ + 6 > indices_.size()) reserveQuad();
-    const int base = static_cast<int>(vertexCount_);
-    int* idx = indices_.data() + indexCount_;
-    indexCount_ += 6;
-    idx[0] = base;
-    idx[1] = base + 1;
-    idx[2] = base + 2;
-    idx[3] = base;
-    idx[4] = base + 2;
-    idx[5] = base + 3;
-    GpuVertex* v = vertices_.data() + vertexCount_;
-    vertexCount_ += 4;
+    rectVertices(m, c, rect, uv, appendQuadSlots());
+  }
+  // Appends one quad of four finished vertices in corner order.
+  void appendVertices(const GpuVertex (&quad)[4]) {
+    GpuVertex* v = appendQuadSlots();
+    v[0] = quad[0];
+    v[1] = quad[1];
+    v[2] = quad[2];
+    v[3] = quad[3];
+  }
+  // The four vertices of such a rectangle, written to out (what appendRect appends).
+  static void rectVertices(const Affine2& m, ColorBytes c, const Rect& rect, const std::array<Vec2, 4>& uv,
+                           GpuVertex* out) {
     const double ax0 = m.a * rect.xMin, ax1 = m.a * rect.xMax, bx0 = m.b * rect.xMin, bx1 = m.b * rect.xMax;
     const double cy0 = m.c * rect.yMin, cy1 = m.c * rect.yMax, dy0 = m.d * rect.yMin, dy1 = m.d * rect.yMax;
-    const auto out = [&](int k, double x, double y) {
-      v[k] = {static_cast<float>(x), static_cast<float>(y), c.r, c.g, c.b, c.a, static_cast<float>(uv[k].x),
-              static_cast<float>(uv[k].y)};
+    const auto put = [&](int k, double x, double y) {
+      out[k] = {static_cast<float>(x), static_cast<float>(y), c.r, c.g, c.b, c.a, static_cast<float>(uv[k].x),
+                static_cast<float>(uv[k].y)};
     };
-    out(0, ax0 + cy0 + m.tx, bx0 + dy0 + m.ty);
-    out(1, ax1 + cy0 + m.tx, bx1 + dy0 + m.ty);
-    out(2, ax1 + cy1 + m.tx, bx1 + dy1 + m.ty);
-    out(3, ax0 + cy1 + m.tx, bx0 + dy1 + m.ty);
+    put(0, ax0 + cy0 + m.tx, bx0 + dy0 + m.ty);
+    put(1, ax1 + cy0 + m.tx, bx1 + dy0 + m.ty);
+    put(2, ax1 + cy1 + m.tx, bx1 + dy1 + m.ty);
+    put(3, ax0 + cy1 + m.tx, bx0 + dy1 + m.ty);
   }
   // Empties the batch and lets go of its texture.
   void clear();
@@ -72,6 +70,23 @@ public:
   std::span<const int> indices() const { return {indices_.data(), indexCount_}; }
 
 private:
+  // The two triangles of one more quad, and where its four vertices go.
+  GpuVertex* appendQuadSlots() {
+    // Room first, so that the writes below call nothing.
+    if (vertexCount_ + 4 > vertices_.size() || indexCount_ + 6 > indices_.size()) reserveQuad();
+    const int base = static_cast<int>(vertexCount_);
+    int* idx = indices_.data() + indexCount_;
+    indexCount_ += 6;
+    idx[0] = base;
+    idx[1] = base + 1;
+    idx[2] = base + 2;
+    idx[3] = base;
+    idx[4] = base + 2;
+    idx[5] = base + 3;
+    GpuVertex* v = vertices_.data() + vertexCount_;
+    vertexCount_ += 4;
+    return v;
+  }
   // Room for n more vertices and m more indices; answers where they go. The buffers only grow
   // (while a frame is the biggest yet), so a frame like the last one allocates nothing.
   GpuVertex* growVertices(std::size_t n) {

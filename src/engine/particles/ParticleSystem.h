@@ -16,6 +16,7 @@ namespace engine {
 
 class ParticleSystem : public Prop {
 public:
+  ParticleSystem() { drawsItself(); }
   // An empty system with no particles reserved.
   static std::shared_ptr<ParticleSystem> create();
 

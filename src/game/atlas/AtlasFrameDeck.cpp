@@ -3,7 +3,10 @@
 namespace game {
 
 AtlasFrameDeck::AtlasFrameDeck(std::string atlasId, const std::shared_ptr<engine::QuadListDeck>& atlas)
-    : atlasId_(std::move(atlasId)), atlas_(atlas), atlasRaw_(atlas.get()) {}
+    : atlasId_(std::move(atlasId)), atlas_(atlas), atlasRaw_(atlas.get()) {
+  // What it draws changes only with the atlas's deck or texture, which advance the draw epoch.
+  setRepeatsItsDraws();
+}
 
 bool AtlasFrameDeck::isLive() const {
   const auto deck = atlas_.lock();

@@ -17,6 +17,7 @@ std::shared_ptr<SpotlightMask> SpotlightMask::create(engine::Rect area, std::sha
 
 SpotlightMask::SpotlightMask(engine::Rect area, std::shared_ptr<engine::Texture> circle)
     : area_(area.normalized()), circle_(std::move(circle)) {
+  drawsItself();
   // Multiplying: the result is the sheet's colour times what is already drawn.
   setBlendMode(engine::BlendMode::custom(engine::BlendFactor::DstColor, engine::BlendFactor::Zero));
   setBounds(area_);

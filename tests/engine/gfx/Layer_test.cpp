@@ -199,11 +199,12 @@ TEST(Layer, DrawingOrderFollowsEveryChangeAndHoldsNoRemovedProp) {
   EXPECT_EQ(drawnOrder(), (std::vector<const Prop*>{a.get(), b.get()}));
 }
 
-// Props keep their transform and colour from frame to frame; a change anywhere up the chain
-// (the prop, a parent, a grandparent, the camera or the scene owning the layer) must reach the
-// next frame's vertices, positions and colour bytes alike.
+// Props keep their transform and colour, and the quad they drew, from frame to frame; a change
+// anywhere up the chain (the prop, a parent, a grandparent, the camera, the scene owning the
+// layer or the deck) must reach the next frame's vertices, positions and colour bytes alike.
 TEST(Layer, NextFrameFollowsChangesAnywhereUpTheChain) {
   struct BatchRenderer : Renderer {
+    BatchRenderer() { openBatch_ = &batch; }
     int width() const override { return 100; }
     int height() const override { return 100; }
     void beginFrame(Color) override { batch.clear(); }
@@ -216,10 +217,11 @@ TEST(Layer, NextFrameFollowsChangesAnywhereUpTheChain) {
     void endFrame() override {}
     TriangleBatch batch;
   };
-  // A square of side 10 under a parent 20 units right, under a grandparent at the origin.
+  // A square of side 10 under a parent 20 units right, under a grandparent at the origin, drawn
+  // after a small square that starts the batch it joins.
   struct Scene {
     std::shared_ptr<Prop> owner = Prop::create(), grandparent = Prop::create(), parent = Prop::create();
-    std::shared_ptr<Prop> child = square(0, 0, 10, 1);
+    std::shared_ptr<Prop> lead = square(-40, -40, 2, 0), child = square(0, 0, 10, 1);
     std::shared_ptr<Camera> camera = Camera::create();
     std::shared_ptr<Layer> layer = Layer::create(100, 100);
     Scene() {
@@ -228,19 +230,27 @@ TEST(Layer, NextFrameFollowsChangesAnywhereUpTheChain) {
       parent->setLoc(20, 0);
       parent->setParent(grandparent);
       child->setParent(parent);
+      layer->insertProp(lead);
       layer->insertProp(child);
     }
   };
   struct Change {
     const char* what;
     void (*apply)(Scene&);
-    float x, y;               // the top-left corner drawn afterwards
+    float x, y;               // the top-left corner of the last quad drawn afterwards
     std::uint8_t red, alpha;  // its colour bytes
+    std::size_t vertices = 8;
   };
   const Change changes[] = {
       {"nothing", [](Scene&) {}, 65, 45, 255, 255},
       {"own location", [](Scene& s) { s.child->setLoc(0, 10); }, 65, 55, 255, 255},
       {"own alpha", [](Scene& s) { s.child->setColor(1, 1, 1, 0.5f); }, 65, 45, 128, 128},
+      {"own visibility", [](Scene& s) { s.child->setVisible(false); }, 9, 9, 255, 255, 4},
+      {"own blend", [](Scene& s) { s.child->setBlendMode(BlendMode::additive()); }, 65, 45, 255, 255, 4},
+      {"own deck", [](Scene& s) { s.child->setDeck(s.lead->getDeck()); }, 69, 49, 255, 255},
+      {"the deck's rectangle",
+       [](Scene& s) { std::static_pointer_cast<QuadDeck>(s.child->getDeck())->setRect({0, 0, 4, 4}); }, 70, 50, 255,
+       255},
       {"parent scale", [](Scene& s) { s.parent->setScl(2, 2); }, 60, 40, 255, 255},
       {"parent colour", [](Scene& s) { s.parent->setAttr(AttrColorR, 0.0); }, 65, 45, 0, 255},
       {"grandparent location", [](Scene& s) { s.grandparent->setAttr(AttrX, 10.0); }, 75, 45, 255, 255},
@@ -248,20 +258,23 @@ TEST(Layer, NextFrameFollowsChangesAnywhereUpTheChain) {
       {"parent dropped", [](Scene& s) { s.parent.reset(); }, 45, 45, 255, 255},
       {"parent replaced", [](Scene& s) { s.child->setParent(s.grandparent); }, 45, 45, 255, 255},
       {"camera", [](Scene& s) { s.camera->setLoc(-10, 0); }, 75, 45, 255, 255},
+      {"viewport", [](Scene& s) { s.layer->setViewportOffset(0.1, 0); }, 70, 45, 255, 255},
       {"owner alpha", [](Scene& s) { s.owner->setColor(1, 1, 1, 0.0f); }, 65, 45, 0, 0},
   };
   for (const Change& c : changes) {
     SCOPED_TRACE(c.what);
     Scene s;
     BatchRenderer r;
-    for (int frame = 0; frame < 2; ++frame) {
-      if (frame == 1) c.apply(s);
+    // Two frames keep the quad; the third is drawn after the change.
+    for (int frame = 0; frame < 3; ++frame) {
+      if (frame == 2) c.apply(s);
       r.beginFrame(Color(0, 0, 0, 1));
       s.layer->render(r);
       r.endFrame();
     }
-    ASSERT_EQ(r.batch.vertices().size(), 4u);
-    const TriangleBatch::GpuVertex& v = r.batch.vertices()[0];
+    EXPECT_EQ(r.batch.vertices().size(), c.vertices);
+    if (r.batch.vertices().size() != c.vertices) continue;
+    const TriangleBatch::GpuVertex& v = r.batch.vertices()[r.batch.vertices().size() - 4];
     EXPECT_FLOAT_EQ(v.x, c.x);
     EXPECT_FLOAT_EQ(v.y, c.y);
     EXPECT_EQ(v.r, c.red);
