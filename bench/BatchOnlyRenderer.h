@@ -21,6 +21,10 @@ public:
                 const std::array<engine::Vec2, 4>& uv, engine::Color tint) override {
     join(draw).appendQuad(draw, pos, uv, tint);
   }
+  bool startBatch(const engine::TriangleDraw& draw) override {
+    batch.start(draw);
+    return true;
+  }
   void endFrame() override {}
 
   // The batch being written (a new run starts it again, as a flush would).

@@ -89,29 +89,36 @@ struct Level {
   std::filesystem::path dir;
   std::unique_ptr<app::Context> ctx;
   std::string error;
+  std::string label;
 };
 
-// The level that draws the most, played.
+// The level that draws the most, played in a game started afresh, so that every benchmark here
+// meets the same frame (the same snowflakes in the same places).
 std::unique_ptr<Level> busiestLevel(benchmark::State& state) {
-  auto level = std::make_unique<Level>();
-  if (!level->ctx) {
-    state.SkipWithError(("the game could not start over " BW_RESOURCE_DIR ": " + level->error).c_str());
-    return nullptr;
-  }
-  static int best = 0;  // found once per run: every benchmark here plays the same level
-  if (best == 0) {
-    std::size_t most = 0;
-    for (int n = 1; n <= static_cast<int>(level->ctx->gameEngine->designLevels.size()); ++n) {
-      level->play(n);
-      if (const std::size_t v = level->vertexCount(); v > most) {
-        most = v;
-        best = n;
-      }
+  static int best = 0;  // found once per run
+  for (int round = best == 0 ? 0 : 1; round < 2; ++round) {
+    auto level = std::make_unique<Level>();
+    if (!level->ctx) {
+      state.SkipWithError(("the game could not start over " BW_RESOURCE_DIR ": " + level->error).c_str());
+      return nullptr;
     }
+    if (round == 0) {
+      std::size_t most = 0;
+      for (int n = 1; n <= static_cast<int>(level->ctx->gameEngine->designLevels.size()); ++n) {
+        level->play(n);
+        if (const std::size_t v = level->vertexCount(); v > most) {
+          most = v;
+          best = n;
+        }
+      }
+      continue;
+    }
+    level->play(best);
+    level->label = "level " + std::to_string(best) + ", " + std::to_string(level->vertexCount()) + " vertices";
+    state.SetLabel(level->label);
+    return level;
   }
-  level->play(best);
-  state.SetLabel("level " + std::to_string(best) + ", " + std::to_string(level->vertexCount()) + " vertices");
-  return level;
+  return nullptr;
 }
 
 // The frame's draw list as the SDL back end batches it: runs of one texture, blend and clip.
@@ -209,8 +216,10 @@ BENCHMARK(LevelWalkPlaying_Floor)->Unit(benchmark::kMicrosecond);
 void LevelFrame(benchmark::State& state) {
   auto level = busiestLevel(state);
   if (!level) return;
-  engine::Renderer& r = level->ctx->engine.renderer();
+  engine::SdlRenderer& r = level->ctx->engine.window()->renderer();
   for (auto _ : state) level->render(r);
+  state.SetLabel(level->label + (r.drawsStraightToWindow() ? ": straight to the window" : ": through the frame texture") +
+                 ", " + std::to_string(r.lastBatchCount()) + " batches");
 }
 BENCHMARK(LevelFrame)->Unit(benchmark::kMillisecond);
 
@@ -242,6 +251,7 @@ void LevelFrame_Floor(benchmark::State& state) {
     }
     SDL_RenderPresent(r);
   }
+  state.SetLabel(level->label + ", " + std::to_string(list.size()) + " batches");
 }
 BENCHMARK(LevelFrame_Floor)->Unit(benchmark::kMillisecond);
 

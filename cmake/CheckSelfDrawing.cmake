@@ -1,5 +1,5 @@
-# Checks that every kind of prop with a draw of its own says so (drawsItself() in its header or
-# source): a layer keeps the quad a prop drew from frame to frame only while what it draws
+# Checks that every kind of prop with a draw of its own says so (drawsItself() or
+# drawsItselfAlike() in its header or source): a layer keeps the quad a prop drew from frame to frame only while what it draws
 # follows its deck, and a kind that draws otherwise without saying so would show stale frames.
 #   cmake -DSOURCE_DIR=<project root> -P cmake/CheckSelfDrawing.cmake
 
@@ -18,9 +18,9 @@ foreach(header IN LISTS headers)
     file(READ ${source} more)
     string(APPEND text "${more}")
   endif()
-  if(NOT text MATCHES "drawsItself\\(\\);")
+  if(NOT text MATCHES "drawsItself(Alike)?\\(\\);")
     file(RELATIVE_PATH name ${SOURCE_DIR} ${header})
-    string(APPEND faults "  ${name}: overrides draw but never calls drawsItself()\n")
+    string(APPEND faults "  ${name}: overrides draw but never says how it draws (drawsItself or drawsItselfAlike)\n")
   endif()
 endforeach()
 

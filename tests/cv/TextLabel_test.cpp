@@ -9,6 +9,7 @@
 #include "engine/gfx/Layer.h"
 #include "engine/gfx/RecordingRenderer.h"
 #include "engine/gfx/TextBox.h"
+#include "engine/gfx/TriangleBatch.h"
 #include "support/TestEnv.h"
 
 using cv::TextLabel;
@@ -134,6 +135,45 @@ TEST_F(TextLabelTest, DrawsItsGlyphsThroughItsLayerInItsColour) {
   const auto& d = renderer.draws().front();
   EXPECT_EQ(d.indices.size(), 12u);  // two glyph quads
   EXPECT_FLOAT_EQ(d.vertices.front().color.g, 0.0f);
+}
+
+// A layer keeps what a label drew from frame to frame; a new text, set on the label or straight
+// on its box, is drawn in the next frame.
+TEST_F(TextLabelTest, KeptGlyphsFollowTheText) {
+  struct BatchRenderer : engine::Renderer {
+    BatchRenderer() { openBatch_ = &batch; }
+    int width() const override { return 1024; }
+    int height() const override { return 768; }
+    void beginFrame(engine::Color) override { batch.clear(); }
+    void drawTriangles(const engine::TriangleDraw& d, std::span<const engine::LocalVertex> v,
+                       std::span<const int> i) override {
+      startBatch(d);
+      batch.append(d, v, i);
+    }
+    bool startBatch(const engine::TriangleDraw& d) override {
+      if (!batch.joins(d)) batch.start(d);
+      return true;
+    }
+    void endFrame() override {}
+    engine::TriangleBatch batch;
+  };
+  cvtest::TestFramework t(1024, 768, dir.path());
+  auto layer = cv::Layer::create(*t.fw);
+  auto label = TextLabel::create(*t.fw, {{"text", "Hi"}, {"size", Value::list({200, 40})}, {"layer", layer}});
+  BatchRenderer r;
+  const auto frame = [&] {
+    r.beginFrame(engine::Color{});
+    layer->engineLayer()->render(r);
+    r.endFrame();
+    return r.batch.indices().size() / 6;  // glyph quads
+  };
+  EXPECT_EQ(frame(), 2u);
+  EXPECT_EQ(frame(), 2u);
+  label->setText("Hello");
+  EXPECT_EQ(frame(), 5u);
+  label->textBox().setString("Hey");
+  EXPECT_EQ(frame(), 3u);
+  EXPECT_EQ(frame(), 3u);
 }
 
 TEST(TextLabelMissingFontTest, MissingDefaultFontIsAClearError) {

@@ -71,6 +71,8 @@ void Graphics::init(const ParamTable& params) {
     EnginePen adapter(pen);
     self->replay(adapter);
   });
+  // The commands and the size are all it draws from: each of their changes says so.
+  deck_->drawsAlike();
   setDeck(deck_);
   copyParams(params);
 }
@@ -79,10 +81,12 @@ void Graphics::setSize(std::optional<double> width, std::optional<double> height
   const double w = width.value_or(getWidth()), h = height.value_or(getHeight());
   deck_->setRect({0, 0, w, h});
   setPiv(w / 2, h / 2);
+  changed();
 }
 
 Graphics& Graphics::add(Command command) {
   commands_.push_back(std::move(command));
+  changed();
   return *this;
 }
 
@@ -182,6 +186,7 @@ Graphics& Graphics::setPointSize(double size) {
 
 Graphics& Graphics::clear() {
   commands_.clear();
+  changed();
   return *this;
 }
 

@@ -8,7 +8,9 @@
 namespace cv {
 
 TextLabel::TextLabel(Framework& framework) : DisplayObject(framework), box_(engine::TextBox::create()) {
-  drawsItself();
+  // It draws its box, which tells it of every change.
+  drawsItselfAlike();
+  box_->setDrawnBy(this);
 }
 
 TextLabel::~TextLabel() = default;

@@ -35,6 +35,59 @@ std::optional<Rect> DrawContext::visibleLocalRect() const {
   return r;
 }
 
+void DrawCapture::clear() {
+  runs_.clear();
+  vertices_.clear();
+  indices_.clear();
+}
+
+void DrawCapture::rect(const std::shared_ptr<Texture>& texture, BlendMode blend, PixelRect clip,
+                       const Affine2& toPixels, ColorBytes color, const Rect& rect, const std::array<Vec2, 4>& uv) {
+  scratch_.start(TriangleDraw{texture, blend, clip, nullptr, Color(), nullptr});
+  scratch_.appendRect(toPixels, color, rect, uv);
+  take();
+}
+
+void DrawCapture::quad(const TriangleDraw& draw, const std::array<Vec2, 4>& pos, const std::array<Vec2, 4>& uv,
+                       Color tint) {
+  scratch_.start(draw);
+  scratch_.appendQuad(draw, pos, uv, tint);
+  take();
+}
+
+void DrawCapture::triangles(const TriangleDraw& draw, std::span<const LocalVertex> vertices,
+                            std::span<const int> indices) {
+  scratch_.start(draw);
+  scratch_.append(draw, vertices, indices);
+  take();
+}
+
+void DrawCapture::take() {
+  const auto v = scratch_.vertices();
+  const auto idx = scratch_.indices();
+  if (!idx.empty()) {
+    const Texture* texture = scratch_.texture().get();
+    if (runs_.empty() || runs_.back().texture != texture || !(runs_.back().blend == scratch_.blend()) ||
+        !(runs_.back().clip == scratch_.clip())) {
+      runs_.push_back({texture, scratch_.texture(), scratch_.blend(), scratch_.clip(), vertices_.size(), 0,
+                       indices_.size(), 0});
+    }
+    Run& run = runs_.back();
+    const int base = static_cast<int>(run.vertexCount);
+    vertices_.insert(vertices_.end(), v.begin(), v.end());
+    for (int i : idx) indices_.push_back(base + i);
+    run.vertexCount += v.size();
+    run.indexCount += idx.size();
+  }
+  scratch_.clear();
+}
+
+bool DrawCapture::isOneQuad() const {
+  static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  return runs_.size() == 1 && vertices_.size() == 4 && indices_.size() == 6 &&
+         std::equal(indices_.begin(), indices_.end(), kQuad);
+}
+
 std::array<Vec2, 4> uvCorners(const Rect& uv) {
   return {Vec2{uv.xMin, uv.yMin}, Vec2{uv.xMax, uv.yMin}, Vec2{uv.xMax, uv.yMax}, Vec2{uv.xMin, uv.yMax}};
 }
@@ -42,10 +95,7 @@ std::array<Vec2, 4> uvCorners(const Rect& uv) {
 void DrawContext::quad(const std::shared_ptr<Texture>& texture, const Rect& rect, const std::array<Vec2, 4>& uv) {
   if (texture && texture->isReleased()) return;
   const ColorBytes bytes = colorBytes_ ? *colorBytes_ : bytesOf(premultipliedUnit(color_));
-  if (capture_ && capture_->quads++ == 0) {
-    TriangleBatch::rectVertices(toPixels_, bytes, rect, uv, capture_->vertices);
-    capture_->texture = texture.get();
-  }
+  if (capture_) capture_->rect(texture, blend_, clip_, toPixels_, bytes, rect, uv);
   if (TriangleBatch* batch = renderer_.openBatch(); batch && batch->joins(texture, blend_, clip_)) {
     batch->appendRect(toPixels_, bytes, rect, uv);
     return;
@@ -59,10 +109,9 @@ void DrawContext::quad(const std::shared_ptr<Texture>& texture, const Rect& rect
 void DrawContext::quadPoints(const std::shared_ptr<Texture>& texture, const std::array<Vec2, 4>& pos,
                              const std::array<Vec2, 4>& uv, Color tint) {
   if (texture && texture->isReleased()) return;
-  if (capture_) capture_->other = true;
-  renderer_.drawQuad(
-      {texture, blend_, clip_, prop_, color_, &toPixels_, tint == Color::white() ? colorBytes_ : nullptr}, pos, uv,
-      tint);
+  const TriangleDraw draw{texture, blend_, clip_, prop_, color_, &toPixels_, tint == Color::white() ? colorBytes_ : nullptr};
+  if (capture_) capture_->quad(draw, pos, uv, tint);
+  renderer_.drawQuad(draw, pos, uv, tint);
 }
 
 void DrawContext::triangles(const std::shared_ptr<Texture>& texture, const std::vector<LocalVertex>& vertices,
@@ -79,9 +128,9 @@ void DrawContext::emit(const std::shared_ptr<Texture>& texture, std::span<const 
                        std::span<const int> indices, bool transform) {
   if (texture && texture->isReleased()) return;
   if (vertices.empty() || indices.size() < 3) return;
-  if (capture_) capture_->other = true;
-  renderer_.drawTriangles({texture, blend_, clip_, prop_, color_, transform ? &toPixels_ : nullptr}, vertices,
-                          indices);
+  const TriangleDraw draw{texture, blend_, clip_, prop_, color_, transform ? &toPixels_ : nullptr};
+  if (capture_) capture_->triangles(draw, vertices, indices);
+  renderer_.drawTriangles(draw, vertices, indices);
 }
 
 }  // namespace engine

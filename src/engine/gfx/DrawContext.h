@@ -11,19 +11,52 @@
 #include "engine/gfx/Affine2.h"
 #include "engine/gfx/BlendMode.h"
 #include "engine/gfx/Renderer.h"
+#include "engine/gfx/TriangleBatch.h"
 
 namespace engine {
 
 class Prop;
 class Texture;
 
-// What a prop drew through a context while it was being kept: its first quad, finished, and
-// whether it drew that one quad alone.
-struct DrawnQuad {
-  GpuVertex vertices[4];
-  const Texture* texture = nullptr;
-  int quads = 0;       // quads drawn
-  bool other = false;  // anything but a quad was drawn
+// What a prop drew through a context while it was being kept: every draw, finished exactly as a
+// back end's batch takes it, in runs of one texture, blend and clip.
+class DrawCapture {
+public:
+  struct Run {
+    const Texture* texture = nullptr;
+    std::weak_ptr<Texture> ref;
+    BlendMode blend;
+    PixelRect clip;
+    std::size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+  };
+
+  void clear();
+  // An upright rectangle under a transform, in one colour (TriangleBatch::appendRect).
+  void rect(const std::shared_ptr<Texture>& texture, BlendMode blend, PixelRect clip, const Affine2& toPixels,
+            ColorBytes color, const Rect& rect, const std::array<Vec2, 4>& uv);
+  // A quad of local corners (TriangleBatch::appendQuad).
+  void quad(const TriangleDraw& draw, const std::array<Vec2, 4>& pos, const std::array<Vec2, 4>& uv, Color tint);
+  // Indexed triangles of local vertices (TriangleBatch::append).
+  void triangles(const TriangleDraw& draw, std::span<const LocalVertex> vertices, std::span<const int> indices);
+
+  bool empty() const { return runs_.empty(); }
+  // True when it is one quad, four vertices in corner order (what a sprite draws).
+  bool isOneQuad() const;
+  const std::vector<Run>& runs() const { return runs_; }
+  std::span<const GpuVertex> vertices(const Run& run) const { return {vertices_.data() + run.firstVertex, run.vertexCount}; }
+  // A run's indices, counted from its first vertex.
+  std::span<const int> indices(const Run& run) const { return {indices_.data() + run.firstIndex, run.indexCount}; }
+  // The four vertices of a capture that is one quad.
+  const GpuVertex* quadVertices() const { return vertices_.data(); }
+
+private:
+  // Moves what the scratch batch holds into the run of its texture, blend and clip.
+  void take();
+
+  TriangleBatch scratch_;
+  std::vector<Run> runs_;
+  std::vector<GpuVertex> vertices_;
+  std::vector<int> indices_;
 };
 
 // Turns local geometry into renderer triangles: positions through the local-to-pixel transform,
@@ -54,8 +87,8 @@ public:
   // The draw colour already clamped, premultiplied and in bytes (bytesOf), kept by the caller for
   // as long as the context draws; saves converting it for every quad.
   void setColorBytes(const ColorBytes* bytes) { colorBytes_ = bytes; }
-  // Keeps the quads drawn through this context (and its copies) in the capture as well.
-  void setCapture(DrawnQuad* capture) { capture_ = capture; }
+  // Keeps what is drawn through this context (and its copies) in the capture as well.
+  void setCapture(DrawCapture* capture) { capture_ = capture; }
   // The same context with the local-to-pixel transform replaced.
   DrawContext withTransform(const Affine2& toPixels) const;
 
@@ -84,7 +117,7 @@ private:
   const Prop* prop_;
   Vec2 stretch_{1.0, 1.0};
   const ColorBytes* colorBytes_ = nullptr;
-  DrawnQuad* capture_ = nullptr;
+  DrawCapture* capture_ = nullptr;
 };
 
 // The UV corners of a texture rectangle (u0, v0)-(u1, v1) in quad corner order.

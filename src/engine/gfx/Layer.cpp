@@ -132,9 +132,12 @@ void Layer::render(Renderer& renderer) const {
     Slot& slot = slots_[i];
     if (!slot.changed) {
       if (slot.hidden) continue;
-      if (slot.kept && batch && batch->joins(slot.texture, slot.blend, viewport_.pixels)) {
-        batch->appendVertices(slot.vertices);
-        continue;
+      if (slot.kept && batch) {
+        if (!slot.many && batch->joins(slot.texture, slot.blend, viewport_.pixels)) {
+          batch->appendVertices(slot.vertices);
+          continue;
+        }
+        if (replay(slot, renderer, *batch)) continue;
       }
     }
     const Prop& prop = *slot.prop;
@@ -154,22 +157,61 @@ void Layer::render(Renderer& renderer) const {
     DrawContext context(renderer, prop.pixels_, prop.drawColor_, prop.blend_, viewport_.pixels, &prop);
     context.setStretch(prop.scl_);
     context.setColorBytes(&prop.drawBytes_);
-    const bool keep = prop.drawsItsDeck_ && prop.deck_ && prop.deck_->repeatsItsDraws();
-    DrawnQuad drawn;
-    if (keep) context.setCapture(&drawn);
+    const bool keep = prop.drawKind_ == Prop::DrawKind::OwnAlike ||
+                      (prop.drawKind_ == Prop::DrawKind::Deck && prop.deck_ && prop.deck_->repeatsItsDraws());
+    if (keep) {
+      capture_.clear();
+      context.setCapture(&capture_);
+    }
     prop.draw(context);
-    if (keep && drawn.quads == 1 && !drawn.other && DrawEpoch::now() == epoch && slots_.size() == count) {
-      std::copy(std::begin(drawn.vertices), std::end(drawn.vertices), std::begin(slot.vertices));
-      slot.texture = drawn.texture;
-      slot.blend = prop.blend_;
-      slot.kept = true;
+    // What the draw changed on the way (a deck, a texture, the order) is drawn afresh next frame.
+    if (!keep || DrawEpoch::now() != epoch || slots_.size() != count) continue;
+    slot.kept = true;
+    if (capture_.isOneQuad()) {
+      std::copy_n(capture_.quadVertices(), 4, std::begin(slot.vertices));
+      slot.texture = capture_.runs().front().texture;
+      slot.textureRef = capture_.runs().front().ref;
+      slot.blend = capture_.runs().front().blend;
+      slot.many.reset();
+    } else {
+      if (!slot.many) slot.many = std::make_unique<DrawCapture>();
+      std::swap(*slot.many, capture_);
     }
   }
 }
 
+bool Layer::joinOrStart(Renderer& renderer, TriangleBatch& batch, const Texture* texture,
+                        const std::weak_ptr<Texture>& ref, BlendMode blend, PixelRect clip) const {
+  if (batch.joins(texture, blend, clip)) return true;
+  const std::shared_ptr<Texture> held = ref.lock();
+  if (texture && !held) return false;
+  return renderer.startBatch(TriangleDraw{held, blend, clip, nullptr, Color(), nullptr});
+}
+
+bool Layer::replay(Slot& slot, Renderer& renderer, TriangleBatch& batch) const {
+  if (!slot.many) {
+    if (!joinOrStart(renderer, batch, slot.texture, slot.textureRef, slot.blend, viewport_.pixels)) return false;
+    batch.appendVertices(slot.vertices);
+    return true;
+  }
+  bool appended = false;
+  for (const DrawCapture::Run& run : slot.many->runs()) {
+    if (!joinOrStart(renderer, batch, run.texture, run.ref, run.blend, run.clip)) {
+      // Nothing can stand for what is left: the rest of this frame goes without it, and the
+      // next draws the prop afresh.
+      slot.changed = true;
+      return appended;
+    }
+    batch.appendFinished(slot.many->vertices(run), slot.many->indices(run));
+    appended = true;
+  }
+  return true;
+}
+
 void Layer::refreshSlots(const Order& order) const {
   if (slotsOrderVersion_ == orderVersion_ && slots_.size() == order.size()) return;
-  slots_.assign(order.size(), Slot{});
+  slots_.clear();
+  slots_.resize(order.size());
   for (std::size_t i = 0; i < order.size(); ++i) {
     slots_[i].prop = order[i].get();
     order[i]->slotLayer_ = this;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/DrawContext.h"
 #include "engine/gfx/Prop.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Viewport.h"
@@ -68,19 +69,27 @@ public:
 private:
   friend class Prop;
   using Order = std::vector<std::shared_ptr<Prop>>;
-  // What the layer keeps of one prop of its drawing order from frame to frame: the quad it drew
-  // (when it draws one quad of a deck that repeats its draws), or that it is hidden. A frame
-  // copies that quad without looking at the prop until the prop, something it follows, the view
-  // or the decks change.
+  // What the layer keeps of one prop of its drawing order from frame to frame: what it drew
+  // (when its draw repeats: a deck that says so, or a kind that draws itself alike), or that it
+  // is hidden. A frame copies that without looking at the prop until the prop, something it
+  // follows, the view or the decks change. A sprite's one quad is kept in the slot itself.
   struct Slot {
     const Prop* prop = nullptr;
     GpuVertex vertices[4];
     const Texture* texture = nullptr;
+    std::weak_ptr<Texture> textureRef;  // to start a batch of it when it does not join one
     BlendMode blend;
+    std::unique_ptr<DrawCapture> many;  // what a prop that draws more than one quad drew
     bool changed = true;  // drawn again in the next frame
-    bool kept = false;    // vertices hold the prop's quad
+    bool kept = false;    // vertices (or many) hold what the prop drew
     bool hidden = false;
   };
+  // Appends what a slot keeps to the renderer's batch; false when nothing could be appended (the
+  // prop is then drawn afresh).
+  bool replay(Slot& slot, Renderer& renderer, TriangleBatch& batch) const;
+  // Makes the batch one of the texture, blend and clip when it is not; false when it cannot.
+  bool joinOrStart(Renderer& renderer, TriangleBatch& batch, const Texture* texture,
+                   const std::weak_ptr<Texture>& ref, BlendMode blend, PixelRect clip) const;
   // The prop in the slot changed (a prop whose slot has gone since is ignored).
   void slotChanged(const Prop& prop, std::uint32_t slot) const {
     if (slot < slots_.size() && slots_[slot].prop == &prop) slots_[slot].changed = true;
@@ -109,6 +118,7 @@ private:
   mutable bool viewSeen_ = false;
   mutable std::uint64_t viewStamp_ = 0;
   mutable std::vector<Slot> slots_;
+  mutable DrawCapture capture_;
   std::uint64_t orderVersion_ = 0;
   mutable std::uint64_t slotsOrderVersion_ = ~std::uint64_t{0};
   mutable std::uint64_t slotsViewStamp_ = 0;

@@ -149,6 +149,8 @@ double Prop::getAttr(int attr) const {
 }
 
 void Prop::setAttr(int attr, double value) {
+  // A tween that holds still sets the same value every step: nothing changes then.
+  if (attr != AttrDeckIndex && Prop::getAttr(attr) == value) return;
   if (attr == AttrX || attr == AttrY || attr == AttrRotation || attr == AttrScaleX || attr == AttrScaleY ||
       attr == AttrPivotX || attr == AttrPivotY)
     moved();

@@ -34,25 +34,50 @@ public:
   Prop& operator=(const Prop&) = delete;
 
   // Location (x, y and a depth z that only orders nothing and is kept for callers).
-  void setLoc(double x, double y) { loc_ = {x, y}; moved(); }
-  void setLoc(double x, double y, double z) { loc_ = {x, y}; locZ_ = z; moved(); }
+  // Setting what a prop already has changes nothing, so that layout passes that set every frame
+  // leave what the layer keeps alone.
+  void setLoc(double x, double y) {
+    if (x == loc_.x && y == loc_.y) return;
+    loc_ = {x, y};
+    moved();
+  }
+  void setLoc(double x, double y, double z) {
+    locZ_ = z;
+    setLoc(x, y);
+  }
   Vec2 getLoc() const { return loc_; }
   double getLocZ() const { return locZ_; }
   void setLocZ(double z) { locZ_ = z; }
   // Rotation in degrees, from +x towards +y (clockwise on screen, since y is down).
-  void setRot(double degrees) { rot_ = degrees; moved(); }
+  void setRot(double degrees) {
+    if (degrees == rot_) return;
+    rot_ = degrees;
+    moved();
+  }
   double getRot() const { return rot_; }
   // Scale along x, y (and z, kept for callers).
-  void setScl(double x, double y) { scl_ = {x, y}; moved(); }
-  void setScl(double x, double y, double z) { scl_ = {x, y}; sclZ_ = z; moved(); }
+  void setScl(double x, double y) {
+    if (x == scl_.x && y == scl_.y) return;
+    scl_ = {x, y};
+    moved();
+  }
+  void setScl(double x, double y, double z) {
+    sclZ_ = z;
+    setScl(x, y);
+  }
   Vec2 getScl() const { return scl_; }
   double getSclZ() const { return sclZ_; }
   // The pivot: the local point placed at the location and turned about.
-  void setPiv(double x, double y) { piv_ = {x, y}; moved(); }
+  void setPiv(double x, double y) {
+    if (x == piv_.x && y == piv_.y) return;
+    piv_ = {x, y};
+    moved();
+  }
   Vec2 getPiv() const { return piv_; }
 
   // The colour, straight (not premultiplied), each component 0..1.
   void setColor(Color color) {
+    if (color == color_) return;
     color_ = color;
     worldDirty_ = true;
     changed();
@@ -61,12 +86,14 @@ public:
   Color getColor() const { return color_; }
   // Visibility of the prop itself; an invisible prop is neither drawn nor picked.
   virtual void setVisible(bool visible) {
+    if (visible == visible_) return;
     visible_ = visible;
     changed();
   }
   bool isVisible() const { return visible_; }
   // The blend mode of its draws (premultiplied alpha by default).
   void setBlendMode(BlendMode mode) {
+    if (mode == blend_) return;
     blend_ = mode;
     changed();
   }
@@ -84,11 +111,13 @@ public:
 
   // The deck drawn and the entry of it (from 1).
   void setDeck(std::shared_ptr<Deck> deck) {
+    if (deck == deck_) return;
     deck_ = std::move(deck);
     changed();
   }
   const std::shared_ptr<Deck>& getDeck() const { return deck_; }
   void setIndex(int index) {
+    if (index == index_) return;
     index_ = index;
     changed();
   }
@@ -123,16 +152,26 @@ public:
 
   // Draws the prop with the context's transform already being this prop's local-to-pixel one.
   // The default draws the deck entry; text boxes and other kinds draw themselves, and say so
-  // with drawsItself().
+  // with drawsItself() or drawsItselfAlike().
   virtual void draw(DrawContext& context) const;
+
+  // Tells the layer drawing the prop that what it draws changed, and every prop that follows it:
+  // they are drawn afresh in the next frame. The setters call it; a kind that draws itself alike
+  // calls it whenever its own state changes.
+  void changed() const;
 
   double getAttr(int attr) const override;
   void setAttr(int attr, double value) override;
 
 protected:
-  // For kinds whose draw is their own rather than their deck's: what they drew is never kept
-  // from one frame to the next.
-  void drawsItself() { drawsItsDeck_ = false; }
+  // How the prop draws: its deck's entry (kept from frame to frame when the deck repeats its
+  // draws), its own draw that repeats until it calls changed(), or its own draw, never kept.
+  enum class DrawKind : std::uint8_t { Deck, OwnAlike, Own };
+  // For kinds whose draw is their own rather than their deck's and may differ every frame.
+  void drawsItself() { drawKind_ = DrawKind::Own; }
+  // For kinds whose own draw repeats exactly, for the same transform, colour, blend and clip,
+  // until they call changed() (or DrawEpoch advances).
+  void drawsItselfAlike() { drawKind_ = DrawKind::OwnAlike; }
 
 private:
   friend class Layer;
@@ -144,9 +183,6 @@ private:
     worldDirty_ = true;
     changed();
   }
-  // Something the prop draws under changed: its layer draws it again, and every prop that
-  // follows it.
-  void changed() const;
   // Takes a child out of the list of those told.
   void forgetChild(const Prop* child) const;
   // The parent while it lives (the weak link has not expired), else none; no reference is taken.
@@ -177,7 +213,7 @@ private:
   mutable std::uint64_t pixelsViewStamp_ = 0;
   mutable std::uint64_t pixelsWorldStamp_ = 0;
   mutable ColorBytes drawBytes_;
-  bool drawsItsDeck_ = true;
+  DrawKind drawKind_ = DrawKind::Deck;
   mutable Affine2 pixels_;
   Vec2 scl_{1.0, 1.0};
   // Where the layer keeps what the prop drew (see Layer::render): the layer, while the prop is

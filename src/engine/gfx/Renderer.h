@@ -142,6 +142,11 @@ public:
   // endFrame); false when the back end cannot or the file cannot be written.
   virtual bool screenshot(const std::string& pngPath) { return false; }
 
+  // Ends the batch being written (handing it on) and starts one of the draw's texture, blend and
+  // clip, so that finished vertices can be appended to it; false when the back end keeps no
+  // batch or is between frames.
+  virtual bool startBatch(const TriangleDraw& draw) { return false; }
+
   // The batch being written, which a quad that joins it (same texture, blend and clip) may be
   // appended to directly instead of through drawQuad; none when the back end keeps no batch or
   // is between frames. Sprites are most of a frame, and this spares each one a virtual call.

@@ -70,6 +70,11 @@ public:
 
   // Sets the callback.
   void setDrawFunction(DrawFunction draw) { draw_ = std::move(draw); }
+  // Says that the callback draws the same for the same context until its owner calls changed()
+  // on every prop that draws the deck (or DrawEpoch advances), so that they may keep what they
+  // drew; by default a script may draw differently every frame. A new callback or rectangle is
+  // such a change too.
+  void drawsAlike() { setRepeatsItsDraws(); }
   // Sets the local rectangle (the bounds).
   void setRect(const Rect& rect) { rect_ = rect; }
   const Rect& rect() const { return rect_; }

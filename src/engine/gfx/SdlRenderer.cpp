@@ -131,6 +131,13 @@ void SdlRenderer::drawQuad(const TriangleDraw& draw, const std::array<Vec2, 4>& 
   if (inFrame_) batchFor(draw).appendQuad(draw, pos, uv, tint);
 }
 
+bool SdlRenderer::startBatch(const TriangleDraw& draw) {
+  if (!inFrame_) return false;
+  flush();
+  pending_.start(draw);
+  return true;
+}
+
 TriangleBatch& SdlRenderer::batchFor(const TriangleDraw& draw) {
   if (!pending_.joins(draw)) {
     flush();

@@ -32,6 +32,7 @@ public:
                      std::span<const int> indices) override;
   void drawQuad(const TriangleDraw& draw, const std::array<Vec2, 4>& pos, const std::array<Vec2, 4>& uv,
                 Color tint) override;
+  bool startBatch(const TriangleDraw& draw) override;
   void endFrame() override;
   bool screenshot(const std::string& pngPath) override;
 

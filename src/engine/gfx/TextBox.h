@@ -14,7 +14,7 @@ namespace engine {
 // ends it and goes back to the previous one; "<<" writes a literal "<". Any other "<" is text.
 class TextBox : public Prop {
 public:
-  TextBox() { drawsItself(); }
+  TextBox() { drawsItselfAlike(); }
   enum class Align { Left, Center, Right };
   enum class VAlign { Top, Center, Bottom };
   // Where lines may break: at spaces (words stay whole unless one is wider than the box), or
@@ -70,12 +70,20 @@ public:
   // The visible characters of the text, tags removed.
   std::u32string plainText() const;
 
+  // The prop that draws this box as part of its own draw (a label holding it), told of every
+  // change of the box as the box itself is; none by default. It must outlive the box.
+  void setDrawnBy(const Prop* prop) { drawnBy_ = prop; }
+
   // The rectangle.
   std::optional<Rect> getBounds() const override;
   void draw(DrawContext& context) const override;
 
 private:
-  void invalidate() { dirty_ = true; }
+  void invalidate() {
+    dirty_ = true;
+    changed();
+    if (drawnBy_) drawnBy_->changed();
+  }
   // Lays the text out in three steps: break it into lines, keep the lines that fit the box,
   // place the glyphs of those lines.
   void relayout() const;
@@ -89,6 +97,7 @@ private:
   VAlign valign_ = VAlign::Top;
   WordBreak wordBreak_ = WordBreak::Word;
   double lineSpacing_ = 1.0;
+  const Prop* drawnBy_ = nullptr;
   mutable bool dirty_ = true;
   mutable std::vector<PlacedGlyph> placed_;
   mutable std::u32string plain_;

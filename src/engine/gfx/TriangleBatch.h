@@ -1,6 +1,7 @@
 #pragma once
 // The pending batch of a back end: triangles of one texture, blend and clip, written straight
 // into one buffer in the byte-colour layout the GPU takes.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -43,6 +44,14 @@ public:
     v[1] = quad[1];
     v[2] = quad[2];
     v[3] = quad[3];
+  }
+  // Appends finished vertices and their triangles, indices counted from the first of them.
+  void appendFinished(std::span<const GpuVertex> vertices, std::span<const int> indices) {
+    const int base = static_cast<int>(vertexCount_);
+    GpuVertex* v = growVertices(vertices.size());
+    std::copy(vertices.begin(), vertices.end(), v);
+    int* idx = growIndices(indices.size());
+    for (int i : indices) *idx++ = base + i;
   }
   // The four vertices of such a rectangle, written to out (what appendRect appends).
   static void rectVertices(const Affine2& m, ColorBytes c, const Rect& rect, const std::array<Vec2, 4>& uv,

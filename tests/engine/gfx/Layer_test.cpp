@@ -5,6 +5,8 @@
 #include "engine/gfx/QuadDeck.h"
 #include "engine/gfx/RecordingRenderer.h"
 #include "engine/gfx/RenderTable.h"
+#include "engine/gfx/ScriptDeck.h"
+#include "engine/gfx/Texture.h"
 #include "engine/gfx/TriangleBatch.h"
 
 using namespace engine;
@@ -280,4 +282,99 @@ TEST(Layer, NextFrameFollowsChangesAnywhereUpTheChain) {
     EXPECT_EQ(v.r, c.red);
     EXPECT_EQ(v.a, c.alpha);
   }
+}
+
+// A frame of kept draws hands the back end the very batches a frame drawn afresh does, across
+// changes of texture, blend and kind (sprites, a drawing of many triangles, a hidden prop); a
+// drawing that says it changed is drawn afresh.
+TEST(Layer, KeptDrawsMakeTheSameBatchesAsFreshOnes) {
+  struct FlushingRenderer : Renderer {
+    FlushingRenderer() { openBatch_ = &batch; }
+    int width() const override { return 100; }
+    int height() const override { return 100; }
+    void beginFrame(Color) override {
+      batches.clear();
+      batch.clear();
+    }
+    void drawTriangles(const TriangleDraw& d, std::span<const LocalVertex> v, std::span<const int> i) override {
+      join(d).append(d, v, i);
+    }
+    void drawQuad(const TriangleDraw& d, const std::array<Vec2, 4>& pos, const std::array<Vec2, 4>& uv,
+                  Color tint) override {
+      join(d).appendQuad(d, pos, uv, tint);
+    }
+    bool startBatch(const TriangleDraw& d) override {
+      flush();
+      batch.start(d);
+      return true;
+    }
+    void endFrame() override { flush(); }
+    TriangleBatch& join(const TriangleDraw& d) {
+      if (!batch.joins(d)) startBatch(d);
+      return batch;
+    }
+    void flush() {
+      if (batch.empty()) return;
+      Batch b{batch.texture().get(), batch.blend(), {}, {}};
+      for (const auto& v : batch.vertices()) b.vertices.push_back({v.x, v.y, float(v.r), float(v.a), v.u});
+      b.indices.assign(batch.indices().begin(), batch.indices().end());
+      batches.push_back(std::move(b));
+    }
+    struct Batch {
+      const Texture* texture;
+      BlendMode blend;
+      std::vector<std::array<float, 5>> vertices;
+      std::vector<int> indices;
+      bool operator==(const Batch& o) const {
+        return texture == o.texture && blend == o.blend && vertices == o.vertices && indices == o.indices;
+      }
+    };
+    std::vector<Batch> batches;
+    TriangleBatch batch;
+  };
+  const std::vector<std::uint8_t> white(4 * 4, 255);
+  auto a = Texture::fromRgba(2, 2, white), b = Texture::fromRgba(2, 2, white);
+  auto layer = Layer::create(100, 100);
+  auto sprite = [&](const std::shared_ptr<Texture>& t, double x, int priority) {
+    auto p = square(x, 0, 8, priority);
+    std::static_pointer_cast<QuadDeck>(p->getDeck())->setTexture(t);
+    layer->insertProp(p);
+    return p;
+  };
+  sprite(a, -30, 0);
+  sprite(a, -20, 1)->setColor(1, 1, 1, 0.5f);
+  layer->insertProp(square(-10, 20, 4, 2));  // plain colour, which the drawing joins
+  double radius = 5;
+  auto drawing = Prop::create();
+  auto script = ScriptDeck::create([&radius](Pen& pen, int) { pen.fillCircle({0, 0}, radius, 12); });
+  script->drawsAlike();
+  drawing->setDeck(script);
+  drawing->setPriority(2);
+  layer->insertProp(drawing);
+  sprite(b, 0, 3)->setBlendMode(BlendMode::additive());
+  sprite(a, 10, 4)->setVisible(false);
+  sprite(a, 20, 5);
+
+  FlushingRenderer r;
+  std::vector<FlushingRenderer::Batch> frames[4];
+  for (int frame = 0; frame < 4; ++frame) {
+    if (frame == 3) {
+      radius = 9;
+      drawing->changed();
+    }
+    r.beginFrame(Color(0, 0, 0, 1));
+    layer->render(r);
+    r.endFrame();
+    frames[frame] = r.batches;
+  }
+  ASSERT_EQ(frames[0].size(), 4u);  // a, plain colour and the drawing, b (additive), a
+  EXPECT_EQ(frames[1], frames[0]);
+  EXPECT_EQ(frames[2], frames[0]);
+  // The wider circle reaches 9 units out from the drawing's centre, at 50 + 9 pixels.
+  ASSERT_EQ(frames[3].size(), 4u);
+  float right = 0;
+  for (const auto& v : frames[3][1].vertices) right = std::max(right, v[0]);
+  EXPECT_FLOAT_EQ(right, 59.0f);
+  EXPECT_EQ(frames[3][0], frames[0][0]);
+  EXPECT_EQ(frames[3][2], frames[0][2]);
 }
