@@ -1,8 +1,10 @@
 // Start to first presented frame: the game's whole start-up and its first frame, against a bare
-// program opening the same window, renderer and audio device and presenting one frame. Each run
-// is a fresh child process (forked before anything is initialised), timed from the fork to the
-// return of the first present.
+// program opening the same window, renderer and audio device and presenting one frame, cleared;
+// and against the same bare program presenting the game's first picture (the splash), which
+// needs what any first textured draw does. Each run is a fresh child process (forked before
+// anything is initialised), timed from the fork to the return of the first present.
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <benchmark/benchmark.h>
 
@@ -80,11 +82,40 @@ bool bareStart(Clock::time_point start, const std::function<void(const std::stri
   return true;
 }
 
+// The bare program again, its one frame showing the game's first picture (the splash of the
+// 1024x768 class, read by SDL_image): what presenting that frame costs at least, the first
+// textured draw's shaders included.
+bool bareSplashStart(Clock::time_point start, const std::function<void(const std::string&)>& answer) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0) return false;
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+  SDL_Window* window = SDL_CreateWindow("Brindlewick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024, 768,
+                                        SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+  if (!window) return false;
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer) return false;
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
+  SDL_Texture* splash = IMG_LoadTexture(renderer, BW_RESOURCE_DIR "/images/splash/game-splash-1024x768.jpg");
+  if (!splash) return false;
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderCopy(renderer, splash, nullptr, nullptr);
+  SDL_RenderPresent(renderer);
+  answer(secondsSince(start));
+  return true;
+}
+
 void StartToFirstFrame(benchmark::State& state) { timeChild(state, gameStart); }
 BENCHMARK(StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void StartToFirstFrame_Floor(benchmark::State& state) { timeChild(state, bareStart); }
 BENCHMARK(StartToFirstFrame_Floor)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The game again, against the floor of presenting the same first picture.
+void StartToTheSplash(benchmark::State& state) { timeChild(state, gameStart); }
+BENCHMARK(StartToTheSplash)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void StartToTheSplash_Floor(benchmark::State& state) { timeChild(state, bareSplashStart); }
+BENCHMARK(StartToTheSplash_Floor)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
