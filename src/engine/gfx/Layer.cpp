@@ -210,10 +210,19 @@ bool Layer::replay(Slot& slot, Renderer& renderer, TriangleBatch& batch) const {
 
 void Layer::refreshSlots(const Order& order) const {
   if (slotsOrderVersion_ == orderVersion_ && slots_.size() == order.size()) return;
+  // A prop that stayed in the layer keeps what it drew, wherever the new order puts it: its
+  // slot number still names its old slot. One that left (and may have changed unseen since) or
+  // is new is drawn afresh. Old slots may name props that are gone: they are only compared.
+  std::vector<Slot> old = std::move(slots_);
   slots_.clear();
   slots_.resize(order.size());
   for (std::size_t i = 0; i < order.size(); ++i) {
-    slots_[i].prop = order[i].get();
+    const Prop* prop = order[i].get();
+    if (prop->slotLayer_ == this && prop->slot_ < old.size() && old[prop->slot_].prop == prop)
+      slots_[i] = std::move(old[prop->slot_]);
+    slots_[i].prop = prop;
+  }
+  for (std::size_t i = 0; i < order.size(); ++i) {
     order[i]->slotLayer_ = this;
     order[i]->slot_ = static_cast<std::uint32_t>(i);
   }

@@ -262,6 +262,15 @@ TEST(Layer, NextFrameFollowsChangesAnywhereUpTheChain) {
       {"camera", [](Scene& s) { s.camera->setLoc(-10, 0); }, 75, 45, 255, 255},
       {"viewport", [](Scene& s) { s.layer->setViewportOffset(0.1, 0); }, 70, 45, 255, 255},
       {"owner alpha", [](Scene& s) { s.owner->setColor(1, 1, 1, 0.0f); }, 65, 45, 0, 0},
+      {"a prop inserted before it", [](Scene& s) { s.layer->insertProp(square(-40, -30, 2, 0)); }, 65, 45, 255, 255,
+       12},
+      {"moved while out of the layer",
+       [](Scene& s) {
+         s.layer->removeProp(*s.child);
+         s.child->setLoc(0, 10);
+         s.layer->insertProp(s.child);
+       },
+       65, 55, 255, 255},
   };
   for (const Change& c : changes) {
     SCOPED_TRACE(c.what);
