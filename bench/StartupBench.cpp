@@ -66,7 +66,10 @@ bool gameStart(Clock::time_point start, const std::function<void(const std::stri
   return true;
 }
 
-bool bareStart(Clock::time_point start, const std::function<void(const std::string&)>& answer) {
+// A bare program opening the same window, renderer and audio device and presenting one frame:
+// cleared, or showing the game's first picture (the splash of the 1024x768 class, read by
+// SDL_image), which costs what any first textured draw does, its shaders included.
+bool bareStart(Clock::time_point start, const std::function<void(const std::string&)>& answer, bool splash) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0) return false;
   SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
   SDL_Window* window = SDL_CreateWindow("Brindlewick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024, 768,
@@ -75,39 +78,31 @@ bool bareStart(Clock::time_point start, const std::function<void(const std::stri
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer) return false;
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
+  SDL_Texture* picture = nullptr;
+  if (splash) {
+    picture = IMG_LoadTexture(renderer, BW_RESOURCE_DIR "/images/splash/game-splash-1024x768.jpg");
+    if (!picture) return false;
+  }
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
+  if (picture) SDL_RenderCopy(renderer, picture, nullptr, nullptr);
   SDL_RenderPresent(renderer);
   answer(secondsSince(start));
   return true;
 }
 
-// The bare program again, its one frame showing the game's first picture (the splash of the
-// 1024x768 class, read by SDL_image): what presenting that frame costs at least, the first
-// textured draw's shaders included.
+bool bareClearedStart(Clock::time_point start, const std::function<void(const std::string&)>& answer) {
+  return bareStart(start, answer, false);
+}
+
 bool bareSplashStart(Clock::time_point start, const std::function<void(const std::string&)>& answer) {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0) return false;
-  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-  SDL_Window* window = SDL_CreateWindow("Brindlewick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024, 768,
-                                        SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
-  if (!window) return false;
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-  if (!renderer) return false;
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
-  SDL_Texture* splash = IMG_LoadTexture(renderer, BW_RESOURCE_DIR "/images/splash/game-splash-1024x768.jpg");
-  if (!splash) return false;
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  SDL_RenderCopy(renderer, splash, nullptr, nullptr);
-  SDL_RenderPresent(renderer);
-  answer(secondsSince(start));
-  return true;
+  return bareStart(start, answer, true);
 }
 
 void StartToFirstFrame(benchmark::State& state) { timeChild(state, gameStart); }
 BENCHMARK(StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void StartToFirstFrame_Floor(benchmark::State& state) { timeChild(state, bareStart); }
+void StartToFirstFrame_Floor(benchmark::State& state) { timeChild(state, bareClearedStart); }
 BENCHMARK(StartToFirstFrame_Floor)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The game again, against the floor of presenting the same first picture.

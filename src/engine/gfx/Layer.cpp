@@ -127,12 +127,11 @@ void Layer::render(Renderer& renderer) const {
   TriangleBatch* const batch = renderer.openBatch();
   // The slots do not move during the walk: props that change the layer while it draws change
   // the order, which makes the slots again in the next frame.
-  const std::size_t count = slots_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Slot& slot = slots_[i];
+  for (Slot& slot : slots_) {
     if (!slot.changed) {
       if (slot.hidden) continue;
       if (slot.kept && batch) {
+        // A sprite that joins the batch, most of every frame, spares the call.
         if (!slot.many && batch->joins(slot.texture, slot.blend, viewport_.pixels)) {
           batch->appendVertices(slot.vertices);
           continue;
@@ -164,8 +163,8 @@ void Layer::render(Renderer& renderer) const {
       context.setCapture(&capture_);
     }
     prop.draw(context);
-    // What the draw changed on the way (a deck, a texture, the order) is drawn afresh next frame.
-    if (!keep || DrawEpoch::now() != epoch || slots_.size() != count) continue;
+    // A draw that changed a deck or a texture on the way is drawn afresh next frame.
+    if (!keep || DrawEpoch::now() != epoch) continue;
     slot.kept = true;
     if (capture_.isOneQuad()) {
       std::copy_n(capture_.quadVertices(), 4, std::begin(slot.vertices));

@@ -152,10 +152,12 @@ void Prop::setAttr(int attr, double value) {
   // A tween that holds still sets the same value every step: nothing changes then.
   if (attr != AttrDeckIndex && Prop::getAttr(attr) == value) return;
   if (attr == AttrX || attr == AttrY || attr == AttrRotation || attr == AttrScaleX || attr == AttrScaleY ||
-      attr == AttrPivotX || attr == AttrPivotY)
+      attr == AttrPivotX || attr == AttrPivotY) {
     moved();
-  if (attr == AttrColorR || attr == AttrColorG || attr == AttrColorB || attr == AttrColorA) worldDirty_ = true;
-  changed();
+  } else {
+    if (attr == AttrColorR || attr == AttrColorG || attr == AttrColorB || attr == AttrColorA) worldDirty_ = true;
+    changed();
+  }
   switch (attr) {
     case AttrX: loc_.x = value; break;
     case AttrY: loc_.y = value; break;
