@@ -115,6 +115,8 @@ void declare(CLI::App& app, RawOptions& raw, CommandLineOptions& o) {
       ->type_name("FILE")
       ->check(CLI::Validator(
           [](std::string& text) -> std::string { return text.empty() ? "wants a file to write" : std::string{}; }, ""));
+  app.add_flag("--menu-scene", o.menuScene, "after the splash, open the title-menu scene in place of the game scene")
+      ->disable_flag_override();
 }
 
 // What the options chose that this run will not use, one line each. (Start-up itself says that

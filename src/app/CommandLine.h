@@ -39,6 +39,8 @@ struct CommandLineOptions {
   std::string touches;
   // --state FILE: where to write what the player sees at exit ("" for nowhere).
   std::string state;
+  // --menu-scene: after the splash, the title-menu scene opens in place of the game scene.
+  bool menuScene = false;
   // --help: print the usage and quit.
   bool help = false;
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/GameSceneSteps.h"
+#include "app/MenuSceneSteps.h"
 #include "game/services/bridge/DesktopChannel.h"
 #include "cv/event/Event.h"
 #include "engine/input/InputEvent.h"
@@ -108,6 +109,7 @@ void makeAppDelegate(StartupRun& run) {
   route.currentScene = [&ctx]() -> std::shared_ptr<cv::Scene> {
     return ctx.framework ? ctx.framework->sceneManager.getCurrentScene() : nullptr;
   };
+  route.menuScene = [&ctx]() -> std::shared_ptr<cv::Scene> { return ctx.gameScenes.menu.lock(); };
   route.gameScene = [&ctx]() -> std::shared_ptr<cv::Scene> { return ctx.gameScenes.game.lock(); };
   route.processAndroidBackButton = [&ctx]() -> std::optional<bool> {
     if (!ctx.gameEngine) return std::nullopt;
@@ -428,8 +430,12 @@ void makeGameExtras(StartupRun& run) {
       ctx.otherEngineHooks);
 }
 
-// The HUD, the game flow and the game scene's handler over the game engine.
-void makeGameSide(StartupRun& run) { makeGameModules(run.ctx); }
+// The HUD, the game flow and the game scene's handler over the game engine; the title-menu
+// scene's handler.
+void makeGameSide(StartupRun& run) {
+  makeGameModules(run.ctx);
+  makeMenuSceneModule(run.ctx);
+}
 
 // The splash picture, named once for the view class's background size, opens at once without a
 // transition; the game scene replaces it at 3 s.
@@ -462,6 +468,10 @@ const std::vector<DelayedStep>& gameSceneSteps() {
   static const std::vector<DelayedStep> steps{{"game scene", openGameScene}};
   return steps;
 }
+const std::vector<DelayedStep>& menuSceneSteps() {
+  static const std::vector<DelayedStep> steps{{"menu scene", openMenuScene}};
+  return steps;
+}
 
 void runDelayed(Context& ctx, const std::vector<DelayedStep>& steps) {
   for (const DelayedStep& step : steps) step.run(ctx);
@@ -471,7 +481,9 @@ void runDelayed(Context& ctx, const std::vector<DelayedStep>& steps) {
 void startDelays(StartupRun& run) {
   Context& ctx = run.ctx;
   ctx.librariesTimer = ctx.vnk.VNKTimer.startTimer(0.2, [&ctx] { runDelayed(ctx, serviceLibrarySteps()); });
-  ctx.gameSceneTimer = ctx.vnk.VNKTimer.startTimer(3.0, [&ctx] { runDelayed(ctx, gameSceneSteps()); });
+  const bool menu = run.options.menuScene;
+  ctx.gameSceneTimer =
+      ctx.vnk.VNKTimer.startTimer(3.0, [&ctx, menu] { runDelayed(ctx, menu ? menuSceneSteps() : gameSceneSteps()); });
 }
 
 // The whole start-up, in order. A new step is a function above and one line here.
@@ -548,6 +560,7 @@ StartupOptions StartupOptions::fromCommandLine(const CommandLineOptions& cl,
   o.seed = cl.seed;
   o.openWindow = true;
   o.headless = cl.headless;
+  o.menuScene = cl.menuScene;
   return o;
 }
 

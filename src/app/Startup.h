@@ -42,6 +42,8 @@ struct StartupOptions {
   bool headless = true;
   // Sound through the engine's simulated mixer instead of the machine's device (tests).
   bool simulatedAudio = false;
+  // After the splash, the title-menu scene opens in place of the game scene.
+  bool menuScene = false;
 
   // The options the game binary's command line chose (resources from resourceDirectory).
   static StartupOptions fromCommandLine(const CommandLineOptions& cl, const std::filesystem::path& resourceDirectory);

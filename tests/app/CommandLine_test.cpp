@@ -23,7 +23,7 @@ TEST(CommandLine, DefaultsAreADesktopWindowOfTheFreeEdition) {
 TEST(CommandLine, EveryOptionInBothSpellings) {
   auto r = CommandLine::parse({"--view", "960x640", "--platform=android", "--edition", "deluxe", "--store=default", "--band", "2x4x",
                                "--headless", "--frames", "10", "--screenshot=out.PNG", "--seed", "18446744073709551615",
-                               "--documents", "/tmp/d", "--touches", "aim.txt", "--state=state.json"});
+                               "--documents", "/tmp/d", "--touches", "aim.txt", "--state=state.json", "--menu-scene"});
   ASSERT_TRUE(r.ok()) << r.error();
   const CommandLineOptions& o = r->options;
   EXPECT_EQ(o.viewWidth, 960);
@@ -41,6 +41,8 @@ TEST(CommandLine, EveryOptionInBothSpellings) {
   EXPECT_TRUE(CommandLine::parse({"--store", "amazon"})->options.amazon);
   EXPECT_EQ(o.touches, "aim.txt");
   EXPECT_EQ(o.state, "state.json");
+  EXPECT_TRUE(o.menuScene);
+  EXPECT_FALSE(CommandLine::parse({"--headless"})->options.menuScene);
   EXPECT_EQ(CommandLine::parse({"--headless"})->options.frameLimit(), 1);
   EXPECT_TRUE(CommandLine::parse({"--help"})->options.help);
   EXPECT_TRUE(CommandLine::parse({"-h"})->options.help);
@@ -71,6 +73,7 @@ TEST(CommandLine, BadOptionsSayWhatIsWrong) {
       {{"stray"}, "stray"},
       {{"--touches="}, "--touches"},
       {{"--state="}, "--state"},
+      {{"--menu-scene=yes"}, "menu-scene"},
   };
   for (const auto& [args, message] : cases) {
     auto r = CommandLine::parse(args);
@@ -82,7 +85,7 @@ TEST(CommandLine, BadOptionsSayWhatIsWrong) {
 TEST(CommandLine, TheUsageListsEveryOption) {
   const std::string usage = CommandLine::usage("brindlewick");
   for (const char* option : {"--view", "--platform", "--edition", "--store", "--band", "--headless", "--frames",
-                             "--screenshot", "--seed", "--documents", "--help"}) {
+                             "--screenshot", "--seed", "--documents", "--menu-scene", "--help"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
   EXPECT_NE(usage.find("brindlewick"), std::string::npos);
