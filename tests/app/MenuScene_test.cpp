@@ -125,6 +125,12 @@ TEST_P(MenuSceneAtEveryClass, OpensWithItsLayersAndArrangement) {
     if (o == e.background) continue;
     EXPECT_EQ(o->getLayer(), menu->touchLayer());
     EXPECT_EQ(o->getPriority(), o == e.playButton ? 10 : 5);
+    // A held button shows its own frame at 0.8 of its size.
+    if (auto* b = dynamic_cast<cv::Button2*>(o.get())) {
+      ASSERT_NE(b->imagePressed, nullptr);
+      EXPECT_NEAR(b->imagePressed->getScl().x, 0.8 * b->image->getScl().x, 1e-9);
+      EXPECT_EQ(b->imagePressed->getWidth(), b->image->getWidth());
+    }
   }
   ASSERT_NE(menu->playHead(), nullptr);
   EXPECT_EQ(menu->playHead()->sprite()->getPriority(), 9);
