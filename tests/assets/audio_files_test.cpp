@@ -138,6 +138,25 @@ TEST_F(AudioFiles, EveryTrackExistsLastsSixtyToTwoMinutesAndLoopsWithoutASeam) {
   }
 }
 
+// The rotation moves from track to track: none may stand out as louder or softer than the rest,
+// whatever its instruments.
+TEST_F(AudioFiles, EveryTrackIsAsLoudAsTheOthers) {
+  for (const char* type : {".mp3", ".ogg"}) {
+    SCOPED_TRACE(type);
+    std::map<std::string, double> levels;
+    for (int n = 1; n <= game::MusicManager::kTrackCount; ++n) {
+      const std::string name = game::MusicManager::trackName(n) + type;
+      const Decoded d = decode(audioDir() / name);
+      ASSERT_FALSE(d.samples.empty()) << name;
+      levels[name] = dbfs(rmsOf(d.samples));
+    }
+    const auto [low, high] = std::minmax_element(levels.begin(), levels.end(),
+                                                 [](const auto& a, const auto& b) { return a.second < b.second; });
+    EXPECT_LT(high->second - low->second, 1.0) << high->first << " " << high->second << " dBFS, " << low->first << " "
+                                               << low->second << " dBFS";
+  }
+}
+
 TEST_F(AudioFiles, AndroidRawResourcesNameValidResourcesThatExist) {
   engine::Log log;
   vnk::AndroidAudioStandIn standIn(nullptr, testenv::resourceDir(), log);

@@ -295,11 +295,164 @@ std::vector<double> click(const Params& p, double freq, double vel, double rate,
   return out;
 }
 
+// A sawtooth whose jumps are smoothed over one sample each side (PolyBLEP), so that high notes
+// of the sustained kinds do not alias into a hiss.
+class Saw {
+public:
+  explicit Saw(double phase = 0) : phase_(phase) {}
+  double next(double freq, double rate) {
+    const double dt = std::min(0.5, freq / rate);
+    phase_ += dt;
+    if (phase_ >= 1.0) phase_ -= 1.0;
+    double s = 2.0 * phase_ - 1.0;
+    if (phase_ < dt) {
+      const double t = phase_ / dt;
+      s -= t + t - t * t - 1.0;
+    } else if (phase_ > 1.0 - dt) {
+      const double t = (phase_ - 1.0) / dt;
+      s -= t * t + t + t + 1.0;
+    }
+    return s;
+  }
+
+private:
+  double phase_;
+};
+
+// A vibrato that fades in after `delay` seconds: the factor to multiply the frequency by.
+double vibrato(double t, double rateHz, double depth, double delay, double phase = 0) {
+  const double fadeIn = std::clamp((t - delay) / 0.4, 0.0, 1.0);
+  return 1.0 + depth * fadeIn * std::sin(2.0 * kPi * rateHz * t + phase);
+}
+
+// Music box: a steel tine plucked by a pin. Its overtones are those of a clamped bar (far above
+// the fundamental and quick to die), with a faint second tine a hair off pitch for the shimmer
+// of the comb, and the tick of the pin.
+std::vector<double> musicbox(const Params& p, double freq, double dur, double vel, double rate, Noise& noise) {
+  const double d = pitchDecay(get(p, "decay", 1.6), freq);
+  const std::vector<Partial> partials = {{1.0, 1.0, d},          {1.0016, 0.35, d * 0.8}, {2.0, 0.06, d * 0.4},
+                                         {5.93, 0.30, d * 0.10}, {11.4, 0.10, d * 0.04}};
+  auto out = struck(partials, freq, dur, vel * 0.55, rate, 0.0006, get(p, "release", 1.2), d * 2.5, 0.0);
+  StateVariableFilter hp;
+  const size_t tick = std::min<size_t>(out.size(), samplesFor(0.004, rate));
+  for (size_t i = 0; i < tick; ++i) {
+    const double env = 1.0 - static_cast<double>(i) / static_cast<double>(tick);
+    out[i] += 0.08 * vel * env * hp.process(noise.next(), 6000, 0.8, rate, StateVariableFilter::Mode::High);
+  }
+  return out;
+}
+
+// Brass: bright saws whose low pass opens with the breath (more for a louder note) and settles,
+// with a small scoop up to pitch and a late vibrato; `section` detunes a second player.
+std::vector<double> brass(const Params& p, double freq, double dur, double vel, double rate) {
+  const double attack = get(p, "attack", 0.045);
+  const double release = get(p, "release", 0.12);
+  const double bright = get(p, "bright", 0.6);
+  const double section = get(p, "section", 0.003);
+  const size_t n = samplesFor(dur + release, rate);
+  std::vector<double> out(n, 0.0);
+  Saw a(0.0), b(0.37);
+  StateVariableFilter lp;
+  for (size_t i = 0; i < n; ++i) {
+    const double t = static_cast<double>(i) / rate;
+    // The breath: up over the attack, a little past, then down to where the note is held.
+    const double rise = std::min(1.0, t / attack);
+    const double breath = rise * (0.7 + 0.3 * std::exp(-std::max(0.0, t - attack) / 0.15));
+    const double scoop = 1.0 - 0.015 * std::exp(-t / 0.025);
+    const double f = freq * scoop * vibrato(t, 5.0, 0.003, 0.3);
+    const double s = a.next(f, rate) + 0.8 * b.next(f * (1.0 + section), rate);
+    const double cutoff = std::min(8000.0, freq * (1.2 + 7.0 * bright * breath * std::max(0.3, vel)) + 200.0);
+    out[i] = vel * 0.28 * lp.process(s, cutoff, 1.1, rate, StateVariableFilter::Mode::Low) * breath *
+             releaseRamp(t, dur, release);
+  }
+  return out;
+}
+
+// Choir: four voices of slightly different pitch and vibrato, each a saw, through the three
+// formants of a sung vowel: `vowel` 0 sings "ah", 1 "oo", between them a blend.
+std::vector<double> choir(const Params& p, double freq, double dur, double vel, double rate, Noise& noise) {
+  const double attack = get(p, "attack", 0.25);
+  const double release = get(p, "release", 0.6);
+  const double v = std::clamp(get(p, "vowel", 0.0), 0.0, 1.0);
+  const double formants[3] = {800 + (350 - 800) * v, 1150 + (700 - 1150) * v, 2800 + (2500 - 2800) * v};
+  const double weights[3] = {1.0, 0.55 - 0.3 * v, 0.25 - 0.15 * v};
+  const size_t n = samplesFor(dur + release, rate);
+  std::vector<double> out(n, 0.0);
+  Saw voices[4] = {Saw(0.0), Saw(0.29), Saw(0.53), Saw(0.81)};
+  const double detunes[4] = {-0.0035, -0.001, 0.0015, 0.004};
+  StateVariableFilter bands[3];
+  OnePole breath;
+  for (size_t i = 0; i < n; ++i) {
+    const double t = static_cast<double>(i) / rate;
+    double src = 0;
+    for (int k = 0; k < 4; ++k) src += voices[k].next(freq * (1.0 + detunes[k]) * vibrato(t, 4.6 + 0.4 * k, 0.004, 0.15, k), rate);
+    src += 0.15 * breath.process(noise.next(), 3000, rate);
+    double s = 0;
+    for (int k = 0; k < 3; ++k) s += weights[k] * bands[k].process(src, formants[k], 6.0, rate, StateVariableFilter::Mode::Band);
+    out[i] = vel * 0.22 * s * attackRamp(t, attack) * releaseRamp(t, dur, release);
+  }
+  return out;
+}
+
+// Bowed strings: an ensemble of five saws a few cents apart, each with its own vibrato, through
+// a low pass that opens a little with the bow; the bow's hiss rides on top at the start.
+std::vector<double> strings(const Params& p, double freq, double dur, double vel, double rate, Noise& noise) {
+  const double attack = get(p, "attack", 0.12);
+  const double release = get(p, "release", 0.35);
+  const double cutoff = get(p, "cutoff", 3200);
+  const size_t n = samplesFor(dur + release, rate);
+  std::vector<double> out(n, 0.0);
+  Saw players[5] = {Saw(0.0), Saw(0.21), Saw(0.47), Saw(0.66), Saw(0.9)};
+  const double detunes[5] = {-0.004, -0.0015, 0.0, 0.002, 0.0045};
+  StateVariableFilter lp, bow;
+  for (size_t i = 0; i < n; ++i) {
+    const double t = static_cast<double>(i) / rate;
+    double s = 0;
+    for (int k = 0; k < 5; ++k) s += players[k].next(freq * (1.0 + detunes[k]) * vibrato(t, 5.2 + 0.3 * k, 0.0035, 0.2, 1.3 * k), rate);
+    const double rise = attackRamp(t, attack);
+    const double open = std::min(8000.0, cutoff * (0.6 + 0.4 * rise) + freq);
+    double y = lp.process(s, open, 0.9, rate, StateVariableFilter::Mode::Low);
+    y += 0.5 * std::exp(-t / 0.08) * bow.process(noise.next(), 2500, 1.5, rate, StateVariableFilter::Mode::Band);
+    out[i] = vel * 0.16 * y * rise * releaseRamp(t, dur, release);
+  }
+  return out;
+}
+
+// Pipe organ: sine ranks at the footages of a principal chorus (16', 8', 4', 2 2/3', 2'), a
+// short chiff as the pipes speak, and the gentle sway of the wind; `bright` lifts the upper ranks.
+std::vector<double> organ(const Params& p, double freq, double dur, double vel, double rate, Noise& noise) {
+  const double attack = get(p, "attack", 0.02);
+  const double release = get(p, "release", 0.15);
+  const double bright = get(p, "bright", 0.5);
+  const double ratios[5] = {0.5, 1.0, 2.0, 3.0, 4.0};
+  const double amps[5] = {0.45, 1.0, 0.35 + 0.4 * bright, 0.15 + 0.2 * bright, 0.1 + 0.25 * bright};
+  const size_t n = samplesFor(dur + release, rate);
+  std::vector<double> out(n, 0.0);
+  double phases[5] = {0, 0, 0, 0, 0};
+  StateVariableFilter chiff;
+  for (size_t i = 0; i < n; ++i) {
+    const double t = static_cast<double>(i) / rate;
+    const double sway = 1.0 + 0.0008 * std::sin(2.0 * kPi * 0.9 * t);
+    double s = 0;
+    for (int k = 0; k < 5; ++k) {
+      const double f = freq * ratios[k] * sway;
+      if (f >= rate * 0.45) continue;
+      phases[k] += f / rate;
+      phases[k] -= std::floor(phases[k]);
+      s += amps[k] * std::sin(2.0 * kPi * phases[k]);
+    }
+    s += 0.6 * std::exp(-t / 0.03) * chiff.process(noise.next(), freq * 4.0, 2.0, rate, StateVariableFilter::Mode::Band);
+    out[i] = vel * 0.3 * s * attackRamp(t, attack) * releaseRamp(t, dur, release);
+  }
+  return out;
+}
+
 }  // namespace
 
 bool isKnownKind(const std::string& kind) {
-  static const char* kinds[] = {"bell", "celesta", "glock", "pizz", "harp", "sleigh", "pad",
-                                "flute", "sweep", "noise", "thump", "click"};
+  static const char* kinds[] = {"bell",  "celesta", "glock", "pizz",  "harp",     "sleigh", "pad",   "flute",
+                                "sweep", "noise",   "thump", "click", "musicbox", "brass",  "choir", "strings",
+                                "organ"};
   return std::find_if(std::begin(kinds), std::end(kinds), [&](const char* k) { return kind == k; }) != std::end(kinds);
 }
 
@@ -317,6 +470,11 @@ std::vector<double> renderNote(const std::string& kind, const Params& params, do
   if (kind == "noise") return noiseBurst(params, dur, velocity, rate, noise);
   if (kind == "thump") return thump(params, freq, dur, velocity, rate);
   if (kind == "click") return click(params, freq, velocity, rate, noise);
+  if (kind == "musicbox") return musicbox(params, freq, dur, velocity, rate, noise);
+  if (kind == "brass") return brass(params, freq, dur, velocity, rate);
+  if (kind == "choir") return choir(params, freq, dur, velocity, rate, noise);
+  if (kind == "strings") return strings(params, freq, dur, velocity, rate, noise);
+  if (kind == "organ") return organ(params, freq, dur, velocity, rate, noise);
   return {};
 }
 

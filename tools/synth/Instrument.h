@@ -19,7 +19,7 @@ struct Instrument {
 };
 
 // Whether the palette knows this kind (bell, celesta, glock, pizz, harp, sleigh, pad, flute,
-// sweep, noise, thump, click).
+// sweep, noise, thump, click, musicbox, brass, choir, strings, organ).
 bool isKnownKind(const std::string& kind);
 
 // Renders one note of the kind: frequency in Hz, held for dur seconds, velocity 0..1.

@@ -232,7 +232,7 @@ Recipe parseRecipe(const std::string& text, const std::string& source) {
       if (ws.size() < n) fail(source, line, "\"" + cmd + "\" needs " + std::to_string(n - 1) + " values");
     };
     if (cmd == "rate" || cmd == "channels" || cmd == "tempo" || cmd == "loop" || cmd == "length" || cmd == "peak" ||
-        cmd == "seed" || cmd == "fade") {
+        cmd == "seed" || cmd == "fade" || cmd == "loudness") {
       need(2);
       const double v = toNumber(ws[1], source, line);
       if (cmd == "rate") r.rate = v;
@@ -242,9 +242,11 @@ Recipe parseRecipe(const std::string& text, const std::string& source) {
       else if (cmd == "length") r.lengthBeats = v;
       else if (cmd == "fade") r.fadeBeats = v;
       else if (cmd == "peak") r.peakDb = v;
+      else if (cmd == "loudness") r.loudnessDb = v;
       else r.seed = static_cast<unsigned long long>(v);
       if ((cmd == "rate" || cmd == "tempo") && v <= 0) fail(source, line, cmd + " must be positive");
       if (cmd == "channels" && v != 1 && v != 2) fail(source, line, "channels must be 1 or 2");
+      if (cmd == "loudness" && v >= 0) fail(source, line, "loudness must be below 0 dBFS");
     } else if (cmd == "reverb") {
       Params p = keyValues(ws, 1, source, line);
       r.reverbMix = p.count("mix") ? p["mix"] : 0.2;

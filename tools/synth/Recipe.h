@@ -6,6 +6,8 @@
 //   length <beats>        the file's length when it does not loop (else the last tail)
 //   fade <beats>          a file that does not loop fades out over its last beats
 //   peak <dBFS>           the loudest sample after normalising
+//   loudness <dBFS>       the RMS level to bring the whole file to; a limiter then holds the
+//                         loudest samples at the peak, so pieces of any colour sound as loud
 //   reverb mix=<0..1> room=<0..1> damp=<0..1>
 //   instrument <name> <kind> key=value ...      (gain= and pan= apply to every kind)
 //   note <beat> <instrument> <pitch|Hz> <beats> [velocity] key=value ...
@@ -49,6 +51,8 @@ struct Recipe {
   double lengthBeats = 0;
   double fadeBeats = 0;
   double peakDb = -1.0;
+  // The RMS level asked for; 0 normalises to the peak alone.
+  double loudnessDb = 0;
   double reverbMix = 0;
   double reverbRoom = 0.6;
   double reverbDamp = 0.4;

@@ -5,6 +5,73 @@
 
 namespace synth {
 
+namespace {
+
+// The factor that brings the RMS of both channels to the level asked for.
+double loudnessScale(const std::vector<double>& left, const std::vector<double>& right, double levelDb) {
+  double sum = 0;
+  for (size_t i = 0; i < left.size(); ++i) sum += left[i] * left[i] + right[i] * right[i];
+  const double rms = std::sqrt(sum / static_cast<double>(std::max<size_t>(1, 2 * left.size())));
+  return std::pow(10.0, levelDb / 20.0) / std::max(rms, 1e-12);
+}
+
+// A look-ahead limiter: after scaling, no sample rises above ceiling. The gain each frame needs is
+// taken as the smallest over the next few milliseconds, averaged over as many before (so it
+// bends down smoothly before a peak and is never above what any frame in reach needs), and
+// recovers slowly. A loop wraps every window and runs the recovery round twice, so the gain at
+// its end leads into its start.
+void limit(std::vector<double>& left, std::vector<double>& right, double scale, double ceiling, double rate,
+           bool loops) {
+  const size_t n = left.size();
+  if (n == 0) return;
+  const size_t ahead = std::max<size_t>(1, static_cast<size_t>(rate * 0.005));
+  std::vector<double> need(n);
+  for (size_t i = 0; i < n; ++i) {
+    const double level = std::max(std::abs(left[i]), std::abs(right[i])) * scale;
+    need[i] = level > ceiling ? ceiling / level : 1.0;
+  }
+  auto at = [&](size_t i) { return loops ? need[i % n] : (i < n ? need[i] : 1.0); };
+  // The smallest need over [i, i + ahead], by a queue of candidates (a sliding minimum).
+  std::vector<double> low(n);
+  std::vector<size_t> queue;
+  size_t head = 0;
+  for (size_t j = 0; j < n + ahead; ++j) {
+    while (queue.size() > head && at(queue.back()) >= at(j)) queue.pop_back();
+    queue.push_back(j);
+    if (j < ahead) continue;
+    const size_t i = j - ahead;
+    while (queue[head] < i) ++head;
+    low[i] = at(queue[head]);
+  }
+  // The average of those minimums over [i - ahead, i].
+  const long count = static_cast<long>(n), reach = static_cast<long>(ahead);
+  auto lowAt = [&](long k) {
+    if (loops) return low[static_cast<size_t>(((k % count) + count) % count)];
+    return k >= 0 && k < count ? low[static_cast<size_t>(k)] : 1.0;
+  };
+  std::vector<double> smooth(n);
+  double sum = 0;
+  for (long k = -reach; k <= 0; ++k) sum += lowAt(k);
+  for (long i = 0; i < count; ++i) {
+    smooth[static_cast<size_t>(i)] = sum / static_cast<double>(reach + 1);
+    sum += lowAt(i + 1) - lowAt(i - reach);
+  }
+  // Recovery towards 1 over about 80 ms, never above what the frame needs.
+  const double recover = 1.0 - std::exp(-1.0 / (0.08 * rate));
+  double g = 1.0;
+  for (int pass = 0; pass < (loops ? 2 : 1); ++pass) {
+    for (size_t i = 0; i < n; ++i) {
+      g = std::min(smooth[i], g + (1.0 - g) * recover);
+      if (pass + 1 == (loops ? 2 : 1)) {
+        left[i] *= g;
+        right[i] *= g;
+      }
+    }
+  }
+}
+
+}  // namespace
+
 Audio render(const Recipe& recipe) {
   const double rate = recipe.rate;
   const double spb = recipe.beatSeconds();
@@ -92,9 +159,15 @@ Audio render(const Recipe& recipe) {
       right[frames - 1 - i] *= g;
     }
   }
-  double peak = 1e-9;
-  for (size_t i = 0; i < frames; ++i) peak = std::max({peak, std::abs(left[i]), std::abs(right[i])});
-  const double scale = std::pow(10.0, recipe.peakDb / 20.0) / peak;
+  double scale = 1.0;
+  if (recipe.loudnessDb < 0) {
+    scale = loudnessScale(left, right, recipe.loudnessDb);
+    limit(left, right, scale, std::pow(10.0, recipe.peakDb / 20.0), rate, loops);
+  } else {
+    double peak = 1e-9;
+    for (size_t i = 0; i < frames; ++i) peak = std::max({peak, std::abs(left[i]), std::abs(right[i])});
+    scale = std::pow(10.0, recipe.peakDb / 20.0) / peak;
+  }
 
   Audio out;
   out.rate = rate;
@@ -108,7 +181,7 @@ Audio render(const Recipe& recipe) {
       out.samples.push_back(right[i] * scale);
     }
   }
-  if (recipe.channels == 1) {
+  if (recipe.channels == 1 && recipe.loudnessDb >= 0) {
     // Mixing the sides may lower the peak; normalise the mono signal on its own.
     double monoPeak = 1e-9;
     for (double s : out.samples) monoPeak = std::max(monoPeak, std::abs(s));
