@@ -1,5 +1,7 @@
 #include "game/menu/MenuScene.h"
 
+#include <exception>
+
 #include "cv/core/Framework.h"
 #include "cv/display/Layer.h"
 #include "cv/display/Scene.h"
