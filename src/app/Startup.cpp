@@ -131,8 +131,11 @@ void makeAppDelegate(StartupRun& run) {
 // delegate binds on Android and on the desktop.
 void routeBackKey(StartupRun& run) {
   game::ChannelAppBridge* bridge = run.ctx.appBridge.get();
-  run.ctx.framework->inputManager.addEventListener(cv::Event::KEY_DOWN, [bridge](cv::Event& e) {
-    if (e.key == engine::KeyBack) (void)bridge->pressBack();
+  const engine::Log& log = run.ctx.engine.log;
+  run.ctx.framework->inputManager.addEventListener(cv::Event::KEY_DOWN, [bridge, &log](cv::Event& e) {
+    if (e.key != engine::KeyBack) return;
+    // A key the game leaves to the platform does nothing on this machine.
+    if (bridge->pressBack() == std::optional<bool>(false)) log.info(kTag, "back key left to the platform");
   });
 }
 
