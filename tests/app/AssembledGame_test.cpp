@@ -129,7 +129,12 @@ class AssembledGame : public ::testing::TestWithParam<PlatformCase> {};
 // the score posts the social wrappers, the camera manager waits uninitialised.
 TEST_P(AssembledGame, EveryPieceExistsAndIsTheRealOne) {
   const PlatformCase& c = GetParam();
+  // The links are settings: the delegate's fan page is the social network's.
+  ::setenv("BW_FACEBOOK_FAN_PAGE_WEB_URL", "https://example.test/fan", 1);
+  ::setenv("BW_APP_DELEGATE_APP_URL", "https://example.test/game/", 1);
   AssembledRun run(c);
+  ::unsetenv("BW_FACEBOOK_FAN_PAGE_WEB_URL");
+  ::unsetenv("BW_APP_DELEGATE_APP_URL");
   ASSERT_NE(run.context, nullptr);
   app::Context& ctx = run.ctx();
   for (const void* piece : {static_cast<const void*>(ctx.appDelegate.get()), static_cast<const void*>(ctx.appBridge.get()),
@@ -152,8 +157,10 @@ TEST_P(AssembledGame, EveryPieceExistsAndIsTheRealOne) {
   EXPECT_EQ(ctx.cameraManager->getCamera(), nullptr);
   EXPECT_EQ(ctx.cameraManager->fitterMin(), 600);
   EXPECT_FALSE(ctx.VNKAppRater->isInitialised());
-  EXPECT_EQ(ctx.facebook->DEFAULT_POST_URL, ctx.appDelegate->appUrl());
-  EXPECT_EQ(ctx.appDelegate->getFBUrl(), ctx.facebook->settings.FAN_PAGE_WEB_URL);
+  EXPECT_EQ(ctx.appDelegate->appUrl(), "https://example.test/game/");
+  EXPECT_EQ(ctx.facebook->DEFAULT_POST_URL, "https://example.test/game/");
+  EXPECT_EQ(ctx.appDelegate->getFBUrl(), "https://example.test/fan");
+  EXPECT_EQ(ctx.facebook->settings.FAN_PAGE_WEB_URL, "https://example.test/fan");
   EXPECT_EQ(ctx.gameScenes.game.lock(), ctx.framework->sceneManager.getCurrentScene());
   EXPECT_TRUE(ctx.hud->isShowingMenu());
 }
