@@ -39,7 +39,7 @@
 #include "game/services/VNKAppRater.h"
 #include "game/services/bridge/BridgeChannel.h"
 #include "game/services/bridge/ServiceBridges.h"
-#include "vnk/audio/AndroidAudioStandIn.h"
+#include "vnk/audio/DesktopAndroidAudio.h"
 #include "vnk/audio/VnKAudio.h"
 #include "vnk/data/GameConfig.h"
 #include "vnk/data/GameState.h"
@@ -87,9 +87,9 @@ public:
   std::unique_ptr<vnk::VNKFlickTracker> VNKFlickTracker;
   // The package suffix the app delegate fixes from the edition when it loads.
   std::string APP_NAMESPACE;
-  // The native Android audio component: on this machine a stand-in that plays through the
+  // The native Android audio component: on this machine its desktop form, playing through the
   // engine's sound system (the facade uses it only when the simulated platform is Android).
-  std::unique_ptr<vnk::AndroidAudioStandIn> androidAudio;
+  std::unique_ptr<vnk::DesktopAndroidAudio> androidAudio;
   // The sound facade, made when its module loads.
   std::unique_ptr<vnk::VnKAudio> VnKAudio;
 

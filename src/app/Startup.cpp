@@ -236,10 +236,11 @@ void loadGestures(StartupRun& run) {
   ctx.VNKFlickTracker = std::make_unique<vnk::VNKFlickTracker>(ctx.vnk.VNK, *ctx.engine.clock);
 }
 
-// The sound facade, over the native Android audio stand-in (used only on that platform).
+// The sound facade, over the desktop's native Android audio component (used only on that
+// platform).
 void makeSoundFacade(StartupRun& run) {
   Context& ctx = run.ctx;
-  ctx.androidAudio = std::make_unique<vnk::AndroidAudioStandIn>(
+  ctx.androidAudio = std::make_unique<vnk::DesktopAndroidAudio>(
       ctx.engine.audio, ctx.engine.environment.resourceDirectory(), ctx.engine.log);
   ctx.VnKAudio = std::make_unique<vnk::VnKAudio>(ctx.vnk.VNK, ctx.engine.audio, ctx.engine.actionTree,
                                                  ctx.vnk.VNKTimer, *ctx.androidAudio, ctx.engine.log,
