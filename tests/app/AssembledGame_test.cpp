@@ -4,6 +4,7 @@
 // store.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -14,7 +15,9 @@
 #include "app/ServiceHooks.h"
 #include "app/Startup.h"
 #include "app/TouchScript.h"
+#include "cv/display/Layer.h"
 #include "cv/display/Scene.h"
+#include "cv/gui/View.h"
 #include "cv/gui/Button2.h"
 #include "game/dialog/DialogConstants.h"
 #include "game/dialog/DialogScene.h"
@@ -226,6 +229,55 @@ TEST_P(AssembledGame, ResetTutorialIsRecorded) {
   if (c.platform == app::Platform::Android) want = {Call{"VNKKESHAmazonAnalytics", "recordEvent", {"RESET_TUTORIAL", 0}}};
   expectCalls(run.channel->calls(), want);
   EXPECT_FALSE(ctx.state.isShowedTutorial());
+}
+
+// The about dialog's links open the delegate's pages through the app bridge: each link in view,
+// from the top, is the maker's site, then its social page, its micro-blog page, the game's page.
+TEST_P(AssembledGame, AboutDialogLinksOpenTheDelegatesPages) {
+  const PlatformCase& c = GetParam();
+  AssembledRun run(c);
+  ASSERT_NE(run.context, nullptr);
+  app::Context& ctx = run.ctx();
+  run.tap(ctx.hud->titleMenu().creditButton);
+  run.frames(30);
+  game::DialogScene* scene = run.dialogScene();
+  ASSERT_NE(scene, nullptr);
+  auto layer = scene->dialogs().back()->view->getOwnLayer();
+  const engine::PixelRect vp = layer->engineLayer()->viewport().pixels;
+  const double x = vp.x + vp.w / 2.0;
+  std::vector<double> linkRows;
+  std::shared_ptr<cv::Button2> last;
+  for (double y = vp.y + 10; y < vp.y + vp.h - 10; y += 4) {
+    auto prop = layer->engineLayer()->pickProp({x - (vp.x + vp.w / 2.0), y - (vp.y + vp.h / 2.0)});
+    auto* object = prop ? dynamic_cast<cv::DisplayObject*>(prop.get()) : nullptr;
+    auto button = object ? std::dynamic_pointer_cast<cv::Button2>(object->getParentObject()) : nullptr;
+    if (button && button != last) linkRows.push_back(y + 12);
+    if (button) last = button;
+  }
+  ASSERT_FALSE(linkRows.empty());
+  const std::vector<std::string> pages{ctx.appDelegate->varnokeUrl(), ctx.appDelegate->fbUrl(),
+                                       ctx.appDelegate->twitterUrl(), ctx.appDelegate->getFBUrl()};
+  run.channel->clear();
+  for (double y : linkRows) {
+    const std::string at = std::to_string(x) + " " + std::to_string(y);
+    auto script = app::TouchScript::parse("0 down " + at + "\n2 up " + at + "\n", "link.txt");
+    ASSERT_TRUE(script) << script.error();
+    run.frames(4, &*script);
+  }
+  std::vector<Call> want;
+  if (*c.appBridge) {
+    for (std::size_t i = 0; i < linkRows.size() && i < pages.size(); ++i) want.push_back({c.appBridge, c.openUrl, {pages[i]}});
+  }
+  // Links further down (the engine's credit) open their own pages.
+  std::vector<Call> got = run.channel->calls();
+  EXPECT_GE(got.size(), want.size());
+  got.resize(std::min(got.size(), want.size()));
+  expectCalls(got, want);
+  if (!*c.appBridge) {
+    EXPECT_TRUE(run.channel->calls().empty());
+  }
+  EXPECT_GE(linkRows.size(), 2u) << "links in view";
+  EXPECT_NE(run.dialogScene(), nullptr);  // the dialog stays open
 }
 
 // The level-cleared dialog's posts go through the social network (after its login and, on iOS,
