@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppDialogOpener.h"
 #include "app/Context.h"
 #include "app/ScriptedRun.h"
 #include "app/ServiceHooks.h"
@@ -156,6 +157,15 @@ TEST_P(AssembledGame, EveryPieceExistsAndIsTheRealOne) {
     EXPECT_NE(piece, nullptr);
   }
   EXPECT_NE(dynamic_cast<app::ServiceSocialPoster*>(ctx.social.get()), nullptr);
+  EXPECT_NE(dynamic_cast<app::AppDialogOpener*>(ctx.dialogOpener.get()), nullptr);
+  EXPECT_EQ(ctx.SPLASH_SCENE, "scripts/splash-scene");
+  EXPECT_EQ(ctx.MENU_SCENE, "scripts/menu-scene");
+  EXPECT_EQ(ctx.DIALOG_SCENE, "scripts/dialog");
+  EXPECT_EQ(ctx.GAME_SCENE, "scripts/game-scene");
+  EXPECT_EQ(ctx.config.title, "Brindlewick");
+  EXPECT_EQ(ctx.buildSwitches.BUILD_VERSION, "1.0");
+  EXPECT_EQ(ctx.APP_NAMESPACE, ctx.appDelegate->APP_NAMESPACE());
+  EXPECT_EQ(ctx.buildSwitches.ANDROID_BUILD_TARGET_AMAZON, c.store == Store::amazon);
   EXPECT_EQ(ctx.serviceChannel, run.channel);
   EXPECT_EQ(ctx.cameraManager->getCamera(), nullptr);
   EXPECT_EQ(ctx.cameraManager->fitterMin(), 600);
