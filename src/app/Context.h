@@ -13,23 +13,22 @@
 #include "vnk/Context.h"
 #include "game/atlas/AtlasSets.h"
 #include "game/banner/VNKNotification.h"
+#include "game/camera/CameraManager.h"
 #include "game/audio/GameAudio.h"
 #include "game/engine/GameEngine.h"
 #include "game/extras/ExtrasHooks.h"
 #include "game/flow/GameHandler.h"
 #include "game/flow/GameScenes.h"
-#include "game/flow/LoggingSocialPoster.h"
 #include "game/hud/Hud.h"
 #include "game/scene/GameEngineFlow.h"
 #include "game/scene/GameSceneHooks.h"
 #include "game/delegate/AppDelegate.h"
-#include "game/delegate/DesktopAppBridge.h"
+#include "game/delegate/ChannelAppBridge.h"
 #include "game/dialog/DialogSceneOpener.h"
 #include "game/dialog/DialogServices.h"
 #include "game/audio/MusicManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/Analytics.h"
-#include "game/services/ServiceAppDelegateStandIn.h"
 #include "game/services/Chartboost.h"
 #include "game/services/Facebook.h"
 #include "game/services/Playhaven.h"
@@ -40,7 +39,7 @@
 #include "game/services/VNKAppRater.h"
 #include "game/services/bridge/BridgeChannel.h"
 #include "game/services/bridge/ServiceBridges.h"
-#include "vnk/audio/AndroidAudioStandIn.h"
+#include "vnk/audio/DesktopAndroidAudio.h"
 #include "vnk/audio/VnKAudio.h"
 #include "vnk/data/GameConfig.h"
 #include "vnk/data/GameState.h"
@@ -88,9 +87,9 @@ public:
   std::unique_ptr<vnk::VNKFlickTracker> VNKFlickTracker;
   // The package suffix the app delegate fixes from the edition when it loads.
   std::string APP_NAMESPACE;
-  // The native Android audio component: on this machine a stand-in that plays through the
+  // The native Android audio component: on this machine its desktop form, playing through the
   // engine's sound system (the facade uses it only when the simulated platform is Android).
-  std::unique_ptr<vnk::AndroidAudioStandIn> androidAudio;
+  std::unique_ptr<vnk::DesktopAndroidAudio> androidAudio;
   // The sound facade, made when its module loads.
   std::unique_ptr<vnk::VnKAudio> VnKAudio;
 
@@ -110,15 +109,16 @@ public:
   std::unique_ptr<game::AtlasSets> atlasSets;
   // The in-game banner queue: ready, though nothing in the game shows a banner.
   std::unique_ptr<game::VNKNotification> VNKNotification;
+  // The camera manager: made, never initialised (the play field has no camera of its own).
+  std::unique_ptr<game::CameraManager> cameraManager;
   // The game engine, made empty here and built by the game scene.
   std::unique_ptr<game::GameEngine> gameEngine;
   // The ids, keys and links of the service wrappers, from the settings file and the environment.
   game::ServiceSettings serviceSettings;
-  // The native side of every service bridge (on this machine it only logs) and the bridges.
-  std::unique_ptr<game::BridgeChannel> serviceChannel;
+  // The native side of every service bridge and of the app bridge (on this machine it logs; a
+  // test may hand a recording one) and the bridges over it.
+  std::shared_ptr<game::BridgeChannel> serviceChannel;
   std::unique_ptr<game::ServiceBridges> serviceBridges;
-  // What the service wrappers need of the app delegate.
-  std::unique_ptr<game::ServiceAppDelegate> serviceAppDelegate;
   // The service wrappers, in the order their modules load, and the ad policy over the ad network.
   std::unique_ptr<game::Analytics> analytics;
   std::unique_ptr<game::Playhaven> playhaven;
@@ -136,10 +136,10 @@ public:
   vnk::GameState state;
   vnk::GameConfig gameConfig;
 
-  // The native app bridge (on this machine its desktop form) and the app delegate over it.
-  std::unique_ptr<game::DesktopAppBridge> appBridge;
+  // The app bridge over the service channel and the app delegate over it; the service wrappers
+  // reach the delegate.
+  std::unique_ptr<game::ChannelAppBridge> appBridge;
   std::unique_ptr<game::AppDelegate> appDelegate;
-  // The art atlases of the screens.
   // What the dialog scene reaches, and the opener every dialog request goes through.
   std::unique_ptr<game::DialogServices> dialogServices;
   std::unique_ptr<game::DialogSceneOpener> dialogs;
@@ -151,8 +151,8 @@ public:
   std::string GAME_SCENE;
 
   // The registry of open scenes, the game engine's hooks into the screens (engineHooks; the
-  // rest of its calls reach otherEngineHooks, the platform services), the HUD, the social
-  // services, the dialog opener and the game flow. The game flow is declared last so it goes
+  // rest of its calls reach otherEngineHooks, the platform services), the HUD, the score posts
+  // (through the social wrappers), the dialog opener and the game flow. The game flow is declared last so it goes
   // first.
   game::GameScenes gameScenes;
   std::unique_ptr<game::GameEngineFlow> gameEngineFlow;

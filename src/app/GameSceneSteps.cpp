@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kTag = "Startup";
 
-// What the title menu's buttons do. On the desktop the services only log what they would do.
+// What the title menu's buttons do, through the run's services.
 game::HudActions hudActions(Context& ctx) {
   game::HudActions a;
   const auto openDialog = [&ctx](game::DialogId id) {
@@ -44,7 +44,7 @@ void makeGameModules(Context& ctx) {
                                         ctx.buildSwitches.BUILD_DELUXE_VERSION);
 
   // Step "game helpers": the game flow over the engine, the HUD and the dialogs.
-  ctx.social = std::make_unique<game::LoggingSocialPoster>(ctx.engine.log);
+  ctx.social = std::make_unique<ServiceSocialPoster>(ctx);
   ctx.dialogOpener = std::make_unique<AppDialogOpener>(*ctx.dialogs);
   ctx.GameHandler = std::make_unique<game::GameHandler>(game::GameHandler::Services{
       *ctx.gameEngineFlow, *ctx.hud, ctx.vnk.enginePause, ctx.vnk.VNKTimer, ctx.vnk.VNK,

@@ -64,6 +64,7 @@ struct Step {
 
 void runSteps(std::initializer_list<Step> steps, StartupRun& run) {
   for (const Step& step : steps) {
+    run.ctx.engine.log.info(kTag, std::string("step: ") + step.name);
     step.run(run);
     if (!run.error.empty()) return;
   }
@@ -97,14 +98,11 @@ void fixAppNamespace(StartupRun& run) {
   ctx.APP_NAMESPACE = ctx.buildSwitches.BUILD_DELUXE_VERSION ? "brindlewickdeluxe" : "brindlewick";
 }
 
-// The app delegate loads once the edition is settled: it fixes its edition's links then. On the
-// desktop links open nothing unless BRINDLEWICK_OPEN_LINKS=1 lets the browser open web links.
+// The app delegate loads once the edition is settled: it fixes its edition's links then, from
+// the same settings as the service wrappers. Its bridge travels the services' channel.
 void makeAppDelegate(StartupRun& run) {
   Context& ctx = run.ctx;
-  const char* open = std::getenv("BRINDLEWICK_OPEN_LINKS");
-  game::DesktopAppBridge::Settings settings;
-  settings.openLinksWithSystem = open && std::string(open) == "1";
-  ctx.appBridge = std::make_unique<game::DesktopAppBridge>(ctx.engine.log, settings);
+  ctx.appBridge = std::make_unique<game::ChannelAppBridge>(*ctx.serviceChannel, ctx.vnk.VNK);
   game::AppDelegate::BackKeyRoute route;
   route.currentScene = [&ctx]() -> std::shared_ptr<cv::Scene> {
     return ctx.framework ? ctx.framework->sceneManager.getCurrentScene() : nullptr;
@@ -117,19 +115,29 @@ void makeAppDelegate(StartupRun& run) {
   };
   // The engine's app events are the window hidden and shown again; a simulated iOS hears them as
   // its application's lifecycle events.
-  game::DesktopAppBridge* bridge = ctx.appBridge.get();
+  game::ChannelAppBridge* bridge = ctx.appBridge.get();
   if (ctx.vnk.VNK.isiOS()) ctx.engine.input.setWindowListener([bridge](bool shown) { bridge->onWindowShown(shown); });
-  ctx.appDelegate = std::make_unique<game::AppDelegate>(game::AppDelegate::Services{
-      ctx.vnk.VNK, ctx.buildSwitches, ctx.engine.log, *ctx.appBridge, route,
-      [&ctx](std::function<void(bool)> handler) { ctx.engine.input.setWindowListener(std::move(handler)); }, {}});
+  ctx.appDelegate = std::make_unique<game::AppDelegate>(
+      game::AppDelegate::Services{
+          ctx.vnk.VNK, ctx.buildSwitches, ctx.engine.log, *ctx.appBridge, route,
+          [&ctx](std::function<void(bool)> handler) { ctx.engine.input.setWindowListener(std::move(handler)); },
+          // On iOS, entering the foreground starts the ad network again.
+          [&ctx] {
+            if (ctx.chartboost) ctx.chartboost->init();
+          }},
+      game::AppLinks::forEdition(ctx.buildSwitches.BUILD_DELUXE_VERSION, ctx.serviceSettings.appDelegate,
+                                 ctx.serviceSettings.facebook));
 }
 
-// The back key (Escape on this machine) reaches the bridge's back-key handler, which the
-// delegate binds on Android.
+// The back key (Escape on this machine) reaches the app bridge's back-key event, which the
+// delegate binds on Android and on the desktop.
 void routeBackKey(StartupRun& run) {
-  game::DesktopAppBridge* bridge = run.ctx.appBridge.get();
-  run.ctx.framework->inputManager.addEventListener(cv::Event::KEY_DOWN, [bridge](cv::Event& e) {
-    if (e.key == engine::KeyBack) (void)bridge->pressBack();
+  game::ChannelAppBridge* bridge = run.ctx.appBridge.get();
+  const engine::Log& log = run.ctx.engine.log;
+  run.ctx.framework->inputManager.addEventListener(cv::Event::KEY_DOWN, [bridge, &log](cv::Event& e) {
+    if (e.key != engine::KeyBack) return;
+    // A key the game leaves to the platform does nothing on this machine.
+    if (bridge->pressBack() == std::optional<bool>(false)) log.info(kTag, "back key left to the platform");
   });
 }
 
@@ -147,7 +155,9 @@ void makeDialogs(StartupRun& run) {
       [&ctx] { return ctx.vnk.GameData.loadAudit().value_or(vnk::Audit{}); },
       [&ctx](double v) { ctx.VnKAudio->setMasterMusicVolume(v); },
       [&ctx](double v) { ctx.VnKAudio->setMasterSoundVolume(v); }, ctx.appDelegate.get(),
-      [&ctx] { ctx.gameAudio->playButtonSound(); }, {}, {}, {}, {}, {}, {}, {}});
+      [&ctx] { ctx.gameAudio->playButtonSound(); }, {}, {}, {}, {}, {},
+      // The tutorial reset's event (the wrapper records nothing in the deluxe edition).
+      [&ctx](const std::string& event) { ctx.analytics->logEvent(event); }, {}});
   ctx.dialogs = std::make_unique<game::DialogSceneOpener>(*ctx.dialogServices, ctx.DIALOG_SCENE);
 }
 
@@ -228,10 +238,11 @@ void loadGestures(StartupRun& run) {
   ctx.VNKFlickTracker = std::make_unique<vnk::VNKFlickTracker>(ctx.vnk.VNK, *ctx.engine.clock);
 }
 
-// The sound facade, over the native Android audio stand-in (used only on that platform).
+// The sound facade, over the desktop's native Android audio component (used only on that
+// platform).
 void makeSoundFacade(StartupRun& run) {
   Context& ctx = run.ctx;
-  ctx.androidAudio = std::make_unique<vnk::AndroidAudioStandIn>(
+  ctx.androidAudio = std::make_unique<vnk::DesktopAndroidAudio>(
       ctx.engine.audio, ctx.engine.environment.resourceDirectory(), ctx.engine.log);
   ctx.VnKAudio = std::make_unique<vnk::VnKAudio>(ctx.vnk.VNK, ctx.engine.audio, ctx.engine.actionTree,
                                                  ctx.vnk.VNKTimer, *ctx.androidAudio, ctx.engine.log,
@@ -239,16 +250,22 @@ void makeSoundFacade(StartupRun& run) {
 }
 
 // The service wrappers' credentials and links are read from the settings file and the
-// environment; their bridges reach a native side that, on this machine, only logs. Until the app
-// delegate is wired in, a stand-in answers what the wrappers ask of it.
+// environment; their bridges reach a native side that, on this machine, only logs (a test may
+// hand a recording one). The app bridge travels the same channel.
 void makeServiceBridges(StartupRun& run) {
   Context& ctx = run.ctx;
   ctx.serviceSettings =
       game::ServiceSettings::load(ctx.engine.environment.resourcePath(game::ServiceSettings::kFileName),
                                   game::ServiceSettings::processEnvironment, ctx.engine.log);
-  ctx.serviceChannel = std::make_unique<game::DesktopChannel>(ctx.engine.log);
+  if (run.options.serviceChannel) {
+    ctx.serviceChannel = run.options.serviceChannel;
+  } else {
+    // BRINDLEWICK_OPEN_LINKS=1 lets the system's browser open web links.
+    const char* open = std::getenv("BRINDLEWICK_OPEN_LINKS");
+    ctx.serviceChannel =
+        std::make_shared<game::DesktopChannel>(ctx.engine.log, game::DesktopChannel::Settings{open && std::string(open) == "1"});
+  }
   ctx.serviceBridges = std::make_unique<game::ServiceBridges>(*ctx.serviceChannel);
-  ctx.serviceAppDelegate = std::make_unique<game::ServiceAppDelegateStandIn>(ctx.engine.log);
 }
 
 void makeAnalytics(StartupRun& run) {
@@ -275,7 +292,7 @@ void makeChartboost(StartupRun& run) {
 // The ad policy counts level clears in the saved state, which is read later in start-up.
 void makeAdPolicy(StartupRun& run) {
   Context& ctx = run.ctx;
-  ctx.adsManager = std::make_unique<game::AdsManager>(*ctx.chartboost, ctx.buildSwitches, *ctx.serviceAppDelegate,
+  ctx.adsManager = std::make_unique<game::AdsManager>(*ctx.chartboost, ctx.buildSwitches, ctx.appDelegate->forServices(),
                                                       ctx.state, ctx.vnk.GameData);
 }
 
@@ -283,14 +300,14 @@ void makeAdPolicy(StartupRun& run) {
 void makeFacebook(StartupRun& run) {
   Context& ctx = run.ctx;
   ctx.facebook = std::make_unique<game::Facebook>(
-      ctx.vnk.VNK, ctx.serviceSettings.facebook, ctx.APP_NAMESPACE, *ctx.serviceAppDelegate,
+      ctx.vnk.VNK, ctx.serviceSettings.facebook, ctx.APP_NAMESPACE, ctx.appDelegate->forServices(),
       ctx.serviceBridges->facebookIOS, ctx.serviceBridges->facebookAndroid, ctx.state, ctx.vnk.GameData,
       ctx.engine.log);
 }
 
 void makeShare(StartupRun& run) {
   Context& ctx = run.ctx;
-  ctx.share = std::make_unique<game::Share>(ctx.vnk.VNK, *ctx.serviceAppDelegate, ctx.APP_NAMESPACE,
+  ctx.share = std::make_unique<game::Share>(ctx.vnk.VNK, ctx.appDelegate->forServices(), ctx.APP_NAMESPACE,
                                             ctx.facebook->DEFAULT_POST_URL, ctx.serviceBridges->shareIOS,
                                             ctx.serviceBridges->shareAndroid);
 }
@@ -314,7 +331,7 @@ void initLeaderboard(StartupRun& run) { run.ctx.sgs->init(); }
 void loadRatingPrompt(StartupRun& run) {
   Context& ctx = run.ctx;
   ctx.VNKAppRater = std::make_unique<game::VNKAppRater>(ctx.vnk.GameData, *ctx.engine.clock, ctx.textBundle,
-                                                        ctx.serviceAppDelegate.get());
+                                                        &ctx.appDelegate->forServices());
 }
 
 // The service libraries that start once the splash scene shows.
@@ -420,6 +437,13 @@ void makeBannerQueue(StartupRun& run) {
   });
 }
 
+// The camera manager over the framework's actions; nothing initialises it, as the play field has
+// no camera of its own.
+void makeCameraManager(StartupRun& run) {
+  Context& ctx = run.ctx;
+  ctx.cameraManager = std::make_unique<game::CameraManager>(*ctx.framework, ctx.vnk.VNK, ctx.vnk.VNKTimer);
+}
+
 // The scenery, particle effects, parachute gifts and tutorial over the game engine.
 void makeGameExtras(StartupRun& run) {
   Context& ctx = run.ctx;
@@ -474,7 +498,10 @@ const std::vector<DelayedStep>& menuSceneSteps() {
 }
 
 void runDelayed(Context& ctx, const std::vector<DelayedStep>& steps) {
-  for (const DelayedStep& step : steps) step.run(ctx);
+  for (const DelayedStep& step : steps) {
+    ctx.engine.log.info(kTag, std::string("step: ") + step.name);
+    step.run(ctx);
+  }
 }
 
 // Both delays start at the same moment.
@@ -486,7 +513,14 @@ void startDelays(StartupRun& run) {
       ctx.vnk.VNKTimer.startTimer(3.0, [&ctx, menu] { runDelayed(ctx, menu ? menuSceneSteps() : gameSceneSteps()); });
 }
 
-// The whole start-up, in order. A new step is a function above and one line here.
+// The whole start-up, in order; each step's name is logged as it starts. A new step is a function
+// above and one line here. Where a piece needs another that the maker's order makes later, it
+// waits for it: the settings and the bridges' channel come before the app delegate (its links
+// and its bridge); the banner queue after the atlas sets (it draws their frames); the ad policy
+// after the ad network it drives; the game sounds before the game engine, which plays them; the
+// dialogs after the scene names (the dialog scene's), the game extras after the engine they
+// decorate, and the HUD and the game flow after the rating prompt, with the wrappers and the
+// dialogs they call; the back key once the input exists.
 void runStartup(StartupRun& run) {
   runSteps(
       {
@@ -507,6 +541,7 @@ void runStartup(StartupRun& run) {
           {"sound facade", makeSoundFacade},
           {"asset sets", makeAssetSets},
           {"banner queue", makeBannerQueue},
+          {"camera manager", makeCameraManager},
           {"analytics", makeAnalytics},
           {"playhaven", makePlayhaven},
           {"chartboost", makeChartboost},

@@ -13,6 +13,10 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Result.h"
 
+namespace game {
+class BridgeChannel;
+}
+
 namespace app {
 
 // The platform a run behaves as. The desktop may simulate either phone platform, so that every
@@ -44,6 +48,9 @@ struct StartupOptions {
   bool simulatedAudio = false;
   // After the splash, the title-menu scene opens in place of the game scene.
   bool menuScene = false;
+  // The native side of the service and app bridges; none: this machine's, which logs each call
+  // (tests hand a recording one).
+  std::shared_ptr<game::BridgeChannel> serviceChannel;
 
   // The options the game binary's command line chose (resources from resourceDirectory).
   static StartupOptions fromCommandLine(const CommandLineOptions& cl, const std::filesystem::path& resourceDirectory);

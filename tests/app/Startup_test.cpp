@@ -188,6 +188,37 @@ TEST_F(StartupTest, LibrariesAfterPointTwoSecondsAndGameSceneAfterThree) {
   EXPECT_EQ(ctx.gameEngine->state, game::GAME_STATE_INIT);
 }
 
+// Each step logs its name as it starts, so a run's log shows the order: the maker's order, but
+// for the pieces that wait for what they need.
+TEST_F(StartupTest, EachStepIsLoggedByNameInOrder) {
+  for (Platform platform : {Platform::iOS, Platform::Android}) {
+    StartupOptions o = options(platform);
+    o.resourceDirectory = testenv::resourceDir();
+    ::testing::internal::CaptureStderr();
+    auto r = run(o);
+    ASSERT_TRUE(r) << r.error();
+    (*r)->step(181);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    std::vector<std::string> steps;
+    for (std::size_t at = log.find("step: "); at != std::string::npos; at = log.find("step: ", at + 1))
+      steps.push_back(log.substr(at + 6, log.find('\n', at) - at - 6));
+    const std::vector<std::string> order{"android flavour files", "build switches", "app delegate", "view class",
+                                         "app delegate init", "build version", "text bundle", "framework",
+                                         "window record", "loop settings", "localisation", "sound facade",
+                                         "banner queue", "camera manager", "analytics", "playhaven", "chartboost",
+                                         "facebook", "share", "twitter", "game audio", "game engine", "sgs",
+                                         "leaderboard init", "rating prompt", "scene names", "game side",
+                                         "application", "sound", "saved records", "sound settings", "splash scene",
+                                         "delays", "social network", "micro-blog", "game scene"};
+    std::size_t next = 0;
+    for (const std::string& step : steps)
+      if (next < order.size() && step == order[next]) ++next;
+    EXPECT_EQ(next, order.size()) << "missing or out of order: " << (next < order.size() ? order[next] : "") << "\n"
+                                  << log;
+    EXPECT_EQ(steps.back(), "game scene");
+  }
+}
+
 TEST_F(StartupTest, RefusesScreensWithoutArt) {
   auto r = run(options(Platform::Desktop, 1000, 700));
   ASSERT_FALSE(r);

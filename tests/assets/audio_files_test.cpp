@@ -18,7 +18,7 @@
 #include "game/audio/MusicManager.h"
 #include "support/TestEnv.h"
 #include "vnk/VNK.h"
-#include "vnk/audio/AndroidAudioStandIn.h"
+#include "vnk/audio/DesktopAndroidAudio.h"
 #include "vnk/audio/VnKAudio.h"
 
 namespace {
@@ -159,13 +159,13 @@ TEST_F(AudioFiles, EveryTrackIsAsLoudAsTheOthers) {
 
 TEST_F(AudioFiles, AndroidRawResourcesNameValidResourcesThatExist) {
   engine::Log log;
-  vnk::AndroidAudioStandIn standIn(nullptr, testenv::resourceDir(), log);
+  vnk::DesktopAndroidAudio native(nullptr, testenv::resourceDir(), log);
   for (int n = 1; n <= game::MusicManager::kTrackCount; ++n) {
     const std::string base = game::MusicManager::trackName(n);
     // Android raw resources: lower-case letters, digits and underscores, starting with a letter.
     EXPECT_TRUE(std::regex_match(base, std::regex("[a-z][a-z0-9_]*"))) << base;
     const std::string address = "android.resource://com.varnoke.brindlewick/raw/" + base;
-    EXPECT_TRUE(fs::is_regular_file(standIn.resolve(address))) << address;
+    EXPECT_TRUE(fs::is_regular_file(native.resolve(address))) << address;
   }
 }
 

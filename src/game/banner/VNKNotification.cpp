@@ -126,8 +126,8 @@ void VNKNotification::slide(std::uint64_t generation, engine::Vec2 to, double sp
 }
 
 void VNKNotification::close(std::uint64_t generation, double delay) {
+  // Only the slide out is final: a touch during the slide-in or the rest cuts either short.
   if (generation != generation_ || !showing_ || closing_) return;
-  closing_ = true;
   // Whatever was pending for this banner (the slide-in's end, the rest) is superseded.
   vnk::VNKTimer::cancelTimer(timer_);
   timer_ = nullptr;
@@ -139,7 +139,8 @@ void VNKNotification::close(std::uint64_t generation, double delay) {
 }
 
 void VNKNotification::slideOut(std::uint64_t generation) {
-  if (generation != generation_ || !current_) return;
+  if (generation != generation_ || !current_ || closing_) return;
+  closing_ = true;
   if (animation_) animation_->stop();
   const bool top = current_->position == POSITION_TOP;
   slide(generation, top ? topStart_ : bottomStart_, current_->speed, &VNKNotification::remove);

@@ -102,7 +102,8 @@ public:
 
 private:
   void display(const std::shared_ptr<BannerRequest>& request);
-  // Starts the slide out after `delay` seconds; later calls for the same banner do nothing.
+  // Starts the slide out after `delay` seconds, in place of whatever was pending; once the
+  // slide out has begun, later calls for the same banner do nothing.
   void close(std::uint64_t generation, double delay);
   void slideOut(std::uint64_t generation);
   void remove(std::uint64_t generation);

@@ -1,6 +1,7 @@
 #include "game/camera/CameraManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "cv/display/Animation.h"
 #include "vnk/Utilities.h"
@@ -35,11 +36,15 @@ engine::Rect CameraManager::viewRect() const {
   return {-w, -h, w, h};
 }
 
-void CameraManager::init(std::shared_ptr<engine::Camera> camera, std::shared_ptr<engine::Prop> layer) {
+void CameraManager::init(std::shared_ptr<engine::Camera> camera, const engine::Viewport& viewport,
+                         std::shared_ptr<engine::Prop> layer) {
   camera_ = std::move(camera);
   layer_ = std::move(layer);
   const engine::Rect v = viewRect();
-  fitter_ = std::make_unique<engine::CameraFitter>(camera_, v.width(), v.height());
+  // A viewport's scale of 0 spans one world unit per pixel.
+  const double width = viewport.scale.x != 0 ? std::abs(viewport.scale.x) : viewport.pixels.w;
+  const double height = viewport.scale.y != 0 ? std::abs(viewport.scale.y) : viewport.pixels.h;
+  fitter_ = std::make_unique<engine::CameraFitter>(camera_, width, height);
   fitter_->setDamper(kDamping);
   fitter_->setBounds(v);
   fitter_->setMin(CAMERA_FITTER_MIN(vnk_));

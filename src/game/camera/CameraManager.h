@@ -13,6 +13,7 @@
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/CameraFitter.h"
 #include "engine/gfx/Prop.h"
+#include "engine/gfx/Viewport.h"
 #include "vnk/VNK.h"
 #include "vnk/timer/VNKTimer.h"
 
@@ -28,9 +29,11 @@ public:
   CameraManager(const CameraManager&) = delete;
   CameraManager& operator=(const CameraManager&) = delete;
 
-  // Makes the fitter for the camera (damping 0.97, bounds the visible world, the class's
-  // minimum), the two scale anchors, and starts fitting. The layer is kept for callers.
-  void init(std::shared_ptr<engine::Camera> camera, std::shared_ptr<engine::Prop> layer);
+  // Makes the fitter for the viewport and camera (the world units the viewport spans; damping
+  // 0.97, bounds the visible world, the class's minimum), the two scale anchors, and starts
+  // fitting. The layer is kept for callers.
+  void init(std::shared_ptr<engine::Camera> camera, const engine::Viewport& viewport,
+            std::shared_ptr<engine::Prop> layer);
   // Two filled white squares of iPhoneAdjust(5) on no layer, priority 10000, each followed.
   void initScaleAnchor();
 

@@ -1,11 +1,13 @@
 #pragma once
 // The native app bridge the delegate talks to: the iOS application object (lifecycle events,
 // link opening, user defaults) and the Android helper (back key, link opening, shared
-// preferences) behind one typed interface. The phone builds supply the real bridge; this machine
-// has a desktop form and a recording fake for tests.
+// preferences) behind one typed interface. ChannelAppBridge carries it over the service bridges'
+// channel (the desktop's native side, or a recording one in tests); a phone port puts its native
+// glue behind that channel. RecordingAppBridge is the delegate's own test fake.
 #include <functional>
-#include <optional>
 #include <string>
+
+#include "engine/platform/Json.h"
 
 namespace game {
 
@@ -26,9 +28,10 @@ public:
   virtual void setBackButtonListener(BackKeyHandler handler) = 0;
   // Opens an outside link; true when it was opened.
   virtual bool openUrl(const std::string& url) = 0;
-  // A stored preference, or none.
-  virtual std::optional<std::string> getUserDefaultsProp(const std::string& key) = 0;
-  virtual void setUserDefaultsProp(const std::string& key, const std::string& value) = 0;
+  // A stored preference read as the type named ("string", "bool", "int", ...; the iOS user
+  // defaults read by type, the Android shared preferences ignore it); null when none is stored.
+  virtual engine::Json getUserDefaultsProp(const std::string& key, const std::string& type) = 0;
+  virtual void setUserDefaultsProp(const std::string& key, const engine::Json& value) = 0;
 };
 
 }  // namespace game

@@ -38,7 +38,8 @@ void AppDelegate::init() {
       }
     });
   }
-  if (s_.vnk.isAndroid()) s_.bridge.setBackButtonListener([this] { return androidBackButtonPressed(); });
+  // The desktop's Escape is the phone's back key.
+  s_.bridge.setBackButtonListener([this] { return androidBackButtonPressed(); });
 }
 
 bool AppDelegate::openUrl(const std::string& url) {
@@ -66,12 +67,12 @@ std::optional<std::string> AppDelegate::getAppStoreUrl() const {
   return pick(links_.appStoreUrl, links_.googlePlayUrl, links_.amazonUrl);
 }
 
-std::optional<std::string> AppDelegate::getUserDefaultsProp(const std::string& key) {
-  if (!s_.vnk.isMobile()) return std::nullopt;
-  return s_.bridge.getUserDefaultsProp(key);
+engine::Json AppDelegate::getUserDefaultsProp(const std::string& key, const std::string& type) {
+  if (!s_.vnk.isMobile()) return false;
+  return s_.bridge.getUserDefaultsProp(key, type);
 }
 
-void AppDelegate::setUserDefaultsProp(const std::string& key, const std::string& value) {
+void AppDelegate::setUserDefaultsProp(const std::string& key, const engine::Json& value) {
   if (s_.vnk.isMobile()) s_.bridge.setUserDefaultsProp(key, value);
 }
 

@@ -3,14 +3,17 @@
 // (the iOS application's, or the engine's app-active and app-background events elsewhere),
 // answers the Android back key, opens the outside links of the running platform, store and
 // edition, and answers a few device questions. Every operation tests the platform first: iOS,
-// then Android; anywhere else it does nothing and answers false or none.
+// then Android; anywhere else it does nothing and answers false or none. The back key is bound
+// on Android and on the desktop (Escape), where the same rule decides what it does.
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/platform/Json.h"
 #include "game/delegate/AppBridge.h"
 #include "game/delegate/AppLinks.h"
+#include "game/services/ServiceAppDelegate.h"
 
 namespace cv {
 class Scene;
@@ -55,7 +58,14 @@ public:
   // The game's title as players see it.
   static constexpr const char* name = "Brindlewick";
 
-  // Fixes APP_NAMESPACE and the edition's links from the switches in force now.
+  // Memory sizes of Android devices, in megabytes (nothing reads them).
+  static constexpr int ANDROID_MEM_SIZE_512MB = 500;
+  static constexpr int ANDROID_MEM_SIZE_1GB = 750;
+  static constexpr int ANDROID_MEM_SIZE_1GB_LIMIT = 1000;
+  static constexpr int ANDROID_MEM_SIZE_2GB = 2000;
+
+  // Fixes APP_NAMESPACE and the edition's links (from the settings given) from the switches in
+  // force now.
   AppDelegate(Services services, const std::optional<AppLinks>& links = std::nullopt);
 
   // Binds the lifecycle and back-key handlers for the platform; binds nothing twice.
@@ -76,9 +86,10 @@ public:
   const std::string& getFBUrl() const { return links_.seasonalPageUrl; }
   const std::string& getFBUrlText() const { return links_.seasonalPageUrlText; }
 
-  // Preferences of the platform; none (and nothing stored) elsewhere.
-  std::optional<std::string> getUserDefaultsProp(const std::string& key);
-  void setUserDefaultsProp(const std::string& key, const std::string& value);
+  // Preferences of the platform: iOS reads the user defaults as the type named, Android its
+  // shared preferences by key; null when none is stored. Elsewhere false, and nothing stored.
+  engine::Json getUserDefaultsProp(const std::string& key, const std::string& type);
+  void setUserDefaultsProp(const std::string& key, const engine::Json& value);
 
   // Device answers. Nothing in the game reads the slow, memory or version answers.
   bool isSlowDevice() const { return slow_; }
@@ -119,7 +130,24 @@ public:
   // Nothing changes it; start-up and the ad policy read it.
   bool isFirstRun = true;
 
+  // What the service wrappers reach of the delegate (its title, pages, store page and links).
+  ServiceAppDelegate& forServices() { return forServices_; }
+
 private:
+  class ForServices : public ServiceAppDelegate {
+  public:
+    explicit ForServices(AppDelegate& d) : d_(d) {}
+    std::string name() const override { return AppDelegate::name; }
+    std::string appUrl() const override { return d_.appUrl(); }
+    std::string getAppStoreUrl() const override { return d_.getAppStoreUrl().value_or(""); }
+    bool isFirstRun() const override { return d_.isFirstRun; }
+    bool openUrl(const std::string& url) override { return d_.openUrl(url); }
+    bool openRateAppPage() override { return d_.openRateAppPage(); }
+
+  private:
+    AppDelegate& d_;
+  };
+
   // The link of a row of the store table for the platform and store, or none off the phones.
   std::optional<std::string> pick(const std::string& ios, const std::string& play, const std::string& amazon) const;
 
@@ -128,6 +156,7 @@ private:
   std::string namespace_;
   bool initialised_ = false;
   bool slow_ = false, slower_ = false, slowest_ = false;
+  ForServices forServices_{*this};
 };
 
 }  // namespace game

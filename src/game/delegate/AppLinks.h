@@ -1,22 +1,24 @@
 #pragma once
 // The outside links of the game: the maker's pages, the game's page, and the store pages per
-// platform and store, fixed for the edition when the app delegate loads. Every value is a
-// setting; the defaults below are this build's.
+// platform and store, fixed for the edition when the app delegate loads. Every value comes from
+// the services' settings (the seasonal social page from the social network's).
 #include <string>
+
+#include "game/services/ServiceSettings.h"
 
 namespace game {
 
 struct AppLinks {
   // The maker's home page, social-network page and micro-blog page.
-  std::string varnokeUrl = "https://www.varnoke.com/";
-  std::string fbUrl = "https://www.facebook.com/varnoke";
-  std::string twitterUrl = "https://twitter.com/varnoke";
+  std::string varnokeUrl;
+  std::string fbUrl;
+  std::string twitterUrl;
   // The game's page on the maker's site: the link of every social post.
-  std::string appUrl = "https://www.varnoke.com/brindlewick/";
+  std::string appUrl;
   // The game's seasonal social page and the short form the credits show (the social-network
   // wrapper's settings).
-  std::string seasonalPageUrl = "https://www.facebook.com/brindlewick";
-  std::string seasonalPageUrlText = "fb.com/brindlewick";
+  std::string seasonalPageUrl;
+  std::string seasonalPageUrlText;
 
   // The running edition's rating page, per platform and store.
   std::string rateAppUrl;
@@ -33,8 +35,9 @@ struct AppLinks {
 
   // The package suffix of the edition: "brindlewick" or "brindlewickdeluxe".
   static std::string namespaceFor(bool deluxe) { return deluxe ? "brindlewickdeluxe" : "brindlewick"; }
-  // The default links of the edition.
-  static AppLinks forEdition(bool deluxe);
+  // The links of the edition from the settings.
+  static AppLinks forEdition(bool deluxe, const AppDelegateSettings& settings = {},
+                             const FacebookSettings& social = {});
 };
 
 }  // namespace game

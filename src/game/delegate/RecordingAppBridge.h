@@ -2,6 +2,7 @@
 // The app bridge of tests: records every link it is asked to open, answers a scripted result,
 // and lets the test fire lifecycle events and press the back key.
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,12 @@ public:
     openedUrls.push_back(url);
     return openAnswer;
   }
-  std::optional<std::string> getUserDefaultsProp(const std::string& key) override {
+  engine::Json getUserDefaultsProp(const std::string& key, const std::string& type) override {
+    prefTypes.push_back(type);
     auto it = prefs.find(key);
-    if (it == prefs.end()) return std::nullopt;
-    return it->second;
+    return it == prefs.end() ? engine::Json(nullptr) : it->second;
   }
-  void setUserDefaultsProp(const std::string& key, const std::string& value) override { prefs[key] = value; }
+  void setUserDefaultsProp(const std::string& key, const engine::Json& value) override { prefs[key] = value; }
 
   // Delivers a lifecycle event as the platform would; false when no handler is bound.
   bool fire(AppEvent event) {
@@ -45,7 +46,8 @@ public:
   int bindings = 0;
   std::vector<std::string> openedUrls;
   bool openAnswer = true;
-  std::map<std::string, std::string> prefs;
+  std::map<std::string, engine::Json> prefs;
+  std::vector<std::string> prefTypes;
 };
 
 }  // namespace game

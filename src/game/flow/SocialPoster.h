@@ -1,6 +1,6 @@
 #pragma once
-// The social network and micro-blog calls the score posts need. The desktop has no such
-// services; its implementation reports no login and logs instead of posting.
+// The social network and micro-blog calls the score posts need; the run hands them to the
+// service wrappers, which do nothing off the phones.
 #include <functional>
 #include <string>
 

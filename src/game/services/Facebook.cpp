@@ -311,6 +311,11 @@ void Facebook::onFBDidPostPhoto(bool success) {
   fireOutcome(success, postPhotoSuccessCallback, postPhotoFailureCallback);
 }
 
+void Facebook::onFBDidRetrieveUser(const BridgeArgs& payload) {
+  const engine::Json value = valueOf(payload);
+  user_ = value.is_object() ? value : engine::Json::object();
+}
+
 void Facebook::onFBDidRetrieveUserDetails(const BridgeArgs& payload) {
   const engine::Json value = valueOf(payload);
   user_ = value.is_object() ? value : engine::Json::object();

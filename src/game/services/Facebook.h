@@ -97,6 +97,9 @@ public:
   void onFBPublishDialogClosed(bool success);
   void onFBDidPostPhoto(bool success);
   void onFBDidRetrieveUserDetails(const BridgeArgs& payload);
+  // A user record handed in (decoded on Android) becomes the user record; no event is bound to
+  // it and no callback runs.
+  void onFBDidRetrieveUser(const BridgeArgs& payload);
   void onFBDidRetrieveProfilePicture(const std::string& userId, const std::string& filepath);
   void onFBDidSelectFriends(const BridgeArgs& payload);
   void onFBReceivedFriends(const BridgeArgs& payload);

@@ -1,7 +1,6 @@
 #pragma once
 // What the service wrappers need of the app delegate: the game's title and web page, the store
-// page of the running edition, and opening outside links. The app delegate answers these; until
-// it is wired in, ServiceAppDelegateStandIn does.
+// page of the running edition, and opening outside links. The app delegate answers these.
 #include <string>
 
 namespace game {

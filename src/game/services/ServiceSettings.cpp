@@ -39,6 +39,13 @@ void forEachField(Settings& s, Visit&& visit) {
   visit("TWITTER_API_SECRET", s.twitter.API_SECRET);
   visit("PLAYHAVEN_APP_ID", s.playhaven.APP_ID);
   visit("PLAYHAVEN_SECRET_TOKEN", s.playhaven.SECRET_TOKEN);
+  visit("APP_DELEGATE_VARNOKE_URL", s.appDelegate.VARNOKE_URL);
+  visit("APP_DELEGATE_FB_URL", s.appDelegate.FB_URL);
+  visit("APP_DELEGATE_TWITTER_URL", s.appDelegate.TWITTER_URL);
+  visit("APP_DELEGATE_APP_URL", s.appDelegate.APP_URL);
+  visit("APP_DELEGATE_IOS_FREE_STORE_ID", s.appDelegate.IOS_FREE_STORE_ID);
+  visit("APP_DELEGATE_IOS_DELUXE_STORE_ID", s.appDelegate.IOS_DELUXE_STORE_ID);
+  visit("APP_DELEGATE_AMAZON_URL", s.appDelegate.AMAZON_URL);
 }
 
 void assign(std::string& field, std::string value) { field = std::move(value); }

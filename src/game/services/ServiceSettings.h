@@ -8,7 +8,9 @@
 // ANALYTICS_AMAZON_APP_KEY, ANALYTICS_AMAZON_PRIVATE_KEY; FACEBOOK_APP_ID, FACEBOOK_APP_SECRET,
 // FACEBOOK_DEFAULT_IMAGE_URL_PREFIX, FACEBOOK_FAN_PAGE_APP_URL, FACEBOOK_FAN_PAGE_WEB_URL,
 // FACEBOOK_FAN_PAGE_WEB_URL_TEXT, FACEBOOK_VNK_FAN_PAGE_APP_URL, FACEBOOK_VNK_FAN_PAGE_WEB_URL;
-// TWITTER_API_KEY, TWITTER_API_SECRET; PLAYHAVEN_APP_ID, PLAYHAVEN_SECRET_TOKEN.
+// TWITTER_API_KEY, TWITTER_API_SECRET; PLAYHAVEN_APP_ID, PLAYHAVEN_SECRET_TOKEN;
+// APP_DELEGATE_VARNOKE_URL, APP_DELEGATE_FB_URL, APP_DELEGATE_TWITTER_URL, APP_DELEGATE_APP_URL,
+// APP_DELEGATE_IOS_FREE_STORE_ID, APP_DELEGATE_IOS_DELUXE_STORE_ID, APP_DELEGATE_AMAZON_URL.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -65,6 +67,19 @@ struct PlayhavenSettings {
   Secret SECRET_TOKEN;
 };
 
+// The app delegate's links: the maker's pages, the game's page, the App Store ids of the two
+// editions (the iOS rating, store and deluxe links are built from them) and the Amazon page of
+// the maker's apps. The Android store links are built from the package names.
+struct AppDelegateSettings {
+  std::string VARNOKE_URL = "https://www.varnoke.com/";
+  std::string FB_URL = "https://www.facebook.com/varnoke";
+  std::string TWITTER_URL = "https://twitter.com/varnoke";
+  std::string APP_URL = "https://www.varnoke.com/brindlewick/";
+  std::string IOS_FREE_STORE_ID = "910000101";
+  std::string IOS_DELUXE_STORE_ID = "910000102";
+  std::string AMAZON_URL = "https://www.amazon.com/s?i=mobile-apps&k=varnoke";
+};
+
 struct ServiceSettings {
   // The settings file's name in the resource folder.
   static constexpr const char* kFileName = "services.json";
@@ -79,6 +94,7 @@ struct ServiceSettings {
   FacebookSettings facebook;
   TwitterSettings twitter;
   PlayhavenSettings playhaven;
+  AppDelegateSettings appDelegate;
 
   // The defaults, then the file's fields (a missing file changes nothing), then the environment.
   // A file that is not a record of texts is reported by name and field, never by value.

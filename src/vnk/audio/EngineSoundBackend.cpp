@@ -279,12 +279,21 @@ void EngineSoundBackend::pruneFinishedEffects() {
 }
 
 std::shared_ptr<engine::Sound> EngineSoundBackend::fadeOut(const FadeOutRequest& request) {
-  SoundNodePtr node = getSoundNode(request.soundId);
-  if (!node || !node->sound) return nullptr;
-  endFade(node);
-  engine::stopAction(node->endingRamp);
-  node->endingRamp = node->sound->seekVolume(tree_, 0.0, request.seconds.value_or(DEFAULT_FADE_IN_TIME));
-  return node->sound;
+  if (!getSoundNode(request.soundId)) return nullptr;
+  PlayRequest p;
+  p.soundFile = request.soundFile;
+  p.volume = request.volume;
+  p.channel = request.channel;
+  std::shared_ptr<engine::Sound> sound = play(p);
+  if (!sound) return nullptr;
+  // The ramp is the new sound's ending, as a fade-out of stopSound is its node's.
+  SoundNodePtr node;
+  nodes_.iterate([&](int, SoundNodePtr& n) {
+    if (n->sound == sound) node = n;
+  });
+  const auto ramp = sound->seekVolume(tree_, 0.0, request.seconds.value_or(DEFAULT_FADE_IN_TIME));
+  if (node) node->endingRamp = ramp;
+  return sound;
 }
 
 void EngineSoundBackend::setVolume(const VolumeRequest& request) {

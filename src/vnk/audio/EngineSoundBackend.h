@@ -73,8 +73,9 @@ public:
   void preloadMusic(const std::string& soundFile);
   // Removes every node that is not preloaded and whose sound does not play.
   void freeMemory();
-  // Ramps the tracked sound to 0 over its seconds (DEFAULT_FADE_IN_TIME) and answers it; none
-  // without one.
+  // When a sound of soundId is tracked: plays soundFile (its volume, its channel) as play does and
+  // ramps that new sound to 0 over the seconds (DEFAULT_FADE_IN_TIME when none); answers it.
+  // None without a tracked soundId, or when the play answers none.
   std::shared_ptr<engine::Sound> fadeOut(const FadeOutRequest& request);
   // Sets the node's base volume and its sound's volume (times the master).
   void setVolume(const VolumeRequest& request);

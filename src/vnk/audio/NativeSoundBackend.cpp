@@ -37,7 +37,7 @@ void NativeSoundBackend::playEffect(const EffectRequest& request) { playEffectSt
 
 std::optional<int> NativeSoundBackend::playEffectStream(const EffectRequest& request) {
   if (!mix_.sfxOn || !request.preloadedId) return std::nullopt;
-  const int stream = android_.playSound(*request.preloadedId, 0, mix_.sfxMaster * request.volume);
+  const int stream = android_.playSound(*request.preloadedId, request.loopCount, mix_.sfxMaster * request.volume);
   if (stream == 0) return std::nullopt;
   return stream;
 }

@@ -31,7 +31,8 @@ public:
   void masterChanged(int channel, double master) override;
   // Preloads the effect by its path under the sound folder; none when it cannot be loaded.
   std::optional<int> loadEffect(const std::string& soundFile) override;
-  // Plays the preloaded id once at the effects master times the volume; nothing without an id.
+  // Plays the preloaded id at the effects master times the volume, repeated its loop count;
+  // nothing without an id.
   void playEffect(const EffectRequest& request) override;
   // Plays the player of the file (reusing it, else loading one at the channel's level); with
   // fadeIn the volume rises in steps of 0.1 every seconds x 0.1 s (seconds 2 when none).

@@ -44,8 +44,13 @@ struct StopRequest {
 
 // Ramps a tracked sound to silence without stopping it.
 struct FadeOutRequest {
+  // The tracked sound that must exist, and the file played and faded out, with its volume
+  // (before the master) and channel.
   std::string soundId{};
   std::optional<double> seconds{};
+  std::string soundFile{};
+  double volume = 1.0;
+  int channel = kChannelSfx;
 };
 
 // Sets a tracked sound's volume (before the master), at once or over a time.
@@ -78,6 +83,8 @@ struct EffectRequest {
   std::string file{};
   std::optional<int> preloadedId{};
   double volume = 1.0;
+  // How many times the native component repeats the effect after its first play (0: once).
+  int loopCount = 0;
 };
 
 }  // namespace vnk

@@ -20,6 +20,15 @@ void VnKAudio::init() {
   started_ = true;
 }
 
+std::optional<int> VnKAudio::playSoundForAndroid(int soundId, int loopCount, double volume) {
+  if (!profile_.isAndroid()) return std::nullopt;
+  EffectRequest effect;
+  effect.preloadedId = soundId;
+  effect.volume = volume;
+  effect.loopCount = loopCount;
+  return native_.playEffectStream(effect);
+}
+
 void VnKAudio::status(int /*loopCount*/) {}
 
 void VnKAudio::setMasterMusicVolume(double val) {

@@ -71,6 +71,11 @@ public:
   const EngineSoundBackend& engineSounds() const { return engine_; }
   NativeSoundBackend& nativeSounds() { return native_; }
 
+  // Plays a preloaded effect through the native component, repeated loopCount times after its
+  // first play, at the effects master times volume, and answers its stream id; none off Android
+  // or with the effects switched off.
+  std::optional<int> playSoundForAndroid(int soundId, int loopCount, double volume = 1.0);
+
   // Does nothing; kept for the maker's callers.
   void status(int loopCount);
 

@@ -86,29 +86,37 @@ TEST(VNKNotification, RequestsShowOneAfterAnotherInOrder) {
   EXPECT_EQ(w.banners->current(), nullptr);
 }
 
-TEST(VNKNotification, ATouchDuringTheSlideInClosesOnce) {
-  World w;
-  auto a = w.request("a", game::VNKNotification::POSITION_TOP, 210, 5);
-  auto b = w.request("b", game::VNKNotification::POSITION_TOP, 210, 5);
-  w.banners->show(a);
-  w.banners->show(b);
-  w.seconds(0.5);
-  a->group->dispatchEvent(cv::Event::TOUCH_DOWN);
-  a->group->dispatchEvent(cv::Event::TOUCH_DOWN);  // a second touch starts nothing more
-  const double y = a->group->getLoc().y;
-  w.seconds(0.1);
-  EXPECT_LT(a->group->getLoc().y, y);  // going back up at once
-  // It slides back the 0.5 s it came down, then the next banner starts; the slide-in's pending
-  // end never closes b early.
-  w.seconds(0.5);
-  EXPECT_EQ(w.banners->current(), b);
-  w.seconds(1.5);
-  EXPECT_EQ(w.banners->current(), b);
-  EXPECT_DOUBLE_EQ(b->group->getLoc().y, -324);
-  // A touch on the gone banner changes nothing for b.
-  a->group->dispatchEvent(cv::Event::TOUCH_DOWN);
-  w.seconds(1.0);
-  EXPECT_DOUBLE_EQ(b->group->getLoc().y, -324);
+// A touch during the slide-in or while the banner rests slides it back at once, once; the step
+// that was pending never acts on the next banner.
+TEST(VNKNotification, ATouchClosesTheBannerAtOnceAndOnce) {
+  struct Case {
+    const char* when;
+    double touchAt;  // seconds after show
+    double outTime;  // how long the slide back takes from there
+  };
+  for (const Case c : {Case{"sliding in", 0.5, 0.5}, Case{"resting", 1.5, 1.0}}) {
+    SCOPED_TRACE(c.when);
+    World w;
+    auto a = w.request("a", game::VNKNotification::POSITION_TOP, 210, 5);
+    auto b = w.request("b", game::VNKNotification::POSITION_TOP, 210, 5);
+    w.banners->show(a);
+    w.banners->show(b);
+    w.seconds(c.touchAt);
+    a->group->dispatchEvent(cv::Event::TOUCH_DOWN);
+    a->group->dispatchEvent(cv::Event::TOUCH_DOWN);  // a second touch starts nothing more
+    const double y = a->group->getLoc().y;
+    w.seconds(0.1);
+    EXPECT_LT(a->group->getLoc().y, y);  // going back up at once
+    w.seconds(c.outTime);
+    EXPECT_EQ(w.banners->current(), b);
+    w.seconds(1.5);
+    EXPECT_EQ(w.banners->current(), b);
+    EXPECT_DOUBLE_EQ(b->group->getLoc().y, -324);
+    // A touch on the gone banner changes nothing for b.
+    a->group->dispatchEvent(cv::Event::TOUCH_DOWN);
+    w.seconds(1.0);
+    EXPECT_DOUBLE_EQ(b->group->getLoc().y, -324);
+  }
 }
 
 TEST(VNKNotification, ResumeCarriesOnWhatStartedDuringAPause) {

@@ -12,6 +12,14 @@
 
 namespace {
 
+// A viewport of the whole window spanning width x height world units, y down.
+engine::Viewport viewportOf(double width, double height) {
+  engine::Viewport v;
+  v.pixels = {0, 0, 1024, 768};
+  v.scale = {width, -height};
+  return v;
+}
+
 struct World {
   explicit World(int w = 1024, int h = 768) : vnk(testenv::iosProfile(w, h)), random(3), timers(actions) {
     log.setSink([](std::string_view) {});
@@ -19,7 +27,7 @@ struct World {
     fw->application.start(testenv::startConfig(fw->viewMetrics()));
     camera = engine::Camera::create();
     manager = std::make_unique<game::CameraManager>(*fw, vnk, timers);
-    manager->init(camera, nullptr);
+    manager->init(camera, viewportOf(w * vnk.GLOBAL_SCALE_X(), h * vnk.GLOBAL_SCALE_Y()), nullptr);
   }
   void step(int n = 1) {
     for (int i = 0; i < n; ++i) actions.step(1.0 / 60);
@@ -43,6 +51,22 @@ TEST(CameraManager, MinimumPerViewClass) {
                        Row{2048, 1536, 600}, Row{1280, 720, 550}, Row{1280, 800, 550}, Row{2560, 1600, 550}}) {
     SCOPED_TRACE(std::to_string(r.w) + "x" + std::to_string(r.h));
     EXPECT_EQ(game::CAMERA_FITTER_MIN(testenv::iosProfile(r.w, r.h)), r.min);
+  }
+}
+
+// The fitter frames in the viewport's world units: framing the whole view through a viewport of
+// half its span zooms out twice as far.
+TEST(CameraManager, TheFitterFramesForItsViewport) {
+  struct Case {
+    double span;
+    double scale;
+  };
+  for (const Case c : {Case{1.0, 1.0}, Case{0.5, 2.0}}) {
+    World w;
+    w.manager->init(w.camera, viewportOf(1024 * c.span, 768 * c.span), nullptr);
+    w.manager->maxZoomOut();
+    w.manager->getCameraFitter()->computeFit();
+    EXPECT_NEAR(w.manager->getCameraFitter()->getFitScale(), c.scale, 1e-9) << c.span;
   }
 }
 

@@ -9,8 +9,10 @@
 #include "cv/display/Scene.h"
 #include "engine/core/Log.h"
 #include "game/delegate/AppDelegate.h"
-#include "game/delegate/DesktopAppBridge.h"
+#include "game/delegate/ChannelAppBridge.h"
 #include "game/delegate/RecordingAppBridge.h"
+#include "game/services/bridge/DesktopChannel.h"
+#include "game/services/bridge/RecordingChannel.h"
 #include "support/DeviceProfile.h"
 #include "vnk/BuildSwitches.h"
 
@@ -21,7 +23,8 @@ namespace {
 
 // A delegate over a recording bridge for a platform ("iOS", "Android", "Linux") and edition.
 struct DelegateWorld {
-  explicit DelegateWorld(const char* os, bool deluxe = false, bool amazon = false)
+  explicit DelegateWorld(const char* os, bool deluxe = false, bool amazon = false,
+                         const game::AppDelegateSettings& settings = {}, const game::FacebookSettings& social = {})
       : vnk(testenv::deviceProfile(os, 1024, 768)) {
     switches.BUILD_DELUXE_VERSION = deluxe;
     switches.ANDROID_BUILD_TARGET_AMAZON = amazon;
@@ -37,7 +40,8 @@ struct DelegateWorld {
     };
     delegate = std::make_unique<AppDelegate>(AppDelegate::Services{
         vnk, switches, log, bridge, route, [this](std::function<void(bool)> h) { activity = std::move(h); },
-        [this] { ++adRestarts; }});
+        [this] { ++adRestarts; }},
+        game::AppLinks::forEdition(deluxe, settings, social));
   }
   bool logged(const std::string& text) const {
     for (const auto& l : lines)
@@ -195,9 +199,11 @@ TEST(AppDelegateLifecycle, BindsThePlatformsEventsOnce) {
   EXPECT_EQ(android.adRestarts, 0);
   EXPECT_TRUE(android.bridge.pressBack());
 
+  // The desktop binds its Escape as the back key, under the same rule.
   DelegateWorld desktop("Linux");
   desktop.delegate->init();
-  EXPECT_EQ(desktop.bridge.bindings, 0);
+  EXPECT_EQ(desktop.bridge.bindings, 1);
+  EXPECT_TRUE(desktop.bridge.pressBack());
   ASSERT_TRUE(desktop.activity);
   desktop.activity(false);
   EXPECT_TRUE(desktop.logged("appDidEnterBackground"));
@@ -207,17 +213,81 @@ TEST(AppDelegateLifecycle, BindsThePlatformsEventsOnce) {
   EXPECT_EQ(android.delegate->getDeviceTotalMemory(), std::optional<long>(0));
 }
 
-// The desktop bridge opens nothing unless its setting allows web addresses, and never hands a
-// store scheme to the system; a hidden window reads as resigning then entering the background.
-TEST(DesktopAppBridge, OpensNothingByDefaultAndTurnsWindowEventsIntoLifecycle) {
+// The links are the settings' values: a changed store id, maker's page or seasonal page reaches
+// every link built from it, and the delegate's social page is the social network's setting.
+TEST(AppDelegateLinks, ComeFromTheServicesSettings) {
+  game::AppDelegateSettings settings;
+  settings.IOS_FREE_STORE_ID = "123";
+  settings.TWITTER_URL = "https://example.test/micro";
+  settings.APP_URL = "https://example.test/game/";
+  game::FacebookSettings social;
+  social.FAN_PAGE_WEB_URL = "https://example.test/fan";
+  social.FAN_PAGE_WEB_URL_TEXT = "example.test/fan";
+  DelegateWorld w("iOS", false, false, settings, social);
+  EXPECT_TRUE(w.delegate->openRateAppPage());
+  EXPECT_EQ(w.bridge.openedUrls, std::vector<std::string>{"itms-apps://itunes.apple.com/app/id123?action=write-review"});
+  EXPECT_EQ(w.delegate->twitterUrl(), settings.TWITTER_URL);
+  EXPECT_EQ(w.delegate->appUrl(), settings.APP_URL);
+  EXPECT_EQ(w.delegate->getFBUrl(), social.FAN_PAGE_WEB_URL);
+  EXPECT_EQ(w.delegate->getFBUrlText(), social.FAN_PAGE_WEB_URL_TEXT);
+  EXPECT_EQ(w.delegate->forServices().appUrl(), settings.APP_URL);
+}
+
+// Over the channel each platform reaches its own bridge: iOS the application object, Android the
+// helper; preferences by type on iOS and by key on Android; off the phones nothing is called and
+// a preference reads false.
+TEST(ChannelAppBridge, ReachesThePlatformsBridge) {
+  struct Case {
+    const char* os;
+    std::vector<std::string> ops;
+    engine::Json pref;
+  };
+  for (const Case& c : {Case{"iOS",
+                             {"VNKKESHAppIOS.openUrl", "VNKKESHAppIOS.getUserDefaultsProp",
+                              "VNKKESHAppIOS.setUserDefaultsProp"},
+                             "stored"},
+                        Case{"Android",
+                             {"VNKKESHHelper.openURL", "VNKKESHHelper.getSharedProp", "VNKKESHHelper.setSharedProp"},
+                             "stored"},
+                        Case{"Linux", {}, false}}) {
+    SCOPED_TRACE(c.os);
+    const vnk::VNK vnk = testenv::deviceProfile(c.os, 1024, 768);
+    game::RecordingChannel channel;
+    channel.answer("VNKKESHAppIOS", "openUrl", true);
+    channel.answer("VNKKESHHelper", "openURL", true);
+    channel.answer("VNKKESHAppIOS", "getUserDefaultsProp", "stored");
+    channel.answer("VNKKESHHelper", "getSharedProp", "stored");
+    game::ChannelAppBridge bridge(channel, vnk);
+    vnk::BuildSwitches switches;
+    engine::Log log;
+    log.setSink([](std::string_view) {});
+    AppDelegate delegate(AppDelegate::Services{vnk, switches, log, bridge, {}, {}, {}});
+    EXPECT_EQ(delegate.openUrl("https://example.test/"), c.ops.size() > 0);
+    EXPECT_EQ(delegate.getUserDefaultsProp("sound", "bool"), c.pref);
+    delegate.setUserDefaultsProp("sound", true);
+    EXPECT_EQ(channel.ops(), c.ops);
+    if (std::string(c.os) == "iOS") {
+      EXPECT_EQ(channel.calls()[1].args, (game::BridgeArgs{"sound", "bool"}));
+    } else if (std::string(c.os) == "Android") {
+      EXPECT_EQ(channel.calls()[1].args, game::BridgeArgs{"sound"});
+    }
+  }
+}
+
+// The desktop's native side opens nothing unless its setting allows web addresses, and never
+// hands a store scheme to the system; a hidden window reads, on iOS, as resigning then entering
+// the background, and the back key travels as the helper's event.
+TEST(ChannelAppBridge, DesktopOpensNothingByDefaultAndTurnsWindowEventsIntoLifecycle) {
   engine::Log log;
   std::vector<std::string> lines;
   log.setSink([&](std::string_view l) { lines.emplace_back(l); });
-  game::DesktopAppBridge bridge(log, {});
-  EXPECT_FALSE(bridge.openUrl("https://www.varnoke.com/"));
-  game::DesktopAppBridge allowed(log, {true});
-  EXPECT_FALSE(allowed.openUrl("market://details?id=com.varnoke.brindlewick"));
+  const vnk::VNK ios = testenv::deviceProfile("iOS", 1024, 768);
+  game::DesktopChannel closed(log);
+  EXPECT_FALSE(game::ChannelAppBridge(closed, ios).openUrl("https://www.varnoke.com/"));
+  game::DesktopChannel allowed(log, {true});
+  EXPECT_FALSE(game::ChannelAppBridge(allowed, ios).openUrl("market://details?id=com.varnoke.brindlewick"));
 
+  game::ChannelAppBridge bridge(closed, ios);
   std::vector<AppEvent> seen;
   for (AppEvent e : {AppEvent::willResignActive, AppEvent::didEnterBackground, AppEvent::willEnterForeground,
                      AppEvent::didBecomeActive})
@@ -226,4 +296,8 @@ TEST(DesktopAppBridge, OpensNothingByDefaultAndTurnsWindowEventsIntoLifecycle) {
   bridge.onWindowShown(true);
   EXPECT_EQ(seen, (std::vector<AppEvent>{AppEvent::willResignActive, AppEvent::didEnterBackground,
                                          AppEvent::willEnterForeground, AppEvent::didBecomeActive}));
+  EXPECT_EQ(bridge.pressBack(), std::nullopt);
+  bridge.setBackButtonListener([] { return false; });
+  EXPECT_EQ(bridge.pressBack(), std::optional<bool>(false));
+  for (const auto& l : lines) EXPECT_EQ(l.find("varnoke"), std::string::npos) << l;  // links are not logged
 }

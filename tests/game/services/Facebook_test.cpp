@@ -196,6 +196,23 @@ TEST(Facebook, MalformedAndroidListsAndPictureRecordsAreNoPayload) {
   }
 }
 
+// The unbound user handler keeps the record it is handed, decoded on Android, and calls nothing.
+TEST(Facebook, RetrievedUserBecomesTheUserRecord) {
+  for (const char* platform : {"iOS", "Android"}) {
+    SCOPED_TRACE(platform);
+    FacebookRig rig(platform);
+    int called = 0;
+    rig.facebook->getUserDetails(std::nullopt, [&](const Json&) { ++called; });
+    const Json user = {{"first_name", "Ada"}, {"id", "7"}};
+    rig.facebook->onFBDidRetrieveUser({std::string(platform) == "Android" ? Json(user.dump()) : user});
+    EXPECT_EQ(rig.facebook->getFirstname(), "Ada");
+    EXPECT_EQ(rig.facebook->getUserId(), "7");
+    EXPECT_EQ(called, 0);
+    rig.facebook->onFBDidRetrieveUser({});
+    EXPECT_EQ(rig.facebook->getFirstname(), "");
+  }
+}
+
 TEST(Facebook, FanPageFallsBackToTheWebAddress) {
   FacebookRig rig("iOS");
   const game::FacebookSettings& s = rig.facebook->settings;

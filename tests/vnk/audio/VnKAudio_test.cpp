@@ -297,15 +297,24 @@ TEST(VnKAudio, FinishedEffectsArePrunedWhilePausedMusicIsKept) {
   EXPECT_TRUE(rig.sounds().getSoundNode("track1.mp3")->sound->isPaused());
 }
 
-TEST(VnKAudio, FadeOutFadesTheTrackedSoundWithoutASecondCopy) {
+// fadeOut plays its file anew, tracked, and ramps that sound to silence, once a sound of the id it
+// names is tracked; the tracked sound plays on.
+TEST(VnKAudio, FadeOutPlaysItsFileAndRampsThatSoundToSilence) {
   AudioRig rig;
-  auto sound = rig.sounds().play(music("track1.mp3"));
-  EXPECT_EQ(rig.sounds().fadeOut({"track1.mp3", 1.0}), sound);
-  EXPECT_EQ(rig.nodeCount(), 1);
-  EXPECT_EQ(rig.mixer->starts.size(), 1u);
+  auto tracked = rig.sounds().play(music("track1.mp3"));
+  auto faded = rig.sounds().fadeOut({.soundId = "track1.mp3", .seconds = 1.0, .soundFile = "ding.wav", .volume = 0.5});
+  ASSERT_NE(faded, nullptr);
+  EXPECT_NE(faded, tracked);
+  EXPECT_EQ(rig.nodeCount(), 2);
+  ASSERT_EQ(rig.mixer->starts.size(), 2u);
+  EXPECT_EQ(rig.mixer->starts[1].path, "res/audio/ding.wav");
+  EXPECT_DOUBLE_EQ(rig.mixer->starts[1].volume, 0.5);
   rig.run(1.0);
-  EXPECT_DOUBLE_EQ(sound->volume(), 0.0);
-  EXPECT_EQ(rig.sounds().fadeOut({"other.mp3", std::nullopt}), nullptr);
+  EXPECT_DOUBLE_EQ(faded->volume(), 0.0);
+  EXPECT_DOUBLE_EQ(tracked->volume(), 1.0);
+  // Without a tracked id nothing plays.
+  EXPECT_EQ(rig.sounds().fadeOut({.soundId = "other.mp3", .soundFile = "ding.wav"}), nullptr);
+  EXPECT_EQ(rig.mixer->starts.size(), 2u);
 }
 
 TEST(VnKAudio, VolumeSettersAndFreeMemoryWorkOnTrackedNodes) {
@@ -395,6 +404,12 @@ TEST(VnKAudioAndroid, FadeInStepsApplyTheMasterOnceAndWaitATenthOfTheTime) {
   ASSERT_EQ(v.size(), 10u);
   for (std::size_t i = 0; i < v.size(); ++i) EXPECT_NEAR(v[i], 0.05 * static_cast<double>(i + 1), 1e-12) << i;
   EXPECT_DOUBLE_EQ(v.back(), 0.5);
+  // A fade ends where a track started without one plays: the maximum times the master, 0.5.
+  // Rising in five steps to the maximum times the master and setting each value times the
+  // master again would end at 0.25, the master applied twice, and the music slider's 0.5 would
+  // sound like 0.25 after every fade-in.
+  rig.audio->playMusic({.file = "raw/track4", .channel = VnKAudio::CHANNEL_MUSIC, .loop = true});
+  EXPECT_DOUBLE_EQ(rig.android.callsOf("loadMusic").back().left, v.back());
 }
 
 TEST(VnKAudioAndroid, FadeOutStepsDownAndStopsThePlayer) {
@@ -445,6 +460,29 @@ TEST(VnKAudioAndroid, EffectsArePreloadedByPathAndDroppedWhenOff) {
   EXPECT_TRUE(desktop.android.calls().empty());
   ASSERT_EQ(desktop.mixer->starts.size(), 1u);
   EXPECT_EQ(desktop.mixer->starts[0].path, "res/audio/hit-gift.wav");
+}
+
+// playSoundForAndroid hands the loop count and the effects master times the volume to the
+// component; off Android, or with the effects off, it plays nothing.
+TEST(VnKAudioAndroid, PlaySoundForAndroidTakesItsLoopCount) {
+  AudioRig rig("Android");
+  rig.audio->setMasterSoundVolume(0.5);
+  const auto id = rig.audio->loadEffect("hit-gift.ogg");
+  ASSERT_TRUE(id.has_value());
+  EXPECT_TRUE(rig.audio->playSoundForAndroid(*id, 3, 0.8).has_value());
+  EXPECT_TRUE(rig.audio->playSoundForAndroid(*id, 0).has_value());
+  const auto plays = rig.android.callsOf("playSound");
+  ASSERT_EQ(plays.size(), 2u);
+  EXPECT_EQ(plays[0].number, *id);
+  EXPECT_EQ(plays[0].loopCount, 3);
+  EXPECT_DOUBLE_EQ(plays[0].left, 0.4);
+  EXPECT_EQ(plays[1].loopCount, 0);
+  EXPECT_DOUBLE_EQ(plays[1].left, 0.5);
+  rig.audio->enableSFX(false);
+  EXPECT_FALSE(rig.audio->playSoundForAndroid(*id, 1).has_value());
+  AudioRig ios("iOS");
+  EXPECT_FALSE(ios.audio->playSoundForAndroid(1, 1).has_value());
+  EXPECT_TRUE(ios.android.calls().empty());
 }
 
 TEST(VnKAudioAndroid, PlayersLoadAtTheirChannelsLevelAndMastersReachTheirChannel) {

@@ -1,6 +1,6 @@
 #pragma once
-// The native Android audio component, stood in for by the engine's sound system, so that the
-// simulated Android platform sounds on the desktop. Effects are loaded by path and played by id,
+// The native Android audio component as the desktop has it: played through the engine's sound
+// system, so that the simulated Android platform sounds here. Effects are loaded by path and played by id,
 // each play a stream of its own; music plays in one player per file. A raw-resource address of
 // the app package ("android.resource://<package>/raw/<name>") resolves to the packaged OGG file
 // "audio/<name>.ogg" of the resource folder.
@@ -19,10 +19,10 @@ class Sound;
 
 namespace vnk {
 
-class AndroidAudioStandIn : public VNKKESHAudioAndroid {
+class DesktopAndroidAudio : public VNKKESHAudioAndroid {
 public:
   // Reads files under resourceRoot (the working folder when empty).
-  AndroidAudioStandIn(std::shared_ptr<engine::AudioSystem> system, std::filesystem::path resourceRoot,
+  DesktopAndroidAudio(std::shared_ptr<engine::AudioSystem> system, std::filesystem::path resourceRoot,
                       const engine::Log& log);
 
   // The file a path or raw-resource address stands for.

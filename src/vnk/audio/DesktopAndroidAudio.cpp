@@ -1,4 +1,4 @@
-#include "vnk/audio/AndroidAudioStandIn.h"
+#include "vnk/audio/DesktopAndroidAudio.h"
 
 #include <vector>
 
@@ -14,11 +14,11 @@ constexpr const char* kResourceScheme = "android.resource://";
 
 }  // namespace
 
-AndroidAudioStandIn::AndroidAudioStandIn(std::shared_ptr<engine::AudioSystem> system, std::filesystem::path resourceRoot,
+DesktopAndroidAudio::DesktopAndroidAudio(std::shared_ptr<engine::AudioSystem> system, std::filesystem::path resourceRoot,
                                          const engine::Log& log)
     : system_(std::move(system)), resourceRoot_(std::move(resourceRoot)), log_(log) {}
 
-std::string AndroidAudioStandIn::resolve(const std::string& file) const {
+std::string DesktopAndroidAudio::resolve(const std::string& file) const {
   if (file.rfind(kResourceScheme, 0) == 0) {
     const auto raw = file.find("/raw/");
     if (raw != std::string::npos) return (resourceRoot_ / "audio" / (file.substr(raw + 5) + ".ogg")).string();
@@ -26,12 +26,12 @@ std::string AndroidAudioStandIn::resolve(const std::string& file) const {
   return (resourceRoot_ / file).string();
 }
 
-void AndroidAudioStandIn::init(int maxStreams) {
+void DesktopAndroidAudio::init(int maxStreams) {
   maxStreams_ = maxStreams > 0 ? maxStreams : 1;
   if (system_) system_->start();
 }
 
-int AndroidAudioStandIn::loadSound(const std::string& path, bool /*flag*/) {
+int DesktopAndroidAudio::loadSound(const std::string& path, bool /*flag*/) {
   if (!system_) return 0;
   const std::string resolved = resolve(path);
   // Loading once here decodes the file and proves it is there; streams share the decoded chunk.
@@ -45,7 +45,7 @@ int AndroidAudioStandIn::loadSound(const std::string& path, bool /*flag*/) {
   return id;
 }
 
-int AndroidAudioStandIn::playSound(int soundId, int loopCount, double volume) {
+int DesktopAndroidAudio::playSound(int soundId, int loopCount, double volume) {
   auto it = effects_.find(soundId);
   if (it == effects_.end() || !system_) return 0;
   trimStreams();
@@ -59,14 +59,14 @@ int AndroidAudioStandIn::playSound(int soundId, int loopCount, double volume) {
   return stream;
 }
 
-void AndroidAudioStandIn::stopSound(int streamId) {
+void DesktopAndroidAudio::stopSound(int streamId) {
   auto it = streams_.find(streamId);
   if (it == streams_.end()) return;
   it->second->stop();
   streams_.erase(it);
 }
 
-void AndroidAudioStandIn::trimStreams() {
+void DesktopAndroidAudio::trimStreams() {
   std::vector<int> live;  // oldest first: stream ids only grow
   for (auto it = streams_.begin(); it != streams_.end();) {
     if (!it->second->isPlaying() && !it->second->isPaused()) {
@@ -82,7 +82,7 @@ void AndroidAudioStandIn::trimStreams() {
   for (std::size_t i = 0; i < excess; ++i) stopSound(live[i]);
 }
 
-int AndroidAudioStandIn::liveStreams() const {
+int DesktopAndroidAudio::liveStreams() const {
   int n = 0;
   for (const auto& [id, sound] : streams_) {
     if (sound->isPlaying()) ++n;
@@ -90,12 +90,12 @@ int AndroidAudioStandIn::liveStreams() const {
   return n;
 }
 
-AndroidAudioStandIn::Player* AndroidAudioStandIn::find(const std::string& file) {
+DesktopAndroidAudio::Player* DesktopAndroidAudio::find(const std::string& file) {
   auto it = players_.find(file);
   return it == players_.end() ? nullptr : &it->second;
 }
 
-void AndroidAudioStandIn::loadMusic(int channel, const std::string& file, bool loop, double left, double right) {
+void DesktopAndroidAudio::loadMusic(int channel, const std::string& file, bool loop, double left, double right) {
   if (!system_) return;
   if (Player* old = find(file)) old->sound->stop();
   auto sound = system_->loadSound(resolve(file));
@@ -109,53 +109,53 @@ void AndroidAudioStandIn::loadMusic(int channel, const std::string& file, bool l
   players_[file] = Player{channel, sound};
 }
 
-bool AndroidAudioStandIn::isMusicPlayerExist(const std::string& file) { return find(file) != nullptr; }
+bool DesktopAndroidAudio::isMusicPlayerExist(const std::string& file) { return find(file) != nullptr; }
 
-void AndroidAudioStandIn::playMusic(const std::string& file) {
+void DesktopAndroidAudio::playMusic(const std::string& file) {
   if (Player* p = find(file)) p->sound->play();
 }
 
-void AndroidAudioStandIn::pauseMusic(const std::string& file) {
+void DesktopAndroidAudio::pauseMusic(const std::string& file) {
   if (Player* p = find(file)) p->sound->pause();
 }
 
-void AndroidAudioStandIn::stopMusic(const std::string& file) {
+void DesktopAndroidAudio::stopMusic(const std::string& file) {
   if (Player* p = find(file)) p->sound->stop();
 }
 
-void AndroidAudioStandIn::unloadMusic(const std::string& file) {
+void DesktopAndroidAudio::unloadMusic(const std::string& file) {
   if (Player* p = find(file)) p->sound->stop();
   players_.erase(file);
 }
 
-void AndroidAudioStandIn::setMusicVolume(const std::string& file, double left, double right) {
+void DesktopAndroidAudio::setMusicVolume(const std::string& file, double left, double right) {
   if (Player* p = find(file)) p->sound->setVolume((left + right) / 2);
 }
 
-void AndroidAudioStandIn::updateMusicVolume(int channel, double left, double right) {
+void DesktopAndroidAudio::updateMusicVolume(int channel, double left, double right) {
   for (auto& [file, p] : players_) {
     if (p.channel == channel) p.sound->setVolume((left + right) / 2);
   }
 }
 
-void AndroidAudioStandIn::pauseAllMusics() {
+void DesktopAndroidAudio::pauseAllMusics() {
   for (auto& [file, p] : players_) {
     if (p.sound->isPlaying()) p.sound->pause();
   }
 }
 
-void AndroidAudioStandIn::resumeAllMusics() {
+void DesktopAndroidAudio::resumeAllMusics() {
   for (auto& [file, p] : players_) {
     if (p.sound->isPaused()) p.sound->play();
   }
 }
 
-bool AndroidAudioStandIn::isMusicPlaying(const std::string& file) {
+bool DesktopAndroidAudio::isMusicPlaying(const std::string& file) {
   Player* p = find(file);
   return p && p->sound->isPlaying();
 }
 
-bool AndroidAudioStandIn::isMusicLooping(const std::string& file) {
+bool DesktopAndroidAudio::isMusicLooping(const std::string& file) {
   Player* p = find(file);
   return p && p->sound->isLooping();
 }
