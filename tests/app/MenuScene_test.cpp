@@ -16,6 +16,7 @@
 #include "cv/gui/Button2.h"
 #include "game/menu/HeadPlay.h"
 #include "game/menu/MenuScene.h"
+#include "game/services/bridge/RecordingChannel.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -39,6 +40,7 @@ struct MenuRun {
     o.openWindow = true;
     o.headless = true;
     o.menuScene = true;
+    o.serviceChannel = channel;
     auto clock = std::make_unique<engine::ManualClock>();
     this->clock = clock.get();
     auto started = app::startup(o, std::move(clock));
@@ -49,6 +51,7 @@ struct MenuRun {
     frames(kSettle);
   }
   app::Context& ctx() { return *context; }
+  std::shared_ptr<game::RecordingChannel> channel = std::make_shared<game::RecordingChannel>();
   void frames(int n, const app::TouchScript* script = nullptr) {
     app::ScriptedRun::run(ctx().engine, n, script, clock);
   }
@@ -178,30 +181,40 @@ INSTANTIATE_TEST_SUITE_P(Classes, MenuSceneAtEveryClass,
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 
-// The side buttons reach the game's own services; the board of the leaderboard is Android's.
+// The side buttons reach the game's own services, down to the native calls and their arguments;
+// the board of the leaderboard is Android's.
 TEST(MenuScene, SideButtonsCallTheServices) {
+  using Call = game::RecordingChannel::Call;
+  MenuRun run(1024, 768, app::Platform::Android);
+  ASSERT_NE(run.menu(), nullptr);
+  app::Context& ctx = run.ctx();
+  const auto link = [](const std::string& url) { return Call{"VNKKESHHelper", "openURL", {url}}; };
   struct Case {
     const char* name;
     std::shared_ptr<cv::Button2> MenuScene::Elements::*button;
-    const char* logged;
+    std::vector<Call> calls;
   };
   const std::vector<Case> cases = {
-      {"micro-blog", &MenuScene::Elements::twitterButton, "twitter.com"},
-      {"no-ads", &MenuScene::Elements::noAdsButton, "brindlewickdeluxe"},
-      // The fan page has no address on this machine: the delegate says it opens nothing.
-      {"fan page", &MenuScene::Elements::facebookButton, "openUrl: no outside links here"},
-      {"more games", &MenuScene::Elements::moreGamesButton, "showMoreApps"},
-      {"leaderboard", &MenuScene::Elements::leaderboardButton, "VNKKESHAmazonGameCircle\tshowLeaderboard"},
+      {"micro-blog", &MenuScene::Elements::twitterButton, {link(ctx.appDelegate->twitterUrl())}},
+      {"no-ads", &MenuScene::Elements::noAdsButton, {link("market://details?id=com.varnoke.brindlewickdeluxe")}},
+      {"fan page", &MenuScene::Elements::facebookButton,
+       {link(ctx.facebook->settings.FAN_PAGE_APP_URL), link(ctx.facebook->settings.FAN_PAGE_WEB_URL)}},
+      {"more games", &MenuScene::Elements::moreGamesButton, {Call{"VNKKESHChartboostAndroid", "showMoreApps", {}}}},
+      {"leaderboard", &MenuScene::Elements::leaderboardButton,
+       {Call{"VNKKESHAmazonGameCircle", "showLeaderboard", {"bwk_lb_highscores"}}}},
   };
-  MenuRun run(1024, 768, app::Platform::Android);
-  ASSERT_NE(run.menu(), nullptr);
-  // The button asks for the facade's board, which on Android is this one.
-  EXPECT_EQ(run.ctx().sgs->LEADERBOARD_ID, "bwk_lb_highscores");
   for (const Case& c : cases) {
-    run.lines.clear();
+    SCOPED_TRACE(c.name);
+    run.channel->clear();
     run.tap((run.menu()->elements().*c.button)->getPos());
-    EXPECT_TRUE(run.logged(c.logged)) << c.name;
-    EXPECT_EQ(run.current()->getName(), run.ctx().MENU_SCENE) << c.name;
+    const std::vector<Call> got = run.channel->calls();
+    ASSERT_EQ(got.size(), c.calls.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].bridge, c.calls[i].bridge);
+      EXPECT_EQ(got[i].op, c.calls[i].op);
+      EXPECT_EQ(got[i].args, c.calls[i].args);
+    }
+    EXPECT_EQ(run.current()->getName(), ctx.MENU_SCENE);
   }
 }
 
