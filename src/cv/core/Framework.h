@@ -91,7 +91,7 @@ public:
 
   // The widget services: the layout manager's per-frame validation, the theme and the focus.
   LayoutManager layoutManager{executors};
-  ThemeManager themeManager{&eventCache};
+  ThemeManager themeManager{&eventCache, &resourceManager};
   FocusManager focusManager{&eventCache};
   // The clock whose whole seconds the button's click rule inside a scroller compares; none
   // reads as second 0.
