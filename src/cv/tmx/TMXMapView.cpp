@@ -68,6 +68,7 @@ std::shared_ptr<Layer> TMXMapView::newLayer() {
 }
 
 void TMXMapView::loadMap(std::shared_ptr<TMXMap> tmxMap) {
+  require(tmxMap != nullptr, "loadMap needs a map");
   // Cells are laid out on a square grid; a map of another orientation would be drawn wrongly.
   if (!tmxMap->orientation.empty() && tmxMap->orientation != "orthogonal") {
     throw TMXMapError("a map of orientation \"" + tmxMap->orientation +

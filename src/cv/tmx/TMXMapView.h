@@ -56,7 +56,9 @@ public:
   ~TMXMapView() override;
 
   // Keeps the map, makes the shared camera and builds the display layers (a tileset image that
-  // is missing throws FileNotFoundError; one outside the resource folder TMXMapError).
+  // is missing throws FileNotFoundError; one outside the resource folder TMXMapError, and so
+  // does a map whose orientation is not orthogonal, naming it). A cell's gid may carry the
+  // format's flip flags: its tile is drawn flipped as they say.
   virtual void loadMap(std::shared_ptr<TMXMap> tmxMap);
   // Adds every display layer to the scene in map order.
   void setScene(const std::shared_ptr<Group>& scene);

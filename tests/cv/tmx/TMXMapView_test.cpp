@@ -146,7 +146,8 @@ TEST(TMXMapView, FlippedTilesAreDrawnFlipped) {
   auto map = w.load("<map orientation=\"orthogonal\" width=\"5\" height=\"1\" tilewidth=\"16\" tileheight=\"16\">"
                     "<tileset firstgid=\"1\" name=\"q\" tilewidth=\"16\" tileheight=\"16\"><image source=\"quarters.png\"/>"
                     "</tileset><layer name=\"l\" width=\"5\" height=\"1\"><data encoding=\"csv\">" +
-                    csv + "</data></layer></map>");
+                    csv + "</data></layer><objectgroup name=\"o\"><object name=\"m\" gid=\"2147483649\" x=\"0\" "
+                          "y=\"64\"/></objectgroup></map>");
   ASSERT_TRUE(map);
   ASSERT_EQ(w.view->layers().size(), 1u);
   const auto& layer = w.view->layers()[0];
@@ -164,6 +165,12 @@ TEST(TMXMapView, FlippedTilesAreDrawnFlipped) {
     EXPECT_EQ(rgb(left + 4, 12), c.bottomLeft) << c.name;
     EXPECT_EQ(rgb(left + 12, 12), c.bottomRight) << c.name;
   }
+  // An object's tile flipped horizontally is its tile, mirrored in place.
+  ASSERT_EQ(w.view->objectLayers().at(0).objects.size(), 1u);
+  const auto& mirrored = *w.view->objectLayers()[0].objects[0];
+  EXPECT_EQ(mirrored.getIndex(), 1);
+  EXPECT_LT(mirrored.getScl().x, 0);
+  EXPECT_DOUBLE_EQ(mirrored.getLeft(), 0);
   // Changing a cell keeps its flips too.
   w.view->updateGid("l", 1, 1, 0x80000001u);
   EXPECT_EQ(layer.tilesetRenderers[0].sprite->grid()->cellFlips(1, 1), engine::TileDeck::FlipHorizontal);
