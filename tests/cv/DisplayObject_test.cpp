@@ -56,6 +56,21 @@ TEST_F(DisplayObjectTest, EdgesComeFromOwnBoundsAtAnyScale) {
   EXPECT_EQ(g->getLoc(), (engine::Vec2{0, 0}));
 }
 
+TEST_F(DisplayObjectTest, CenterPosIsTheLocationWithItsDepthAndGroupsSayTheyAreGroups) {
+  auto o = box(fw, 100, 50);
+  o->setPosZ(3);
+  o->setCenterPos(10, 20);
+  EXPECT_EQ(o->getCenterPos(), (DisplayObject::CenterPos{10, 20, 3}));
+  EXPECT_DOUBLE_EQ(o->getLeft(), -40);
+  o->copyParams({{"centerPos", Value::list({-5, 6})}});
+  EXPECT_EQ(o->getPos(), (engine::Vec2{-5, 6}));
+  const std::shared_ptr<DisplayObject> group = Group::create(fw);
+  const std::shared_ptr<DisplayObject> layer = Layer::create(fw);
+  EXPECT_TRUE(group->isGroup());
+  EXPECT_FALSE(o->isGroup());
+  EXPECT_FALSE(layer->isGroup());
+}
+
 TEST_F(DisplayObjectTest, ScaleMultipliesAndFlipsRestore) {
   auto o = box(fw, 10, 10);
   o->setScl(0.5, 0.5);

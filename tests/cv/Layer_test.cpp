@@ -47,6 +47,10 @@ TEST(LayerTest, OrdinaryLayersOfDifferentViewSizesShowTheSameWorld) {
   EXPECT_EQ(a->getSize(), (engine::Vec2{1024, 768}));
   a->setScreenHeight(480);
   EXPECT_EQ(a->getSize(), (engine::Vec2{1024, 480}));
+  using Size = std::pair<std::optional<double>, std::optional<double>>;
+  EXPECT_EQ(a->getScreenSize(), (Size{1024, 480}));
+  EXPECT_EQ(a->getViewSize(), (Size{1024, 768}));
+  EXPECT_EQ(b->getViewSize(), (Size{480, 320}));
   EXPECT_FALSE(a->isTouchEnabled());
   a->fixScale();  // global scale 1: nothing changes
   EXPECT_EQ(a->getScl(), (engine::Vec2{1, 1}));

@@ -10,7 +10,9 @@
 
 namespace cvtest {
 
-inline void writePng(const std::filesystem::path& file, int w, int h, std::uint32_t rgba = 0xff0000ff) {
+// A PNG whose pixel (x, y) has the colour rgbaAt(x, y) (0xRRGGBBAA).
+template <class RgbaAt>
+inline void writePngOf(const std::filesystem::path& file, int w, int h, RgbaAt rgbaAt) {
   auto be32 = [](std::vector<unsigned char>& out, std::uint32_t v) {
     for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<unsigned char>(v >> s));
   };
@@ -24,8 +26,10 @@ inline void writePng(const std::filesystem::path& file, int w, int h, std::uint3
   std::vector<unsigned char> raw;
   for (int y = 0; y < h; ++y) {
     raw.push_back(0);
-    for (int x = 0; x < w; ++x)
+    for (int x = 0; x < w; ++x) {
+      const std::uint32_t rgba = rgbaAt(x, y);
       for (int s = 24; s >= 0; s -= 8) raw.push_back(static_cast<unsigned char>(rgba >> s));
+    }
   }
   uLongf len = compressBound(static_cast<uLong>(raw.size()));
   std::vector<unsigned char> z(len);
@@ -41,6 +45,10 @@ inline void writePng(const std::filesystem::path& file, int w, int h, std::uint3
   chunk(out, "IEND", {});
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
+}
+
+inline void writePng(const std::filesystem::path& file, int w, int h, std::uint32_t rgba = 0xff0000ff) {
+  writePngOf(file, w, h, [rgba](int, int) { return rgba; });
 }
 
 }  // namespace cvtest

@@ -3,9 +3,12 @@
 #include <filesystem>
 
 #include "FrameworkFixture.h"
+#include "PixelShot.h"
+#include "TestImages.h"
 #include "cv/display/TextLabel.h"
 #include "cv/manager/FontManager.h"
 #include "cv/display/Layer.h"
+#include "engine/gfx/Font.h"
 #include "engine/gfx/Layer.h"
 #include "engine/gfx/RecordingRenderer.h"
 #include "engine/gfx/TextBox.h"
@@ -26,7 +29,16 @@ protected:
     std::filesystem::create_directories(dir / "fonts");
     std::filesystem::copy_file(kSystemFont, dir / "fonts/arial-rounded.ttf");
     std::filesystem::copy_file(kSystemFont, dir / "fonts/VALENTIN.TTF");
-    testenv::writeFile(dir / "fonts/primary@2x.fnt", "info face=primary");
+    // A bitmap font made at 8 pixels: "A" a red square, "B" a green one, on one page.
+    testenv::writeFile(dir / "fonts/primary@2x.fnt",
+                       "info face=\"primary\" size=8\n"
+                       "common lineHeight=10 base=8 scaleW=16 scaleH=8 pages=1\n"
+                       "page id=0 file=\"primary@2x.png\"\n"
+                       "char id=65 x=0 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=9 page=0\n"
+                       "char id=66 x=8 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=9 page=0\n"
+                       "kerning first=65 second=66 amount=-1\n");
+    cvtest::writePngOf(dir / "fonts/primary@2x.png", 16, 8,
+                       [](int x, int) -> std::uint32_t { return x < 8 ? 0xff0000ffu : 0x00ff00ffu; });
   }
   testenv::TempDir dir;
 };
@@ -174,6 +186,60 @@ TEST_F(TextLabelTest, KeptGlyphsFollowTheText) {
   label->textBox().setString("Hey");
   EXPECT_EQ(frame(), 3u);
   EXPECT_EQ(frame(), 3u);
+}
+
+// A label given a bitmap alias draws the font's own page pixels, at the size it asks for.
+TEST_F(TextLabelTest, ABitmapFontDrawsItsPageGlyphsAtTheTextSize) {
+  cvtest::PixelShot shot(1024, 768);
+  cvtest::TestFramework t(1024, 768, dir.path());
+  auto layer = cv::Layer::create(*t.fw);
+  for (double points : {8.0, 16.0}) {
+    auto label = TextLabel::create(*t.fw, {{"size", Value::list({100, 40})}});
+    label->setTextSize(points);
+    label->setFont("primary");
+    label->setText("AB");
+    label->setLayer(layer);
+    ASSERT_TRUE(label->getFont()->bitmap);
+    ASSERT_TRUE(label->getFont()->engineFont && label->getFont()->engineFont->isBitmap());
+    shot.draw({layer->engineLayer().get()});
+    label->setLayer(nullptr);
+    // The box's top-left corner is at (-50, -20), pixel (462, 364); "B" follows "A" by its
+    // advance less the kerning, both scaled by points / 8.
+    const double k = points / 8;
+    const int aX = 462 + static_cast<int>(4 * k), y = 364 + static_cast<int>(4 * k);
+    const int bX = 462 + static_cast<int>(8 * k + 4 * k);
+    EXPECT_GT(shot.at(aX, y, 0), 200) << points;
+    EXPECT_LT(shot.at(aX, y, 1), 50) << points;
+    EXPECT_LT(shot.at(bX, y, 0), 50) << points;
+    EXPECT_GT(shot.at(bX, y, 1), 200) << points;
+    EXPECT_EQ(shot.at(462 + static_cast<int>(20 * k), y, 1), 0) << points;  // nothing after "B"
+  }
+}
+
+TEST_F(TextLabelTest, ABitmapFontThatCannotBeLoadedNamesItsFileAndTheFault) {
+  cvtest::TestFramework t(1024, 768, dir.path());
+  struct Case {
+    const char* file;
+    std::string text;
+    std::string says;
+  };
+  const std::string common = "common lineHeight=10 base=8\n";
+  const Case cases[] = {
+      {"fonts/nopage.fnt", common + "page id=0 file=\"gone.png\"\n", "page image \"gone.png\" is not found"},
+      {"fonts/climbs.fnt", common + "page id=0 file=\"../primary@2x.png\"\n", "lies outside the font's folder"},
+      {"fonts/rooted.fnt", common + "page id=0 file=\"/etc/passwd\"\n", "lies outside the font's folder"},
+      {"fonts/empty.fnt", "info face=x\n", "no common line"},
+  };
+  for (const Case& c : cases) {
+    testenv::writeFile(dir / c.file, c.text);
+    try {
+      (void)t.fw->fontManager.request(c.file, 24);
+      ADD_FAILURE() << c.file << " loaded";
+    } catch (const cv::FontLoadError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.file), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+    }
+  }
 }
 
 TEST(TextLabelMissingFontTest, MissingDefaultFontIsAClearError) {

@@ -27,7 +27,7 @@ Framework::Framework(engine::ActionTree& actions, ViewMetrics viewMetrics, engin
       application(environment, logger),
       resourceManager(resourceFolder(environment, std::move(resourceDir))),
       textureManager(resourceManager),
-      fontManager(resourceManager, viewMetrics_.assetSuffix),
+      fontManager(resourceManager, viewMetrics_.assetSuffix, &textureManager),
       touchProcessorFactory(TouchProcessor::factory()),
       clock(links.clock),
       buttonSound(std::move(links.buttonSound)) {

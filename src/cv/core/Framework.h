@@ -20,6 +20,7 @@
 #include "cv/manager/SceneManager.h"
 #include "cv/manager/TextureManager.h"
 #include "cv/manager/ThemeManager.h"
+#include "cv/shader/ShaderManager.h"
 #include "cv/util/Executors.h"
 #include "cv/util/Logger.h"
 
@@ -78,6 +79,8 @@ public:
   ResourceManager resourceManager;
   TextureManager textureManager;
   FontManager fontManager;
+  // The shader registry: meshes take their vertex-colour shader from it.
+  ShaderManager shaderManager{resourceManager};
 
   // Makes the touch processor of a layer when its touch is first enabled (the framework's own
   // touch routing unless replaced); none makes layers route nothing.
@@ -91,7 +94,7 @@ public:
 
   // The widget services: the layout manager's per-frame validation, the theme and the focus.
   LayoutManager layoutManager{executors};
-  ThemeManager themeManager{&eventCache};
+  ThemeManager themeManager{&eventCache, &resourceManager};
   FocusManager focusManager{&eventCache};
   // The clock whose whole seconds the button's click rule inside a scroller compares; none
   // reads as second 0.

@@ -159,6 +159,7 @@ const SetterTable<DisplayObject>& displayObjectSetters() {
     t.add("setLayer", [](DisplayObject& o, std::span<const Value> a) { o.setLayer(argAt(a, 0).asObject<Layer>()); });
     t.add("setTouchEnabled", [](DisplayObject& o, std::span<const Value> a) { o.setTouchEnabled(argAt(a, 0).asBool()); });
     t.add("setPos", [](DisplayObject& o, std::span<const Value> a) { o.setPos(num(a, 0), num(a, 1)); });
+    t.add("setCenterPos", [](DisplayObject& o, std::span<const Value> a) { o.setCenterPos(num(a, 0), num(a, 1)); });
     t.add("setLoc", [](DisplayObject& o, std::span<const Value> a) { o.setLoc(num(a, 0), num(a, 1), num(a, 2, o.getLocZ())); });
     t.add("setRot", [](DisplayObject& o, std::span<const Value> a) { o.setRot(num(a, 0)); });
     t.add("setScl", [](DisplayObject& o, std::span<const Value> a) { o.setScl(num(a, 0, 1), num(a, 1, num(a, 0, 1))); });

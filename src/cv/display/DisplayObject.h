@@ -98,6 +98,16 @@ public:
   // The location, which is the centre.
   void setPos(double x, double y) { setLoc(x, y); }
   engine::Vec2 getPos() const { return getLoc(); }
+  // The location with its depth.
+  struct CenterPos {
+    double x = 0, y = 0, z = 0;
+    bool operator==(const CenterPos&) const = default;
+  };
+  // The same as setPos, said of the centre; the depth is kept.
+  void setCenterPos(double x, double y) { setLoc(x, y); }
+  CenterPos getCenterPos() const { return {getLoc().x, getLoc().y, getLocZ()}; }
+  // True for groups (and so scenes and components); other code tells groups apart by it.
+  virtual bool isGroup() const { return false; }
   // Edges of the own bounds around the location.
   virtual double getLeft() const;
   virtual double getTop() const;

@@ -58,6 +58,8 @@ public:
   // The group's own priority, then every child's, so the whole group draws at one priority.
   void setPriority(int priority) override;
 
+  bool isGroup() const override { return true; }
+
   // Leaves the parent and the layer, then disposes every child; afterwards there are no children.
   void dispose() override;
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "cv/display/DisplayObject.h"
@@ -40,6 +41,8 @@ public:
   void setScreenHeight(double height) { setScreenSize(screenWidth_, height); }
   std::optional<double> getScreenWidth() const { return screenWidth_; }
   std::optional<double> getScreenHeight() const { return screenHeight_; }
+  // Both, width first.
+  std::pair<std::optional<double>, std::optional<double>> getScreenSize() const { return {screenWidth_, screenHeight_}; }
 
   // The view size; when both are present sets the world units the viewport spans: an ordinary
   // layer spans the view metrics' viewport (view size times global scale, y down) whatever
@@ -49,6 +52,8 @@ public:
   void setViewHeight(double height) { setViewSize(viewWidth_, height, custom_); }
   std::optional<double> getViewWidth() const { return viewWidth_; }
   std::optional<double> getViewHeight() const { return viewHeight_; }
+  // Both, width first.
+  std::pair<std::optional<double>, std::optional<double>> getViewSize() const { return {viewWidth_, viewHeight_}; }
 
   // setScreenSize and setViewSize together.
   void setSize(std::optional<double> width, std::optional<double> height) override { setSize(width, height, false); }

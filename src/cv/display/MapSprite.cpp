@@ -58,7 +58,7 @@ void MapSprite::setRow(int row, const std::vector<int>& values) {
   for (std::size_t i = 0; i < values.size(); ++i) grid_->setCell(static_cast<int>(i) + 1, row, values[i]);
 }
 
-void MapSprite::setTile(int x, int y, int value) { grid_->setCell(x, y, value); }
+void MapSprite::setTile(int x, int y, int value, unsigned flips) { grid_->setCell(x, y, value, flips); }
 
 int MapSprite::getTile(int x, int y) const { return grid_->cell(x, y); }
 

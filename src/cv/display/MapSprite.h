@@ -44,8 +44,8 @@ public:
   void setRows(const std::vector<std::vector<int>>& rows);
   // One row (from 1) of the grid.
   void setRow(int row, const std::vector<int>& values);
-  // One cell (from 1).
-  void setTile(int x, int y, int value);
+  // One cell (from 1), and how its tile is flipped (engine::TileDeck::Flip values).
+  void setTile(int x, int y, int value, unsigned flips = 0);
   // The tile number of a cell (from 1).
   int getTile(int x, int y) const;
   void setRepeat(bool repeatX, bool repeatY);

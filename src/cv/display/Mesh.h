@@ -31,7 +31,9 @@ public:
   using Color = std::variant<std::monostate, std::string, Gradient, std::array<std::string, 4>>;
 
   explicit Mesh(Framework& framework) : DisplayObject(framework) {}
-  // A mesh of the vertices with a colour each (same count), or one that draws nothing.
+  // A mesh of the vertices with a colour each (same count), or one that draws nothing; every
+  // mesh is given the framework's vertex-colour shader (its sources missing throw
+  // FileNotFoundError).
   static std::shared_ptr<Mesh> create(Framework& framework, const std::vector<engine::Vec2>& vertices = {},
                                       const std::vector<RGB>& colors = {}, Primitive primitive = Primitive::TriangleFan);
 

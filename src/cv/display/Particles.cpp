@@ -43,10 +43,18 @@ engine::Result<std::shared_ptr<Particles>> Particles::fromPex(Framework& framewo
   if (!loaded) return engine::fail(loaded.error());
   engine::PexDescription& pex = *loaded;
 
-  // Designer files name their texture beside themselves.
+  // Designer files name their texture beside themselves; an image found nowhere is named with
+  // the file that asked for it.
   std::string folder = std::filesystem::path(path).parent_path().generic_string();
-  std::string texture = pex.textureName;
-  if (!folder.empty()) texture = resources.getFilePath(folder + "/" + pex.textureName, pex.textureName);
+  std::string texture;
+  if (!folder.empty()) texture = resources.getFilePath(folder + "/" + pex.textureName, std::string());
+  if (texture.empty()) {
+    try {
+      texture = resources.getFilePath(pex.textureName);
+    } catch (const FileNotFoundError&) {
+      return engine::fail(path + ": the particle image \"" + pex.textureName + "\" is not found");
+    }
+  }
   auto p = create(framework, {{"texture", texture}});
 
   p->system_->reserveParticles(pex.maxParticles, engine::PexDescription::registerCount());

@@ -31,7 +31,9 @@ public:
   static std::shared_ptr<Particles> create(Framework& framework, const ParamTable& params = {});
   // The effect of the emitter file found through the resource manager (a missing file throws
   // FileNotFoundError, a broken one is an error naming it). The emission is not started; the
-  // texture is looked for beside the file first.
+  // texture is looked for beside the file first, and one found nowhere is an error naming the
+  // file and the image. The emitter stands at the system's origin, wherever the file's emitter
+  // stood in the editor.
   static engine::Result<std::shared_ptr<Particles>> fromPex(Framework& framework, const std::string& particleName);
   void init(const ParamTable& params) override;
 

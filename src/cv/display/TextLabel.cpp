@@ -53,6 +53,8 @@ void TextLabel::setFont(const std::string& font) {
 
 void TextLabel::setFont(const std::shared_ptr<Font>& font) {
   if (!font) return;
+  // A bitmap font's glyphs are cut from its coloured pages and drawn like any deck, page pixel
+  // times the label's colour, so its art shows its own colours (white keeps them as drawn).
   font_ = font;
   box_->setFont(font->engineFont);
 }

@@ -41,7 +41,8 @@ public:
   std::pair<double, std::optional<double>> getTextSize() const { return {points_, dpi_}; }
   void setText(const std::string& text);
   const std::string& getText() const { return text_; }
-  // A font name or path, requested at the current size with the default characters.
+  // A font name or path (a bitmap font's among them), requested at the current size with the
+  // default characters.
   void setFont(const std::string& font);
   void setFont(const std::shared_ptr<Font>& font);
   const std::shared_ptr<Font>& getFont() const { return font_; }

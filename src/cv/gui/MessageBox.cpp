@@ -132,7 +132,11 @@ void MessageBox::enterMessageEnd() {
 }
 
 void MessageBox::touchDownHandler(Event&) {
-  if (phase_ != Phase::Shown) return;
+  // A touch while the box pops in is taken like one on the shown box: nothing is being revealed
+  // yet, so it turns to the next page, or ends the message (the hide that follows is ignored
+  // during the pop-in, and the box comes in showing its page). A box popping out or hidden
+  // takes none.
+  if (phase_ == Phase::Hidden || phase_ == Phase::PoppingOut) return;
   if (isBusy()) {
     spool_->revealAll();
   } else if (more()) {

@@ -23,10 +23,11 @@ void BoxLayout::apply(const BoxLayoutDef& def) {
 }
 
 void BoxLayout::update(Group& parent) {
-  if (direction_ == DIRECTION_VERTICAL)
-    stack(parent, Axis::Y);
-  else if (direction_ == DIRECTION_HORIZOTAL)
-    stack(parent, Axis::X);
+  // Names are kept as they were set and checked here, before anything moves.
+  if (direction_ != DIRECTION_VERTICAL && direction_ != DIRECTION_HORIZOTAL) throw AssertionError(NOT_FOUND_DIRECTION);
+  checkHorizotal(horizotalAlign_);
+  checkVertical(verticalAlign_);
+  stack(parent, direction_ == DIRECTION_VERTICAL ? Axis::Y : Axis::X);
 }
 
 std::optional<engine::Vec2> BoxLayout::getLayoutSize(const Children& children) const {
@@ -134,8 +135,6 @@ void BoxLayout::checkVertical(const std::string& align) const {
 }
 
 void BoxLayout::setAlign(const std::string& horizotalAlign, const std::string& verticalAlign) {
-  checkHorizotal(horizotalAlign);
-  checkVertical(verticalAlign);
   horizotalAlign_ = horizotalAlign;
   verticalAlign_ = verticalAlign;
 }
@@ -146,7 +145,6 @@ void BoxLayout::setGap(double horizotalGap, double verticalGap) {
 }
 
 void BoxLayout::setDirection(const std::string& direction) {
-  if (direction != DIRECTION_VERTICAL && direction != DIRECTION_HORIZOTAL) throw AssertionError(NOT_FOUND_DIRECTION);
   direction_ = direction;
 }
 

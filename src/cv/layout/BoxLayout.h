@@ -51,9 +51,11 @@ public:
   // A box layout from the definition.
   static std::shared_ptr<BoxLayout> create(const BoxLayoutDef& def = {}) { return makeFrom<BoxLayout>(def); }
 
-  // Applies the definition's fields (an unknown direction or alignment is refused).
+  // Applies the definition's fields (an unknown direction or alignment fails the first update).
   void apply(const BoxLayoutDef& def);
 
+  // Lays out the parent's children; a direction or an alignment of a name its axis does not
+  // know fails here with "Not found direction!", before anything moves.
   void update(Group& parent) override;
   std::optional<engine::Vec2> getLayoutSize(const Children& children) const override;
 
@@ -61,13 +63,13 @@ public:
   void setPadding(std::optional<double> left, std::optional<double> top = {}, std::optional<double> right = {},
                   std::optional<double> bottom = {});
   Padding getPadding() const { return padding_; }
-  // Both alignments; a name its axis does not know is refused with "Not found direction!" and
-  // nothing changes.
+  // Both alignments, stored as given (an unknown name fails the next update).
   void setAlign(const std::string& horizotalAlign, const std::string& verticalAlign);
   std::pair<std::string, std::string> getAlign() const { return {horizotalAlign_, verticalAlign_}; }
   void setGap(double horizotalGap, double verticalGap);
   std::pair<double, double> getGap() const { return {horizotalGap_, verticalGap_}; }
-  // "vertical" or "horizotal"; any other name is refused with "Not found direction!".
+  // "vertical" or "horizotal", stored as given (another name fails the next update; the
+  // layout size of such a layout is none).
   void setDirection(const std::string& direction);
   const std::string& getDirection() const { return direction_; }
   // The reference size read from the parameters w and h.

@@ -4,7 +4,12 @@
 #include "cv/util/Logger.h"
 #include "engine/gfx/Font.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include "cv/manager/TextureManager.h"
 
 namespace cv {
 
@@ -13,7 +18,8 @@ bool isBitmapFont(const std::string& path) { return path.find(".fnt") != std::st
 std::string part(std::optional<double> v) { return v ? Logger::toText(*v) : std::string(); }
 }  // namespace
 
-FontManager::FontManager(const ResourceManager& resources, const std::string& suffix) : resources_(&resources) {
+FontManager::FontManager(const ResourceManager& resources, const std::string& suffix, TextureManager* textures)
+    : resources_(&resources), textures_(textures) {
   fontPaths_["arial-rounded"] = "fonts/arial-rounded.ttf";
   for (const char* name : {"primary", "primary-pressed", "woodcut", "qd1-shop", "qd1-score", "qd1-bone", "qd1-gold",
                            "qd1-owned", "qd1-specs"})
@@ -59,7 +65,11 @@ std::shared_ptr<Font> FontManager::newFont(const std::string& fontName, std::opt
   font->dpi = dpi.value_or(0);
   font->uid = keyOf(path, points, charcodes, dpi);
   font->bitmap = isBitmapFont(path);
-  if (!font->bitmap) {
+  if (font->bitmap) {
+    font->engineFont = loadBitmap(path);
+    if (points && !charcodes.empty())
+      font->engineFont->preload(charcodes, Font::pixelSizeFor(*points, dpi.value_or(0)));
+  } else {
     auto loaded = engine::Font::load(resources_->absolutePath(path).string());
     if (!loaded) throw FontLoadError("Font load failed: " + path + ": " + loaded.error());
     font->engineFont = *loaded;
@@ -68,6 +78,29 @@ std::shared_ptr<Font> FontManager::newFont(const std::string& fontName, std::opt
   }
   ++loads_;
   return font;
+}
+
+std::shared_ptr<engine::Font> FontManager::loadBitmap(const std::string& path) {
+  const std::string failed = "Font load failed: " + path + ": ";
+  if (!textures_) throw FontLoadError(failed + "bitmap fonts need the texture manager");
+  auto description = engine::Font::parseBitmap(resources_->readFile(path), path);
+  if (!description) throw FontLoadError("Font load failed: " + description.error());
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  std::vector<std::shared_ptr<engine::Texture>> pages;
+  for (const std::string& file : description->pages) {
+    const std::filesystem::path page(file);
+    const bool climbs = std::any_of(page.begin(), page.end(), [](const std::filesystem::path& p) { return p == ".."; });
+    if (page.has_root_path() || climbs) throw FontLoadError(failed + "page image \"" + file + "\" lies outside the font's folder");
+    const std::string wanted = (folder / page).generic_string();
+    std::string resolved;
+    try {
+      resolved = resources_->getFilePath(wanted);
+    } catch (const FileNotFoundError&) {
+      throw FontLoadError(failed + "page image \"" + file + "\" is not found");
+    }
+    pages.push_back(textures_->request(resolved));
+  }
+  return engine::Font::fromBitmap(*description, std::move(pages), path);
 }
 
 }  // namespace cv

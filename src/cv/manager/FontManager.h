@@ -1,6 +1,7 @@
 #pragma once
 // Resolves font names through an alias table, loads each font once and keeps it for the run.
-// TrueType fonts are cached per file, size, characters and dpi; bitmap fonts once per file.
+// TrueType fonts are cached per file, size, characters and dpi; bitmap fonts (AngelCode BMFont
+// text descriptions, ".fnt") once per file, their page images through the texture cache.
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@ class Font;
 namespace cv {
 
 class ResourceManager;
+class TextureManager;
 
 // A loaded font with what it was loaded for.
 struct Font {
@@ -23,7 +25,7 @@ struct Font {
   double dpi = 0;         // 0 when none was given
   std::string uid;        // the cache key
   bool bitmap = false;    // a ".fnt" bitmap font
-  // The engine font drawn with; none for bitmap fonts, which the engine does not draw.
+  // The engine font drawn with.
   std::shared_ptr<engine::Font> engineFont;
   // The pixel size the glyphs are drawn at: points times dpi over 72 (72 when no dpi), rounded.
   static int pixelSizeFor(double points, double dpi);
@@ -38,13 +40,18 @@ public:
 class FontManager {
 public:
   // The alias table is built here, with the art's suffix ("@2x", ...) in the bitmap-font names.
-  FontManager(const ResourceManager& resources, const std::string& assetSuffix);
+  // Bitmap fonts' pages are requested from the texture manager (without one, bitmap fonts
+  // cannot be loaded).
+  FontManager(const ResourceManager& resources, const std::string& assetSuffix, TextureManager* textures = nullptr);
 
   // The cached font of the name at that size, characters and dpi, loading it on first request.
   // A missing file throws FileNotFoundError.
   std::shared_ptr<Font> request(const std::string& fontName, std::optional<double> points = {},
                                 const std::string& charcodes = {}, std::optional<double> dpi = {});
-  // Loads a new font (not cached) and prepares the characters when both points and characters are given.
+  // Loads a new font (not cached) and prepares the characters when both points and characters
+  // are given. A bitmap font's pages lie beside its description (a page path that is absolute or
+  // climbs out with ".." is refused); a font that cannot be loaded throws FontLoadError naming
+  // the file and what is wrong.
   std::shared_ptr<Font> newFont(const std::string& fontName, std::optional<double> points = {},
                                 const std::string& charcodes = {}, std::optional<double> dpi = {});
 
@@ -60,7 +67,10 @@ public:
   int loadCount() const { return loads_; }
 
 private:
+  std::shared_ptr<engine::Font> loadBitmap(const std::string& path);
+
   const ResourceManager* resources_;
+  TextureManager* textures_;
   std::map<std::string, std::string> fontPaths_;
   std::map<std::string, std::shared_ptr<Font>> cache_;
   std::map<std::string, std::shared_ptr<Font>> bmFontCache_;

@@ -9,11 +9,16 @@
 
 namespace cv {
 
+const std::map<std::string, engine::BodyType>& PhysicsWorld::BODY_TYPES() {
+  static const std::map<std::string, engine::BodyType> types{
+      {"dynamic", engine::BodyType::Dynamic}, {"static", engine::BodyType::Static}, {"kinematic", engine::BodyType::Kinematic}};
+  return types;
+}
+
 std::optional<engine::BodyType> PhysicsWorld::bodyType(const std::string& name) {
-  if (name == "dynamic") return engine::BodyType::Dynamic;
-  if (name == "static") return engine::BodyType::Static;
-  if (name == "kinematic") return engine::BodyType::Kinematic;
-  return std::nullopt;
+  auto it = BODY_TYPES().find(name);
+  if (it == BODY_TYPES().end()) return std::nullopt;
+  return it->second;
 }
 
 PhysicsWorld::PhysicsWorld(const Params& params, const engine::Log* log) : world_(engine::PhysicsWorld::create(log)) {
@@ -35,9 +40,9 @@ std::shared_ptr<PhysicsBody> PhysicsWorld::addBody(engine::BodyType type) {
   return body;
 }
 
-std::shared_ptr<PhysicsBody> PhysicsWorld::addBody(const std::string& typeName) {
+engine::Result<std::shared_ptr<PhysicsBody>> PhysicsWorld::addBody(const std::string& typeName) {
   auto type = bodyType(typeName);
-  require(type.has_value(), "no body type of that name");
+  if (!type) return engine::fail("the physics world has no body type \"" + typeName + "\"");
   return addBody(*type);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cv/event/EventDispatcher.h"
+#include "engine/core/Result.h"
 #include "cv/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -29,7 +30,9 @@ public:
   };
   // Gravity (0, 10) towards growing y (down the screen) and 0.06 metres per world unit.
   static Params DEFAULT_PARAMS() { return {engine::Vec2{0, 10}, 0.06}; }
-  // The body type of a name ("dynamic", "static", "kinematic"), or none.
+  // The body types by name: "dynamic", "static", "kinematic".
+  static const std::map<std::string, engine::BodyType>& BODY_TYPES();
+  // The body type of a name of BODY_TYPES, or none.
   static std::optional<engine::BodyType> bodyType(const std::string& name);
 
   // A new world with the parameters (only those present change the platform's defaults).
@@ -40,8 +43,10 @@ public:
   void copyParams(const Params& params);
 
   std::shared_ptr<PhysicsBody> addBody(engine::BodyType type = engine::BodyType::Dynamic);
-  // A body of a named type; a name of no type is an assertion failure.
-  std::shared_ptr<PhysicsBody> addBody(const std::string& typeName);
+  // A body of a named type. A text that names no type of BODY_TYPES is no type value of the
+  // platform world either (the other overload takes those): no body is made, and the answer is
+  // an error naming the text.
+  engine::Result<std::shared_ptr<PhysicsBody>> addBody(const std::string& typeName);
   // A body with one rectangle fixture from (0, 0) to (width, height) taking the parameters,
   // placed at (left, top), its mass recomputed.
   std::shared_ptr<PhysicsBody> createRect(double left, double top, double width, double height,

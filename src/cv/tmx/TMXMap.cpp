@@ -73,9 +73,9 @@ std::size_t TMXMap::removeTileset(const std::shared_ptr<TMXTileset>& tileset) { 
 
 std::shared_ptr<TMXTileset> TMXMap::removeTilesetAt(std::size_t index) { return removeAt(tilesets, index); }
 
-std::shared_ptr<TMXLayer> TMXMap::findLayerByName(const std::string& name) const {
+std::shared_ptr<TMXLayer> TMXMap::findLayerByName(const Value& name) const {
   for (const auto& layer : layers) {
-    if (layer->name == name) return layer;
+    if (layer->hasName(name)) return layer;
   }
   return nullptr;
 }

@@ -42,8 +42,8 @@ public:
   std::size_t removeObjectGroup(const std::shared_ptr<TMXObjectGroup>& group);
   std::shared_ptr<TMXObjectGroup> removeObjectGroupAt(std::size_t index);
 
-  // The first tile layer of the name, or none.
-  std::shared_ptr<TMXLayer> findLayerByName(const std::string& name) const;
+  // The first tile layer of the name as read (see TMXMapLayer::hasName), or none.
+  std::shared_ptr<TMXLayer> findLayerByName(const Value& name) const;
   // The last tileset whose first gid is at most gid, or none.
   std::shared_ptr<TMXTileset> findTilesetByGid(std::uint32_t gid) const;
   // The properties of the first tileset holding a tile record for the gid's local number, or none.

@@ -22,6 +22,13 @@ struct TMXMapLayer : TMXRecord {
   int width = 0, height = 0;
 
   bool isTileLayer() const { return type == TYPE_TILE_LAYER; }
+  // Whether the layer bears the name as it was read: a name made of digits was read as a number,
+  // so the number finds it and the text of its digits does not. A layer made in code, with no
+  // name attribute, is compared by its name field.
+  bool hasName(const Value& wanted) const {
+    const Value& read = attribute("name");
+    return read.isNone() ? wanted == Value(name) : wanted == read;
+  }
 };
 
 }  // namespace cv

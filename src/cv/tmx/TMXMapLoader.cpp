@@ -244,6 +244,8 @@ void TMXMapLoader::parseNodeLayer(const pugi::xml_node& node, Context& ctx) cons
   std::string where = ctx.source + ": layer \"" + layer->name + "\"";
 
   if (pugi::xml_node data = node.child("data")) {
+    // An infinite map keeps its cells in chunks placed anywhere on an unbounded plane.
+    if (data.child("chunk")) throw LoadError(where + ": the chunks of an infinite map are not read");
     std::string encoding = data.attribute("encoding").as_string();
     if (!data.attribute("encoding")) {
       for (const auto& tile : data.children("tile")) {

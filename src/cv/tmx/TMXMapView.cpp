@@ -13,6 +13,7 @@
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Layer.h"
 #include "engine/gfx/Texture.h"
+#include "engine/gfx/TileDeck.h"
 
 namespace cv {
 
@@ -26,10 +27,29 @@ std::pair<int, int> gridOf(const TMXTileset& ts, const engine::Texture& tex) {
   return {fit(tex.width(), ts.tilewidth), fit(tex.height(), ts.tileheight)};
 }
 
-// The tile number of a gid in the tileset, 0 when the gid belongs to no tile of it.
+// A gid carries in its top bits how its tile is flipped: horizontally, vertically and across
+// the diagonal (and, on hexagonal maps, turned by 120 degrees); the rest is the tile's id.
+constexpr std::uint32_t kFlippedHorizontally = 0x80000000u;
+constexpr std::uint32_t kFlippedVertically = 0x40000000u;
+constexpr std::uint32_t kFlippedDiagonally = 0x20000000u;
+constexpr std::uint32_t kRotatedHexagonal = 0x10000000u;
+constexpr std::uint32_t kFlagBits = kFlippedHorizontally | kFlippedVertically | kFlippedDiagonally | kRotatedHexagonal;
+
+std::uint32_t tileIdOf(std::uint32_t gid) { return gid & ~kFlagBits; }
+
+unsigned flipsOf(std::uint32_t gid) {
+  unsigned flips = 0;
+  if (gid & kFlippedHorizontally) flips |= engine::TileDeck::FlipHorizontal;
+  if (gid & kFlippedVertically) flips |= engine::TileDeck::FlipVertical;
+  if (gid & kFlippedDiagonally) flips |= engine::TileDeck::FlipDiagonal;
+  return flips;
+}
+
+// The tile number of a gid (flags and all) in the tileset, 0 when it belongs to no tile of it.
 int tileNumber(const TMXTileset& ts, std::uint32_t gid, int tileCount) {
-  std::int64_t n = ts.getTileIndexByGid(gid);
-  return gid != 0 && n >= 1 && n <= tileCount ? static_cast<int>(n) : 0;
+  const std::uint32_t id = tileIdOf(gid);
+  std::int64_t n = ts.getTileIndexByGid(id);
+  return id != 0 && n >= 1 && n <= tileCount ? static_cast<int>(n) : 0;
 }
 
 }  // namespace
@@ -48,6 +68,12 @@ std::shared_ptr<Layer> TMXMapView::newLayer() {
 }
 
 void TMXMapView::loadMap(std::shared_ptr<TMXMap> tmxMap) {
+  require(tmxMap != nullptr, "loadMap needs a map");
+  // Cells are laid out on a square grid; a map of another orientation would be drawn wrongly.
+  if (!tmxMap->orientation.empty() && tmxMap->orientation != "orthogonal") {
+    throw TMXMapError("a map of orientation \"" + tmxMap->orientation +
+                      "\" cannot be drawn: only orthogonal maps are shown");
+  }
   tmxMap_ = std::move(tmxMap);
   camera_ = engine::Camera::create(1, -1);
   mapLayers_.clear();
@@ -86,8 +112,8 @@ void TMXMapView::createDisplayLayer(const std::shared_ptr<TMXLayer>& mapLayer) {
   // The tilesets the layer uses, each once, in the order of their first cell.
   std::vector<std::shared_ptr<TMXTileset>> used;
   for (std::uint32_t gid : mapLayer->tiles) {
-    if (gid == 0) continue;
-    auto ts = tmxMap_->findTilesetByGid(gid);
+    if (tileIdOf(gid) == 0) continue;
+    auto ts = tmxMap_->findTilesetByGid(tileIdOf(gid));
     if (ts && std::find(used.begin(), used.end(), ts) == used.end()) used.push_back(ts);
   }
   TileLayerView view{newLayer(), mapLayer, {}};
@@ -106,7 +132,10 @@ TMXMapView::Renderer TMXMapView::createDisplayLayerRenderer(const TileLayerView&
   sprite->setMapSheets(ts->tilewidth, ts->tileheight, cols, rows, ts->spacing, ts->margin);
   const TMXLayer& ml = *view.mapLayer;
   for (int y = 1; y <= ml.height; ++y) {
-    for (int x = 1; x <= ml.width; ++x) sprite->setTile(x, y, tileNumber(*ts, ml.getGid(x, y).value_or(0), cols * rows));
+    for (int x = 1; x <= ml.width; ++x) {
+      const std::uint32_t gid = ml.getGid(x, y).value_or(0);
+      sprite->setTile(x, y, tileNumber(*ts, gid, cols * rows), flipsOf(gid));
+    }
   }
   return {sprite, ts};
 }
@@ -114,7 +143,7 @@ TMXMapView::Renderer TMXMapView::createDisplayLayerRenderer(const TileLayerView&
 void TMXMapView::createDisplayObjectLayer(const std::shared_ptr<TMXObjectGroup>& group) {
   ObjectLayerView view{newLayer(), group, {}};
   for (const auto& object : group->objects) {
-    if (!object->gid || *object->gid == 0) continue;
+    if (!object->gid || tileIdOf(*object->gid) == 0) continue;
     auto sprite = createDisplayObject(object);
     if (!sprite) continue;
     sprite->setLayer(view.layer);
@@ -124,7 +153,7 @@ void TMXMapView::createDisplayObjectLayer(const std::shared_ptr<TMXObjectGroup>&
 }
 
 void TMXMapView::setUpObjectSprite(TMXObjectSprite& sprite, const std::shared_ptr<TMXObject>& object) {
-  auto ts = tmxMap_->findTilesetByGid(*object->gid);
+  auto ts = tmxMap_->findTilesetByGid(tileIdOf(*object->gid));
   sprite.mapObject = object;
   if (!ts || !loadTexture(*ts)) return;
   auto [cols, rows] = gridOf(*ts, *ts->texture);
@@ -133,6 +162,9 @@ void TMXMapView::setUpObjectSprite(TMXObjectSprite& sprite, const std::shared_pt
   sprite.setIndex(tileNumber(*ts, *object->gid, cols * rows));
   sprite.setLeft(object->x);
   sprite.setTop(object->y - sprite.getHeight());
+  // An object's tile is mirrored about its centre, so its edges stay where the map puts them.
+  if (*object->gid & kFlippedHorizontally) sprite.flipHorizontal();
+  if (*object->gid & kFlippedVertically) sprite.flipVertical();
 }
 
 void TMXMapView::applyObjectProperties(TMXObjectSprite& sprite, const TMXObject& object) {
@@ -196,9 +228,9 @@ std::vector<std::shared_ptr<TMXObjectSprite>> TMXMapView::findObjectsByName(cons
   return out;
 }
 
-TMXMapView::TileLayerView* TMXMapView::findLayerByName(const std::string& name) {
+TMXMapView::TileLayerView* TMXMapView::findLayerByName(const Value& name) {
   for (auto& view : layers_) {
-    if (view.mapLayer->name == name) return &view;
+    if (view.mapLayer->hasName(name)) return &view;
   }
   return nullptr;
 }
@@ -210,7 +242,7 @@ const TMXMapView::Renderer* TMXMapView::findLayerRendererByTileset(const TileLay
   return nullptr;
 }
 
-bool TMXMapView::updateGid(const std::string& layerName, int x, int y, std::uint32_t gid) {
+bool TMXMapView::updateGid(const Value& layerName, int x, int y, std::uint32_t gid) {
   TileLayerView* view = findLayerByName(layerName);
   if (!view) return false;
   updateGid(*view, x, y, gid);
@@ -219,10 +251,10 @@ bool TMXMapView::updateGid(const std::string& layerName, int x, int y, std::uint
 
 void TMXMapView::updateGid(TileLayerView& layer, int x, int y, std::uint32_t gid) {
   layer.mapLayer->setGid(x, y, gid);
-  auto ts = gid == 0 ? nullptr : tmxMap_->findTilesetByGid(gid);
+  auto ts = tileIdOf(gid) == 0 ? nullptr : tmxMap_->findTilesetByGid(tileIdOf(gid));
   for (auto& r : layer.tilesetRenderers) {
     auto [cols, rows] = gridOf(*r.tileset, *r.tileset->texture);
-    r.sprite->setTile(x, y, r.tileset == ts ? tileNumber(*ts, gid, cols * rows) : 0);
+    r.sprite->setTile(x, y, r.tileset == ts ? tileNumber(*ts, gid, cols * rows) : 0, r.tileset == ts ? flipsOf(gid) : 0);
   }
   if (!ts || findLayerRendererByTileset(layer, *ts)) return;
   if (loadTexture(*ts)) layer.tilesetRenderers.push_back(createDisplayLayerRenderer(layer, ts));

@@ -56,7 +56,9 @@ public:
   ~TMXMapView() override;
 
   // Keeps the map, makes the shared camera and builds the display layers (a tileset image that
-  // is missing throws FileNotFoundError; one outside the resource folder TMXMapError).
+  // is missing throws FileNotFoundError; one outside the resource folder TMXMapError, and so
+  // does a map whose orientation is not orthogonal, naming it). A cell's gid may carry the
+  // format's flip flags: its tile is drawn flipped as they say.
   virtual void loadMap(std::shared_ptr<TMXMap> tmxMap);
   // Adds every display layer to the scene in map order.
   void setScene(const std::shared_ptr<Group>& scene);
@@ -70,14 +72,14 @@ public:
 
   std::shared_ptr<TMXObjectSprite> findObjectByName(const std::string& name) const;
   std::vector<std::shared_ptr<TMXObjectSprite>> findObjectsByName(const std::string& name) const;
-  // The first shown tile layer of the name, or none.
-  TileLayerView* findLayerByName(const std::string& name);
+  // The first shown tile layer of the name as read (see TMXMapLayer::hasName), or none.
+  TileLayerView* findLayerByName(const Value& name);
   // The renderer of the tileset on the layer, or none.
   static const Renderer* findLayerRendererByTileset(const TileLayerView& layer, const TMXTileset& tileset);
 
   // Changes one cell of a shown tile layer (outside the layer the assertion "index out of
   // bounds!"); a name of no shown layer changes nothing and answers false.
-  bool updateGid(const std::string& layerName, int x, int y, std::uint32_t gid);
+  bool updateGid(const Value& layerName, int x, int y, std::uint32_t gid);
   void updateGid(TileLayerView& layer, int x, int y, std::uint32_t gid);
 
   // The tileset's texture, loaded once; none for a tileset without an image.

@@ -26,7 +26,14 @@ std::optional<std::vector<engine::Vec2>> Triangulation::process(const std::vecto
   const std::size_t n = contour.size();
   if (n < 3) return result;
 
-  const bool forward = area(contour) > 0;
+  // The signed area, edge by edge (points counted from 1), as the trace shows it.
+  double twice = 0;
+  for (std::size_t p = n - 1, q = 0; q < n; p = q++) {
+    if (logger) logger->debug("n, p,q", n, p + 1, q + 1);
+    twice += cross(contour[p], contour[q]);
+  }
+  if (logger) logger->debug("A=", twice * 0.5);
+  const bool forward = twice * 0.5 > 0;
   std::vector<std::size_t> v(n);
   for (std::size_t i = 0; i < n; ++i) v[i] = forward ? i : n - 1 - i;
 

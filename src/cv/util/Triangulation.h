@@ -16,7 +16,9 @@ public:
 
   // The triangles as a flat list of points, three per triangle (n - 2 triangles for a simple
   // polygon of n points, none for fewer than three); none when no ear can be found, as for a
-  // self-intersecting contour (logged when a logger is given).
+  // self-intersecting contour. With a logger, the signed area is traced at debug level, one
+  // line "n, p,q" with n, p and q for each edge (points counted from 1) and one "A=" with the
+  // area, and a refusal is an error line.
   static std::optional<std::vector<engine::Vec2>> process(const std::vector<engine::Vec2>& contour, Logger* logger = nullptr);
 
   // The signed area (positive for counter-clockwise in the y-up sense).

@@ -4,6 +4,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 namespace engine {
 
@@ -45,6 +47,188 @@ struct Font::Size {
     if (font) TTF_CloseFont(font);
   }
 };
+
+struct Font::Bitmap {
+  BitmapDescription description;
+  std::vector<std::shared_ptr<Texture>> pages;
+  std::map<char32_t, std::size_t> chars;  // into description.chars
+  std::map<std::pair<char32_t, char32_t>, double> kernings;
+};
+
+Font::Font() = default;
+
+namespace {
+
+// One line of a BMFont text description: its tag and its key=value pairs (values unquoted).
+struct BmLine {
+  std::string tag;
+  std::map<std::string, std::string> values;
+};
+
+BmLine splitBmLine(std::string_view line) {
+  BmLine out;
+  std::size_t i = 0;
+  auto skipSpace = [&] {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+  };
+  skipSpace();
+  while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') out.tag.push_back(line[i++]);
+  while (true) {
+    skipSpace();
+    if (i >= line.size()) break;
+    std::string key;
+    while (i < line.size() && line[i] != '=' && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') key.push_back(line[i++]);
+    std::string value;
+    if (i < line.size() && line[i] == '=') {
+      ++i;
+      if (i < line.size() && line[i] == '"') {
+        ++i;
+        while (i < line.size() && line[i] != '"') value.push_back(line[i++]);
+        if (i < line.size()) ++i;
+      } else {
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') value.push_back(line[i++]);
+      }
+    }
+    out.values[key] = value;
+  }
+  return out;
+}
+
+}  // namespace
+
+Result<Font::BitmapDescription> Font::parseBitmap(std::string_view text, std::string_view sourceName) {
+  const std::string source(sourceName);
+  BitmapDescription d;
+  bool common = false;
+  int lineNumber = 0;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    const BmLine line = splitBmLine(text.substr(start, end - start));
+    start = end + 1;
+    ++lineNumber;
+    if (line.tag.empty()) continue;
+    const std::string where = source + ": line " + std::to_string(lineNumber) + ": ";
+    if (lineNumber == 1 && line.tag != "info" && line.tag != "common") {
+      return fail(source + ": not a bitmap font description in the BMFont text format");
+    }
+    // A number of the line: finite, and present when required.
+    std::string bad;
+    auto number = [&](const char* key, bool required, double fallback = 0) {
+      auto it = line.values.find(key);
+      if (it == line.values.end()) {
+        if (required && bad.empty()) bad = where + line.tag + " has no " + key;
+        return fallback;
+      }
+      double v = 0;
+      auto [p, ec] = std::from_chars(it->second.data(), it->second.data() + it->second.size(), v);
+      if (ec != std::errc() || p != it->second.data() + it->second.size() || !std::isfinite(v)) {
+        if (bad.empty()) bad = where + line.tag + " " + key + " is not a number: \"" + it->second + "\"";
+        return fallback;
+      }
+      return v;
+    };
+    if (line.tag == "info") {
+      d.size = std::abs(number("size", false));
+    } else if (line.tag == "common") {
+      common = true;
+      d.lineHeight = number("lineHeight", true);
+      d.base = number("base", true);
+      d.scaleW = number("scaleW", false);
+      d.scaleH = number("scaleH", false);
+      if (bad.empty() && !(d.lineHeight > 0)) bad = where + "common lineHeight must be above 0";
+    } else if (line.tag == "page") {
+      const double id = number("id", true);
+      auto file = line.values.find("file");
+      if (bad.empty() && (file == line.values.end() || file->second.empty())) bad = where + "page has no file";
+      if (bad.empty() && !(id >= 0 && id < 256 && id == std::floor(id))) bad = where + "page id must be a whole number from 0 to 255";
+      if (bad.empty()) {
+        const auto index = static_cast<std::size_t>(id);
+        if (d.pages.size() <= index) d.pages.resize(index + 1);
+        d.pages[index] = file->second;
+      }
+    } else if (line.tag == "char") {
+      BitmapDescription::Char c;
+      const double id = number("id", true);
+      c.x = number("x", true);
+      c.y = number("y", true);
+      c.width = number("width", true);
+      c.height = number("height", true);
+      c.xoffset = number("xoffset", false);
+      c.yoffset = number("yoffset", false);
+      c.xadvance = number("xadvance", true);
+      const double page = number("page", false);
+      if (bad.empty() && !(id >= 0 && id <= 0x10FFFF && id == std::floor(id))) bad = where + "char id is not a character";
+      if (bad.empty() && (c.width < 0 || c.height < 0)) bad = where + "char has a negative size";
+      if (bad.empty() && !(page >= 0 && page < 256 && page == std::floor(page))) bad = where + "char page must be a whole number from 0 to 255";
+      c.id = static_cast<char32_t>(id);
+      c.page = static_cast<int>(page);
+      d.chars.push_back(c);
+    } else if (line.tag == "kerning") {
+      BitmapDescription::Kerning k;
+      const double first = number("first", true), second = number("second", true);
+      k.amount = number("amount", true);
+      k.first = static_cast<char32_t>(std::clamp(first, 0.0, 1114111.0));
+      k.second = static_cast<char32_t>(std::clamp(second, 0.0, 1114111.0));
+      d.kernings.push_back(k);
+    }
+    if (!bad.empty()) return fail(bad);
+  }
+  if (!common) return fail(source + ": no common line (line height and base)");
+  if (d.pages.empty()) return fail(source + ": no page image");
+  for (std::size_t i = 0; i < d.pages.size(); ++i) {
+    if (d.pages[i].empty()) return fail(source + ": page " + std::to_string(i) + " has no file");
+  }
+  for (const auto& c : d.chars) {
+    if (static_cast<std::size_t>(c.page) >= d.pages.size()) {
+      return fail(source + ": char " + std::to_string(static_cast<unsigned long>(c.id)) + " is on page " +
+                  std::to_string(c.page) + ", which the font does not have");
+    }
+  }
+  return d;
+}
+
+std::shared_ptr<Font> Font::fromBitmap(const BitmapDescription& description, std::vector<std::shared_ptr<Texture>> pages,
+                                       const std::string& path) {
+  std::shared_ptr<Font> font(new Font());
+  font->path_ = path;
+  font->bitmap_ = std::make_unique<Bitmap>();
+  Bitmap& b = *font->bitmap_;
+  b.description = description;
+  b.pages = std::move(pages);
+  for (std::size_t i = 0; i < b.description.chars.size(); ++i) b.chars[b.description.chars[i].id] = i;
+  for (const auto& k : b.description.kernings) b.kernings[{k.first, k.second}] = k.amount;
+  return font;
+}
+
+double Font::bitmapScale(int pixelSize) const {
+  const double made = bitmap_->description.size;
+  return made > 0 ? pixelSize / made : 1.0;
+}
+
+Font::Glyph Font::bitmapGlyph(char32_t ch, int pixelSize) const {
+  Glyph g;
+  auto found = bitmap_->chars.find(ch);
+  if (found == bitmap_->chars.end()) return g;
+  const BitmapDescription& d = bitmap_->description;
+  const BitmapDescription::Char& c = d.chars[found->second];
+  const double k = bitmapScale(pixelSize);
+  g.present = true;
+  g.advance = c.xadvance * k;
+  g.box = {c.xoffset * k, (c.yoffset - d.base) * k, (c.xoffset + c.width) * k, (c.yoffset + c.height - d.base) * k};
+  const auto page = static_cast<std::size_t>(c.page);
+  if (c.width > 0 && c.height > 0 && page < bitmap_->pages.size() && bitmap_->pages[page]) {
+    const auto& texture = bitmap_->pages[page];
+    const double w = d.scaleW > 0 ? d.scaleW : texture->width();
+    const double h = d.scaleH > 0 ? d.scaleH : texture->height();
+    if (w > 0 && h > 0) {
+      g.uv = {c.x / w, c.y / h, (c.x + c.width) / w, (c.y + c.height) / h};
+      g.texture = texture;
+    }
+  }
+  return g;
+}
 
 std::u32string decodeUtf8(const std::string& s) {
   std::u32string out;
@@ -96,14 +280,15 @@ Result<std::shared_ptr<Font>> Font::load(const std::string& path) {
 
 Font::~Font() {
   sizes_.clear();
-  TTF_Quit();  // balances the TTF_Init of load
+  if (!bitmap_) TTF_Quit();  // balances the TTF_Init of load
 }
 
 Font::Size* Font::size(int pixelSize) {
   if (pixelSize <= 0) return nullptr;
   auto it = sizes_.find(pixelSize);
-  if (it != sizes_.end()) return it->second->font ? it->second.get() : nullptr;
+  if (it != sizes_.end()) return it->second->font || bitmap_ ? it->second.get() : nullptr;
   auto s = std::make_unique<Size>();
+  if (bitmap_) return (sizes_[pixelSize] = std::move(s)).get();  // glyphs scaled from the pages
   s->font = TTF_OpenFont(path_.c_str(), pixelSize);
   Size* raw = s.get();
   sizes_[pixelSize] = std::move(s);
@@ -124,6 +309,7 @@ const Font::Glyph* Font::glyph(char32_t ch, int pixelSize) {
   if (!s) return nullptr;
   auto found = s->glyphs.find(ch);
   if (found != s->glyphs.end()) return &found->second;
+  if (bitmap_) return &s->glyphs.emplace(ch, bitmapGlyph(ch, pixelSize)).first->second;
 
   Glyph g;
   int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
@@ -178,26 +364,37 @@ const Font::Glyph* Font::glyph(char32_t ch, int pixelSize) {
 }
 
 double Font::ascent(int pixelSize) {
+  if (bitmap_) return pixelSize > 0 ? bitmap_->description.base * bitmapScale(pixelSize) : 0.0;
   Size* s = size(pixelSize);
   return s ? TTF_FontAscent(s->font) : 0.0;
 }
 
 double Font::descent(int pixelSize) {
+  if (bitmap_) {
+    const BitmapDescription& d = bitmap_->description;
+    return pixelSize > 0 ? std::max(0.0, d.lineHeight - d.base) * bitmapScale(pixelSize) : 0.0;
+  }
   Size* s = size(pixelSize);
   return s ? -TTF_FontDescent(s->font) : 0.0;
 }
 
 double Font::lineHeight(int pixelSize) {
+  if (bitmap_) return pixelSize > 0 ? bitmap_->description.lineHeight * bitmapScale(pixelSize) : 0.0;
   Size* s = size(pixelSize);
   return s ? TTF_FontLineSkip(s->font) : 0.0;
 }
 
 double Font::kerning(char32_t left, char32_t right, int pixelSize) {
+  if (bitmap_) {
+    auto it = bitmap_->kernings.find({left, right});
+    return it == bitmap_->kernings.end() || pixelSize <= 0 ? 0.0 : it->second * bitmapScale(pixelSize);
+  }
   Size* s = size(pixelSize);
   return s ? TTF_GetFontKerningSizeGlyphs32(s->font, left, right) : 0.0;
 }
 
 std::vector<std::shared_ptr<Texture>> Font::pages(int pixelSize) const {
+  if (bitmap_) return bitmap_->pages;
   auto it = sizes_.find(pixelSize);
   return it == sizes_.end() ? std::vector<std::shared_ptr<Texture>>{} : it->second->pages;
 }

@@ -1,5 +1,6 @@
 #include "engine/gfx/TileDeck.h"
 
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -9,6 +10,21 @@ namespace {
 int wrap(int v, int n) { return ((v - 1) % n + n) % n + 1; }
 // The most cells drawn along one axis of a repeating grid, so a tiny cell size cannot stall a frame.
 constexpr long kMaxCellsPerAxis = 4096;
+
+// The texture coordinates of a flipped tile's corners (top-left, top-right, bottom-right,
+// bottom-left): each corner shows the point of the tile that the flips bring there.
+std::array<Vec2, 4> flippedCorners(const Rect& uv, unsigned flips) {
+  const Vec2 unit[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  std::array<Vec2, 4> out;
+  for (int k = 0; k < 4; ++k) {
+    Vec2 p = unit[k];
+    if (flips & TileDeck::FlipVertical) p.y = 1 - p.y;
+    if (flips & TileDeck::FlipHorizontal) p.x = 1 - p.x;
+    if (flips & TileDeck::FlipDiagonal) p = {p.y, p.x};
+    out[static_cast<std::size_t>(k)] = {uv.xMin + (uv.xMax - uv.xMin) * p.x, uv.yMin + (uv.yMax - uv.yMin) * p.y};
+  }
+  return out;
+}
 }  // namespace
 
 std::shared_ptr<TileDeck> TileDeck::create(std::shared_ptr<Texture> texture) {
@@ -41,19 +57,32 @@ void TileDeck::setSize(int width, int height, double cellWidth, double cellHeigh
   cellWidth_ = cellWidth;
   cellHeight_ = cellHeight;
   cells_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
+  flips_.assign(cells_.size(), 0);
 }
 
-void TileDeck::setCell(int x, int y, int tile) {
+void TileDeck::setCell(int x, int y, int tile, unsigned flips) {
   if (x < 1 || y < 1 || x > width_ || y > height_) return;
-  cells_[static_cast<std::size_t>(y - 1) * width_ + (x - 1)] = tile;
+  const std::size_t i = static_cast<std::size_t>(y - 1) * width_ + (x - 1);
+  cells_[i] = tile;
+  flips_[i] = static_cast<std::uint8_t>(flips & (FlipHorizontal | FlipVertical | FlipDiagonal));
+}
+
+std::optional<std::size_t> TileDeck::cellIndex(int x, int y) const {
+  if (width_ == 0 || height_ == 0) return std::nullopt;
+  if (repeatX_) x = wrap(x, width_);
+  if (repeatY_) y = wrap(y, height_);
+  if (x < 1 || y < 1 || x > width_ || y > height_) return std::nullopt;
+  return static_cast<std::size_t>(y - 1) * width_ + (x - 1);
 }
 
 int TileDeck::cell(int x, int y) const {
-  if (width_ == 0 || height_ == 0) return 0;
-  if (repeatX_) x = wrap(x, width_);
-  if (repeatY_) y = wrap(y, height_);
-  if (x < 1 || y < 1 || x > width_ || y > height_) return 0;
-  return cells_[static_cast<std::size_t>(y - 1) * width_ + (x - 1)];
+  const auto i = cellIndex(x, y);
+  return i ? cells_[*i] : 0;
+}
+
+unsigned TileDeck::cellFlips(int x, int y) const {
+  const auto i = cellIndex(x, y);
+  return i ? flips_[*i] : 0u;
 }
 
 std::optional<Rect> TileDeck::bounds(int) const {
@@ -81,12 +110,13 @@ void TileDeck::draw(DrawContext& context, int) const {
   std::vector<int> indices;
   for (long y = y0; y <= y1; ++y) {
     for (long x = x0; x <= x1; ++x) {
-      int tile = cell(static_cast<int>(x), static_cast<int>(y));
+      const auto i = cellIndex(static_cast<int>(x), static_cast<int>(y));
+      const int tile = i ? cells_[*i] : 0;
       if (tile < 1 || tile > tileCount()) continue;
       const Rect& uv = tiles_[static_cast<std::size_t>(tile - 1)];
       Rect r{(x - 1) * cellWidth_, (y - 1) * cellHeight_, x * cellWidth_, y * cellHeight_};
       int base = static_cast<int>(vertices.size());
-      auto corners = uvCorners(uv);
+      auto corners = flips_[*i] ? flippedCorners(uv, flips_[*i]) : uvCorners(uv);
       Vec2 pos[4] = {{r.xMin, r.yMin}, {r.xMax, r.yMin}, {r.xMax, r.yMax}, {r.xMin, r.yMax}};
       for (int i = 0; i < 4; ++i) vertices.push_back({pos[i], corners[i], Color::white()});
       indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});

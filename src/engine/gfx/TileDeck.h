@@ -1,5 +1,6 @@
 #pragma once
 // A grid of cells, each naming a tile of one texture (0 for none); the grid may repeat across the view.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,10 @@ namespace engine {
 // Cell (1, 1) covers the local rectangle (0, 0)-(cellWidth, cellHeight); x grows right, y down.
 class TileDeck : public Deck {
 public:
+  // How a cell's tile is turned: the diagonal flip (across the line from the top-left to the
+  // bottom-right corner) comes first, then the horizontal, then the vertical one.
+  enum Flip : std::uint8_t { FlipHorizontal = 1, FlipVertical = 2, FlipDiagonal = 4 };
+
   // An empty grid over the texture.
   static std::shared_ptr<TileDeck> create(std::shared_ptr<Texture> texture = nullptr);
 
@@ -33,10 +38,13 @@ public:
   int gridHeight() const { return height_; }
   double cellWidth() const { return cellWidth_; }
   double cellHeight() const { return cellHeight_; }
-  // Sets the tile number of cell (x, y), both from 1; outside cells are ignored.
-  void setCell(int x, int y, int tile);
+  // Sets the tile number of cell (x, y), both from 1, and how it is flipped (Flip values);
+  // outside cells are ignored.
+  void setCell(int x, int y, int tile, unsigned flips = 0);
   // The tile number of cell (x, y) from 1; with repeat on, coordinates outside wrap.
   int cell(int x, int y) const;
+  // The flips of cell (x, y) from 1, wrapping like cell().
+  unsigned cellFlips(int x, int y) const;
   // Sets whether the grid repeats across the view horizontally and vertically.
   void setRepeat(bool x, bool y) { repeatX_ = x; repeatY_ = y; }
   bool repeatX() const { return repeatX_; }
@@ -47,9 +55,13 @@ public:
   void draw(DrawContext& context, int index) const override;
 
 private:
+  // The index of cell (x, y) in the cell arrays, wrapping when repeating; none outside.
+  std::optional<std::size_t> cellIndex(int x, int y) const;
+
   std::shared_ptr<Texture> texture_;
   std::vector<Rect> tiles_;
   std::vector<int> cells_;
+  std::vector<std::uint8_t> flips_;
   int width_ = 0;
   int height_ = 0;
   double cellWidth_ = 0.0;

@@ -1,6 +1,7 @@
 #include "engine/particles/PexDescription.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -41,8 +42,25 @@ enum Reg {
   RegCount
 };
 
+// Editors disagree on the case of some element names (particleLifespanVariance against
+// particleLifeSpanVariance, FinishParticleSizeVariance against finishParticleSizeVariance), so
+// elements are found whatever the case of their names.
+pugi::xml_node child(const pugi::xml_node& root, const char* element) {
+  const std::string_view want(element);
+  for (pugi::xml_node n = root.first_child(); n; n = n.next_sibling()) {
+    const std::string_view name(n.name());
+    if (name.size() == want.size() &&
+        std::equal(name.begin(), name.end(), want.begin(), [](char a, char b) {
+          return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        })) {
+      return n;
+    }
+  }
+  return {};
+}
+
 double attr(const pugi::xml_node& root, const char* element, const char* name = "value", double fallback = 0.0) {
-  pugi::xml_node n = root.child(element);
+  pugi::xml_node n = child(root, element);
   return n ? n.attribute(name).as_double(fallback) : fallback;
 }
 
@@ -60,7 +78,7 @@ PexDescription::Varied varied(const pugi::xml_node& root, const char* value, con
 }
 
 Color color(const pugi::xml_node& root, const char* element) {
-  pugi::xml_node n = root.child(element);
+  pugi::xml_node n = child(root, element);
   return {n.attribute("red").as_float(0), n.attribute("green").as_float(0), n.attribute("blue").as_float(0),
           n.attribute("alpha").as_float(0)};
 }
@@ -114,7 +132,7 @@ Result<PexDescription> PexDescription::parse(std::string_view text, std::string_
     if (!*n) return fail(n->error());
   }
   PexDescription d;
-  d.textureName = root.child("texture").attribute("name").as_string();
+  d.textureName = child(root, "texture").attribute("name").as_string();
   d.maxParticles = *maxParticles;
   d.mode = attr(root, "emitterType") == 1.0 ? Mode::Radius : Mode::Gravity;
   d.sourcePosition = {attr(root, "sourcePosition", "x"), attr(root, "sourcePosition", "y")};
@@ -126,7 +144,7 @@ Result<PexDescription> PexDescription::parse(std::string_view text, std::string_
   d.radialAccel = varied(root, "radialAcceleration", "radialAccelVariance");
   d.tangentialAccel = varied(root, "tangentialAcceleration", "tangentialAccelVariance");
   d.startSize = varied(root, "startParticleSize", "startParticleSizeVariance");
-  d.finishSize = varied(root, "finishParticleSize", "FinishParticleSizeVariance");
+  d.finishSize = varied(root, "finishParticleSize", "finishParticleSizeVariance");
   d.rotationStart = varied(root, "rotationStart", "rotationStartVariance");
   d.rotationEnd = varied(root, "rotationEnd", "rotationEndVariance");
   d.startColor = {color(root, "startColor"), color(root, "startColorVariance")};
@@ -164,8 +182,7 @@ double PexDescription::emissionPeriod() const {
 }
 
 Rect PexDescription::emissionRect() const {
-  return {sourcePosition.x - sourceVariance.x, sourcePosition.y - sourceVariance.y, sourcePosition.x + sourceVariance.x,
-          sourcePosition.y + sourceVariance.y};
+  return {-sourceVariance.x, -sourceVariance.y, sourceVariance.x, sourceVariance.y};
 }
 
 std::shared_ptr<ParticleState> PexDescription::makeState() const {
@@ -211,7 +228,8 @@ std::shared_ptr<ParticleState> PexDescription::makeState() const {
       Vec2 radial = p.pos - origin;
       const double len = radial.length();
       radial = len > 0.0 ? radial / len : Vec2();
-      const Vec2 tangential(-radial.y, radial.x);
+      // A quarter turn anticlockwise as authored (y up) is (radial.y, -radial.x) here (y down).
+      const Vec2 tangential(radial.y, -radial.x);
       const Vec2 accel = radial * c.reg(Radial) + tangential * c.reg(Tangential) + Vec2(d.gravity.x, -d.gravity.y);
       p.vel += accel * c.dt();
     } else {

@@ -1,7 +1,8 @@
 #pragma once
 // An emitter description in the published PEX format (the XML that the Particle Designer tool
 // writes), read as data, and the particle state that plays it. The files are authored with y
-// growing upwards; angles and gravity are turned over for this engine's y-down world.
+// growing upwards; angles, gravity and the turn of tangential acceleration are turned over for
+// this engine's y-down world. Element names are read whatever their case.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,7 +30,7 @@ struct PexDescription {
   std::string textureName;
   int maxParticles = 0;
   Mode mode = Mode::Gravity;
-  Vec2 sourcePosition;
+  Vec2 sourcePosition;  // where the emitter stood in the editor; the emitter is placed by its owner
   Vec2 sourceVariance;
   Varied lifespan;
   Varied angle;  // degrees, as authored (y up)
@@ -63,7 +64,8 @@ struct PexDescription {
   // maxParticles / lifespan.
   int emissionCount() const;
   double emissionPeriod() const;
-  // The area the emitter releases from, about the source position.
+  // The area the emitter releases from, about the emitter's own location: the source position
+  // variance either side of it.
   Rect emissionRect() const;
   // A state whose term is the lifespan and whose functions play the description.
   std::shared_ptr<ParticleState> makeState() const;

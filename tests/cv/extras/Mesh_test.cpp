@@ -33,6 +33,7 @@ TEST(Mesh, CircleSegmentsFollowTheRadius) {
     EXPECT_EQ(Mesh::circleSegments(c.r), c.seg) << c.r;
   }
   cvtest::TestFramework t;
+  t.fw->resourceManager.addPath(BW_RESOURCE_DIR);  // the shader's sources ship with the resources
   auto circle = Mesh::newCircle(*t.fw, 5, 6, 21);
   EXPECT_EQ(circle->meshDeck()->vertices().size(), 24u);
   EXPECT_EQ(circle->getPos().x, 5);
@@ -48,6 +49,7 @@ TEST(Mesh, CircleSegmentsFollowTheRadius) {
 
 TEST(Mesh, RectangleColourForms) {
   cvtest::TestFramework t;
+  t.fw->resourceManager.addPath(BW_RESOURCE_DIR);  // the shader's sources ship with the resources
   auto plain = Mesh::newRect(*t.fw, 10, 20, 100, 50);
   auto c = colorsOf(*plain);
   ASSERT_EQ(c.size(), 4u);
@@ -82,6 +84,7 @@ TEST(Mesh, RectangleColourForms) {
 
 TEST(Mesh, PolygonIsDrawnAsTrianglesAndABadContourIsEmpty) {
   cvtest::TestFramework t;
+  t.fw->resourceManager.addPath(BW_RESOURCE_DIR);  // the shader's sources ship with the resources
   auto l = Mesh::newPolygon(*t.fw, 0, 0, {{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 30}, {0, 30}}, std::string("#00FF00"));
   EXPECT_EQ(l->meshDeck()->primitive(), Mesh::Primitive::Triangles);
   EXPECT_EQ(l->meshDeck()->vertices().size(), 12u);
@@ -92,6 +95,27 @@ TEST(Mesh, PolygonIsDrawnAsTrianglesAndABadContourIsEmpty) {
   bool logged = false;
   for (const auto& line : t.consoleLines) logged |= line.find("Can't triangulate") != std::string::npos;
   EXPECT_TRUE(logged);
+}
+
+TEST(Mesh, EveryMeshHasTheFrameworksColourShaderAndPolygonsTraceTheirArea) {
+  cvtest::TestFramework t;
+  t.fw->resourceManager.addPath(BW_RESOURCE_DIR);
+  std::vector<std::string> lines;
+  t.fw->logger.logTarget = [&lines](const std::vector<std::string>& parts) {
+    std::string line;
+    for (const auto& p : parts) line += (line.empty() ? "" : "\t") + p;
+    lines.push_back(line);
+  };
+  auto square = Mesh::newPolygon(*t.fw, 0, 0, {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+  const auto shader = t.fw->shaderManager.getShader(cv::ShaderManager::BASIC_COLOR_SHADER);
+  ASSERT_TRUE(shader);
+  EXPECT_EQ(square->getShader(), shader);
+  EXPECT_EQ(Mesh::newRect(*t.fw, 0, 0, 5, 5)->getShader(), shader);
+  EXPECT_EQ(lines, (std::vector<std::string>{"[debug]\tn, p,q\t4\t4\t1", "[debug]\tn, p,q\t4\t1\t2",
+                                             "[debug]\tn, p,q\t4\t2\t3", "[debug]\tn, p,q\t4\t3\t4",
+                                             "[debug]\tA=\t100"}));
+  cvtest::TestFramework bare;  // no shader sources to be found
+  EXPECT_THROW((void)Mesh::newRect(*bare.fw, 0, 0, 5, 5), cv::FileNotFoundError);
 }
 
 TEST(ShaderManager, BuildsTheColourShaderOnceFromItsSources) {

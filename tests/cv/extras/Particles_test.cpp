@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "../FrameworkFixture.h"
+#include "../PixelShot.h"
 #include "../TestImages.h"
 #include "cv/core/Assert.h"
 #include "cv/display/Particles.h"
@@ -89,6 +90,43 @@ TEST(Particles, MissingBrokenAndPlainSystems) {
   EXPECT_NE(r.error().find("broken.pex"), std::string::npos) << r.error();
   auto plain = cv::Particles::create(*w.t->fw);
   EXPECT_THROW(plain->startParticle(), cv::AssertionError);
+  std::ofstream(w.dir / "fx/lost.pex") << "<particleEmitterConfig><texture name=\"gone.png\"/>"
+                                          "<maxParticles value=\"4\"/><particleLifeSpan value=\"1\"/>"
+                                          "</particleEmitterConfig>";
+  r = cv::Particles::fromPex(*w.t->fw, "fx/lost.pex");
+  ASSERT_FALSE(r);
+  EXPECT_NE(r.error().find("fx/lost.pex"), std::string::npos) << r.error();
+  EXPECT_NE(r.error().find("gone.png"), std::string::npos) << r.error();
+}
+
+// An effect authored with its emitter at (160, 240) in the editor is drawn where its object
+// stands: the editor's place is no offset of the effect.
+TEST(Particles, AnEffectIsDrawnWhereItsObjectStands) {
+  constexpr int kW = 320, kH = 240;
+  cvtest::PixelShot shot(kW, kH);
+  ParticleWorld w;
+  std::ofstream(w.dir / "fx/still.pex") << R"(<particleEmitterConfig>
+    <texture name="spark.png"/>
+    <sourcePosition x="160" y="240"/><sourcePositionVariance x="0" y="0"/>
+    <speed value="0"/><particleLifeSpan value="10"/><maxParticles value="10"/>
+    <startParticleSize value="6"/><finishParticleSize value="6"/>
+    <startColor red="1" green="1" blue="1" alpha="1"/><finishColor red="1" green="1" blue="1" alpha="1"/>
+    <blendFuncSource value="1"/><blendFuncDestination value="771"/>
+  </particleEmitterConfig>)";
+  auto p = w.load("fx/still.pex");
+  ASSERT_TRUE(p);
+  p->setLoc(100, -50);
+  p->startParticle();
+  w.t->step(3);
+  ASSERT_GT(p->system()->particleCount(), 0);
+  auto layer = engine::Layer::create(kW, kH);
+  layer->insertProp(p->system());
+  shot.draw({layer.get()});
+  const int x = kW / 2 + 100, y = kH / 2 - 50;
+  EXPECT_GT(shot.at(x, y, 0), 200);  // the red spark, at the object
+  EXPECT_LT(shot.at(x, y, 1), 50);
+  EXPECT_EQ(shot.at(x + 6, y, 0), 0);
+  EXPECT_EQ(shot.at(kW / 2, kH / 2, 0), 0);
 }
 
 }  // namespace

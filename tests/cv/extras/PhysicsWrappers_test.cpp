@@ -26,8 +26,8 @@ cv::EventCallback recorder(std::vector<Heard>& heard, std::string who) {
 // A dynamic box falling onto a static floor.
 struct Drop {
   PhysicsWorld world{PhysicsWorld::Params{engine::Vec2{0, 200}, std::nullopt}};
-  std::shared_ptr<PhysicsBody> box = world.addBody("dynamic");
-  std::shared_ptr<PhysicsBody> floor = world.addBody("static");
+  std::shared_ptr<PhysicsBody> box = world.addBody("dynamic").value();
+  std::shared_ptr<PhysicsBody> floor = world.addBody("static").value();
   Drop() {
     box->addRect(-5, -5, 5, 5);
     box->body().resetMassData();
@@ -50,7 +50,15 @@ TEST(PhysicsWrappers, DefaultsAndEmptyParams) {
   PhysicsWorld bare(PhysicsWorld::Params{});
   EXPECT_DOUBLE_EQ(bare.world().unitsToMeters(), 1.0);
   EXPECT_DOUBLE_EQ(bare.world().gravity().y, 0.0);
-  EXPECT_THROW((void)world.addBody("floating"), cv::AssertionError);
+  for (const auto& [name, type] : PhysicsWorld::BODY_TYPES()) {
+    auto body = world.addBody(name);
+    ASSERT_TRUE(body) << name;
+    EXPECT_EQ((*body)->body().type(), type) << name;
+  }
+  // A name the table does not hold goes on to the world, which makes no body and says why.
+  auto floating = world.addBody("floating");
+  ASSERT_FALSE(floating);
+  EXPECT_NE(floating.error().find("\"floating\""), std::string::npos) << floating.error();
 }
 
 TEST(PhysicsWrappers, OneListeningBodyHearsEveryPhaseOnceWithBothFixtures) {

@@ -13,6 +13,22 @@ TEST(StringExt, NumbersAndZeros) {
   EXPECT_EQ(StringExt::toNumber("12"), Value(12));
   EXPECT_EQ(StringExt::toNumber("12a"), Value("12a"));
   EXPECT_EQ(StringExt::toNumber(""), Value(""));
+  struct Case {
+    const char* text;
+    Value number;  // the text itself when none
+  };
+  const Case cases[] = {
+      {" 7 ", 7},        {"\t-2.5e2\n", -250}, {"+3", 3},  {"0x1F", 31}, {"-0x10", -16}, {".5", 0.5},
+      {"0x", Value()},  {"1 2", Value()},     {"--1", Value()}, {"inf", Value()}, {"nan", Value()}, {"1e999", Value()},
+      {"0x1G", Value()}, {"  ", Value()},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StringExt::toNumber(c.text), c.number.isNone() ? Value(c.text) : c.number) << "\"" << c.text << "\"";
+  }
+  // A value that is no text is answered as it is.
+  EXPECT_EQ(StringExt::toNumber(Value(4)), Value(4));
+  EXPECT_EQ(StringExt::toNumber(Value(true)), Value(true));
+  EXPECT_EQ(StringExt::toNumber(Value("9")), Value(9));
   EXPECT_EQ(StringExt::fromNumberWithZeros(7, 3), "007");
   EXPECT_EQ(StringExt::fromNumberWithZeros(1234, 3), "1234");
 }

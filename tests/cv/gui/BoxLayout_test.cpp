@@ -102,8 +102,6 @@ TEST_F(BoxLayoutTest, ScaledChildrenPaddingsAndRefusedNames) {
   EXPECT_EQ(typed->getGap(), (std::pair<double, double>{0, 7}));
   EXPECT_EQ(typed->getAlign().first, "center");
   EXPECT_EQ(typed->getReferenceSize(), (engine::Vec2{100, 0}));
-  def.verticalAlign = "middle";
-  EXPECT_THROW(cv::BoxLayout::create(def), cv::AssertionError);
   EXPECT_EQ(cv::VBoxLayout::create({{"direction", "horizotal"}})->getDirection(), "horizotal");
 
   auto layout = BoxLayout::create({{"padding", Value::list({1, 2, 3, 4})}});
@@ -111,16 +109,43 @@ TEST_F(BoxLayoutTest, ScaledChildrenPaddingsAndRefusedNames) {
   const BoxLayout::Padding p = layout->getPadding();
   EXPECT_EQ(std::vector<double>({p.left, p.top, p.right, p.bottom}), std::vector<double>({1, 9, 3, 4}));
 
-  // An unknown name is refused when it is set, and the old value stays.
-  try {
-    layout->setAlign("center", "middle");
-    FAIL();
-  } catch (const cv::AssertionError& e) {
-    EXPECT_STREQ(e.what(), "Not found direction!");
+}
+
+// A name its axis does not know is kept when it is set; the first update fails with "Not found
+// direction!" before anything moves, whichever way the layout was made.
+TEST_F(BoxLayoutTest, AnUnknownNameFailsTheFirstUpdateNotTheSetting) {
+  cv::BoxLayoutDef def;
+  def.verticalAlign = "middle";
+  struct Case {
+    const char* name;
+    std::shared_ptr<BoxLayout> layout;
+  };
+  const Case cases[] = {
+      {"vertical middle by table", BoxLayout::create({{"align", Value::list({"left", "middle"})}})},
+      {"horizontal middle by table", BoxLayout::create({{"align", Value::list({"middle", "top"})}})},
+      {"vertical middle by definition", BoxLayout::create(def)},
+      {"diagonal direction", BoxLayout::create({{"direction", "diagonal"}})},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(c.layout) << c.name;
+    auto parent = cv::Group::create(fw);
+    auto child = box(20, 20);
+    child->setPos(7, 9);
+    parent->addChild(child);
+    try {
+      c.layout->update(*parent);
+      ADD_FAILURE() << c.name << ": no failure";
+    } catch (const cv::AssertionError& e) {
+      EXPECT_STREQ(e.what(), "Not found direction!") << c.name;
+    }
+    EXPECT_EQ(child->getPos(), (engine::Vec2{7, 9})) << c.name;
+    EXPECT_EQ(parent->getWidth(), 0) << c.name;
   }
-  EXPECT_EQ(layout->getAlign(), (std::pair<std::string, std::string>{"left", "top"}));
-  EXPECT_THROW(layout->setDirection("diagonal"), cv::AssertionError);
-  EXPECT_THROW(BoxLayout::create({{"align", Value::list({"middle", "top"})}}), cv::AssertionError);
+  auto layout = BoxLayout::create({{"direction", "diagonal"}});
+  EXPECT_EQ(layout->getDirection(), "diagonal");
+  EXPECT_EQ(layout->getLayoutSize({}), std::nullopt);
+  layout->setAlign("center", "middle");
+  EXPECT_EQ(layout->getAlign(), (std::pair<std::string, std::string>{"center", "middle"}));
 }
 
 TEST_F(BoxLayoutTest, AComponentWithALayoutIsPlacedInTheNextFrameAndSkipsExcludedChildren) {

@@ -135,8 +135,8 @@ TEST_F(ComponentTest, GetStyleFallsBackFromOwnStylesToThemeStateToThemeNormal) {
   EXPECT_TRUE(plain->getTheme().empty());
   int changes = 0;
   fw.themeManager.addEventListener("themeChanged", [&](cv::Event&) { ++changes; });
-  fw.themeManager.setTheme({});
-  fw.themeManager.setTheme({});
+  fw.themeManager.setTheme(cv::ThemeTable{});
+  fw.themeManager.setTheme(cv::ThemeTable{});
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(c->getStyle("textColor", std::string("disabled")), Value::list({0.5, 0.5, 0.5, 1}));
   EXPECT_FALSE(fw.themeManager.getComponentTheme("Button").has_value());
@@ -218,6 +218,45 @@ TEST_F(ComponentTest, FocusMovesOnlyBetweenFocusableComponents) {
   b->setFocusEnabled(false);
   EXPECT_EQ(fw.focusManager.getFocus(), nullptr);
   EXPECT_EQ(log, "a+a-b+");
+}
+
+// A theme file is read as data: the components built after it take its styles.
+TEST_F(ComponentTest, SetThemeWithAFileNameReadsTheThemeFromIt) {
+  testenv::writeFile(w.dir / "themes/dark.json", R"({"Panel": {"normal": {"backgroundSkin": "skins/dark.png",
+      "backgroundSkinClass": "NinePatch", "backgroundColor": [0.1, 0.2, 0.3, 1], "rounded": true}}})");
+  int changes = 0;
+  fw.themeManager.addEventListener("themeChanged", [&](cv::Event&) { ++changes; });
+  auto r = fw.themeManager.setTheme("themes/dark.json");
+  ASSERT_TRUE(r) << r.error();
+  EXPECT_EQ(changes, 1);
+  EXPECT_FALSE(fw.themeManager.getComponentTheme("Button").has_value());
+  auto c = Component::create(fw, {{"themeName", "Panel"}});
+  EXPECT_EQ(c->getStyle("backgroundSkin"), Value("skins/dark.png"));
+  EXPECT_EQ(c->getStyle("backgroundColor", std::string("disabled")), Value::list({0.1, 0.2, 0.3, 1}));
+  EXPECT_EQ(c->getStyle("rounded"), Value(true));
+
+  struct Bad {
+    const char* text;
+    const char* says;
+  };
+  const Bad bad[] = {
+      {"[1, 2]", "a theme is an object"},
+      {R"({"Panel": 3})", "\"Panel\" is not an object of states"},
+      {R"({"Panel": {"normal": [1]}})", "Panel.normal is not an object of styles"},
+      {R"({"Panel": {"normal": {"backgroundColor": [1, "red"]}}})", "Panel.normal.backgroundColor"},
+      {R"({"Panel": {"normal": {"skin": {"run": "code"}}}})", "Panel.normal.skin"},
+      {R"({"Panel": )", "themes/bad.json"},
+  };
+  for (const Bad& b : bad) {
+    testenv::writeFile(w.dir / "themes/bad.json", b.text);
+    auto failed = fw.themeManager.setTheme("themes/bad.json");
+    ASSERT_FALSE(failed) << b.text;
+    EXPECT_NE(failed.error().find("themes/bad.json"), std::string::npos) << failed.error();
+    EXPECT_NE(failed.error().find(b.says), std::string::npos) << failed.error();
+  }
+  EXPECT_EQ(changes, 1);  // the theme read first stays
+  EXPECT_TRUE(fw.themeManager.getComponentTheme("Panel").has_value());
+  EXPECT_THROW((void)fw.themeManager.setTheme("themes/none.json"), cv::FileNotFoundError);
 }
 
 TEST(ThemeTest, TheThemeFontIsShipped) {

@@ -37,8 +37,7 @@ TEST(MessageBox, OnePageShowsEndsAndHides) {
   EXPECT_FALSE(b.box->getVisible());
   EXPECT_EQ(b.box->getAlpha(), 0);
   b.box->show();
-  b.tap();   // ignored while popping in
-  b.box->hide();  // ignored too
+  b.box->hide();  // ignored while popping in
   b.world.step(10);
   EXPECT_EQ(b.box->phase(), MessageBox::Phase::PoppingIn);
   EXPECT_EQ(b.box->spooler().revealed(), 0);
@@ -56,6 +55,35 @@ TEST(MessageBox, OnePageShowsEndsAndHides) {
   b.world.step(35);
   EXPECT_EQ(b.heard, (std::vector<std::string>{"messageShow", "messageEnd", "messageHide"}));
   EXPECT_FALSE(b.box->getVisible());
+}
+
+// A touch while the box pops in is taken as on the shown box: with nothing revealed yet it
+// turns to the next page, or on the last page ends the message, whose hide the pop-in ignores.
+TEST(MessageBox, ATouchDuringThePopInTurnsThePageOrEndsTheMessage) {
+  std::string text;
+  for (int i = 0; i < 40; ++i) text += "word" + std::to_string(i) + " ";
+  BoxWorld paged(text, 200, 80);
+  paged.box->show();
+  paged.world.step(10);
+  ASSERT_TRUE(paged.box->more());
+  paged.tap();
+  EXPECT_EQ(paged.box->phase(), MessageBox::Phase::PoppingIn);
+  paged.world.step(25);
+  EXPECT_EQ(paged.heard, (std::vector<std::string>{"messageShow"}));
+  EXPECT_TRUE(paged.box->isBusy());
+  paged.tap();  // the whole page: the second one
+  EXPECT_EQ(paged.box->label()->getText().rfind("word0 ", 0), std::string::npos) << paged.box->label()->getText();
+  EXPECT_FALSE(paged.box->label()->getText().empty());
+
+  BoxWorld one("Hello there.");
+  one.box->show();
+  one.world.step(10);
+  one.tap();
+  EXPECT_EQ(one.heard, (std::vector<std::string>{"messageEnd"}));
+  EXPECT_EQ(one.box->phase(), MessageBox::Phase::PoppingIn);
+  one.world.step(25);
+  EXPECT_EQ(one.heard, (std::vector<std::string>{"messageEnd", "messageShow"}));
+  EXPECT_EQ(one.box->phase(), MessageBox::Phase::Shown);
 }
 
 TEST(MessageBox, RevealRunsAtASteadyRateAndEndsOnItsOwn) {

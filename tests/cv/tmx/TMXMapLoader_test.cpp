@@ -34,9 +34,12 @@ TEST(TMXMapLoader, FourEncodingsOfOneLayerGiveEqualTiles) {
     ASSERT_TRUE(layer) << name;
     EXPECT_EQ(layer->tiles, expected) << name;
   }
-  // The gzip layer is named by digits: it is still found by its name.
-  ASSERT_TRUE(map.findLayerByName("12"));
-  EXPECT_EQ(map.findLayerByName("12")->tiles, expected);
+  // The gzip layer is named by digits: its name was read as the number 12, which finds it, and
+  // the text "12" does not.
+  EXPECT_EQ(map.findLayerByName("12"), nullptr);
+  ASSERT_TRUE(map.findLayerByName(12));
+  EXPECT_EQ(map.findLayerByName(12)->tiles, expected);
+  EXPECT_EQ(map.findLayerByName(12)->attribute("name"), cv::Value(12));
 }
 
 TEST(TMXMapLoader, ReadsMapTilesetsObjectsAndPropertiesInDocumentOrder) {
@@ -120,6 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadMap{"NegativeFirstGid", "<map><tileset firstgid=\"-3\"/></map>", "tileset firstgid must be from 0"},
                     BadMap{"HugeTileId", "<map><tileset firstgid=\"1\"><tile id=\"1e20\"/></tileset></map>",
                            "tile id must be from 0 to 4294967294"},
+                    BadMap{"InfiniteMapChunks",
+                           oneLayer("<data encoding=\"csv\"><chunk x=\"0\" y=\"0\" width=\"16\" height=\"16\">1</chunk></data>", 16, 16),
+                           "the chunks of an infinite map are not read"},
                     BadMap{"HugeLayerWidth", "<map><layer name=\"l\" width=\"3e9\" height=\"1\"/></map>", "layer width"}),
     [](const testing::TestParamInfo<BadMap>& info) { return info.param.name; });
 

@@ -3,6 +3,7 @@
 
 #include "TmxFixture.h"
 #include "../FrameworkFixture.h"
+#include "../PixelShot.h"
 #include "../TestImages.h"
 #include "cv/core/Assert.h"
 #include "cv/display/MapSprite.h"
@@ -12,6 +13,7 @@
 #include "cv/tmx/TMXMapView.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Layer.h"
+#include "engine/gfx/TileDeck.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -117,6 +119,77 @@ TEST(TMXMapView, UpdateGidAddsARendererForANewTileset) {
   EXPECT_EQ(layer->tilesetRenderers[1].tileset->name, "b");
   EXPECT_EQ(layer->tilesetRenderers[1].sprite->getTile(2, 1), 4);
   EXPECT_EQ(layer->tilesetRenderers[0].sprite->getTile(2, 1), 0);
+}
+
+// A tile whose quarters are red, green (top) and blue, white (bottom), drawn plain and with each
+// flip the gid's top bits give: the model keeps the whole gid, the view draws the tile turned.
+TEST(TMXMapView, FlippedTilesAreDrawnFlipped) {
+  cvtest::PixelShot shot(480, 320);
+  MapWorld w;
+  cvtest::writePngOf(w.dir / "maps/quarters.png", 16, 16, [](int x, int y) -> std::uint32_t {
+    return y < 8 ? (x < 8 ? 0xff0000ffu : 0x00ff00ffu) : (x < 8 ? 0x0000ffffu : 0xffffffffu);
+  });
+  struct Case {
+    const char* name;
+    std::uint32_t gid;
+    std::uint32_t topLeft, topRight, bottomLeft, bottomRight;  // 0xRRGGBB
+  };
+  const Case cases[] = {
+      {"plain", 1u, 0xff0000, 0x00ff00, 0x0000ff, 0xffffff},
+      {"horizontal", 0x80000001u, 0x00ff00, 0xff0000, 0xffffff, 0x0000ff},
+      {"vertical", 0x40000001u, 0x0000ff, 0xffffff, 0xff0000, 0x00ff00},
+      {"diagonal", 0x20000001u, 0xff0000, 0x0000ff, 0x00ff00, 0xffffff},
+      {"turned clockwise", 0xA0000001u, 0x0000ff, 0xff0000, 0xffffff, 0x00ff00},
+  };
+  std::string csv;
+  for (const Case& c : cases) csv += (csv.empty() ? "" : ",") + std::to_string(c.gid);
+  auto map = w.load("<map orientation=\"orthogonal\" width=\"5\" height=\"1\" tilewidth=\"16\" tileheight=\"16\">"
+                    "<tileset firstgid=\"1\" name=\"q\" tilewidth=\"16\" tileheight=\"16\"><image source=\"quarters.png\"/>"
+                    "</tileset><layer name=\"l\" width=\"5\" height=\"1\"><data encoding=\"csv\">" +
+                    csv + "</data></layer><objectgroup name=\"o\"><object name=\"m\" gid=\"2147483649\" x=\"0\" "
+                          "y=\"64\"/></objectgroup></map>");
+  ASSERT_TRUE(map);
+  ASSERT_EQ(w.view->layers().size(), 1u);
+  const auto& layer = w.view->layers()[0];
+  ASSERT_EQ(layer.tilesetRenderers.size(), 1u);
+  shot.draw({layer.layer->engineLayer().get()});
+  auto rgb = [&](int x, int y) {
+    return static_cast<std::uint32_t>(shot.at(x, y, 0) << 16 | shot.at(x, y, 1) << 8 | shot.at(x, y, 2));
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    EXPECT_EQ(layer.mapLayer->getGid(static_cast<int>(i) + 1, 1), c.gid) << c.name;
+    const int left = static_cast<int>(i) * 16;
+    EXPECT_EQ(rgb(left + 4, 4), c.topLeft) << c.name;
+    EXPECT_EQ(rgb(left + 12, 4), c.topRight) << c.name;
+    EXPECT_EQ(rgb(left + 4, 12), c.bottomLeft) << c.name;
+    EXPECT_EQ(rgb(left + 12, 12), c.bottomRight) << c.name;
+  }
+  // An object's tile flipped horizontally is its tile, mirrored in place.
+  ASSERT_EQ(w.view->objectLayers().at(0).objects.size(), 1u);
+  const auto& mirrored = *w.view->objectLayers()[0].objects[0];
+  EXPECT_EQ(mirrored.getIndex(), 1);
+  EXPECT_LT(mirrored.getScl().x, 0);
+  EXPECT_DOUBLE_EQ(mirrored.getLeft(), 0);
+  // Changing a cell keeps its flips too.
+  w.view->updateGid("l", 1, 1, 0x80000001u);
+  EXPECT_EQ(layer.tilesetRenderers[0].sprite->grid()->cellFlips(1, 1), engine::TileDeck::FlipHorizontal);
+}
+
+TEST(TMXMapView, RefusesAnOrientationItCannotDrawByName) {
+  MapWorld w;
+  for (const char* orientation : {"isometric", "staggered", "hexagonal"}) {
+    auto r = cv::TMXMapLoader().loadString(std::string("<map orientation=\"") + orientation +
+                                               "\" width=\"1\" height=\"1\" tilewidth=\"32\" tileheight=\"16\"/>",
+                                           "odd.tmx");
+    ASSERT_TRUE(r) << r.error();
+    try {
+      w.view->loadMap(*r);
+      ADD_FAILURE() << orientation << " was drawn";
+    } catch (const cv::TMXMapError& e) {
+      EXPECT_NE(std::string(e.what()).find(std::string("\"") + orientation + "\""), std::string::npos) << e.what();
+    }
+  }
 }
 
 TEST(TMXMapView, CameraStaysWithinTheMap) {

@@ -15,7 +15,7 @@ using engine::PexDescription;
 const char* kFountain = R"(<?xml version="1.0"?>
 <particleEmitterConfig>
   <texture name="spark.png"/>
-  <sourcePosition x="0" y="0"/>
+  <sourcePosition x="300" y="200"/>
   <sourcePositionVariance x="40" y="5"/>
   <speed value="100"/>
   <speedVariance value="0"/>
@@ -48,6 +48,7 @@ TEST(PexDescriptionTest, ReadsTheValuesASystemNeeds) {
   EXPECT_EQ(d.textureName, "spark.png");
   EXPECT_EQ(d.maxParticles, 120);
   EXPECT_DOUBLE_EQ(d.duration, 2.0);
+  // About the emitter's own place: where it stood in the editor is no offset.
   EXPECT_EQ(d.emissionRect(), engine::Rect(-40, -5, 40, 5));
   // 120 particles living 2 s: one every 1/60 s.
   EXPECT_EQ(d.emissionCount(), 1);
@@ -78,6 +79,52 @@ TEST(PexDescriptionTest, ItsStatePlaysTheEmitterInAYDownWorld) {
   EXPECT_NEAR(s.scale.x, 20.0, 1e-6);  // halfway from 10 to 30
   EXPECT_NEAR(s.color.a, 0.5, 1e-6);
   EXPECT_NEAR(s.color.g, 0.5, 1e-6);
+}
+
+// Authored with y up, a particle flying right with a negative tangential acceleration turns
+// clockwise: down the screen here.
+TEST(PexDescriptionTest, TangentialAccelerationTurnsAsAuthored) {
+  PexDescription d = PexDescription::parse(kFountain, "fountain.pex").value();
+  d.angle = {0.0, 0.0};
+  d.gravity = {};
+  d.tangentialAccel = {-100.0, 0.0};
+  auto sys = engine::ParticleSystem::create();
+  sys->reserveParticles(4, PexDescription::registerCount());
+  sys->reserveSprites(4);
+  sys->reserveStates(1);
+  sys->setState(1, d.makeState());
+  ASSERT_TRUE(sys->pushParticle({0, 0}));
+  const auto& p = sys->particles()[0];
+  for (int i = 0; i < 10; ++i) sys->update(1.0 / 60.0);
+  EXPECT_GT(p.vel.x, 0.0);
+  EXPECT_GT(p.vel.y, 0.0);
+  EXPECT_GT(p.pos.y, 0.0);
+}
+
+// Editors write some element names in either case; every spelling is read.
+TEST(PexDescriptionTest, ElementNamesAreReadWhateverTheirCase) {
+  struct Case {
+    const char* element;
+    double PexDescription::Varied::*part;
+    PexDescription::Varied PexDescription::*value;
+  };
+  const Case cases[] = {
+      {"particleLifespanVariance", &PexDescription::Varied::variance, &PexDescription::lifespan},
+      {"particleLifeSpanVariance", &PexDescription::Varied::variance, &PexDescription::lifespan},
+      {"FinishParticleSizeVariance", &PexDescription::Varied::variance, &PexDescription::finishSize},
+      {"finishParticleSizeVariance", &PexDescription::Varied::variance, &PexDescription::finishSize},
+      {"StartParticleSize", &PexDescription::Varied::value, &PexDescription::startSize},
+  };
+  for (const Case& c : cases) {
+    const auto d = PexDescription::parse(std::string("<particleEmitterConfig><Texture name=\"t.png\"/>"
+                                                     "<MaxParticles value=\"5\"/><particleLifeSpan value=\"1\"/><") +
+                                             c.element + " value=\"0.25\"/></particleEmitterConfig>",
+                                         "case.pex");
+    ASSERT_TRUE(d) << c.element << ": " << d.error();
+    EXPECT_EQ(d->textureName, "t.png") << c.element;
+    EXPECT_EQ(d->maxParticles, 5) << c.element;
+    EXPECT_DOUBLE_EQ((*d).*(c.value).*(c.part), 0.25) << c.element;
+  }
 }
 
 TEST(PexDescriptionTest, BadDescriptionsNameTheFileAndTheFault) {

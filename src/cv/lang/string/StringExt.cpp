@@ -19,11 +19,40 @@ int hexDigit(char c) {
 
 }  // namespace
 
-Value StringExt::toNumber(std::string_view s) {
+std::optional<double> StringExt::readNumber(std::string_view s) {
+  auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+  while (!s.empty() && space(s.front())) s.remove_prefix(1);
+  while (!s.empty() && space(s.back())) s.remove_suffix(1);
+  double sign = 1;
+  if (!s.empty() && (s.front() == '-' || s.front() == '+')) {
+    sign = s.front() == '-' ? -1 : 1;
+    s.remove_prefix(1);
+  }
+  if (s.empty() || s.front() == '-' || s.front() == '+') return std::nullopt;
   double d = 0;
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), d);
-  if (!s.empty() && ec == std::errc() && p == s.data() + s.size() && std::isfinite(d)) return d;
+  if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
+    s.remove_prefix(2);
+    for (char c : s) {
+      const int digit = hexDigit(c);
+      if (digit < 0) return std::nullopt;
+      d = d * 16 + digit;
+    }
+  } else {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), d);
+    if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
+  }
+  if (!std::isfinite(d)) return std::nullopt;
+  return sign * d;
+}
+
+Value StringExt::toNumber(std::string_view s) {
+  if (auto n = readNumber(s)) return *n;
   return std::string(s);
+}
+
+Value StringExt::toNumber(const Value& s) {
+  if (s.isString()) return toNumber(std::string_view(s.asString()));
+  return s;
 }
 
 std::string StringExt::fromNumberWithZeros(double n, std::size_t l) {

@@ -19,8 +19,17 @@ namespace cv {
 
 class StringExt {
 public:
-  // The number the whole text reads as, else the text itself.
+  // The number the text reads as, else the text itself. A text reads as a number when, white
+  // space around it aside, it is a decimal number (sign, fraction and exponent allowed) or a
+  // whole number in hexadecimal after "0x"; one that is not finite does not.
   static Value toNumber(std::string_view s);
+  static Value toNumber(const char* s) { return toNumber(std::string_view(s)); }
+  static Value toNumber(const std::string& s) { return toNumber(std::string_view(s)); }
+  // The same for a value: a text as above; any other value (a number among them) is answered
+  // as it is.
+  static Value toNumber(const Value& s);
+  // The number a text reads as (see toNumber), or none.
+  static std::optional<double> readNumber(std::string_view s);
   // The number's text with "0" put in front up to l characters; a longer text is kept whole.
   static std::string fromNumberWithZeros(double n, std::size_t l);
   // Red, green and blue in [0, 1] from a "#RRGGBB" text (the first character is skipped); none
