@@ -30,6 +30,12 @@ struct GiftRecord : PhysicsRecord {
   bool isLaunchEnded = false;    // its launch has ended; later contacts change nothing
   bool isRemoved = false;        // sprite and body are gone
   vnk::TimerHandle removalTimer;
+  // The parachutes it touches now. A parachute's body goes within the step that brought the
+  // touch, and the end of that contact is never reported, so a touch lasts while its fixture
+  // exists.
+  std::vector<engine::Fixture> parachuteContacts;
+  // Whether any contact holds the gift now: one begun and not ended, or a parachute still there.
+  bool isTouching();
 };
 
 class Launchers {

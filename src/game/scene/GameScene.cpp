@@ -52,7 +52,7 @@ engine::Vec2 GameScene::toGameLayer(const cv::Event& event) const {
 
 void GameScene::onTouchDown(cv::Event& event) {
   const engine::Vec2 p = toGameLayer(event);
-  s_.engine.onProcessTouchDown(p.x, p.y);
+  s_.engine.onProcessTouchDown(p.x, p.y, event.tapCount);
 }
 
 void GameScene::onTouchMove(cv::Event& event) {
