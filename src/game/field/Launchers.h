@@ -4,6 +4,7 @@
 // of the current aim and the faded dots of the previous launch. It makes each launched gift's
 // body, pushes it with the wind every 1/60 s while it flies and removes it once its launch has
 // ended. It owns every timer it starts and cancels them (removing pending gifts) when destroyed.
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -92,6 +93,11 @@ public:
   // The dots of the current aim and of the previous launch.
   const std::vector<std::shared_ptr<cv::Sprite>>& guidePoints() const { return guidePoints_; }
   const std::vector<std::shared_ptr<cv::Sprite>>& previousGuidePoints() const { return previousGuidePoints_; }
+  // The launched gifts whose launch has not ended yet.
+  std::size_t giftsInFlight() const {
+    return static_cast<std::size_t>(
+        std::count_if(flying_.begin(), flying_.end(), [](const auto& g) { return !g->isLaunchEnded; }));
+  }
   // Whether a wind tick is due.
   bool isLooping() const { return loopTimer_ && loopTimer_->isPending(); }
 
