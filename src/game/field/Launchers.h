@@ -14,6 +14,7 @@
 #include "engine/core/Types.h"
 #include "game/field/FieldServices.h"
 #include "game/field/PhysicsRecord.h"
+#include "game/field/SpriteAccessors.h"
 
 namespace game {
 
@@ -39,7 +40,7 @@ struct GiftRecord : PhysicsRecord {
   bool isTouching();
 };
 
-class Launchers {
+class Launchers : public SpriteAccessors<Launchers> {
 public:
   static constexpr double kGiftMass = 8;
   // The step of the trajectory preview formula.
@@ -88,6 +89,8 @@ public:
   const std::shared_ptr<GiftRecord>& gift() const { return gift_; }
   const std::optional<engine::Vec2>& previousLinear() const { return previousLinear_; }
   const std::shared_ptr<cv::Sprite>& bar() const { return bar_; }
+  // The deck, which the sprite accessors reach.
+  const std::shared_ptr<cv::Sprite>& accessedSprite() const { return sprite_; }
   const std::shared_ptr<cv::Sprite>& spriteGift() const { return spriteGift_; }
   const std::shared_ptr<cv::Sprite>& pusher() const { return pusher_; }
   // The dots of the current aim and of the previous launch.

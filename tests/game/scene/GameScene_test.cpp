@@ -64,6 +64,13 @@ TEST(GameScene, ScreenCentreOn1280x720ReachesTheEngineInGameLayerUnits) {
   EXPECT_EQ(w.engine.touches[1].phase, "up");
 }
 
+TEST(GameScene, ADoubleTapReachesTheEngineWithItsCount) {
+  SceneWorld w(1024, 768);
+  w.tap(700, 300);
+  w.tap(700, 300);
+  EXPECT_EQ(w.engine.taps, (std::vector<int>{1, 2}));
+}
+
 TEST(GameScene, PlayButtonPressReachesBothTheButtonAndTheEngine) {
   SceneWorld w(1024, 768);
   int plays = 0;
