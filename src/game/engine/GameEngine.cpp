@@ -379,7 +379,7 @@ bool GameEngine::processAndroidBackButton() {
 
 bool GameEngine::isCannonReady() const {
   return state == GAME_STATE_GIFT_READY && !isShowingTutorial && !isLevelEndCheckPending() && launchers &&
-         !hooks_->hudIsShowingMenu();
+         launchers->spriteGift() && launchers->spriteGift()->getVisible() && !hooks_->hudIsShowingMenu();
 }
 
 void GameEngine::onProcessTouchDown(double x, double y, int tapCount) {

@@ -120,8 +120,8 @@ public:
   void onProcessTouchUp(double x, double y);
   // A tap of two or more away from the cannon: does nothing but is told the tap count.
   void processTouchesTap(int tapCount);
-  // Whether a touch on the barrel takes hold now: a gift is ready, no level-end check is due,
-  // and the title menu is not up.
+  // Whether a touch on the barrel takes hold now: a gift is loaded and shown, no level-end check
+  // is due, and neither the tutorial nor the title menu is up.
   bool isCannonReady() const;
 
   // Called by the cannon and the contacts.

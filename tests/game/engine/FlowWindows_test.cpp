@@ -157,6 +157,8 @@ TEST(FlowWindows, ThePauseRetryIsCalledOffByTheMenu) {
   ASSERT_TRUE(landOneShot(w));
   w.engine->restartLevelAfter(1.0);
   EXPECT_FALSE(w.engine->isLevelEndCheckPending()) << "what the level had pending is called off";
+  w.shoot();
+  EXPECT_EQ(w.engine->state, GAME_STATE_GIFT_READY) << "the cannon holds no gift to fire";
   w.seconds(0.5);
   w.engine->endGame();
   w.seconds(2);
