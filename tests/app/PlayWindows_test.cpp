@@ -47,6 +47,7 @@ constexpr engine::Vec2 kFirstLevelCell{272, 282};
 const engine::Vec2 kPauseRetry = onScreen({dialog::DIALOG_BTN_LEFT_POS_X, dialog::DIALOG_BTN_POS_Y});
 const engine::Vec2 kPauseMenu = onScreen({dialog::DIALOG_BTN_RIGHT_POS_X, dialog::DIALOG_BTN_POS_Y});
 const engine::Vec2 kGameOverMenu = onScreen(dialog::DIALOG_BTN_RETRY_POS_2);
+const engine::Vec2 kGameOverRetry = onScreen(dialog::DIALOG_BTN_MENU_POS);
 const engine::Vec2 kNextLevel = onScreen(dialog::DIALOG_BTN_NEXT_LEVEL_POS);
 
 std::string number(double v) {
@@ -246,6 +247,14 @@ const Window kWindows[] = {
     {"GameOverPopIn", 30, false,
      [](Player& p) {
        return p.reachLevelTwo() && p.fire() && p.waitUntil([&] { return p.game().state == GAME_STATE_GAMEOVER; });
+     }},
+    // The game-over dialog's Retry: 0.3 s and 1 s, then the state change's 0.5 s.
+    {"GameOverRetry", 110, false,
+     [](Player& p) {
+       if (!p.reachLevelTwo() || !p.fire() || !p.waitUntil([&] { return p.dialog() == "gameOver"; })) return false;
+       p.step(45);
+       p.tap(kGameOverRetry);
+       return true;
      }},
     {"TutorialStart", 64, true, [](Player& p) { return p.startLevelOne(); }},
     {"PausePopIn", 30, false,
