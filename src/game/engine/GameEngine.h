@@ -9,8 +9,9 @@
 // Play holds in every moment by one rule. Every action that changes the state checks the state
 // it expects and does nothing otherwise: the cannon takes a hold only when it is ready to fire
 // (isCannonReady), a launch ends only from GAME_STATE_GIFT_MOVING, the level-end check runs only
-// in GAME_STATE_GIFT_READY, a level dialog's action only in the state its dialog was opened for,
-// and a delayed state change only from the state it found. The timers that belong to a level
+// in GAME_STATE_GIFT_READY, a level dialog's action only on its own level while that is still in
+// the state its dialog was opened for, and a delayed state change only from the state it found
+// (a pause is refused while paused or during a scene transition, GameHandler). The timers that belong to a level
 // (state change, level-end check, dialog delay, a dialog action's delays, a pause's retry) are
 // flow timers, cancelled when a level is left or rebuilt; the tutorial's start is cancelled with
 // the tutorial when the game returns to the title menu. A parachute that is due is not the
