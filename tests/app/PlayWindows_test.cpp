@@ -238,7 +238,7 @@ const Window kWindows[] = {
        if (!p.startLevelOne() || !p.fire() || !p.waitUntil([&] { return p.dialog() == "levelup"; })) return false;
        p.step(200);
        p.tap(kNextLevel);
-       return true;
+       return p.dialog().empty();
      }},
     {"LastLaunchMisses", 6, false,
      [](Player& p) {
@@ -254,14 +254,14 @@ const Window kWindows[] = {
        if (!p.reachLevelTwo() || !p.fire() || !p.waitUntil([&] { return p.dialog() == "gameOver"; })) return false;
        p.step(45);
        p.tap(kGameOverRetry);
-       return true;
+       return p.dialog().empty();
      }},
-    {"TutorialStart", 64, true, [](Player& p) { return p.startLevelOne(); }},
+    {"TutorialStart", 64, true, [](Player& p) { return p.startLevelOne() && p.game().isShowingTutorial; }},
     {"PausePopIn", 30, false,
      [](Player& p) {
        if (!p.startLevelOne() || !p.waitUntil([&] { return p.ready(); })) return false;
        p.tap(p.pauseButton());
-       return true;
+       return p.ctx().GameHandler->isEnginePaused();
      }},
     // The pause dialog's Retry: a second, then the state change's half second.
     {"PauseRetry", 96, false,
@@ -271,7 +271,7 @@ const Window kWindows[] = {
        if (!p.waitUntil([&] { return p.dialog() == "pauseGame"; })) return false;
        p.step(45);
        p.tap(kPauseRetry);
-       return true;
+       return p.dialog().empty() && !p.ctx().GameHandler->isEnginePaused();
      }},
 };
 
