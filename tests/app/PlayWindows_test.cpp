@@ -348,6 +348,30 @@ TEST_P(PlayWindow, WhatAPlayerReliesOnHolds) {
   EXPECT_TRUE(p.faults().empty()) << ::testing::PrintToString(p.faults());
 }
 
+// A hold on the cannon when the pause dialog opens: the release goes to the dialog, so once the
+// dialog is closed a tap elsewhere fires nothing.
+TEST(PlayWindows, APauseLetsGoOfTheCannon) {
+  Player p(false);
+  ASSERT_TRUE(p.ok());
+  ASSERT_TRUE(p.startLevelOne() && p.waitUntil([&] { return p.ready(); }));
+  p.event("down", kBarrel);
+  p.step(2);
+  p.event("move", kRelease);
+  p.step(2);
+  ASSERT_TRUE(p.game().isHoldingDown);
+  p.event("back");
+  ASSERT_TRUE(p.waitUntil([&] { return p.dialog() == "pauseGame"; }));
+  p.event("up", kRelease);
+  p.step(45);
+  p.tap(onScreen(dialog::DIALOG_CLOSE_BTN_POS));
+  ASSERT_TRUE(p.dialog().empty()) << "the close button closed the pause dialog";
+  p.tap(kElsewhere);
+  p.step(10);
+  EXPECT_EQ(p.game().state, GAME_STATE_GIFT_READY);
+  EXPECT_EQ(p.game().shootTimes, 3);
+  EXPECT_TRUE(p.faults().empty()) << ::testing::PrintToString(p.faults());
+}
+
 INSTANTIATE_TEST_SUITE_P(Flow, PlayWindow, ::testing::ValuesIn(windowCases()),
                          [](const auto& info) { return caseName(info.param); });
 

@@ -124,6 +124,8 @@ public:
   // Whether a touch on the barrel takes hold now: a gift is loaded and shown, no level-end check
   // is due, and neither the tutorial nor the title menu is up.
   bool isCannonReady() const;
+  // Lets go of the cannon: no hold, no red dots.
+  void releaseHold();
 
   // Called by the cannon and the contacts.
   void onGiftFired();
@@ -204,8 +206,6 @@ private:
   // A level-flow timer: cancelled by endGame and by every restart.
   vnk::TimerHandle flowTimer(double seconds, std::function<void()> callback);
   void cancelFlowTimers();
-  // Lets go of the cannon: no hold, no red dots.
-  void releaseHold();
   // Takes the tutorial down without recording it as seen, and cancels its start.
   void cancelTutorial();
   LevelEndActions levelEndActions(bool cleared);

@@ -26,6 +26,9 @@ public:
   virtual void restartLevelAfter(double seconds) = 0;
   // Back to level 1 behind the title menu.
   virtual void endGame() = 0;
+  // Lets go of the cannon: a hold whose release the game will not see (a scene opened over the
+  // game takes the touch) holds nothing.
+  virtual void releaseHold() = 0;
   // A big flash at a game-layer point.
   virtual void bigFlash(double x, double y) = 0;
   // The current score (0 before any game).

@@ -18,6 +18,7 @@ public:
   void restartLevel() override { engine_.restartLevel(); }
   void restartLevelAfter(double seconds) override { engine_.restartLevelAfter(seconds); }
   void endGame() override { engine_.endGame(); }
+  void releaseHold() override { engine_.releaseHold(); }
   void bigFlash(double x, double y) override { engine_.hooks().createBigFlash(x, y); }
   int score() const override { return engine_.score; }
   void onProcessTouchDown(double x, double y, int tapCount) override {

@@ -42,6 +42,8 @@ void GameScene::onDestroy() {
   s_.gameScenes.game.reset();
 }
 
+void GameScene::onPause() { s_.engine.releaseHold(); }
+
 engine::Vec2 GameScene::toGameLayer(const cv::Event& event) const {
   const GameLayerPlacement& p = s_.flow.placement();
   const vnk::LayerShift shift{p.adjustX, p.adjustY};

@@ -29,6 +29,7 @@ struct RecordingEngine : game::FlowEngine {
   void restartLevel() override { calls.push_back("restartLevel"); }
   void restartLevelAfter(double seconds) override { calls.push_back("restartLevelAfter " + std::to_string(int(seconds))); }
   void endGame() override { calls.push_back("endGame"); }
+  void releaseHold() override { calls.push_back("releaseHold"); }
   void bigFlash(double x, double y) override {
     calls.push_back("bigFlash " + std::to_string(int(x)) + " " + std::to_string(int(y)));
   }
