@@ -31,6 +31,7 @@ game::HudActions hudActions(Context& ctx) {
   a.facebook = [&ctx] { (void)ctx.facebook->openFanPage(); };
   a.noAds = [&ctx] { ctx.appDelegate->openPaidAppUrl(); };
   a.pause = [&ctx] { ctx.GameHandler->pauseGame(); };
+  a.newGame = [&ctx](int level) { ctx.GameHandler->newGame(level); };
   return a;
 }
 

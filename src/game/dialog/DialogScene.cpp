@@ -231,6 +231,20 @@ void DialogScene::hideDialog(const DialogPtr& dialog) {
   }
 }
 
+void DialogScene::destroyTopDialog(bool popOut) {
+  if (dialogs_.empty()) return;
+  auto keep = shared_from_this();
+  DialogPtr top = dialogs_.back();
+  dialogs_.pop_back();
+  if (popOut) {
+    popOutDialog(top);
+  } else {
+    destroyDialog(top);
+    if (!dialogs_.empty()) dialogs_.back()->group->setLayer(layer_);
+  }
+  if (dialogs_.empty()) closeScene();
+}
+
 bool DialogScene::hasCloseButton() const {
   return !dialogs_.empty() && dialogs_.back()->basicDialog.btnClose != nullptr;
 }
@@ -307,6 +321,29 @@ void DialogScene::onYesClick(const std::shared_ptr<DialogRequest>& params, const
   const DialogRequest::Callback f = func;
   if (!params->dontCloseDialog) closeScene();
   if (f) f();
+}
+
+void DialogScene::onDialogContClick(const DialogRequest::Callback& func) {
+  auto keep = shared_from_this();
+  const DialogRequest::Callback f = func;
+  closeScene();
+  if (f) f();
+}
+
+void DialogScene::updateGoolePlayServiceButtonState(const std::shared_ptr<cv::Button2>& button) {
+  if (!button) return;
+  const bool signedIn = isSignedInToGamesService && isSignedInToGamesService();
+  const std::string frame = signedIn ? "GOOGLE_SIGN_OUT.png" : "GOOGLE_SIGN_IN.png";
+  const std::string atlas = s_.atlases.getMenuAssetsId();
+  auto held = s_.atlases.newSpriteFromSheet(frame, atlas);
+  held->setColor(1, 1, 0, 1);
+  button->setButtonImage(s_.atlases.newSpriteFromSheet(frame, atlas));
+  button->setButtonImagePressed(held);
+}
+
+void DialogScene::onGooglePlayServicesStateChanged() {
+  for (const auto& d : dialogs_)
+    if (d->id == DialogId::options && d->signInButton) updateGoolePlayServiceButtonState(d->signInButton);
 }
 
 void DialogScene::onNoClick(const std::shared_ptr<DialogRequest>& params, const DialogRequest::Callback& func) {

@@ -58,6 +58,8 @@ public:
     // Level cleared: the lit stars and each button with its place.
     std::vector<std::shared_ptr<cv::Sprite>> litStars;
     std::vector<std::pair<std::shared_ptr<cv::Button2>, engine::Vec2>> parkedButtons;
+    // A games-service sign-in button, when the dialog has one (no kind makes one).
+    std::shared_ptr<cv::Button2> signInButton;
     // Timers and animations that act on its parts; stopped when it is destroyed.
     std::vector<vnk::TimerHandle> timers;
     std::vector<std::shared_ptr<cv::Animation>> animations;
@@ -89,6 +91,9 @@ public:
   void showDialog(const DialogPtr& dialog);
   void hideDialog(const DialogPtr& dialog);
   void destroyDialog(const DialogPtr& dialog);
+  // Takes the top dialog off the stack and pops it out (or destroys it at once); closes the
+  // scene when none is left.
+  void destroyTopDialog(bool popOut);
   bool hasCloseButton() const;
 
   // The buttons' actions, each with the record of the dialog whose button it is.
@@ -100,6 +105,18 @@ public:
   void onNoClick(const std::shared_ptr<DialogRequest>& params, const DialogRequest::Callback& func);
   void onResetTutClick();
   void onCreditsUrlClick(const std::string& url);
+  // Closes the scene, then calls func when there is one.
+  void onDialogContClick(const DialogRequest::Callback& func);
+  // Help for the current game mode: the game has neither, so it does nothing.
+  void onHelpClick() {}
+  // A sign-in button shows "GOOGLE_SIGN_OUT.png" while the player is signed in to the games
+  // service and "GOOGLE_SIGN_IN.png" otherwise (frames of the menu atlas, held tinted yellow);
+  // a change of that state updates the options dialog's button, when it has one.
+  void updateGoolePlayServiceButtonState(const std::shared_ptr<cv::Button2>& button);
+  void onGooglePlayServicesStateChanged();
+  // Whether the player is signed in to the games service; the game has no such service, so
+  // none (never) unless one is given.
+  std::function<bool()> isSignedInToGamesService;
 
   // What the scene holds, for its owner and tests.
   const std::vector<DialogPtr>& dialogs() const { return dialogs_; }

@@ -128,6 +128,8 @@ void GameEngine::destroy() {
   if (!built_) return;
   built_ = false;
   cancelFlowTimers();
+  for (const auto& t : powerUpTimers_) vnk::VNKTimer::cancelTimer(t);
+  powerUpTimers_.clear();
   vnk::VNKTimer::cancelTimer(tutorialTimer_);
   hooks_->removeSnowflake();
   deleteObstacles();
@@ -139,14 +141,22 @@ void GameEngine::destroy() {
 
 // --- level flow -------------------------------------------------------------------------------
 
-void GameEngine::flowTimer(double seconds, std::function<void()> callback) {
+vnk::TimerHandle GameEngine::flowTimer(double seconds, std::function<void()> callback) {
   std::erase_if(flowTimers_, [](const vnk::TimerHandle& t) { return !t || !t->isPending(); });
-  flowTimers_.push_back(services_.timer.startTimer(seconds, std::move(callback)));
+  vnk::TimerHandle t = services_.timer.startTimer(seconds, std::move(callback));
+  flowTimers_.push_back(t);
+  return t;
 }
 
 void GameEngine::cancelFlowTimers() {
   for (const auto& t : flowTimers_) vnk::VNKTimer::cancelTimer(t);
   flowTimers_.clear();
+  levelEndCheck_.reset();
+}
+
+void GameEngine::releaseHold() {
+  isHoldingDown = false;
+  if (launchers) launchers->hidePath();
 }
 
 std::size_t GameEngine::pendingFlowTimers() const {
@@ -183,10 +193,15 @@ void GameEngine::reloadCannon() {
 }
 
 void GameEngine::setStateLater(GameState next) {
-  flowTimer(0.5, [this, next] { state = next; });
+  // A launch made meanwhile (the state moved on) keeps its state; it ends as any launch does.
+  const GameState from = state;
+  flowTimer(0.5, [this, from, next] {
+    if (state == from) state = next;
+  });
 }
 
 void GameEngine::startGame(int newLevel) {
+  ++levelRun_;
   level = newLevel;
   hooks_->updateLevelText(level);
   state = GAME_STATE_GIFT_READY;
@@ -200,8 +215,10 @@ void GameEngine::startGame(int newLevel) {
 }
 
 void GameEngine::levelUp() {
+  ++levelRun_;
   cancelFlowTimers();
   launchers->destroyLoadedGift();
+  releaseHold();
   if (services_.musicManager) services_.musicManager->start();
   score = 0;
   hooks_->updateScoreText(score);
@@ -217,11 +234,11 @@ void GameEngine::levelUp() {
 }
 
 void GameEngine::restartLevel() {
+  ++levelRun_;
   cancelFlowTimers();
   // A gift still in flight (a retry from the pause dialog) goes before the field is rebuilt.
   launchers->destroyLoadedGift();
-  isHoldingDown = false;
-  launchers->hidePath();
+  releaseHold();
   score = 0;
   hooks_->updateScoreText(score);
   loadCurrentDataDesignLevel();
@@ -235,12 +252,15 @@ void GameEngine::restartLevel() {
 }
 
 void GameEngine::restartGame(bool toMenu) {
+  ++levelRun_;
   cancelFlowTimers();
   launchers->destroyLoadedGift();
+  releaseHold();
   level = 1;
   score = 0;
   loadCurrentDataDesignLevel();
   shootTimes = levelData.shootTimes;
+  hooks_->updateShootTime(shootTimes);
   rebuildPlayField(false);
   reloadCannon();
   resetWind();
@@ -250,10 +270,24 @@ void GameEngine::restartGame(bool toMenu) {
 void GameEngine::endGame() {
   hooks_->powerUpStopLoop();
   launchers->destroyLoadedGift();
-  isHoldingDown = false;
-  launchers->hidePath();
+  // A tutorial due or showing goes with the game; it runs again at the next start from the grid.
+  cancelTutorial();
   restartGame(true);
   launchers->hidePreviousGuidePoints();
+}
+
+void GameEngine::restartLevelAfter(double seconds) {
+  cancelFlowTimers();
+  flowTimer(seconds, [this] { restartLevel(); });
+}
+
+void GameEngine::stopPhysicsBoard() {
+  if (physicsWorld) physicsWorld->stop();
+}
+
+void GameEngine::generateRandomWindVelocity() {
+  setWindVelocity(static_cast<double>(services_.random.integer(-40, 40)) / 10.0,
+                  static_cast<double>(services_.random.integer(-5, 5)) / 5.0);
 }
 
 // --- wind -------------------------------------------------------------------------------------
@@ -284,7 +318,7 @@ void GameEngine::createTut() {
 }
 
 void GameEngine::startTutorial() {
-  if (!isShowingTutorial) return;
+  if (!isShowingTutorial || isTutorialStarted) return;
   TutorialPlaces places;
   places.cannon = launchers->getCannonBarPos();
   places.target = getHangTargetSignForTut();
@@ -314,6 +348,16 @@ void GameEngine::doneTutorial() {
   hooks_->unloadTutAssets();
 }
 
+void GameEngine::cancelTutorial() {
+  vnk::VNKTimer::cancelTimer(tutorialTimer_);
+  tutorialTimer_.reset();
+  if (!isShowingTutorial) return;
+  isShowingTutorial = false;
+  if (isTutorialStarted) hooks_->tutorialDestroy();
+  isTutorialStarted = false;
+  hooks_->unloadTutAssets();
+}
+
 std::optional<engine::Vec2> GameEngine::getHangTargetSignForTut() const {
   for (const auto& t : trees) {
     if (t->getRemainHangTargets() == 0) continue;
@@ -333,6 +377,11 @@ bool GameEngine::processAndroidBackButton() {
 
 // --- touches ----------------------------------------------------------------------------------
 
+bool GameEngine::isCannonReady() const {
+  return state == GAME_STATE_GIFT_READY && !isShowingTutorial && !isLevelEndCheckPending() && launchers &&
+         launchers->spriteGift() && launchers->spriteGift()->getVisible() && !hooks_->hudIsShowingMenu();
+}
+
 void GameEngine::onProcessTouchDown(double x, double y, int tapCount) {
   if (state == GAME_STATE_INIT) return;
   if (isShowingTutorial) {
@@ -344,13 +393,18 @@ void GameEngine::onProcessTouchDown(double x, double y, int tapCount) {
   }
   if (state != GAME_STATE_GIFT_READY) return;
   if (launchers->isTouchOnLauchers(x, y)) {
+    // Between the end of a launch and its level-end check the cannon still holds the colour of
+    // the launch that ended: it takes no hold until the check has loaded the next one.
+    if (!isCannonReady()) return;
     if (services_.gameAudio) services_.gameAudio->playSpringPullSound();
     isHoldingDown = true;
     launchers->progressDrawPath(x, y);
   } else if (tapCount >= 2) {
-    processTouchesTap();
+    processTouchesTap(tapCount);
   }
 }
+
+void GameEngine::processTouchesTap(int /*tapCount*/) {}
 
 void GameEngine::onProcessTouchMove(double x, double y) {
   if (isShowingTutorial) return;
@@ -360,7 +414,7 @@ void GameEngine::onProcessTouchMove(double x, double y) {
 void GameEngine::onProcessTouchUp(double /*x*/, double /*y*/) {
   if (isShowingTutorial) return;
   if (state != GAME_STATE_GIFT_READY) return;
-  if (isHoldingDown) {
+  if (isHoldingDown && isCannonReady()) {
     launchers->fireGift();
     launchers->hidePath();
     state = GAME_STATE_GIFT_MOVING;
@@ -373,7 +427,9 @@ void GameEngine::onProcessTouchUp(double /*x*/, double /*y*/) {
 void GameEngine::onGiftFired() {
   if (services_.random.integer(1, 100) > 10) return;
   const auto delay = static_cast<double>(services_.random.integer(1, 3));
-  flowTimer(delay, [this] { hooks_->createPowerUpArrows(1, adjust(100), adjust(-400), 15); });
+  std::erase_if(powerUpTimers_, [](const vnk::TimerHandle& t) { return !t || !t->isPending(); });
+  powerUpTimers_.push_back(services_.timer.startTimer(
+      delay, [this] { hooks_->createPowerUpArrows(1, adjust(100), adjust(-400), 15); }));
 }
 
 void GameEngine::addBonusShootTime(int val, double x, double y) {
@@ -461,12 +517,21 @@ void GameEngine::onGiftCollideWithItem(const std::shared_ptr<GiftRecord>& /*gift
 void GameEngine::fireMissTarget(const std::shared_ptr<GiftRecord>& gift, double delay) {
   if (!gift || gift->isLaunchEnded) return;
   gift->isLaunchEnded = true;
-  deleteHangTargetSigns();
   launchers->stopLoop();
+  if (state != GAME_STATE_GIFT_MOVING) {
+    // No launch of the level in play ends here (the level has ended or been rebuilt since):
+    // the gift only goes.
+    launchers->deleteGift(gift, {}, delay);
+    return;
+  }
+  deleteHangTargetSigns();
   state = GAME_STATE_GIFT_STOP;
   launchers->deleteGift(gift, [this] {
     state = GAME_STATE_GIFT_READY;
-    flowTimer(0.1, [this] { checkLevelUp(); });
+    levelEndCheck_ = flowTimer(0.1, [this] {
+      levelEndCheck_.reset();
+      checkLevelUp();
+    });
   }, delay);
 }
 
@@ -510,33 +575,45 @@ int GameEngine::leaderboardTotal() const {
   int total = 0;
   for (int n = 1; n <= audit.levelCount(); ++n) {
     const double s = audit.stars(n);
-    if (s <= 0) break;
-    total += static_cast<int>(s);
+    if (s > 0) total += static_cast<int>(s);
   }
   return total;
 }
 
 LevelEndActions GameEngine::levelEndActions(bool cleared) {
+  // Each action, and each of its delays, acts only while the level it ended is still the one in
+  // play and still in the state it ended in.
+  const GameState ended = cleared ? GAME_STATE_LEVEL_UP : GAME_STATE_GAMEOVER;
+  const auto stillEnded = [this, ended, run = levelRun_] { return state == ended && levelRun_ == run; };
   LevelEndActions a;
-  a.menuFunc = [this] {
+  a.menuFunc = [this, stillEnded] {
+    if (!stillEnded()) return;
     hooks_->hudHide();
     hooks_->hudCreateHUD();
   };
   const engine::Vec2 flashAt = cleared ? bigFlashPos : engine::Vec2{0, 0};
-  a.retryFunc = [this, flashAt, cleared] {
-    flowTimer(0.3, [this, flashAt, cleared] {
+  a.retryFunc = [this, flashAt, cleared, stillEnded] {
+    if (!stillEnded()) return;
+    flowTimer(0.3, [this, flashAt, cleared, stillEnded] {
+      if (!stillEnded()) return;
       hooks_->createBigFlash(flashAt.x, flashAt.y);
       if (services_.gameAudio) services_.gameAudio->playLevelUpSound();
       if (cleared) hooks_->powerUpStopLoop();
-      flowTimer(1.0, [this] { restartLevel(); });
+      flowTimer(1.0, [this, stillEnded] {
+        if (stillEnded()) restartLevel();
+      });
     });
   };
   if (cleared) {
-    a.nextLevelFunc = [this, flashAt] {
-      flowTimer(0.3, [this, flashAt] {
+    a.nextLevelFunc = [this, flashAt, stillEnded] {
+      if (!stillEnded()) return;
+      flowTimer(0.3, [this, flashAt, stillEnded] {
+        if (!stillEnded()) return;
         hooks_->createBigFlash(flashAt.x, flashAt.y);
         if (services_.gameAudio) services_.gameAudio->playLevelUpSound();
-        flowTimer(1.0, [this] { levelUp(); });
+        flowTimer(1.0, [this, stillEnded] {
+          if (stillEnded()) levelUp();
+        });
       });
     };
   }
@@ -544,7 +621,7 @@ LevelEndActions GameEngine::levelEndActions(bool cleared) {
 }
 
 void GameEngine::checkLevelUp() {
-  if (state == GAME_STATE_LEVEL_UP || state == GAME_STATE_GAMEOVER) return;
+  if (state != GAME_STATE_GIFT_READY) return;
   if (getRemainHangTargets() == 0) {
     state = GAME_STATE_LEVEL_UP;
     if (services_.musicManager) services_.musicManager->stop();

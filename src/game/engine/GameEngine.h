@@ -5,6 +5,17 @@
 // per-frame method: the world steps itself, contacts arrive as callbacks and every delay is a
 // one-shot timer. What it asks of the HUD, dialogs, services, effects and scenery goes through
 // its hooks; the sounds and the music rotation it calls directly.
+//
+// Play holds in every moment by one rule. Every action that changes the state checks the state
+// it expects and does nothing otherwise: the cannon takes a hold only when it is ready to fire
+// (isCannonReady), a launch ends only from GAME_STATE_GIFT_MOVING, the level-end check runs only
+// in GAME_STATE_GIFT_READY, a level dialog's action only on its own level while that is still in
+// the state its dialog was opened for, and a delayed state change only from the state it found
+// (a pause is refused while paused or during a scene transition, GameHandler). The timers that belong to a level
+// (state change, level-end check, dialog delay, a dialog action's delays, a pause's retry) are
+// flow timers, cancelled when a level is left or rebuilt; the tutorial's start is cancelled with
+// the tutorial when the game returns to the title menu. A parachute that is due is not the
+// level's: it comes over whichever play field is then up.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -83,6 +94,9 @@ public:
   void restartLevel();
   void restartGame(bool toMenu);
   void endGame();
+  // The pause dialog's retry: whatever the level had pending is called off, and the level is
+  // built afresh after the delay (unless it is left first).
+  void restartLevelAfter(double seconds);
 
   // The wind.
   void setWindVelocity(double x, double y);
@@ -105,7 +119,13 @@ public:
   void onProcessTouchDown(double x, double y, int tapCount = 1);
   void onProcessTouchMove(double x, double y);
   void onProcessTouchUp(double x, double y);
-  void processTouchesTap() {}
+  // A tap of two or more away from the cannon: does nothing but is told the tap count.
+  void processTouchesTap(int tapCount);
+  // Whether a touch on the barrel takes hold now: a gift is loaded and shown, no level-end check
+  // is due, and neither the tutorial nor the title menu is up.
+  bool isCannonReady() const;
+  // Lets go of the cannon: no hold, no red dots.
+  void releaseHold();
 
   // Called by the cannon and the contacts.
   void onGiftFired();
@@ -128,7 +148,7 @@ public:
   void calcScore(int delta);
   int getRankingStars() const;
   void saveAuditData(int stars, int score);
-  // The sum of saved stars from level 1 up to the first level without an entry.
+  // The sum of saved stars of every entry from level 1 on; an entry without stars adds nothing.
   int leaderboardTotal() const;
   int getTotalHangTargets() const;
   int getRemainHangTargets() const;
@@ -163,6 +183,13 @@ public:
   GameAudio* gameAudio() const { return services_.gameAudio; }
   // The level-flow timers pending now (retry/next delays, state change, level-end check).
   std::size_t pendingFlowTimers() const;
+  // Whether the level-end check of a launch that has ended is still due.
+  bool isLevelEndCheckPending() const { return levelEndCheck_ && levelEndCheck_->isPending(); }
+
+  // Operations nothing in the game calls: the physics world stops; the wind becomes a random
+  // x in [-4, 4] (tenths) and y in [-1, 1] (fifths).
+  void stopPhysicsBoard();
+  void generateRandomWindVelocity();
 
 private:
   void createPhysicsBoard();
@@ -177,8 +204,10 @@ private:
   void reloadCannon();
   void setStateLater(GameState next);
   // A level-flow timer: cancelled by endGame and by every restart.
-  void flowTimer(double seconds, std::function<void()> callback);
+  vnk::TimerHandle flowTimer(double seconds, std::function<void()> callback);
   void cancelFlowTimers();
+  // Takes the tutorial down without recording it as seen, and cancels its start.
+  void cancelTutorial();
   LevelEndActions levelEndActions(bool cleared);
 
   GameEngineServices services_;
@@ -188,7 +217,12 @@ private:
   FieldServices field_;
   DesignLevelHelper levelHelper_;
   std::vector<vnk::TimerHandle> flowTimers_;
+  vnk::TimerHandle levelEndCheck_;
+  // Parachutes due: they outlive the level that drew them.
+  std::vector<vnk::TimerHandle> powerUpTimers_;
   vnk::TimerHandle tutorialTimer_;
+  // Counts the levels begun (started, advanced, rebuilt): a level dialog's actions belong to one.
+  int levelRun_ = 0;
   bool built_ = false;
   std::string levelError_;
 };

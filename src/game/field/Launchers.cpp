@@ -50,6 +50,11 @@ Launchers::Launchers(const FieldServices& services, GameEngine& engine, std::sha
   firing_ = pusher_->getLoc();
 }
 
+bool GiftRecord::isTouching() {
+  std::erase_if(parachuteContacts, [](const engine::Fixture& f) { return !f.isValid(); });
+  return isCollided || !parachuteContacts.empty();
+}
+
 Launchers::~Launchers() { destroy(); }
 
 bool Launchers::isTouchOnLauchers(double x, double y) const {
@@ -249,12 +254,17 @@ void Launchers::destroyLoadedGift() {
 void Launchers::onGiftCollide(engine::ContactPhase phase, const std::shared_ptr<GiftRecord>& gift,
                               engine::Fixture other) {
   auto rec = recordOf(other);
-  // A parachute is collected by its own handler and the gift flies on through it untouched. Its
-  // body goes within the step (its record may already be gone when this runs), so the end of
-  // that contact never comes: were it to set the flag below, the gift would pass unseen through
-  // the next target it reaches.
-  if (rec ? rec->tag == RecordTag::Arrow : other.isSensor()) return;
+  // Every contact, in every phase, stops the spin.
   if (gift->moveRotAnim) gift->moveRotAnim->stop();
+  // A parachute is collected by its own handler and the gift flies on through it untouched. Its
+  // body goes within the step (its record may already be gone when this runs) and the end of
+  // that contact never comes, so it is held apart from the flag below: otherwise the gift would
+  // pass unseen through the next target it reaches.
+  if (rec ? rec->tag == RecordTag::Arrow : other.isSensor()) {
+    if (phase == engine::ContactBegin) gift->parachuteContacts.push_back(other);
+    if (phase == engine::ContactEnd) std::erase(gift->parachuteContacts, other);
+    return;
+  }
   if (phase == engine::ContactEnd) {
     gift->isCollided = false;
     return;
@@ -263,7 +273,8 @@ void Launchers::onGiftCollide(engine::ContactPhase phase, const std::shared_ptr<
   // Once its launch has ended a gift is only waiting to vanish: nothing it touches counts.
   if (rec && !gift->isLaunchEnded) {
     const RecordTag tag = rec->tag;
-    if ((tag == RecordTag::HangTarget || tag == RecordTag::Item) && !gift->isCollided) {
+    const bool touching = gift->isTouching();
+    if ((tag == RecordTag::HangTarget || tag == RecordTag::Item) && !touching) {
       const engine::Vec2 gp = gift->body.position();
       const engine::Vec2 op = rec->body.position();
       const double dx = op.x - gp.x, dy = op.y - gp.y;
@@ -277,7 +288,7 @@ void Launchers::onGiftCollide(engine::ContactPhase phase, const std::shared_ptr<
         engine_.onGiftCollideWithItem(gift, static_cast<HangItem&>(*rec), cx, cy);
       }
     } else if (tag == RecordTag::Ground || tag == RecordTag::Gift ||
-               (tag == RecordTag::Obstacle && !gift->isCollided)) {
+               (tag == RecordTag::Obstacle && !touching)) {
       if (GameAudio* audio = engine_.gameAudio()) audio->playGiftImpactSound();
       if (!gift->isPrepareDelete) {
         gift->isPrepareDelete = true;

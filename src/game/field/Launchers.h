@@ -4,6 +4,7 @@
 // of the current aim and the faded dots of the previous launch. It makes each launched gift's
 // body, pushes it with the wind every 1/60 s while it flies and removes it once its launch has
 // ended. It owns every timer it starts and cancels them (removing pending gifts) when destroyed.
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/core/Types.h"
 #include "game/field/FieldServices.h"
 #include "game/field/PhysicsRecord.h"
+#include "game/field/SpriteAccessors.h"
 
 namespace game {
 
@@ -30,9 +32,15 @@ struct GiftRecord : PhysicsRecord {
   bool isLaunchEnded = false;    // its launch has ended; later contacts change nothing
   bool isRemoved = false;        // sprite and body are gone
   vnk::TimerHandle removalTimer;
+  // The parachutes it touches now. A parachute's body goes within the step that brought the
+  // touch, and the end of that contact is never reported, so a touch lasts while its fixture
+  // exists.
+  std::vector<engine::Fixture> parachuteContacts;
+  // Whether any contact holds the gift now: one begun and not ended, or a parachute still there.
+  bool isTouching();
 };
 
-class Launchers {
+class Launchers : public SpriteAccessors<Launchers> {
 public:
   static constexpr double kGiftMass = 8;
   // The step of the trajectory preview formula.
@@ -81,11 +89,18 @@ public:
   const std::shared_ptr<GiftRecord>& gift() const { return gift_; }
   const std::optional<engine::Vec2>& previousLinear() const { return previousLinear_; }
   const std::shared_ptr<cv::Sprite>& bar() const { return bar_; }
+  // The deck, which the sprite accessors reach.
+  const std::shared_ptr<cv::Sprite>& accessedSprite() const { return sprite_; }
   const std::shared_ptr<cv::Sprite>& spriteGift() const { return spriteGift_; }
   const std::shared_ptr<cv::Sprite>& pusher() const { return pusher_; }
   // The dots of the current aim and of the previous launch.
   const std::vector<std::shared_ptr<cv::Sprite>>& guidePoints() const { return guidePoints_; }
   const std::vector<std::shared_ptr<cv::Sprite>>& previousGuidePoints() const { return previousGuidePoints_; }
+  // The launched gifts whose launch has not ended yet.
+  std::size_t giftsInFlight() const {
+    return static_cast<std::size_t>(
+        std::count_if(flying_.begin(), flying_.end(), [](const auto& g) { return !g->isLaunchEnded; }));
+  }
   // Whether a wind tick is due.
   bool isLooping() const { return loopTimer_ && loopTimer_->isPending(); }
 

@@ -9,6 +9,7 @@
 
 #include "game/field/FieldServices.h"
 #include "game/field/PhysicsRecord.h"
+#include "game/field/SpriteAccessors.h"
 #include "game/level/LevelRecord.h"
 
 namespace game {
@@ -21,7 +22,7 @@ inline constexpr int STATIC_OBSTACLE_SNOWMAN_ID = 100;
 // iPhoneAdjust; none when the pair has no definition.
 std::optional<engine::Rect> obstacleDefinition(int obstacleType, int id);
 
-class Obstacle {
+class Obstacle : public SpriteAccessors<Obstacle> {
 public:
   Obstacle(const FieldServices& services, std::shared_ptr<cv::Layer> layer,
            std::shared_ptr<engine::PhysicsWorld> physicsWorld, const LevelObstacle& data, int pri, int index);
@@ -39,6 +40,7 @@ public:
   const engine::Rect& collisionRect() const { return collisionRect_; }
   const std::shared_ptr<PhysicsRecord>& record() const { return record_; }
   const std::shared_ptr<cv::Sprite>& sprite() const { return sprite_; }
+  const std::shared_ptr<cv::Sprite>& accessedSprite() const { return sprite_; }
 
 private:
   void initStaticObstacle();

@@ -235,12 +235,31 @@ void Xtree::updateStarLight() {
   if (!animStar) return;
   // A tree without targets never counts as complete.
   starLit_ = !targetList.empty() && getRemainHangTargets() == 0;
+  animIndex_ = starLit_ ? 2 : 1;
   const float c = starLit_ ? 1.0f : 0.0f;
   animStar->setColor(c, c, c, 1);
   services_.replaceImage(*animStar, starNames_[starLit_ ? 1 : 0]);
 }
 
-void Xtree::deleteStarAnim() { safeDispose(animStar); }
+void Xtree::playStarAnim() {
+  vnk::VNKTimer::cancelTimer(starTimer_);
+  if (!animStar || destroyed_) return;
+  animIndex_ = animIndex_ == 1 ? 2 : 1;
+  services_.replaceImage(*animStar, starNames_[animIndex_ - 1]);
+  starTimer_ = services_.timer.startTimer(services_.random.real(0.75, 1.0), [this] { playStarAnim(); });
+}
+
+void Xtree::stopStarAnim() {
+  vnk::VNKTimer::cancelTimer(starTimer_);
+  starTimer_.reset();
+  animIndex_ = 1;
+  if (animStar) services_.replaceImage(*animStar, starNames_[0]);
+}
+
+void Xtree::deleteStarAnim() {
+  stopStarAnim();
+  safeDispose(animStar);
+}
 
 void Xtree::destroy() {
   if (destroyed_) return;

@@ -10,11 +10,12 @@
 #include "engine/core/Types.h"
 #include "game/field/FieldServices.h"
 #include "game/field/HangItems.h"
+#include "game/field/SpriteAccessors.h"
 #include "game/level/LevelRecord.h"
 
 namespace game {
 
-class Xtree {
+class Xtree : public SpriteAccessors<Xtree> {
 public:
   // Builds the tree from one tree entry; `pri` is the engine's priority base (10).
   Xtree(const FieldServices& services, std::shared_ptr<cv::Layer> layer,
@@ -57,9 +58,17 @@ public:
   // Removes one gift (weld, body, anchor, sprite); harmless when repeated.
   void deleteHangItem(HangItem& item);
 
+  // Nothing in the game calls these: the star swaps between its two frames now and again after
+  // a random 0.75 to 1 s until stopped; stopping cancels that and shows the unlit frame.
+  void playStarAnim();
+  void stopStarAnim();
+  // The star's frame: 1 unlit, 2 lit.
+  int starAnimIndex() const { return animIndex_; }
+
   bool isStarLit() const { return starLit_; }
   const std::shared_ptr<cv::Sprite>& starSprite() const { return animStar; }
   const std::shared_ptr<cv::Sprite>& sprite() const { return sprite_; }
+  const std::shared_ptr<cv::Sprite>& accessedSprite() const { return sprite_; }
   int priority() const { return priority_; }
   // The tree's position in the level record.
   int treeIndex() const { return treeIndex_; }
@@ -89,6 +98,8 @@ private:
   std::shared_ptr<cv::Sprite> animStar;
   std::string starNames_[2];
   bool starLit_ = false;
+  int animIndex_ = 1;
+  vnk::TimerHandle starTimer_;
   // Every gift the tree made and has not removed, hung or knocked down.
   std::vector<std::shared_ptr<HangItem>> madeItems_;
   std::vector<vnk::TimerHandle> timers_;

@@ -21,13 +21,19 @@ public:
   virtual void levelUp() = 0;
   // Builds the current level afresh.
   virtual void restartLevel() = 0;
+  // Calls off what the level has pending and builds it afresh after the delay, unless the game
+  // leaves it first.
+  virtual void restartLevelAfter(double seconds) = 0;
   // Back to level 1 behind the title menu.
   virtual void endGame() = 0;
+  // Lets go of the cannon: a hold whose release the game will not see (a scene opened over the
+  // game takes the touch) holds nothing.
+  virtual void releaseHold() = 0;
   // A big flash at a game-layer point.
   virtual void bigFlash(double x, double y) = 0;
   // The current score (0 before any game).
   virtual int score() const = 0;
-  virtual void onProcessTouchDown(double x, double y) = 0;
+  virtual void onProcessTouchDown(double x, double y, int tapCount) = 0;
   virtual void onProcessTouchMove(double x, double y) = 0;
   virtual void onProcessTouchUp(double x, double y) = 0;
 };

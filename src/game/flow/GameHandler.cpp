@@ -77,9 +77,8 @@ void GameHandler::openPauseDialog() {
 void GameHandler::retryFromPause() {
   resumeGame();
   s_.engine.bigFlash(0, 0);
-  s_.timer.startTimer(kRetryDelay, [this, alive = std::weak_ptr<char>(alive_)] {
-    if (!alive.expired()) s_.engine.restartLevel();
-  });
+  // The engine owns the delay, so leaving the level for the menu meanwhile calls it off.
+  s_.engine.restartLevelAfter(kRetryDelay);
 }
 
 void GameHandler::resumeGame() {

@@ -1,6 +1,7 @@
 #include "game/hud/Hud.h"
 
 #include "cv/core/Framework.h"
+#include "cv/display/Animation.h"
 #include "cv/display/Layer.h"
 #include "cv/display/Sprite.h"
 #include "cv/display/TextLabel.h"
@@ -54,7 +55,9 @@ std::vector<std::shared_ptr<cv::Button2>> Hud::TitleMenu::buttons() const {
 Hud::Hud(cv::Framework& framework, const AtlasSets& atlas, const vnk::VNK& profile, bool deluxe)
     : framework_(framework), atlas_(atlas), profile_(profile), deluxe_(deluxe) {}
 
-Hud::~Hud() = default;
+Hud::~Hud() {
+  if (notificationFade_) notificationFade_->stop();
+}
 
 void Hud::init(std::shared_ptr<cv::Layer> layer) { layer_ = std::move(layer); }
 
@@ -66,6 +69,14 @@ std::shared_ptr<cv::Sprite> Hud::sprite(const std::string& frame, double x, doub
 
 std::shared_ptr<cv::Button2> Hud::button(const std::string& frame, double x, double y,
                                          std::function<void()> HudActions::*action) const {
+  // The action is looked up at click time, so actions set after createHUD still apply.
+  return button(frame, x, y, [this, action] {
+    if (const auto& f = actions_.*action) f();
+  });
+}
+
+std::shared_ptr<cv::Button2> Hud::button(const std::string& frame, double x, double y,
+                                         std::function<void()> onClick) const {
   cv::Button2Def def;
   def.image = atlas_.newSpriteFromSheet(frame, atlas_.getGameAssetsId());
   def.imagePressed = atlas_.newSpriteFromSheet(frame, atlas_.getGameAssetsId());
@@ -73,10 +84,7 @@ std::shared_ptr<cv::Button2> Hud::button(const std::string& frame, double x, dou
   def.x = x;
   def.y = y;
   auto b = cv::Button2::create(framework_, def);
-  // The action is looked up at click time, so actions set after createHUD still apply.
-  b->setOnClick([this, action](cv::Event&) {
-    if (const auto& f = actions_.*action) f();
-  });
+  b->setOnClick([onClick = std::move(onClick)](cv::Event&) { onClick(); });
   return b;
 }
 
@@ -164,6 +172,8 @@ std::vector<std::shared_ptr<cv::DisplayObject>> Hud::barElements() const {
 }
 
 void Hud::disposeAll() {
+  if (notificationFade_) notificationFade_->stop();
+  notificationFade_.reset();
   for (const auto& e : menuElements()) dispose(e);
   for (const auto& e : barElements()) dispose(e);
   dispose(bar_.notificationText);
@@ -223,6 +233,63 @@ void Hud::updateScoreText(int score) {
 
 void Hud::updateLevelText(int level) {
   if (bar_.levelText) bar_.levelText->setText(std::to_string(level));
+}
+
+void Hud::displayNotification(const std::string& text) {
+  if (!bar_.notificationText) return;
+  if (notificationFade_) notificationFade_->stop();
+  bar_.notificationText->setText(text);
+  bar_.notificationText->setColor(kBlack);
+  notificationFade_ = cv::Animation::create(framework_, bar_.notificationText, 1.0, engine::EaseType::Linear);
+  notificationFade_->seekColor(0, 0, 0, 0);
+  notificationFade_->play();
+}
+
+void Hud::displayLevelUpText() { displayNotification("Level Up!"); }
+void Hud::displayGameoverText() { displayNotification("Gameover"); }
+
+void Hud::onPauseBtnClick() {
+  if (actions_.pause) actions_.pause();
+}
+
+void Hud::showLevelSelector() {
+  if (!layer_) return;
+  hideLevelSelector();
+  const auto a = [this](double v) { return vnk::iPhoneAdjust(profile_, v); };
+  const auto d = [this](double v) { return vnk::adjust(profile_, v); };
+  selectedLevel_ = 1;
+  selector_.hint = label(d(13), kBlack, d(200), d(30), 0, -a(50), "Select level");
+  selector_.number = label(d(13), kBlack, d(50), d(20), 0, 0, "1");
+  selector_.leftArrow = button("arrow.png", -a(120), 0, [this] { onLeftArrowClick(); });
+  selector_.leftArrow->setRot(-180);
+  selector_.rightArrow = button("arrow.png", a(120), 0, [this] { onRightArrowClick(); });
+  selector_.playButton = button("play-button.png", 0, a(200), [this] { onPlaySelectLevelClick(); });
+  for (const std::shared_ptr<cv::DisplayObject>& e : std::initializer_list<std::shared_ptr<cv::DisplayObject>>{
+           selector_.hint, selector_.number, selector_.leftArrow, selector_.rightArrow, selector_.playButton})
+    put(e, layer_);
+}
+
+void Hud::hideLevelSelector() {
+  for (const std::shared_ptr<cv::DisplayObject>& e : std::initializer_list<std::shared_ptr<cv::DisplayObject>>{
+           selector_.hint, selector_.number, selector_.leftArrow, selector_.rightArrow, selector_.playButton})
+    dispose(e);
+  selector_ = LevelSelector{};
+}
+
+void Hud::onLeftArrowClick() {
+  selectedLevel_ = std::max(1, selectedLevel_ - 1);
+  if (selector_.number) selector_.number->setText(std::to_string(selectedLevel_));
+}
+
+void Hud::onRightArrowClick() {
+  selectedLevel_ = std::min(kSelectorLastLevel, selectedLevel_ + 1);
+  if (selector_.number) selector_.number->setText(std::to_string(selectedLevel_));
+}
+
+void Hud::onPlaySelectLevelClick() {
+  const int level = selectedLevel_;
+  hideLevelSelector();
+  if (actions_.newGame) actions_.newGame(level);
 }
 
 engine::Vec2 Hud::getWindTextPos() const { return bar_.windText ? bar_.windText->getPos() : engine::Vec2{}; }

@@ -11,6 +11,7 @@
 #include "engine/core/Types.h"
 
 namespace cv {
+class Animation;
 class Button2;
 class DisplayObject;
 class Framework;
@@ -38,6 +39,8 @@ struct HudActions {
   std::function<void()> facebook;
   std::function<void()> noAds;
   std::function<void()> pause;
+  // Starts a game at a level (the level selector's Play).
+  std::function<void(int level)> newGame;
 };
 
 class Hud {
@@ -60,6 +63,13 @@ public:
     std::shared_ptr<cv::TextLabel> windShadow;
     std::shared_ptr<cv::Button2> pauseButton;
   };
+  // The level selector's elements.
+  struct LevelSelector {
+    std::shared_ptr<cv::TextLabel> hint, number;
+    std::shared_ptr<cv::Button2> leftArrow, rightArrow, playButton;
+  };
+  // The highest level the selector offers.
+  static constexpr int kSelectorLastLevel = 29;
 
   // A HUD drawing frames of the game atlas, sized for the profile; the deluxe edition has no
   // No-ads button.
@@ -94,6 +104,23 @@ public:
   engine::Vec2 getWindTextPos() const;
   engine::Vec2 getNumberShootsPos() const;
 
+  // Operations nothing in the game calls: the notification label shows "Level Up!" or
+  // "Gameover" in opaque black and fades out over 1 s; the pause as the pause button gives it.
+  void displayLevelUpText();
+  void displayGameoverText();
+  void onPauseBtnClick();
+
+  // A level selector nothing in the game shows: a hint, the selected level (from 1) between two
+  // arrows that step it within 1 to kSelectorLastLevel, and Play, which removes the selector and
+  // starts that level.
+  void showLevelSelector();
+  void hideLevelSelector();
+  void onLeftArrowClick();
+  void onRightArrowClick();
+  void onPlaySelectLevelClick();
+  int selectedLevel() const { return selectedLevel_; }
+  const LevelSelector& levelSelector() const { return selector_; }
+
   const TitleMenu& titleMenu() const { return menu_; }
   const Bar& bar() const { return bar_; }
   const std::shared_ptr<cv::Layer>& layer() const { return layer_; }
@@ -102,6 +129,8 @@ private:
   std::shared_ptr<cv::Sprite> sprite(const std::string& frame, double x, double y) const;
   std::shared_ptr<cv::Button2> button(const std::string& frame, double x, double y,
                                       std::function<void()> HudActions::*action) const;
+  std::shared_ptr<cv::Button2> button(const std::string& frame, double x, double y, std::function<void()> onClick) const;
+  void displayNotification(const std::string& text);
   std::shared_ptr<cv::TextLabel> label(double size, engine::Color color, double w, double h, double x, double y,
                                        const std::string& text) const;
   void buildTitleMenu();
@@ -118,6 +147,9 @@ private:
   std::shared_ptr<cv::Layer> layer_;
   TitleMenu menu_;
   Bar bar_;
+  LevelSelector selector_;
+  int selectedLevel_ = 1;
+  std::shared_ptr<cv::Animation> notificationFade_;
   bool isShowingMenu_ = false;
   bool barShowing_ = false;
 };

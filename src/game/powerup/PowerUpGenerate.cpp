@@ -2,10 +2,8 @@
 
 #include <cmath>
 
-#include "cv/display/Animation.h"
 #include "cv/display/Layer.h"
 #include "cv/display/Sprite.h"
-#include "cv/display/TextLabel.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/engine/GameStates.h"
 #include "game/field/BodyFollowers.h"
@@ -16,7 +14,6 @@ namespace game {
 namespace {
 
 constexpr double kTick = 1.0 / 60.0;
-constexpr int kLabelPriority = 1000;
 
 }  // namespace
 
@@ -114,43 +111,11 @@ void PowerUpGenerate::onPowerUpCollide(engine::ContactPhase phase, PowerUpArrow&
   if (rec && rec->tag == RecordTag::Gift) {
     const int bonus = static_cast<int>(s_.field.random.integer(2, 3));
     const engine::Vec2 at = arrow.body.position();
+    // The engine adds the launches and shows the rising "+n" with the launches icon.
     if (s_.addBonusShootTime) s_.addBonusShootTime(bonus, at.x, at.y);
-    showBonus(bonus, at);
   }
   // The world applies the body's destruction once the step is over.
   destroyPowerUp(arrow);
-}
-
-void PowerUpGenerate::showBonus(int bonus, engine::Vec2 at) {
-  if (!layer_) return;
-  cv::Framework& fw = s_.field.framework;
-  const double a20 = s_.field.adjust(20);
-  auto text = cv::TextLabel::create(fw);
-  text->setTextSize(a20);
-  text->setSize(a20 * 3, a20 * 1.5);
-  text->setAlign("right", "center");
-  text->setText("+" + std::to_string(bonus));
-  text->setColor(0, 0, 0, 1);
-  text->setPriority(kLabelPriority);
-  text->setPos(at.x - a20 * 1.5, at.y);
-  text->fixScale();
-  text->setLayer(layer_);
-  auto icon = s_.field.sprite("trebbler.png", layer_);
-  icon->setScale(0.5, 0.5);
-  icon->setPriority(kLabelPriority);
-  icon->setPos(at.x + icon->getWidth() * std::abs(icon->getScl().x) / 2, at.y);
-  const cv::Animation::Targets both{text, icon};
-  auto rise = cv::Animation::create(fw, both, 1.0, engine::EaseType::Linear);
-  rise->moveLoc(0, -s_.field.adjust(50));
-  auto fade = cv::Animation::create(fw, both, 1.0, engine::EaseType::Linear);
-  fade->moveColor(0, 0, 0, -1);
-  auto anim = cv::Animation::create(fw);
-  anim->parallel({rise, fade});
-  anim->play([text, icon](cv::Animation& done, cv::PlayContext&) {
-    text->dispose();
-    icon->dispose();
-    done.release();
-  });
 }
 
 }  // namespace game

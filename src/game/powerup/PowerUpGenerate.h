@@ -75,8 +75,6 @@ public:
 
 private:
   std::shared_ptr<PowerUpArrow> makeOne(engine::Vec2 at, int priority);
-  // "+n" beside the launches icon, rising while it fades out over 1 s.
-  void showBonus(int bonus, engine::Vec2 at);
 
   Services s_;
   std::shared_ptr<cv::Layer> layer_;

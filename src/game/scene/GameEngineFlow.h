@@ -16,10 +16,14 @@ public:
   void startGame(int levelIndex) override { engine_.startGame(levelIndex); }
   void levelUp() override { engine_.levelUp(); }
   void restartLevel() override { engine_.restartLevel(); }
+  void restartLevelAfter(double seconds) override { engine_.restartLevelAfter(seconds); }
   void endGame() override { engine_.endGame(); }
+  void releaseHold() override { engine_.releaseHold(); }
   void bigFlash(double x, double y) override { engine_.hooks().createBigFlash(x, y); }
   int score() const override { return engine_.score; }
-  void onProcessTouchDown(double x, double y) override { engine_.onProcessTouchDown(x, y); }
+  void onProcessTouchDown(double x, double y, int tapCount) override {
+    engine_.onProcessTouchDown(x, y, tapCount);
+  }
   void onProcessTouchMove(double x, double y) override { engine_.onProcessTouchMove(x, y); }
   void onProcessTouchUp(double x, double y) override { engine_.onProcessTouchUp(x, y); }
 

@@ -42,6 +42,8 @@ void GameScene::onDestroy() {
   s_.gameScenes.game.reset();
 }
 
+void GameScene::onPause() { s_.engine.releaseHold(); }
+
 engine::Vec2 GameScene::toGameLayer(const cv::Event& event) const {
   const GameLayerPlacement& p = s_.flow.placement();
   const vnk::LayerShift shift{p.adjustX, p.adjustY};
@@ -52,7 +54,7 @@ engine::Vec2 GameScene::toGameLayer(const cv::Event& event) const {
 
 void GameScene::onTouchDown(cv::Event& event) {
   const engine::Vec2 p = toGameLayer(event);
-  s_.engine.onProcessTouchDown(p.x, p.y);
+  s_.engine.onProcessTouchDown(p.x, p.y, event.tapCount);
 }
 
 void GameScene::onTouchMove(cv::Event& event) {

@@ -44,6 +44,8 @@ public:
   void onCreate(cv::ParamTable& params) override;
   void onStart() override;
   void onDestroy() override;
+  // A scene opened over this one takes the touches, so a hold on the cannon ends here.
+  void onPause() override;
   void onTouchDown(cv::Event& event) override;
   void onTouchMove(cv::Event& event) override;
   void onTouchUp(cv::Event& event) override;

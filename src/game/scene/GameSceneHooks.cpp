@@ -25,6 +25,7 @@ void GameSceneHooks::pauseGame() { flow_.pauseGame(); }
 bool GameSceneHooks::open(const DialogRequest& request) {
   auto scene = dialogs_.openDialog(request);
   scenes_.setDialog(scene, dialogIdName(request.dialogId));
+  if (!scene) ++refused_;
   return scene != nullptr;
 }
 

@@ -60,6 +60,9 @@ public:
   void constructLevel(const LevelRecord& levelData) override { rest_.constructLevel(levelData); }
   void setCloudSpeed(double windX) override { rest_.setCloudSpeed(windX); }
 
+  // How many level dialogs the scene manager refused (none in sound play).
+  int refusedDialogs() const { return refused_; }
+
 private:
   bool open(const DialogRequest& request);
 
@@ -68,6 +71,7 @@ private:
   DialogOpener& dialogs_;
   GameScenes& scenes_;
   GameEngineHooks& rest_;
+  int refused_ = 0;
 };
 
 }  // namespace game

@@ -122,6 +122,22 @@ void Tut::nextStep() {
   showTutForCurrentStep();
 }
 
+void Tut::resumeNextTut() {
+  isSuspended = false;
+  destroy();
+  // There is no step after the last.
+  if (step < maxStep) step += 1;
+  waiting = false;
+  showTutForCurrentStep();
+}
+
+void Tut::resumeTut() {
+  isSuspended = false;
+  waiting = false;
+  destroy();
+  showTutForCurrentStep();
+}
+
 void Tut::showTutForCurrentStep() {
   TutStep* c = current();
   if (!c || !layer) return;

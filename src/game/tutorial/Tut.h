@@ -98,6 +98,14 @@ public:
   void nextStep();
   int getCurrentStep() const { return step; }
   bool isMaxStep() const { return step == maxStep; }
+  // After a suspension (nothing in the game suspends): the next step shows, or the current one
+  // again; either way the tutorial is neither waiting nor suspended.
+  void resumeNextTut();
+  void resumeTut();
+  bool isStep1() const { return step == 1; }
+  bool isStep2() const { return step == 2; }
+  bool isStep3() const { return step == 3; }
+  bool isStep4() const { return step == 4; }
   void clearPiecePointLight();
   void createBg();
   std::shared_ptr<TutLight> createPointLight(double posX, double posY);

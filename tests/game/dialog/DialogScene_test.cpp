@@ -301,3 +301,74 @@ TEST(CreditsDialog, DragOpensNothingTapOpensOnce) {
   EXPECT_EQ(w.bridge.openedUrls.front().rfind("https://", 0), 0u);
   EXPECT_NE(w.opener->dialog(), nullptr);
 }
+
+namespace {
+
+// The stack's top goes at once or popped out; the scene closes with the last one.
+TEST(DialogStack, DestroyTopDialogClosesTheSceneWithTheLast) {
+  for (const bool popOut : {false, true}) {
+    DialogWorld w;
+    ASSERT_TRUE(w.open(req(DialogId::options)));
+    DialogScene* d = w.dialogScene();
+    auto options = d->dialogs().back();
+    w.tap(engine::Vec2{0, vnk::iPhoneAdjust(w.vnk, 120)});
+    ASSERT_EQ(d->dialogs().size(), 2u);
+    auto message = d->dialogs().back();
+    d->destroyTopDialog(popOut);
+    EXPECT_EQ(d->dialogs().size(), 1u);
+    EXPECT_EQ(message->destroyed, !popOut) << "a pop-out destroys it when it ends";
+    EXPECT_EQ(options->basicDialog.board->getLayer(), d->layer()) << "the one beneath is back";
+    EXPECT_NE(w.opener->dialog(), nullptr);
+    w.step(30);
+    EXPECT_TRUE(message->destroyed);
+    d->destroyTopDialog(popOut);
+    EXPECT_EQ(w.opener->dialog(), nullptr) << "the last one closes the scene";
+    EXPECT_EQ(w.fw->sceneManager.getCurrentScene(), w.game);
+  }
+}
+
+TEST(DialogCallbacks, ContinueClosesThenCallsBack) {
+  DialogWorld w;
+  ASSERT_TRUE(w.open(req(DialogId::message)));
+  w.dialogScene()->onDialogContClick(
+      [&w] { w.calls.push_back(w.fw->sceneManager.getCurrentScene() == w.game ? "continue" : "continue (open)"); });
+  EXPECT_EQ(w.calls, (std::vector<std::string>{"dialogGone", "continue"}));
+}
+
+struct SignInCase {
+  const char* name;
+  bool signedIn;
+  const char* frame;
+};
+void PrintTo(const SignInCase& c, std::ostream* os) { *os << c.name; }
+class SignInButton : public ::testing::TestWithParam<SignInCase> {};
+
+TEST_P(SignInButton, ShowsTheStateOfTheGamesService) {
+  DialogWorld w;
+  ASSERT_TRUE(w.atlases->loadMenuAssets());
+  ASSERT_TRUE(w.open(req(DialogId::options)));
+  DialogScene* d = w.dialogScene();
+  auto options = d->dialogs().back();
+  const std::string menu = w.atlases->getMenuAssetsId();
+  cv::Button2Def def;
+  def.image = w.atlases->newSpriteFromSheet("GOOGLE_SIGN_IN.png", menu);
+  options->signInButton = cv::Button2::create(*w.fw, def);
+  const bool signedIn = GetParam().signedIn;
+  d->isSignedInToGamesService = [signedIn] { return signedIn; };
+  d->onGooglePlayServicesStateChanged();
+  const auto expected = w.atlases->newSpriteFromSheet(GetParam().frame, menu);
+  auto image = std::dynamic_pointer_cast<cv::Sprite>(options->signInButton->image);
+  auto held = std::dynamic_pointer_cast<cv::Sprite>(options->signInButton->imagePressed);
+  ASSERT_TRUE(image && held);
+  EXPECT_EQ(image->getIndex(), expected->getIndex());
+  EXPECT_EQ(held->getIndex(), expected->getIndex());
+  EXPECT_EQ(held->getColor(), (engine::Color{1, 1, 0, 1}));
+  w.atlases->unloadMenuAssets();
+}
+
+INSTANTIATE_TEST_SUITE_P(States, SignInButton,
+                         ::testing::Values(SignInCase{"SignedIn", true, "GOOGLE_SIGN_OUT.png"},
+                                           SignInCase{"SignedOut", false, "GOOGLE_SIGN_IN.png"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

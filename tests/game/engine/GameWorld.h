@@ -54,6 +54,13 @@ struct RecordingHooks : game::GameEngineHooks {
     return true;
   }
   void submitScore(int total) override { submitted.push_back(total); }
+  void createPowerUpArrows(int, double, double, int) override { calls.push_back("createPowerUpArrows"); }
+  void tutorialInit(const game::TutorialPlaces&) override { calls.push_back("tutorialInit"); }
+  bool tutorialStart() override {
+    calls.push_back("tutorialStart");
+    return false;
+  }
+  void tutorialDestroy() override { calls.push_back("tutorialDestroy"); }
   int count(const std::string& name) const {
     return static_cast<int>(std::count(calls.begin(), calls.end(), name));
   }

@@ -235,3 +235,47 @@ TEST(Launch, ARetryDuringFlightLeavesOneWindTick) {
 
 }  // namespace
 }  // namespace gametest
+
+namespace gametest {
+namespace {
+
+// A parachute's sensor beside the gift, as the parachute module makes it.
+std::shared_ptr<game::PhysicsRecord> parachuteAt(GameWorld& w, engine::Vec2 at) {
+  auto arrow = std::make_shared<game::PhysicsRecord>(game::RecordTag::Arrow);
+  arrow->body = w.engine->physicsWorld->addBody(engine::BodyType::Dynamic, at);
+  engine::FixtureDef def;
+  def.sensor = true;
+  arrow->fixtures.push_back(arrow->body.addCircle({}, 20, def));
+  arrow->body.setOwner(arrow);
+  return arrow;
+}
+
+// The gift's contacts as the world reports them: a parachute stops the spin like any contact,
+// and a snowman reached while the gift is still inside a parachute does not end the launch;
+// once the parachute has gone the next snowman contact does.
+TEST(Launch, ASnowmanInsideAParachuteDoesNotEndTheLaunch) {
+  GameWorld w({levelJson({{5, 300, -200}}, 5, 0, 0, false, R"([{"type": 1, "id": 100, "x": 350, "y": 180}])")});
+  w.play(1);
+  w.shoot();
+  ASSERT_LE(w.untilLaunched(), 4);
+  auto gift = w.engine->launchers->gift();
+  game::Launchers& l = *w.engine->launchers;
+  const engine::Fixture snowman = w.engine->obstacles.at(0)->record()->fixtures.at(0);
+  auto parachute = parachuteAt(w, gift->body.position());
+  ASSERT_TRUE(gift->moveRotAnim->isRunning());
+  l.onGiftCollide(engine::ContactPreSolve, gift, parachute->fixtures[0]);
+  EXPECT_FALSE(gift->moveRotAnim->isRunning()) << "the spin stops at a parachute's contact";
+  l.onGiftCollide(engine::ContactBegin, gift, parachute->fixtures[0]);
+  l.onGiftCollide(engine::ContactBegin, gift, snowman);
+  EXPECT_FALSE(gift->isLaunchEnded);
+  EXPECT_EQ(w.engine->state, GAME_STATE_GIFT_MOVING);
+  // The parachute goes; the end of its contact is never reported.
+  parachute->body.destroy();
+  l.onGiftCollide(engine::ContactEnd, gift, snowman);
+  l.onGiftCollide(engine::ContactBegin, gift, snowman);
+  EXPECT_TRUE(gift->isLaunchEnded);
+  EXPECT_EQ(w.engine->state, GAME_STATE_GIFT_READY);
+}
+
+}  // namespace
+}  // namespace gametest

@@ -176,12 +176,14 @@ TEST(LevelEnd, BestResultsAreKeptApart) {
   }
 }
 
-TEST(LevelEnd, TheLeaderboardTotalStopsAtTheFirstGap) {
+TEST(LevelEnd, TheLeaderboardTotalSkipsALevelWithoutStars) {
   GameWorld w({oneTargetOnPath()});
   w.engine->audit.recordLevelResult(1, 3, 9);
   w.engine->audit.recordLevelResult(2, 2, 4);
+  // Level 3's entry is made empty beside level 4's: it adds nothing, and the count goes on.
   w.engine->audit.recordLevelResult(4, 3, 9);
-  EXPECT_EQ(w.engine->leaderboardTotal(), 5);
+  ASSERT_EQ(w.engine->audit.levelCount(), 4);
+  EXPECT_EQ(w.engine->leaderboardTotal(), 8);
 }
 
 }  // namespace

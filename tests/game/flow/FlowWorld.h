@@ -27,12 +27,17 @@ struct RecordingEngine : game::FlowEngine {
   void startGame(int levelIndex) override { calls.push_back("startGame " + std::to_string(levelIndex)); }
   void levelUp() override { calls.push_back("levelUp"); }
   void restartLevel() override { calls.push_back("restartLevel"); }
+  void restartLevelAfter(double seconds) override { calls.push_back("restartLevelAfter " + std::to_string(int(seconds))); }
   void endGame() override { calls.push_back("endGame"); }
+  void releaseHold() override { calls.push_back("releaseHold"); }
   void bigFlash(double x, double y) override {
     calls.push_back("bigFlash " + std::to_string(int(x)) + " " + std::to_string(int(y)));
   }
   int score() const override { return currentScore; }
-  void onProcessTouchDown(double x, double y) override { touches.push_back({"down", x, y}); }
+  void onProcessTouchDown(double x, double y, int tapCount) override {
+    touches.push_back({"down", x, y});
+    taps.push_back(tapCount);
+  }
   void onProcessTouchMove(double x, double y) override { touches.push_back({"move", x, y}); }
   void onProcessTouchUp(double x, double y) override { touches.push_back({"up", x, y}); }
 
@@ -42,6 +47,7 @@ struct RecordingEngine : game::FlowEngine {
   };
   std::vector<std::string> calls;
   std::vector<Touch> touches;
+  std::vector<int> taps;
   int currentScore = 0;
 };
 

@@ -103,7 +103,7 @@ TEST(GameHandler, TimerStartedBeforeThePauseFiresAfterResumeWithItsRemainingTime
   EXPECT_EQ(fired, 1);
 }
 
-TEST(GameHandler, RetryResumesFlashesAndRestartsOneSecondLater) {
+TEST(GameHandler, RetryResumesFlashesAndHasTheLevelRestartedOneSecondLater) {
   FlowWorld w;
   w.initLayers();
   w.handler->pauseGame();
@@ -113,11 +113,7 @@ TEST(GameHandler, RetryResumesFlashesAndRestartsOneSecondLater) {
   w.dialogs.requests[0].retryFunc();
   EXPECT_FALSE(w.handler->isEnginePaused());
   EXPECT_FALSE(w.pause.isPaused());
-  EXPECT_EQ(w.engine.calls, (std::vector<std::string>{"bigFlash 0 0"}));
-  w.step(58);
-  EXPECT_EQ(w.engine.calls.size(), 1u);
-  w.step(3);
-  EXPECT_EQ(w.engine.calls, (std::vector<std::string>{"bigFlash 0 0", "restartLevel"}));
+  EXPECT_EQ(w.engine.calls, (std::vector<std::string>{"bigFlash 0 0", "restartLevelAfter 1"}));
 }
 
 TEST(GameHandler, MenuFromThePauseDialogEndsTheGameAndShowsTheTitleMenu) {

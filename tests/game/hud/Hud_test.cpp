@@ -167,6 +167,61 @@ TEST(Hud, ButtonsCallTheirActions) {
   w.hudUnderTest.bar().pauseButton->dispatchEvent(cv::Event::CLICK);
   w.hudUnderTest.titleMenu().creditButton->dispatchEvent(cv::Event::CLICK);  // no action: nothing
   EXPECT_EQ(called, (std::vector<std::string>{"play", "noAds", "pause"}));
+  w.hudUnderTest.onPauseBtnClick();
+  EXPECT_EQ(called.back(), "pause");
+}
+
+struct NoticeCase {
+  const char* name;
+  void (game::Hud::*display)();
+  const char* text;
+};
+void PrintTo(const NoticeCase& c, std::ostream* os) { *os << c.name; }
+class HudNotice : public ::testing::TestWithParam<NoticeCase> {};
+
+TEST_P(HudNotice, ShowsInBlackAndFadesOutOverASecond) {
+  HudWorld w(1024, 768);
+  const auto& label = w.hudUnderTest.bar().notificationText;
+  EXPECT_EQ(label->getColor().a, 0.0f) << "transparent until shown";
+  (w.hudUnderTest.*GetParam().display)();
+  EXPECT_EQ(label->getText(), GetParam().text);
+  EXPECT_EQ(label->getColor().a, 1.0f);
+  w.step(30);
+  EXPECT_NEAR(label->getColor().a, 0.5, 0.05);
+  w.step(32);
+  EXPECT_EQ(label->getColor().a, 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, HudNotice,
+                         ::testing::Values(NoticeCase{"LevelUp", &game::Hud::displayLevelUpText, "Level Up!"},
+                                           NoticeCase{"Gameover", &game::Hud::displayGameoverText, "Gameover"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Hud, TheLevelSelectorStepsWithinItsLevelsAndPlaysTheChoice) {
+  HudWorld w(1024, 768);
+  std::vector<int> started;
+  game::HudActions a;
+  a.newGame = [&](int level) { started.push_back(level); };
+  w.hudUnderTest.setActions(a);
+  w.hudUnderTest.showLevelSelector();
+  const auto sel = w.hudUnderTest.levelSelector();
+  ASSERT_TRUE(sel.hint && sel.number && sel.leftArrow && sel.rightArrow && sel.playButton);
+  EXPECT_EQ(sel.hint->getText(), "Select level");
+  EXPECT_EQ(sel.leftArrow->getPos(), (engine::Vec2{-120, 0}));
+  EXPECT_EQ(sel.leftArrow->getRot(), -180);
+  EXPECT_EQ(sel.playButton->getPos(), (engine::Vec2{0, 200}));
+  EXPECT_TRUE(w.onLayer(sel.playButton));
+  sel.leftArrow->dispatchEvent(cv::Event::CLICK);
+  EXPECT_EQ(w.hudUnderTest.selectedLevel(), 1) << "not below 1";
+  for (int i = 0; i < 40; ++i) sel.rightArrow->dispatchEvent(cv::Event::CLICK);
+  EXPECT_EQ(w.hudUnderTest.selectedLevel(), game::Hud::kSelectorLastLevel);
+  EXPECT_EQ(sel.number->getText(), "29");
+  sel.leftArrow->dispatchEvent(cv::Event::CLICK);
+  sel.playButton->dispatchEvent(cv::Event::CLICK);
+  EXPECT_EQ(started, std::vector<int>{28});
+  EXPECT_FALSE(w.onLayer(sel.playButton)) << "the selector is gone";
+  EXPECT_FALSE(w.onLayer(sel.hint));
+  EXPECT_FALSE(w.hudUnderTest.levelSelector().number);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "cv/display/TextLabel.h"
+#include "engine/gfx/Layer.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/engine/GameStates.h"
 #include "game/engine/GameWorld.h"
@@ -105,6 +107,12 @@ TEST(Parachute, ALaunchedGiftFliesThroughAndEarnsTheBonus) {
   EXPECT_TRUE(w.powerUp->powerUpArrowList().empty());
   const int gained = w.engine->shootTimes - (before - 1);
   EXPECT_TRUE(gained == 2 || gained == 3) << gained;
+  // One "+n" rises over the field, the engine's.
+  int labels = 0;
+  for (const auto& prop : w.engine->layer->engineLayer()->props())
+    if (auto label = std::dynamic_pointer_cast<cv::TextLabel>(prop); label && label->getText() == "+" + std::to_string(gained))
+      ++labels;
+  EXPECT_EQ(labels, 1);
 }
 
 // A gift that collects a parachute on its way still fills the target of its colour it reaches

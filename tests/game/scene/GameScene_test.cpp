@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cv/gui/Button2.h"
+#include "cv/manager/SceneRequest.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSensors.h"
 #include "game/flow/FlowWorld.h"
@@ -62,6 +63,21 @@ TEST(GameScene, ScreenCentreOn1280x720ReachesTheEngineInGameLayerUnits) {
   EXPECT_NEAR(w.engine.touches[0].x, 23.08, 0.005);
   EXPECT_NEAR(w.engine.touches[0].y, 69.23, 0.005);
   EXPECT_EQ(w.engine.touches[1].phase, "up");
+}
+
+TEST(GameScene, ADoubleTapReachesTheEngineWithItsCount) {
+  SceneWorld w(1024, 768);
+  w.tap(700, 300);
+  w.tap(700, 300);
+  EXPECT_EQ(w.engine.taps, (std::vector<int>{1, 2}));
+}
+
+TEST(GameScene, AScenePutOverItLetsGoOfTheCannon) {
+  SceneWorld w(1024, 768);
+  cv::SceneRequest over;
+  over.handler = std::make_shared<cv::SceneHandler>();
+  ASSERT_NE(w.fw->sceneManager.openScene("over", over), nullptr);
+  EXPECT_EQ(w.engine.calls.back(), "releaseHold");
 }
 
 TEST(GameScene, PlayButtonPressReachesBothTheButtonAndTheEngine) {

@@ -140,6 +140,39 @@ TEST(Tut, FourStepsEachWithOneCircleThenFourTouchesEndIt) {
   EXPECT_FALSE(w.tut->start());
 }
 
+// A step marked to suspend stops the tutorial before the next one; resuming shows the next step
+// or the current one again.
+TEST(Tut, ASuspendedTutorialResumesOnTheNextOrTheSameStep) {
+  TutWorld w;
+  w.init();
+  w.tut->info[0].isSuspended = true;
+  ASSERT_TRUE(w.tut->start());
+  ASSERT_TRUE(w.tut->isStep1());
+  w.tut->wait();
+  EXPECT_TRUE(w.tut->start());
+  EXPECT_TRUE(w.tut->isSuspended);
+  EXPECT_TRUE(w.tut->isStep1()) << "suspended before step 2";
+  EXPECT_EQ(w.propsOnLayer(), 0u);
+  w.tut->resumeNextTut();
+  EXPECT_FALSE(w.tut->isSuspended);
+  EXPECT_FALSE(w.tut->waiting);
+  EXPECT_TRUE(w.tut->isStep2());
+  EXPECT_EQ(w.tut->text->getText(), game::TUT_TEXT_STEP_2);
+  EXPECT_EQ(w.propsOnLayer(), 4u);
+  w.tut->wait();
+  w.tut->resumeTut();
+  EXPECT_TRUE(w.tut->isStep2()) << "the same step again";
+  EXPECT_EQ(w.propsOnLayer(), 4u);
+  const std::vector<bool (game::Tut::*)() const> isStep = {&game::Tut::isStep1, &game::Tut::isStep2,
+                                                          &game::Tut::isStep3, &game::Tut::isStep4};
+  for (int n = 3; n <= 5; ++n) {
+    w.tut->resumeNextTut();
+    const int expected = std::min(n, 4);
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ((*w.tut.*isStep[k - 1])(), k == expected) << n << " " << k;
+  }
+  EXPECT_TRUE(w.tut->isMaxStep()) << "no step after the last";
+}
+
 TEST(Tut, StepOneTextAndArrowBesideTheBarrelOn1024) {
   TutWorld w;
   w.init();
