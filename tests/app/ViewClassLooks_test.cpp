@@ -1,0 +1,153 @@
+// What a player sees at every view class, measured on the frames the game draws: the pixels
+// that a group of objects draws are those that change when the group is hidden, so two groups
+// drawn over one another share pixels and two that are apart share none.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GameRun.h"
+#include "cv/display/Sprite.h"
+#include "cv/display/TextLabel.h"
+#include "cv/gui/Button2.h"
+#include "engine/gfx/Window.h"
+#include "game/engine/GameEngine.h"
+#include "game/field/Launchers.h"
+#include "game/field/Xtree.h"
+
+namespace {
+
+struct ViewClass {
+  int w, h;
+};
+void PrintTo(const ViewClass& c, std::ostream* os) { *os << c.w << "x" << c.h; }
+std::string className(const ::testing::TestParamInfo<ViewClass>& info) {
+  return "v" + std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+}
+const auto kEveryClass = ::testing::Values(ViewClass{480, 320}, ViewClass{960, 640}, ViewClass{1136, 640},
+                                           ViewClass{1024, 768}, ViewClass{2048, 1536}, ViewClass{1280, 720},
+                                           ViewClass{1280, 800});
+
+// The pixels a set of objects draws on one frame, as a mask over the window.
+struct Mask {
+  int w = 0, h = 0;
+  std::vector<bool> on;
+  int count() const { return static_cast<int>(std::count(on.begin(), on.end(), true)); }
+  bool at(int x, int y) const { return on[static_cast<std::size_t>(y) * w + x]; }
+  int overlap(const Mask& o) const {
+    int n = 0;
+    for (std::size_t i = 0; i < on.size(); ++i) n += on[i] && o.on[i];
+    return n;
+  }
+  // The first and last rows holding a pixel of the mask (-1 when empty).
+  int top() const {
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if (at(x, y)) return y;
+    return -1;
+  }
+  int bottom() const {
+    for (int y = h - 1; y >= 0; --y)
+      for (int x = 0; x < w; ++x)
+        if (at(x, y)) return y;
+    return -1;
+  }
+};
+
+struct Looks : apptest::GameRun {
+  Looks(int w, int h) : GameRun(w, h), w(w), h(h) {}
+  // The frame as it stands, drawn afresh (premultiplied RGBA rows from the top).
+  std::vector<std::uint8_t> frame() {
+    EXPECT_TRUE(ctx().engine.screenshot(documents / "frame.png"));
+    return ctx().engine.window()->renderer().readPixels();
+  }
+  // The pixels that change when hide() has hidden some objects; show() puts them back.
+  Mask drawnBy(const std::function<void()>& hide, const std::function<void()>& show) {
+    const auto all = frame();
+    hide();
+    const auto without = frame();
+    show();
+    Mask m{w, h, std::vector<bool>(static_cast<std::size_t>(w) * h)};
+    for (std::size_t i = 0; i < m.on.size(); ++i) {
+      int d = 0;
+      for (int c = 0; c < 3; ++c) d += std::abs(int(all[i * 4 + c]) - int(without[i * 4 + c]));
+      m.on[i] = d > 24;
+    }
+    return m;
+  }
+  static std::function<void()> setVisible(std::vector<std::shared_ptr<cv::DisplayObject>> objects, bool visible) {
+    return [objects, visible] {
+      for (const auto& o : objects)
+        if (o) o->setVisible(visible);
+    };
+  }
+  Mask drawnByObjects(const std::vector<std::shared_ptr<cv::DisplayObject>>& objects) {
+    return drawnBy(setVisible(objects, false), setVisible(objects, true));
+  }
+  std::vector<std::shared_ptr<cv::DisplayObject>> trees(bool withStars = true) {
+    std::vector<std::shared_ptr<cv::DisplayObject>> all;
+    for (const auto& t : ctx().gameEngine->trees) {
+      all.push_back(t->sprite());
+      if (withStars) all.push_back(t->starSprite());
+    }
+    return all;
+  }
+  std::vector<std::shared_ptr<cv::DisplayObject>> stars() {
+    std::vector<std::shared_ptr<cv::DisplayObject>> all;
+    for (const auto& t : ctx().gameEngine->trees) all.push_back(t->starSprite());
+    return all;
+  }
+  // Level n started from the level grid, its tutorial already seen, after the field settled.
+  void play(int n) {
+    ctx().state.setIsShowedTutorial(true);
+    ctx().hud->hideMenu();
+    ctx().GameHandler->newGame(n);
+    frames(90);
+  }
+  int w, h;
+};
+
+class FieldAndHud : public ::testing::TestWithParam<ViewClass> {};
+
+// The title menu lies over level 1: neither the game's name nor Play covers its tree.
+TEST_P(FieldAndHud, TheTitleMenuLeavesTheTreeFree) {
+  Looks run(GetParam().w, GetParam().h);
+  ASSERT_TRUE(run.ctx().hud->isShowingMenu());
+  const Mask field = run.drawnByObjects(run.trees());
+  const auto& menu = run.ctx().hud->titleMenu();
+  const Mask title = run.drawnByObjects({menu.gameTitle});
+  const Mask play = run.drawnByObjects({menu.playButton});
+  ASSERT_GT(field.count(), 0);
+  EXPECT_EQ(field.overlap(title), 0) << "the game's name lies on the tree";
+  EXPECT_EQ(field.overlap(play), 0) << "Play lies on the tree";
+}
+
+// In play the bar (level, score, launches, wind arrow and figure, pause) and the field's trees
+// with their stars share no pixel, and each star sits on the tip of its tree.
+TEST_P(FieldAndHud, TheBarLeavesTheTreesFreeAndEachStarSitsOnItsTree) {
+  Looks run(GetParam().w, GetParam().h);
+  run.play(1);
+  game::Hud& hud = *run.ctx().hud;
+  ASSERT_TRUE(hud.isBarShowing());
+  const Mask bar = run.drawnBy([&] { hud.hide(); }, [&] { hud.show(); });
+  const Mask field = run.drawnByObjects(run.trees());
+  ASSERT_GT(bar.count(), 0);
+  EXPECT_EQ(field.overlap(bar), 0) << "the bar lies on a tree";
+
+  const Mask star = run.drawnByObjects(run.stars());
+  const Mask tree = run.drawnByObjects(run.trees(false));
+  ASSERT_GT(star.count(), 0) << "no star is drawn";
+  // The star's lowest pixel reaches the tree's tip (a few pixels of slack for the soft edges)
+  // and the star stands above the tree's body.
+  const int slack = std::max(2, run.h / 150);
+  EXPECT_GE(star.bottom(), tree.top() - slack) << "the star floats above its tree";
+  EXPECT_LT(star.top(), tree.top()) << "the star is not on the tip";
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, FieldAndHud, kEveryClass, className);
+
+}  // namespace
