@@ -1,6 +1,5 @@
-// What a player sees at every view class, measured on the frames the game draws: the pixels
-// that a group of objects draws are those that change when the group is hidden, so two groups
-// drawn over one another share pixels and two that are apart share none.
+// What a player sees at every view class, measured on the frames the game draws (DrawnMask: the
+// pixels a group of objects draws are those that change when the group is hidden).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "GameRun.h"
+#include "support/DrawnMask.h"
 #include "cv/display/Sprite.h"
 #include "cv/display/TextLabel.h"
 #include "cv/gui/Button2.h"
@@ -32,31 +32,7 @@ const auto kEveryClass = ::testing::Values(ViewClass{480, 320}, ViewClass{960, 6
                                            ViewClass{1024, 768}, ViewClass{2048, 1536}, ViewClass{1280, 720},
                                            ViewClass{1280, 800});
 
-// The pixels a set of objects draws on one frame, as a mask over the window.
-struct Mask {
-  int w = 0, h = 0;
-  std::vector<bool> on;
-  int count() const { return static_cast<int>(std::count(on.begin(), on.end(), true)); }
-  bool at(int x, int y) const { return on[static_cast<std::size_t>(y) * w + x]; }
-  int overlap(const Mask& o) const {
-    int n = 0;
-    for (std::size_t i = 0; i < on.size(); ++i) n += on[i] && o.on[i];
-    return n;
-  }
-  // The first and last rows holding a pixel of the mask (-1 when empty).
-  int top() const {
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x)
-        if (at(x, y)) return y;
-    return -1;
-  }
-  int bottom() const {
-    for (int y = h - 1; y >= 0; --y)
-      for (int x = 0; x < w; ++x)
-        if (at(x, y)) return y;
-    return -1;
-  }
-};
+using Mask = testenv::DrawnMask;
 
 struct Looks : apptest::GameRun {
   Looks(int w, int h) : GameRun(w, h), w(w), h(h) {}
@@ -71,13 +47,7 @@ struct Looks : apptest::GameRun {
     hide();
     const auto without = frame();
     show();
-    Mask m{w, h, std::vector<bool>(static_cast<std::size_t>(w) * h)};
-    for (std::size_t i = 0; i < m.on.size(); ++i) {
-      int d = 0;
-      for (int c = 0; c < 3; ++c) d += std::abs(int(all[i * 4 + c]) - int(without[i * 4 + c]));
-      m.on[i] = d > 24;
-    }
-    return m;
+    return Mask::between(all, without, w, h);
   }
   static std::function<void()> setVisible(std::vector<std::shared_ptr<cv::DisplayObject>> objects, bool visible) {
     return [objects, visible] {
