@@ -138,4 +138,88 @@ TEST_P(AboutDialog, TheListStaysOnTheCardUnderTheTitleInItsColours) {
 
 INSTANTIATE_TEST_SUITE_P(Classes, AboutDialog, kEveryClass, className);
 
+// The tile frame "level-select-bar.png" (106 x 106 drawing units) and its window for the number.
+constexpr double kTileUnits = 106, kWindowX0 = 18, kWindowX1 = 88, kWindowY0 = 16, kWindowY1 = 54;
+
+double meanBrightness(const std::vector<std::uint8_t>& px, const Mask& m, bool inside, double x0 = 0, double y0 = 0,
+                      double x1 = 1e9, double y1 = 1e9) {
+  double sum = 0;
+  int n = 0;
+  for (int y = std::max(0, int(y0)); y < m.h && y <= y1; ++y)
+    for (int x = std::max(0, int(x0)); x < m.w && x <= x1; ++x) {
+      if (m.at(x, y) != inside) continue;
+      const std::size_t i = (static_cast<std::size_t>(y) * m.w + x) * 4;
+      sum += (px[i] + px[i + 1] + px[i + 2]) / 3.0;
+      ++n;
+    }
+  return n ? sum / n : 0;
+}
+
+class LevelGridLooks : public ::testing::TestWithParam<ViewClass> {};
+
+// An open and a locked tile keep their number, inside its window, and their stars while pressed
+// and after the finger slides off; a locked number stands out from its plate; on the first page
+// the back arrow shows dimmed beside the live next arrow.
+TEST_P(LevelGridLooks, TilesKeepTheirFacesAndTheArrowsShowWhereTheyLead) {
+  Looks world(GetParam().w, GetParam().h);
+  world.audit.recordLevelResult(1, 3, 20);
+  game::DialogRequest r;
+  r.dialogId = game::DialogId::selectLevel;
+  r.title = "Select Level";
+  ASSERT_TRUE(world.open(r));
+  world.step(30);
+  auto grid = world.dialog().levelGrid;
+  ASSERT_TRUE(grid);
+  for (const int i : {0, 2}) {
+    const auto& tile = grid->buttonList()[static_cast<std::size_t>(i)];
+    SCOPED_TRACE(tile.isLocked ? "locked tile" : "open tile");
+    std::vector<std::shared_ptr<cv::DisplayObject>> stars(tile.stars.begin(), tile.stars.end());
+    auto face = [&](const char* when) {
+      SCOPED_TRACE(when);
+      const Mask number = world.drawnByObject(tile.levelText);
+      const Mask lit = world.drawnBy([&] { for (auto& s : stars) s->setVisible(false); },
+                                     [&] { for (auto& s : stars) s->setVisible(true); });
+      EXPECT_GT(number.count(), 10) << "no number";
+      EXPECT_GT(lit.count(), 10) << "no stars";
+      return number;
+    };
+    // The tile's window in window pixels, where the number belongs.
+    const engine::Vec2 c = world.toWindow(tile.button->getPos());
+    const double unit = tile.button->getWidth() * std::abs(tile.button->getScl().x) / world.vnk.GLOBAL_SCALE_X() / kTileUnits;
+    const double half = kTileUnits / 2;
+    const double wx0 = c.x + (kWindowX0 - half) * unit, wx1 = c.x + (kWindowX1 - half) * unit;
+    const double wy0 = c.y + (kWindowY0 - half) * unit, wy1 = c.y + (kWindowY1 - half) * unit;
+    const Mask number = face("at rest");
+    EXPECT_EQ(number.outside(wx0, wy0, wx1, wy1), 0) << "the number leaves its window";
+    const auto px = world.frame();
+    const double ink = meanBrightness(px, number, true), plate = meanBrightness(px, number, false, wx0 + 2 * unit, wy0 + 2 * unit, wx1 - 2 * unit, wy1 - 2 * unit);
+    EXPECT_GT(std::abs(ink - plate), 50) << "the number does not stand out from its plate";
+
+    world.touch(engine::TouchPhase::Down, tile.button->getPos());
+    world.step(2);
+    face("pressed");
+    const engine::Vec2 off{tile.button->getPos().x, tile.button->getPos().y + 3 * tile.button->getHeight()};
+    world.touch(engine::TouchPhase::Move, off);
+    world.step(2);
+    world.touch(engine::TouchPhase::Up, off);
+    world.step(2);
+    face("after sliding off");
+  }
+  // The back arrow's colourfulness on page 1, where it leads nowhere, and on page 2.
+  auto backColour = [&] {
+    const Mask back = world.drawnByObject(grid->prevButton());
+    const auto px = world.frame();
+    double sum = 0;
+    for (std::size_t i = 0; i < back.on.size(); ++i)
+      if (back.on[i]) sum += std::max({px[i * 4], px[i * 4 + 1], px[i * 4 + 2]}) - std::min({px[i * 4], px[i * 4 + 1], px[i * 4 + 2]});
+    return back.count() ? sum / back.count() : 0.0;
+  };
+  const double onFirstPage = backColour();
+  grid->nextPage();
+  world.step(2);
+  EXPECT_LT(onFirstPage, 0.7 * backColour()) << "the back arrow looks live on page 1";
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, LevelGridLooks, kEveryClass, className);
+
 }  // namespace
