@@ -222,4 +222,40 @@ TEST_P(LevelGridLooks, TilesKeepTheirFacesAndTheArrowsShowWhereTheyLead) {
 
 INSTANTIATE_TEST_SUITE_P(Classes, LevelGridLooks, kEveryClass, className);
 
+class SliderLooks : public ::testing::TestWithParam<ViewClass> {};
+
+// The groove is blue from its start up to the knob and plain beyond it, wherever the knob is.
+TEST_P(SliderLooks, TheBlueFillEndsAtTheKnob) {
+  Looks world(GetParam().w, GetParam().h);
+  game::DialogRequest r;
+  r.dialogId = game::DialogId::options;
+  ASSERT_TRUE(world.open(r));
+  world.step(30);
+  game::VolumeSlider& slider = world.dialog().sliders->music;
+  const auto bar = world.windowRect(*slider.bar());
+  auto blue = [&](double volume) {
+    slider.placeByValue(volume);
+    world.step(2);
+    const auto px = world.frame();
+    const double knob = world.toWindow(slider.knob()->getPos()).x;
+    const double knobHalf = slider.knob()->getWidth() * std::abs(slider.knob()->getScl().x) / world.vnk.GLOBAL_SCALE_X() / 2;
+    std::pair<int, int> leftRight{0, 0};
+    for (int y = std::max(0, int(bar[1])); y <= std::min(world.h - 1, int(bar[3])); ++y)
+      for (int x = std::max(0, int(bar[0])); x <= std::min(world.w - 1, int(bar[2])); ++x) {
+        const std::size_t i = (static_cast<std::size_t>(y) * world.w + x) * 4;
+        if (!(px[i + 2] > 150 && px[i + 2] > px[i] + 70)) continue;  // the fill's blue
+        if (x < knob - knobHalf) ++leftRight.first;
+        if (x > knob + knobHalf) ++leftRight.second;
+      }
+    return leftRight;
+  };
+  const auto low = blue(0.25), high = blue(0.75);
+  EXPECT_GT(low.first, 0);
+  EXPECT_GT(high.first, 2 * low.first) << "the fill does not grow with the knob";
+  EXPECT_LT(low.second, low.first / 10 + 3) << "the groove stays blue right of the knob";
+  EXPECT_LT(high.second, high.first / 10 + 3) << "the groove stays blue right of the knob";
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, SliderLooks, kEveryClass, className);
+
 }  // namespace
