@@ -18,6 +18,7 @@
 #include "game/engine/GameEngine.h"
 #include "game/field/Launchers.h"
 #include "game/field/Xtree.h"
+#include "game/scenery/BackgroundManager.h"
 
 namespace {
 
@@ -116,6 +117,25 @@ TEST_P(FieldAndHud, TheBarLeavesTheTreesFreeAndEachStarSitsOnItsTree) {
   const int slack = std::max(2, run.h / 150);
   EXPECT_GE(star.bottom(), tree.top() - slack) << "the star floats above its tree";
   EXPECT_LT(star.top(), tree.top()) << "the star is not on the tip";
+}
+
+// No level's decoration is cut by the side of the screen.
+TEST_P(FieldAndHud, EveryDecorationShowsWhole) {
+  Looks run(GetParam().w, GetParam().h);
+  run.ctx().state.setIsShowedTutorial(true);
+  run.ctx().hud->hideMenu();
+  auto& scenery = run.ctx().extrasHooks->backgroundManager();
+  for (int level = 1; level <= 50; ++level) {
+    run.ctx().GameHandler->newGame(level);
+    run.frames(1);
+    for (const auto& item : scenery.items()) {
+      const double half = item->getWidth() * std::abs(item->getScl().x) / 2;
+      const engine::Vec2 p = item->getPos();
+      const double left = run.gameToScreen({p.x - half, p.y}).x, right = run.gameToScreen({p.x + half, p.y}).x;
+      EXPECT_GE(left, 0) << "level " << level;
+      EXPECT_LE(right, run.w) << "level " << level;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, FieldAndHud, kEveryClass, className);
