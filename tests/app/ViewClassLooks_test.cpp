@@ -119,6 +119,32 @@ TEST_P(FieldAndHud, TheBarLeavesTheTreesFreeAndEachStarSitsOnItsTree) {
   EXPECT_LT(star.top(), tree.top()) << "the star is not on the tip";
 }
 
+// A gift that misses comes to rest on the snow where the trees stand, inside the screen, at
+// every class: the ground it lands on is the ground that is drawn.
+TEST_P(FieldAndHud, AMissedGiftRestsOnTheDrawnGround) {
+  Looks run(GetParam().w, GetParam().h);
+  run.play(1);
+  const app::TouchScript aim = run.aimScript();
+  run.frames(10, &aim);
+  std::shared_ptr<game::GiftRecord> gift;
+  for (int i = 0; i < 30 && !gift; ++i) {
+    gift = run.ctx().gameEngine->launchers->gift();
+    if (!gift) run.frames(1);
+  }
+  ASSERT_TRUE(gift) << "no gift was launched";
+  engine::Vec2 rest{};
+  for (int i = 0; i < 400 && !gift->isRemoved; ++i) {
+    rest = gift->body.position();
+    run.frames(1);
+  }
+  const auto& tree = run.ctx().gameEngine->trees.front()->sprite();
+  const double treeBase = tree->getLoc().y + std::abs(tree->getHeight() * tree->getScl().y) / 2;
+  const double giftBottom = run.gameToScreen({rest.x, rest.y + gift->radius}).y;
+  const double baseOnScreen = run.gameToScreen({0, treeBase}).y;
+  EXPECT_LT(giftBottom, run.h) << "the gift fell off the screen";
+  EXPECT_NEAR(giftBottom, baseOnScreen, 0.03 * run.h) << "the gift lies away from the ground the trees stand on";
+}
+
 // No level's decoration is cut by the side of the screen.
 TEST_P(FieldAndHud, EveryDecorationShowsWhole) {
   Looks run(GetParam().w, GetParam().h);
