@@ -39,14 +39,22 @@ struct GameRun {
   void frames(int n, const app::TouchScript* script = nullptr) {
     app::ScriptedRun::run(ctx().engine, n, script, clock);
   }
-  // The barrel in window pixels (the game layer drawn at scale s shifted by the adjustment, the
-  // view's origin at its centre).
-  engine::Vec2 barrelOnScreen() {
-    const engine::Vec2 p = ctx().gameEngine->launchers->getCannonBarPos();
+  // A game-layer point in window pixels: the game layer is drawn at scale s shifted by the
+  // adjustment, the control layer's world units are view pixels times the global scale, and the
+  // view's origin is at its centre.
+  engine::Vec2 gameToScreen(engine::Vec2 p) {
     const auto& place = ctx().GameHandler->placement();
-    return {p.x * place.scale + place.adjustX + ctx().vnk.VNK.getViewWidth() / 2.0,
-            p.y * place.scale + place.adjustY + ctx().vnk.VNK.getViewHeight() / 2.0};
+    const vnk::VNK& v = ctx().vnk.VNK;
+    return {(p.x * place.scale + place.adjustX) / v.GLOBAL_SCALE_X() + v.getViewWidth() / 2.0,
+            (p.y * place.scale + place.adjustY) / v.GLOBAL_SCALE_Y() + v.getViewHeight() / 2.0};
   }
+  // A control-layer point in window pixels.
+  engine::Vec2 controlToScreen(engine::Vec2 p) {
+    const vnk::VNK& v = ctx().vnk.VNK;
+    return {p.x / v.GLOBAL_SCALE_X() + v.getViewWidth() / 2.0, p.y / v.GLOBAL_SCALE_Y() + v.getViewHeight() / 2.0};
+  }
+  // The barrel in window pixels.
+  engine::Vec2 barrelOnScreen() { return gameToScreen(ctx().gameEngine->launchers->getCannonBarPos()); }
   app::TouchScript aimScript() {
     const engine::Vec2 b = barrelOnScreen();
     const std::string at = std::to_string(b.x) + " " + std::to_string(b.y);

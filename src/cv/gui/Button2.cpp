@@ -120,7 +120,9 @@ void Button2::doDownButton() {
     attach(imagePressed, true);
   }
   detach(imageDisabled);
-  raiseOverlays(false);
+  // An image put back on a layer is drawn at the layer's next priority, over everything it holds
+  // already: the overlays take fresh priorities after it, so they stay drawn above the images.
+  raiseOverlays(true);
 }
 
 void Button2::doUpButton() {
@@ -142,7 +144,7 @@ void Button2::doUpButton() {
       if (pressed->isBouncing()) pressed->stopBounce();
     detach(imagePressed);
   }
-  raiseOverlays(false);
+  raiseOverlays(true);
 }
 
 void Button2::raiseOverlays(bool clearPriority) {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/gfx/WindowLoss.h"
+
 namespace engine {
 
 Result<std::unique_ptr<Window>> Window::open(const WindowOptions& options) {
@@ -22,6 +24,7 @@ Result<std::unique_ptr<Window>> Window::open(const WindowOptions& options) {
   w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                 options.height, flags);
   if (!w->window_) return fail(std::string("cannot open a window: ") + SDL_GetError());
+  watchForWindowLoss(w->window_);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
   if (options.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
@@ -44,6 +47,7 @@ Window::~Window() {
   backend_.reset();  // drops uploaded textures while the SDL renderer lives
   if (sdl_) SDL_DestroyRenderer(sdl_);
   if (window_) SDL_DestroyWindow(window_);
+  settleWindowRequests();
   if (quitVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

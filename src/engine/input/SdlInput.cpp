@@ -1,5 +1,7 @@
 #include "engine/input/SdlInput.h"
 
+#include "engine/gfx/WindowLoss.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -84,6 +86,8 @@ bool SdlInput::poll(InputSensors& sensors) {
     if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) sensors.reset();
     if (auto e = translate(ev)) sensors.feed(*e);
   }
+  // A window destroyed from outside ends the run as a close does.
+  if (windowWasLost()) open = false;
   return open;
 }
 

@@ -58,7 +58,7 @@ const std::vector<std::string>& atlasFrameNames(const std::string& atlasId) {
       {kDialogAtlasId,
        {"Music-Slider.png", "back-button.png", "close-button.png", "dialog-board.png", "facebook-button.png",
         "level-select-bar-pressed.png", "level-select-bar.png", "menu-button.png", "music-bar-cover.png",
-        "music-bar.png", "next-button.png", "next-level-button.png", "reset-tutorial-button.png",
+        "music-bar.png", "music-bar-fill.png", "next-button.png", "next-level-button.png", "reset-tutorial-button.png",
         "retry-button.png", "santa-game-over.png", "star-disabled.png", "star-enabled.png",
         "star-select-level-bar.png", "star-select-level-disable.png", "star-select-level.png",
         "twitter-button.png", "YES.png", "YES-PRESSED.png", "NO.png", "NO-PREESED.png"}},

@@ -72,12 +72,14 @@ DialogScene::DialogPtr DialogScene::createCreditsDialog(const std::shared_ptr<Di
   viewDef.scene = std::static_pointer_cast<cv::Group>(getScene());
   d->view = cv::View::create(fw, viewDef);
   listLayer_ = d->view->getOwnLayer();
-  listLayer_->setSize(win.width / toPixels, win.height / toPixels, true);
+  listLayer_->setSize(win.width / toPixels, win.height / (v.getScaleY() * v.GLOBAL_SCALE_Y()), true);
   // The viewport's own pixel rectangle sits at the window offset (the layer's offset would move
-  // its origin instead).
-  listLayer_->engineLayer()->setViewportRect({static_cast<int>(win.offsetX / v.getScaleX()),
-                                              static_cast<int>(win.offsetY / v.getScaleY()),
-                                              static_cast<int>(win.width / toPixels), static_cast<int>(win.height / toPixels)});
+  // its origin instead); the offset is converted as the size is, by the view-to-screen scale and
+  // the global scale, so the window lands on the board at the half-scale classes too.
+  const double toPixelsY = v.getScaleY() * v.GLOBAL_SCALE_Y();
+  listLayer_->engineLayer()->setViewportRect({static_cast<int>(win.offsetX / toPixels),
+                                              static_cast<int>(win.offsetY / toPixelsY),
+                                              static_cast<int>(win.width / toPixels), static_cast<int>(win.height / toPixelsY)});
   listLayer_->fixScale(true);
   d->view->setSize(win.width, win.height);
 
@@ -102,9 +104,11 @@ DialogScene::DialogPtr DialogScene::createCreditsDialog(const std::shared_ptr<Di
   std::vector<std::shared_ptr<cv::Button2>> links;
   std::weak_ptr<DialogScene> weak = weak_from_this();
   auto link = [&](const std::string& caption, const std::string& shown, const std::string& url, double lines) {
+    // Every line carries its own colour; the label itself stays white, since the label's colour
+    // tints its inline colours and would turn the caption and the address brown and teal-black.
     auto label = text("<c:" + std::string(kCaptionColour) + ">" + caption + "</c>\n<c:" + kAddressColour + ">" + shown +
                           "</c>",
-                      lines, DIALOG_TITLE_COLOR);
+                      lines, engine::Color{1, 1, 1, 1});
     cv::Button2Def def;
     def.layer = listLayer_;
     def.image = label;

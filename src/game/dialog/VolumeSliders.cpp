@@ -1,5 +1,6 @@
 #include "game/dialog/VolumeSliders.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "cv/display/Group.h"
@@ -18,6 +19,9 @@ namespace {
 constexpr double kEndMargin = 3;
 constexpr double kBarScaleX = 0.7;
 constexpr double kBarScaleY = 0.8;
+// The fill starts this far left of the slider's centre (design units), inside the rounded blue
+// start of the bar's groove.
+constexpr double kFillStartFromCentre = 66;
 }  // namespace
 
 VolumeSlider::VolumeSlider(const DialogKit& kit, Channel channel, vnk::GameConfig& config, ApplyVolume apply)
@@ -39,6 +43,9 @@ VolumeSlider::VolumeSlider(const DialogKit& kit, Channel channel, vnk::GameConfi
 
   bar_ = kit.sprite("music-bar.png", kit.dialogAtlas(), music ? DIALOG_MUSIC_SLIDER_POS : DIALOG_SOUND_SLIDER_POS);
   bar_->setScale(kBarScaleX, kBarScaleY);
+  fill_ = kit.sprite("music-bar-fill.png", kit.dialogAtlas(), music ? DIALOG_MUSIC_SLIDER_POS : DIALOG_SOUND_SLIDER_POS);
+  fillScale_ = fill_->getScl();
+  fillStart_ = centre.x - kit.a(kFillStartFromCentre);
   knob_ = kit.sprite("Music-Slider.png", kit.dialogAtlas(), music ? DIALOG_MUSIC_SLIDER_POS : DIALOG_SOUND_SLIDER_POS);
   knob_->setScale(kBarScaleX, kBarScaleY);
   knob_->setName(music ? "musicVolumeKnob" : "soundVolumeKnob");
@@ -46,6 +53,8 @@ VolumeSlider::VolumeSlider(const DialogKit& kit, Channel channel, vnk::GameConfi
   // The sprites outlive no slider: the listeners reach this object only while its dialog lives,
   // and the dialog disposes the sprites with its group.
   bar_->addEventListener(cv::Event::TOUCH_DOWN, [this](cv::Event& e) { onVolumeBarTouchDown(e); });
+  // The fill lies over the bar and is part of it: a tap on it is a tap on the bar.
+  fill_->addEventListener(cv::Event::TOUCH_DOWN, [this](cv::Event& e) { onVolumeBarTouchDown(e); });
   knob_->addEventListener(cv::Event::TOUCH_DOWN, [this](cv::Event& e) { onKnobTouchDown(e); });
   knob_->addEventListener(cv::Event::TOUCH_MOVE, [this](cv::Event& e) { onKnobTouchMove(e); });
   knob_->addEventListener(cv::Event::TOUCH_UP, [this](cv::Event& e) { onKnobTouchUp(e); });
@@ -57,6 +66,7 @@ void VolumeSlider::placeByValue(double volume) { placeByPos(track_.left + volume
 void VolumeSlider::placeByPos(double x, bool dontSave) {
   const double placed = track_.clamp(x);
   knob_->setPos(placed, knob_->getPos().y);
+  updateFill();
   if (dontSave) return;
   const double volume = track_.volumeAt(placed);
   if (channel_ == Channel::music) {
@@ -65,6 +75,15 @@ void VolumeSlider::placeByPos(double x, bool dontSave) {
     config_.setSfxVolume(volume);
   }
   if (apply_) apply_(channel_, volume < 0 ? 0 : volume > 1 ? 1 : volume);
+}
+
+void VolumeSlider::updateFill() {
+  const engine::Vec2 k = knob_->getPos();
+  const double natural = fill_->getWidth() * std::abs(fillScale_.x);
+  const double width = std::max(0.0, k.x - fillStart_);
+  if (natural <= 0) return;
+  fill_->setScl(fillScale_.x * width / natural, fillScale_.y * kBarScaleY);
+  fill_->setPos(fillStart_ + width / 2, k.y);
 }
 
 bool VolumeSlider::inTouchBox(double x, double y) const {
@@ -99,6 +118,7 @@ VolumeSliders::VolumeSliders(const DialogKit& kit, const std::shared_ptr<cv::Gro
   for (VolumeSlider* s : {&music, &sfx}) {
     group->addChild(s->label());
     group->addChild(s->bar());
+    group->addChild(s->fill());
     group->addChild(s->knob());
   }
   music.placeByValue(config.musicVolume());

@@ -57,6 +57,8 @@ public:
   bool isTouching() const { return isTouching_; }
   const std::shared_ptr<cv::Sprite>& bar() const { return bar_; }
   const std::shared_ptr<cv::Sprite>& knob() const { return knob_; }
+  // The blue fill of the groove, from its start to the knob.
+  const std::shared_ptr<cv::Sprite>& fill() const { return fill_; }
   const std::shared_ptr<cv::TextLabel>& label() const { return label_; }
 
 private:
@@ -75,6 +77,11 @@ private:
   bool isTouching_ = false;
   std::shared_ptr<cv::Sprite> bar_;
   std::shared_ptr<cv::Sprite> knob_;
+  std::shared_ptr<cv::Sprite> fill_;
+  engine::Vec2 fillScale_;  // the fill's own scale, before it is stretched
+  double fillStart_ = 0;    // where the fill begins, inside the groove's rounded blue start
+  // Stretches the fill from its start to the knob.
+  void updateFill();
   std::shared_ptr<cv::TextLabel> label_;
 };
 

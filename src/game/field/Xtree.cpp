@@ -222,11 +222,13 @@ void Xtree::createStarAnim() {
   starNames_[0] = back ? "star-3.png" : "star-1.png";
   starNames_[1] = back ? "star-4.png" : "star-2.png";
   animStar = services_.sprite(starNames_[0], layer_);
-  const double treeH = std::abs(sprite_->getHeight() * GAME_ELEMENT_GLOBAL_SCALE);
-  const double starH = std::abs(animStar->getHeight() * GAME_ELEMENT_GLOBAL_SCALE);
+  animStar->setScale(GAME_ELEMENT_GLOBAL_SCALE, GAME_ELEMENT_GLOBAL_SCALE);
+  // Drawn heights in world units: a frame's size is in pixels of its art's density, and the
+  // sprites' scales carry the global asset scale that turns those into world units.
+  const double treeH = std::abs(sprite_->getHeight() * sprite_->getScl().y);
+  const double starH = std::abs(animStar->getHeight() * animStar->getScl().y);
   const engine::Vec2 at = sprite_->getLoc();
   animStar->setLoc(at.x, at.y - treeH / 2.1 - starH / 2.1);
-  animStar->setScale(GAME_ELEMENT_GLOBAL_SCALE, GAME_ELEMENT_GLOBAL_SCALE);
   animStar->setPriority(priority_ + 2);
   animStar->setColor(0.1f, 0.1f, 0.1f, 1);
 }

@@ -1,5 +1,8 @@
 #include "game/hud/Hud.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "cv/core/Framework.h"
 #include "cv/display/Animation.h"
 #include "cv/display/Layer.h"
@@ -26,6 +29,8 @@ constexpr int kPausePriority = 1001;
 constexpr float kPressedTint = 0.3f;
 const engine::Color kWhite{1, 1, 1, 1};
 const engine::Color kBlack{0, 0, 0, 1};
+// The dark rim and shadow of the white wind figure.
+const engine::Color kWindRim{0.04f, 0.08f, 0.22f, 0.9f};
 
 // The wind arrow's shift from its design place, in world units: the phone classes keep it off
 // the launches label, the wide classes lift it into the taller top band.
@@ -146,11 +151,15 @@ void Hud::buildBar() {
   bar_.shootTimeIcon = sprite("trebbler.png", halfW - a(195), T + a(50));
   bar_.shootTimeText = label(d(13), kBlack, d(70), d(30), halfW - a(125), T + a(50), "0");
   bar_.windDirection = sprite("arrow.png", o.x, T + a(150) + o.y);
-  bar_.windShadow = label(d(13), engine::Color{0.05f, 0.1f, 0.25f, 0.75f}, d(70), d(30), o.x + d(1), T + a(200) + o.y + d(1), "1");
-  bar_.windText = label(d(13), kWhite, d(70), d(30), o.x, T + a(200) + o.y, "1");
+  const double windY = T + a(200) + o.y;
+  bar_.windShadow = label(d(13), kWindRim, d(70), d(30), o.x + d(1.5), windY + d(2), "1");
+  for (const auto& [dx, dy] : {std::pair{-1.0, -1.0}, {1.0, -1.0}, {-1.0, 1.0}, {1.0, 1.0}})
+    bar_.windOutline.push_back(label(d(13), kWindRim, d(70), d(30), o.x + d(dx), windY + d(dy), "1"));
+  bar_.windText = label(d(13), kWhite, d(70), d(30), o.x, windY, "1");
   for (const auto& e : {bar_.levelIcon, bar_.scoreIcon, bar_.shootTimeIcon, bar_.windDirection})
     e->setPriority(kBarPriority);
   bar_.windShadow->setPriority(kBarPriority);
+  for (const auto& l : bar_.windOutline) l->setPriority(kBarPriority);
   bar_.windText->setPriority(kBarPriority);
   bar_.pauseButton = button("pause-game-button.png", R, T + a(50), &HudActions::pause);
   bar_.pauseButton->setPriority(kPausePriority);
@@ -167,8 +176,13 @@ std::vector<std::shared_ptr<cv::DisplayObject>> Hud::menuElements() const {
 }
 
 std::vector<std::shared_ptr<cv::DisplayObject>> Hud::barElements() const {
-  return {bar_.windDirection, bar_.windShadow, bar_.windText,  bar_.shootTimeIcon, bar_.shootTimeText, bar_.scoreIcon,
-          bar_.scoreText,     bar_.pauseButton, bar_.levelText,     bar_.levelIcon};
+  std::vector<std::shared_ptr<cv::DisplayObject>> all{bar_.windDirection, bar_.windShadow};
+  all.insert(all.end(), bar_.windOutline.begin(), bar_.windOutline.end());
+  for (const auto& e : std::initializer_list<std::shared_ptr<cv::DisplayObject>>{
+           bar_.windText, bar_.shootTimeIcon, bar_.shootTimeText, bar_.scoreIcon, bar_.scoreText, bar_.pauseButton,
+           bar_.levelText, bar_.levelIcon})
+    all.push_back(e);
+  return all;
 }
 
 void Hud::disposeAll() {
@@ -218,9 +232,17 @@ void Hud::hideMenu() {
 }
 
 void Hud::updateWindDirectionArrow(double degrees, double strength) {
-  if (bar_.windDirection) bar_.windDirection->setRot(degrees);
-  if (bar_.windText) bar_.windText->setText(hudNumberText(strength));
-  if (bar_.windShadow) bar_.windShadow->setText(hudNumberText(strength));
+  if (bar_.windDirection) {
+    bar_.windDirection->setRot(degrees);
+    // A calm has no direction: the arrow fades out (its colour, so that show() and hide() of
+    // the bar leave it so) and the figure alone says 0.
+    const float alpha = hudNumberText(strength) == "0" ? 0.0f : 1.0f;
+    bar_.windDirection->setColor(1, 1, 1, alpha);
+  }
+  const std::string figure = hudNumberText(strength);
+  if (bar_.windText) bar_.windText->setText(figure);
+  if (bar_.windShadow) bar_.windShadow->setText(figure);
+  for (const auto& l : bar_.windOutline) l->setText(figure);
 }
 
 void Hud::updateShootTime(int launchesLeft) {

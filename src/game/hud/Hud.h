@@ -59,8 +59,10 @@ public:
   struct Bar {
     std::shared_ptr<cv::Sprite> levelIcon, scoreIcon, shootTimeIcon, windDirection;
     std::shared_ptr<cv::TextLabel> levelText, scoreText, shootTimeText, windText, notificationText;
-    // A dark copy of the wind strength just under it, so the white figure reads over a cloud.
+    // A dark copy of the wind strength just under it and a dark rim of copies round it, so the
+    // white figure reads over a white cloud.
     std::shared_ptr<cv::TextLabel> windShadow;
+    std::vector<std::shared_ptr<cv::TextLabel>> windOutline;
     std::shared_ptr<cv::Button2> pauseButton;
   };
   // The level selector's elements.

@@ -14,8 +14,8 @@ struct GameLayerPlacement {
 };
 
 // The placement of the profile's view class; shifts are design values through iPhoneAdjust
-// (only the 1136x640 shift changes), and a view that matches no class is shifted up by
-// iPhoneAdjust(50).
+// (the 1136x640 class is not shifted), and a view that matches no
+// class is shifted up by iPhoneAdjust(50).
 GameLayerPlacement gameLayerPlacement(const vnk::VNK& profile);
 
 }  // namespace game

@@ -16,6 +16,10 @@ using namespace game::dialog;
 namespace {
 constexpr engine::Color kLockedTint{0.3f, 0.3f, 0.3f, 1.0f};
 constexpr engine::Color kOpenTint{1.0f, 1.0f, 1.0f, 1.0f};
+// A locked level's number, light on its dimmed window so that it still reads.
+constexpr engine::Color kLockedNumber{0.86f, 0.89f, 0.96f, 1.0f};
+// A paging arrow that leads nowhere from this page.
+constexpr engine::Color kArrowAtEnd{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr const char* kStarLit = "star-select-level.png";
 constexpr const char* kStarUnlit = "star-select-level-disable.png";
 }  // namespace
@@ -48,6 +52,7 @@ void LevelSelectHelper::createPagingButtons() {
     group_->addChild(nextButton_);
     group_->addChild(prevButton_);
   }
+  showPagingArrows();
 }
 
 void LevelSelectHelper::createLevelPage() {
@@ -69,8 +74,8 @@ void LevelSelectHelper::createLevelPage() {
       t.font = DIALOG_TEXT_FONT;
       b.levelText = kit_.label(t, {0, -kit_.a(20)});
       b.button->addOverlayChild(b.levelText);
-      auto bar = kit_.sprite("star-select-level-bar.png", kit_.dialogAtlas(), {0, 30});
-      b.button->addOverlayChild(bar);
+      b.starBar = kit_.sprite("star-select-level-bar.png", kit_.dialogAtlas(), {0, 30});
+      b.button->addOverlayChild(b.starBar);
       for (int i = 0; i < 3; ++i) {
         auto star = kit_.sprite(kStarUnlit, kit_.dialogAtlas(), {(i - 1) * 30.0, 30});
         b.button->addOverlayChild(star);
@@ -87,10 +92,28 @@ void LevelSelectHelper::apply(LevelButton& b, int level, const vnk::Audit& audit
   b.level = level;
   b.levelText->setText(std::to_string(level));
   b.isLocked = isLocked(audit, level);
-  b.button->setColor(b.isLocked ? kLockedTint : kOpenTint);
+  // The dim of a locked level goes to the tile's images, its star bar and stars, but not to its
+  // number: a tint of the whole button would darken the number with its window until it could
+  // not be read.
+  const engine::Color tint = b.isLocked ? kLockedTint : kOpenTint;
+  for (const auto& part : {b.button->image, b.button->imagePressed, std::shared_ptr<cv::DisplayObject>(b.starBar)})
+    if (part) part->setColor(tint.r, tint.g, tint.b, tint.a);
+  for (const auto& star : b.stars) star->setColor(tint.r, tint.g, tint.b, tint.a);
+  const engine::Color number = b.isLocked ? kLockedNumber : DIALOG_TEXT_COLOR;
+  b.levelText->setColor(number.r, number.g, number.b, number.a);
   for (int i = 0; i < 3; ++i)
     kit_.atlases().replaceImageForSprite(*b.stars[i], isStarLit(audit, level, i + 1) ? kStarLit : kStarUnlit,
                                          kit_.dialogAtlas());
+}
+
+void LevelSelectHelper::showPagingArrows() {
+  const auto show = [](const std::shared_ptr<cv::Button2>& b, bool leads) {
+    if (!b) return;
+    const engine::Color c = leads ? kOpenTint : kArrowAtEnd;
+    b->setColor(c.r, c.g, c.b, c.a);
+  };
+  show(prevButton_, currentPage_ > 1);
+  show(nextButton_, currentPage_ < kPageCount);
 }
 
 void LevelSelectHelper::nextPage() {
@@ -107,6 +130,7 @@ void LevelSelectHelper::refreshPage() {
   const vnk::Audit audit = progress_ ? progress_() : vnk::Audit{};
   const int first = (currentPage_ - 1) * kLevelsPerPage + 1;
   for (std::size_t i = 0; i < buttons_.size(); ++i) apply(buttons_[i], first + static_cast<int>(i), audit);
+  showPagingArrows();
 }
 
 void LevelSelectHelper::onLevelSelect(int p) {

@@ -41,6 +41,7 @@ public:
   struct LevelButton {
     std::shared_ptr<cv::Button2> button;
     std::shared_ptr<cv::TextLabel> levelText;
+    std::shared_ptr<cv::Sprite> starBar;
     std::vector<std::shared_ptr<cv::Sprite>> stars;
     int level = 0;
     bool isLocked = false;
@@ -71,6 +72,8 @@ public:
 
 private:
   void apply(LevelButton& b, int level, const vnk::Audit& audit);
+  // Dims the back arrow on the first page and the next arrow on the last.
+  void showPagingArrows();
 
   const DialogKit& kit_;
   std::function<vnk::Audit()> progress_;

@@ -1,5 +1,6 @@
 #include "game/scenery/BackgroundManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "cv/display/Layer.h"
@@ -17,6 +18,8 @@ namespace game {
 namespace {
 
 constexpr double kTick = 1.0 / 60.0;
+// The least room between a decoration and the side of the view, in design units.
+constexpr double kItemMargin = 4;
 
 // The classes whose backgrounds and band are stretched to the view.
 bool isStretchedClass(const vnk::VNK& p) {
@@ -130,10 +133,18 @@ void BackgroundManager::createCloud(double speed) {
 
 void BackgroundManager::createBgItems(const std::vector<LevelBgItem>& entries) {
   const engine::Vec2 front = bgFront_ ? bgFront_->getPos() : engine::Vec2{};
+  const engine::Rect view = visibleArea();
   for (const LevelBgItem& e : entries) {
     auto s = sprite("bg-item-" + std::to_string(e.treeType) + ".png", front.x + e.x, front.y + e.y,
                     BG_FRONT_PRIORITY + e.priority);
     s->setRot(e.rotZ);
+    // A decoration placed for the widest view is moved in just far enough to be seen whole on a
+    // narrower one, rather than cut by the screen's edge.
+    const double half = s->getWidth() * std::abs(s->getScl().x) / 2 + adjust(kItemMargin);
+    if (view.xMax - view.xMin > 2 * half) {
+      const double x = std::clamp(front.x + e.x, view.xMin + half, view.xMax - half);
+      s->setPos(x, s->getPos().y);
+    }
     items_.push_back(std::move(s));
   }
 }

@@ -306,8 +306,10 @@ TEST_F(Button2Test, OverlaysStayAboveTheImagesAndDisposeEndsEveryEffect) {
   b->addOverlayChild(overlay);
   send(*b, "touchDown", 0, 0);
   EXPECT_EQ(b->getChildren().back(), overlay);
+  EXPECT_GT(overlay->getPriority(), pressed->getPriority());  // drawn over the pressed image
   send(*b, "touchUp", 0, 0);
   EXPECT_EQ(b->getChildren().back(), overlay);
+  EXPECT_GT(overlay->getPriority(), normal->getPriority());
   b->enable();
   EXPECT_GT(overlay->getPriority(), normal->getPriority());
 

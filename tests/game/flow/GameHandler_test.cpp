@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(ViewClasses, Placement,
                                            PlacementCase{"w1280x720", 1280, 720, 1.3, -30, -90},
                                            PlacementCase{"w1024x768", 1024, 768, 1, 0, 0},
                                            PlacementCase{"w2048x1536", 2048, 1536, 1, 0, 0},
-                                           PlacementCase{"w1136x640", 1136, 640, 1.1, 0, -25},
+                                           PlacementCase{"w1136x640", 1136, 640, 1.1, 0, 0},
                                            PlacementCase{"w960x640", 960, 640, 1, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 

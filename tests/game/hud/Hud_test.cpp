@@ -146,6 +146,9 @@ TEST_P(WindTable, ArrowTurnsToTheWindAndTheStrengthReadsInTwoDecimals) {
   w.hudUnderTest.updateWindDirectionArrow(r.degrees, r.strength);
   EXPECT_NEAR(w.hudUnderTest.bar().windDirection->getRot(), c.degrees, 1e-9);
   EXPECT_EQ(w.hudUnderTest.bar().windText->getText(), c.text);
+  // A calm shows the figure alone: the arrow, which would point along +x, fades out.
+  EXPECT_FLOAT_EQ(w.hudUnderTest.bar().windDirection->getColor().a, std::string(c.text) == "0" ? 0.0f : 1.0f);
+  for (const auto& rim : w.hudUnderTest.bar().windOutline) EXPECT_EQ(rim->getText(), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Winds, WindTable,

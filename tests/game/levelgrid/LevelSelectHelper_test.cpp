@@ -47,7 +47,7 @@ TEST_P(LevelGrid, LockAndStarsPerPage) {
     EXPECT_EQ(buttons[i].level, (page - 1) * 10 + static_cast<int>(i) + 1);
     EXPECT_EQ(buttons[i].levelText->getText(), std::to_string(buttons[i].level));
     EXPECT_EQ(!buttons[i].isLocked, c.open[i]) << "button " << i + 1;
-    EXPECT_FLOAT_EQ(buttons[i].button->getColor().r, c.open[i] ? 1.0f : 0.3f);
+    EXPECT_FLOAT_EQ(buttons[i].button->image->getColor().r, c.open[i] ? 1.0f : 0.3f);
   }
   int lit = 0;
   for (int s = 1; s <= 3; ++s) lit += LevelSelectHelper::isStarLit(w.audit, buttons[0].level, s) ? 1 : 0;

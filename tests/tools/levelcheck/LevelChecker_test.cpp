@@ -125,8 +125,8 @@ TEST(ViewAreaTest, EachClassShowsItsWorldThroughTheGameLayer) {
       {"2048x1536", {-512, -384, 512, 384}, 1},
       {"960x640", {-480, -200, 480, 440}, 2},
       {"480x320", {-480, -200, 480, 440}, 2},
-      // scale 1.1 and 25 down: (c - adjust) / 1.1, then the offset removed and doubled
-      {"1136x640", {-516.3636, -125.4545, 516.3636, 456.3636}, 2},
+      // scale 1.1, not shifted: c / 1.1, then the offset removed and doubled
+      {"1136x640", {-516.3636, -170.9091, 516.3636, 410.9091}, 2},
       // scale 1.3, shifted by (-30, -90)
       {"1280x720", {-469.2308, -147.6923, 515.3846, 406.1538}, 1},
       {"1280x800", {-476.9231, -209.2308, 507.6923, 406.1538}, 1},
@@ -175,7 +175,7 @@ TEST(LevelCheckerTest, ReportsEveryBrokenRule) {
       {"shootTimes 3 is below the 2 targets + 2", [](DesignLevel& l) { l.shootTimes = 3; }},
       {"no target", [](DesignLevel& l) { l.trees[0].gifts.clear(); }},
       {"background item 1 has no frame \"bg-item-9.png\"", [](DesignLevel& l) { l.bgItems[0].type = 9; }},
-      {"tree 1 target 1 is outside the visible world on 1136x640", [](DesignLevel& l) { l.trees[0].gifts[0].y = -120; }},
+      {"tree 1 target 1 is outside the visible world on 1136x640", [](DesignLevel& l) { l.trees[0].gifts[0].y = -165; }},
       {"tree 1 target 2 is outside the visible world on 960x640", [](DesignLevel& l) { l.trees[0].gifts[1].x = 475; }},
       {"tree 1 target 1 lies under the in-game bar on 1136x640", [](DesignLevel& l) { l.trees[0].gifts[0] = {5, 100, 0}; }},
       {"tree 1 target 1 lies in the cannon's hold square", [](DesignLevel& l) { l.trees[0].gifts[0] = {5, -200, 150}; }},
