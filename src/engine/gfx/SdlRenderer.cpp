@@ -47,12 +47,17 @@ bool lowersAlpha(BlendMode mode) {
   return true;
 }
 
-// True when the SDL renderer draws with OpenGL into a drawable with 8 bits of alpha or more.
-bool glDrawableHasAlpha(SDL_Renderer* renderer) {
+// True when the SDL renderer draws with OpenGL.
+bool glRenderer(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
   const std::string name = info.name;
-  if (name != "opengl" && name != "opengles2") return false;
+  return name == "opengl" || name == "opengles2";
+}
+
+// True when the SDL renderer draws with OpenGL into a drawable with 8 bits of alpha or more.
+bool glDrawableHasAlpha(SDL_Renderer* renderer) {
+  if (!glRenderer(renderer)) return false;
   int bits = 0;
   return SDL_GL_GetAttribute(SDL_GL_ALPHA_SIZE, &bits) == 0 && bits >= 8;
 }
@@ -81,6 +86,7 @@ Result<std::unique_ptr<SdlRenderer>> SdlRenderer::create(SDL_Renderer* renderer,
     return fail(std::string("cannot create the frame texture: ") + SDL_GetError());
   SDL_RenderSetLogicalSize(renderer, logicalWidth, logicalHeight);
   r->customBlend_ = SDL_SetRenderDrawBlendMode(renderer, sdlBlendMode(BlendMode::premultiplied())) == 0;
+  if (glRenderer(renderer)) r->glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
   return r;
 }
 
@@ -218,6 +224,10 @@ void SdlRenderer::endFrame() {
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
   }
   SDL_RenderPresent(renderer_);
+  // A present into a drawable that is never shown (an offscreen window's) hands nothing to the
+  // driver, which would then queue every frame's commands and draw them all much later; a flush
+  // makes it draw each frame now, so its queue stays one frame deep.
+  if (glFlush_) glFlush_();
 }
 
 std::vector<std::uint8_t> SdlRenderer::readPixels() {

@@ -72,6 +72,7 @@ private:
   bool direct_ = false;
   bool alphaLowered_ = false;
   bool inFrame_ = false;
+  void (*glFlush_)() = nullptr;  // the GL driver's flush, when the renderer draws with GL
   TriangleBatch pending_;
   std::vector<std::weak_ptr<Texture>> uploaded_;
   int batches_ = 0;
