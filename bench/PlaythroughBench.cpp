@@ -66,6 +66,7 @@ struct Frame {
   int level = 0;  // 0 over the title and the level grid, before the first level is played
   double wall = 0.0;
   double cpu = 0.0;
+  int index = 0;  // the frame's number in the run, from 0
 };
 
 // Plays the script in this process; writes "F level wall cpu" per frame and "M frame KiB" at
@@ -140,6 +141,7 @@ void BM_Playthrough(benchmark::State& state) {
       return;
     }
     std::map<int, std::vector<Frame>> stretches;
+    int index = 0;
     std::vector<std::pair<int, long>> memory;
     double total = 0.0;
     std::istringstream in(child.answer);
@@ -147,6 +149,7 @@ void BM_Playthrough(benchmark::State& state) {
       if (kind == "F") {
         Frame f;
         in >> f.level >> f.wall >> f.cpu;
+        f.index = index++;
         stretches[f.level].push_back(f);
         total += f.wall;
       } else {
@@ -157,8 +160,8 @@ void BM_Playthrough(benchmark::State& state) {
       }
     }
     state.SetIterationTime(total);
-    std::printf("\n%-8s %7s %9s %9s %7s %9s %9s %7s\n", "stretch", "frames", "wall med", "wall max", "ratio",
-                "cpu med", "cpu max", "ratio");
+    std::printf("\n%-8s %7s %9s %9s %7s %9s %9s %7s  %s\n", "stretch", "frames", "wall med", "wall max", "ratio",
+                "cpu med", "cpu max", "ratio", "worst frames (wall, cpu)");
     double worstLevel = 0.0;
     for (const auto& [level, frames] : stretches) {
       std::vector<double> wall, cpu;
@@ -166,11 +169,13 @@ void BM_Playthrough(benchmark::State& state) {
         wall.push_back(f.wall);
         cpu.push_back(f.cpu);
       }
-      const double wm = median(wall), wx = *std::max_element(wall.begin(), wall.end());
-      const double cm = median(cpu), cx = *std::max_element(cpu.begin(), cpu.end());
+      const auto wi = std::max_element(wall.begin(), wall.end()), ci = std::max_element(cpu.begin(), cpu.end());
+      const double wm = median(wall), wx = *wi;
+      const double cm = median(cpu), cx = *ci;
       const std::string name = level == 0 ? "title" : "level " + std::to_string(level);
-      std::printf("%-8s %7zu %7.2fms %7.2fms %7.2f %7.2fms %7.2fms %7.2f\n", name.c_str(), frames.size(), wm * 1e3,
-                  wx * 1e3, wx / wm, cm * 1e3, cx * 1e3, cx / cm);
+      std::printf("%-8s %7zu %7.2fms %7.2fms %7.2f %7.2fms %7.2fms %7.2f  %d, %d\n", name.c_str(), frames.size(),
+                  wm * 1e3, wx * 1e3, wx / wm, cm * 1e3, cx * 1e3, cx / cm, frames[wi - wall.begin()].index,
+                  frames[ci - cpu.begin()].index);
       if (level > 0) {
         worstLevel = std::max(worstLevel, wx / wm);
         state.counters["L" + std::to_string(level) + "_max/med"] = wx / wm;

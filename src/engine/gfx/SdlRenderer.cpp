@@ -14,6 +14,10 @@ namespace engine {
 
 namespace {
 
+// The fewest pixels a run of triangles must cover to be sampled nearest: below it, a change of
+// the texture's mode costs more than the filtering it saves.
+constexpr double kNearestMinArea = 128.0 * 128.0;
+
 SDL_BlendFactor toSdl(BlendFactor f) {
   switch (f) {
     case BlendFactor::Zero: return SDL_BLENDFACTOR_ZERO;
@@ -190,10 +194,35 @@ void SdlRenderer::flush() {
   const auto v = pending_.vertices();
   const auto idx = pending_.indices();
   constexpr int stride = sizeof(TriangleBatch::GpuVertex);
-  SDL_RenderGeometryRaw(renderer_, tex, &v[0].x, stride, reinterpret_cast<const SDL_Color*>(&v[0].r), stride, &v[0].u,
-                        stride, static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()), sizeof(int));
+  const auto draw = [&](std::size_t first, std::size_t count) {
+    SDL_RenderGeometryRaw(renderer_, tex, &v[0].x, stride, reinterpret_cast<const SDL_Color*>(&v[0].r), stride,
+                          &v[0].u, stride, static_cast<int>(v.size()), idx.data() + first, static_cast<int>(count),
+                          sizeof(int));
+  };
+  if (tex && nearestWhereExact_) {
+    // Filtering is most of what a frame costs the GPU. Where triangles put each texel on a pixel
+    // (the sky, the ground), sampling the nearest texel gives the same picture for less; the
+    // mode is the texture's, so a batch is drawn in runs of one mode.
+    pending_.samplingRuns(texture->width(), texture->height(), kNearestMinArea, runs_);
+    for (const TriangleBatch::SamplingRun& run : runs_) {
+      setScaleMode(tex, run.nearest);
+      draw(run.first, run.count);
+    }
+  } else {
+    if (tex) setScaleMode(tex, false);
+    draw(0, idx.size());
+  }
   ++batches_;
   pending_.clear();
+}
+
+void SdlRenderer::setScaleMode(SDL_Texture* tex, bool nearest) {
+  const SDL_ScaleMode wanted = nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+  SDL_ScaleMode now = SDL_ScaleModeLinear;
+  if (SDL_GetTextureScaleMode(tex, &now) != 0 || now == wanted) return;
+  // The mode is the texture's, not a draw's: the draws queued so far go out with the old one.
+  SDL_RenderFlush(renderer_);
+  SDL_SetTextureScaleMode(tex, wanted);
 }
 
 void SdlRenderer::restoreOpaqueAlpha() {

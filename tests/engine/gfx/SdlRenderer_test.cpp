@@ -177,6 +177,47 @@ TEST_P(SdlRendererTest, BatchesPerTextureAndReleasedTexturesDrawNothing) {
   expectColor(at(px, 22, 24), {0, 255, 0, 255}, "shared texture sprite");
 }
 
+TEST_P(SdlRendererTest, ATexelForAPixelIsSampledNearestAndShowsTheTexturesOwnPixels) {
+  // A noise texture: any filtering between texels would show in the picture.
+  constexpr int kSide = 128;
+  std::vector<std::uint8_t> noise(kSide * kSide * 4);
+  std::uint32_t seed = 12345;
+  for (std::size_t i = 0; i < noise.size(); ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    noise[i] = i % 4 == 3 ? 255 : static_cast<std::uint8_t>(seed >> 24);
+  }
+  auto tex = Texture::fromRgba(kSide, kSide, noise);
+  SdlRenderer& r = window->renderer();
+  const TriangleDraw draw{tex, BlendMode::premultiplied(), {}, nullptr, Color(1, 1, 1, 1), nullptr};
+  const std::array<Vec2, 4> uv{Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}};
+  const auto frame = [&](double x, double y, double side) {
+    r.beginFrame(Color(0, 0, 0, 1));
+    r.drawQuad(draw, {Vec2{x, y}, Vec2{x + side, y}, Vec2{x + side, y + side}, Vec2{x, y + side}}, uv,
+               Color(1, 1, 1, 1));
+    auto px = r.readPixels();
+    r.endFrame();
+    SDL_ScaleMode mode = SDL_ScaleModeBest;
+    SDL_GetTextureScaleMode(tex->sdlTexture(r.sdlRenderer()), &mode);
+    return std::make_pair(px, mode);
+  };
+
+  const auto [exact, exactMode] = frame(-7, -5, kSide);
+  EXPECT_EQ(exactMode, SDL_ScaleModeNearest);
+  int wrong = 0;
+  for (int y = 0; y < H; ++y) {
+    for (int x = 0; x < W; ++x) {
+      const std::uint8_t* want = noise.data() + (static_cast<std::size_t>(y + 5) * kSide + (x + 7)) * 4;
+      const Rgba got = at(exact, x, y);
+      wrong += got.r != want[0] || got.g != want[1] || got.b != want[2] || got.a != 255;
+    }
+  }
+  EXPECT_EQ(wrong, 0) << "pixels that are not their texel";
+
+  EXPECT_EQ(frame(-7.5, -5, kSide).second, SDL_ScaleModeLinear) << "half a pixel off";
+  EXPECT_EQ(frame(-7, -5, kSide * 1.5).second, SDL_ScaleModeLinear) << "scaled";
+  EXPECT_EQ(frame(-7, -5, kSide).second, SDL_ScaleModeNearest) << "one to one again";
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, SdlRendererTest,
                          ::testing::Values(WindowCase{"StraightToTheWindow", W, H, true},
                                            WindowCase{"ThroughTheFrameTexture", 2 * W, 2 * H, false}),
