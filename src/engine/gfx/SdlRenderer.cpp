@@ -66,6 +66,23 @@ bool glDrawableHasAlpha(SDL_Renderer* renderer) {
   return SDL_GL_GetAttribute(SDL_GL_ALPHA_SIZE, &bits) == 0 && bits >= 8;
 }
 
+// True when the triangle at index i has an opaque colour at every corner and its texels, which it
+// maps one to one, are all opaque.
+bool coversOpaque(std::span<const GpuVertex> v, std::span<const int> idx, std::size_t i, const Texture& texture) {
+  float u0 = 1, v0 = 1, u1 = 0, v1 = 0;
+  for (std::size_t k = i; k < i + 3; ++k) {
+    const GpuVertex& p = v[static_cast<std::size_t>(idx[k])];
+    if (p.a != 255) return false;
+    u0 = std::min(u0, p.u);
+    u1 = std::max(u1, p.u);
+    v0 = std::min(v0, p.v);
+    v1 = std::max(v1, p.v);
+  }
+  const float w = static_cast<float>(texture.width()), h = static_cast<float>(texture.height());
+  return texture.isOpaque(static_cast<int>(std::lround(u0 * w)), static_cast<int>(std::lround(v0 * h)),
+                          static_cast<int>(std::lround(u1 * w)), static_cast<int>(std::lround(v1 * h)));
+}
+
 }  // namespace
 
 // The same pair of factors serves colour and alpha, so a frame cleared opaque keeps alpha 1
@@ -204,9 +221,26 @@ void SdlRenderer::flush() {
     // (the sky, the ground), sampling the nearest texel gives the same picture for less; the
     // mode is the texture's, so a batch is drawn in runs of one mode.
     pending_.samplingRuns(texture->width(), texture->height(), kNearestMinArea, runs_);
+    const bool premultiplied = blend == BlendMode::premultiplied();
     for (const TriangleBatch::SamplingRun& run : runs_) {
       setScaleMode(tex, run.nearest);
-      draw(run.first, run.count);
+      if (!run.nearest || !premultiplied) {
+        draw(run.first, run.count);
+        continue;
+      }
+      // Opaque texels in an opaque colour cover what lies below whatever the blend: those
+      // triangles (the sky) are drawn without blending, which costs the GPU less.
+      std::size_t i = run.first;
+      const std::size_t end = run.first + run.count;
+      while (i < end) {
+        const bool opaque = coversOpaque(v, idx, i, *texture);
+        std::size_t j = i + 3;
+        while (j < end && coversOpaque(v, idx, j, *texture) == opaque) j += 3;
+        if (opaque) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        draw(i, j - i);
+        if (opaque) SDL_SetTextureBlendMode(tex, sdlBlendMode(blend));
+        i = j;
+      }
     }
   } else {
     if (tex) setScaleMode(tex, false);
