@@ -107,6 +107,63 @@ void SceneGraphWalk_Floor(benchmark::State& state) {
 }
 BENCHMARK(SceneGraphWalk_Floor)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+// The same walk with every sprite moved and turned before each frame, as tweens move props.
+void SceneGraphWalkMoving(benchmark::State& state) {
+  auto layer = busyLayer(static_cast<int>(state.range(0)), atlasLikeTexture());
+  const auto props = layer->propsInDrawOrder();
+  bench::BatchOnlyRenderer renderer(kWidth, kHeight);
+  double step = 0.0;
+  for (auto _ : state) {
+    step = step >= 60.0 ? 0.0 : step + 1.0;
+    for (const auto& p : props) {
+      const Vec2 at = p->getLoc();
+      p->setLoc(at.x + (step < 30.0 ? 0.5 : -0.5), at.y);
+      p->setRot(p->getRot() + 1.0);
+    }
+    renderer.beginFrame(Color(0, 0, 0, 1));
+    layer->render(renderer);
+    renderer.endFrame();
+    benchmark::DoNotOptimize(renderer.batch.vertices().data());
+  }
+}
+BENCHMARK(SceneGraphWalkMoving)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Its floor: the same sprites kept as plain values, moved and turned alike, each one's transform
+// made again from its place and turn (a sine and a cosine) and its quad's vertices written.
+void SceneGraphWalkMoving_Floor(benchmark::State& state) {
+  auto layer = busyLayer(static_cast<int>(state.range(0)), atlasLikeTexture());
+  struct Moving {
+    Vec2 loc;
+    double rot;
+    Sprite sprite;
+  };
+  std::vector<Moving> moving;
+  for (const Sprite& s : floorSprites(*layer)) moving.push_back({{}, 0.0, s});
+  const auto props = layer->propsInDrawOrder();
+  for (std::size_t i = 0; i < props.size(); ++i) {
+    moving[i].loc = props[i]->getLoc();
+    moving[i].rot = props[i]->getRot();
+  }
+  const Affine2 toWindow = layer->worldToWindowTransform();
+  std::vector<Sprite> sprites(moving.size());
+  std::vector<TriangleBatch::GpuVertex> v;
+  std::vector<int> idx;
+  double step = 0.0;
+  for (auto _ : state) {
+    step = step >= 60.0 ? 0.0 : step + 1.0;
+    for (std::size_t i = 0; i < moving.size(); ++i) {
+      Moving& m = moving[i];
+      m.loc.x += step < 30.0 ? 0.5 : -0.5;
+      m.rot += 1.0;
+      sprites[i] = m.sprite;
+      sprites[i].toPixels = toWindow * (Affine2::translation(m.loc.x, m.loc.y) * Affine2::rotation(m.rot));
+    }
+    writeQuads(sprites, v, idx);
+    benchmark::DoNotOptimize(v.data());
+  }
+}
+BENCHMARK(SceneGraphWalkMoving_Floor)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
 std::unique_ptr<Window> offscreenWindow(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   WindowOptions options;

@@ -213,15 +213,23 @@ BENCHMARK(LevelWalkPlaying)->Unit(benchmark::kMicrosecond);
 void LevelWalkPlaying_Floor(benchmark::State& state) { copyDrawList(state, true); }
 BENCHMARK(LevelWalkPlaying_Floor)->Unit(benchmark::kMicrosecond);
 
-void LevelFrame(benchmark::State& state) {
+void levelFrame(benchmark::State& state, bool nearest) {
   auto level = busiestLevel(state);
   if (!level) return;
   engine::SdlRenderer& r = level->ctx->engine.window()->renderer();
+  r.setNearestWhereExact(nearest);
   for (auto _ : state) level->render(r);
   state.SetLabel(level->label + (r.drawsStraightToWindow() ? ": straight to the window" : ": through the frame texture") +
                  ", " + std::to_string(r.lastBatchCount()) + " batches");
 }
+
+void LevelFrame(benchmark::State& state) { levelFrame(state, true); }
 BENCHMARK(LevelFrame)->Unit(benchmark::kMillisecond);
+
+// The same with every texture filtered, as before draws that put each texel on a pixel sampled
+// the nearest one.
+void LevelFrame_Filtered(benchmark::State& state) { levelFrame(state, false); }
+BENCHMARK(LevelFrame_Filtered)->Unit(benchmark::kMillisecond);
 
 void LevelFrame_Floor(benchmark::State& state) {
   auto level = busiestLevel(state);
@@ -230,6 +238,8 @@ void LevelFrame_Floor(benchmark::State& state) {
   SDL_Renderer* r = level->ctx->engine.window()->renderer().sdlRenderer();
   std::vector<SDL_Texture*> textures;
   for (const Batch& b : list) textures.push_back(b.texture ? b.texture->sdlTexture(r) : nullptr);
+  // A plain program bounds its GL queue too, with a flush after each present.
+  const auto glFlush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
   for (auto _ : state) {
     SDL_SetRenderTarget(r, nullptr);
     SDL_RenderSetClipRect(r, nullptr);
@@ -250,6 +260,7 @@ void LevelFrame_Floor(benchmark::State& state) {
                          static_cast<int>(b.indices.size()));
     }
     SDL_RenderPresent(r);
+    if (glFlush) glFlush();
   }
   state.SetLabel(level->label + ", " + std::to_string(list.size()) + " batches");
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Console output plus, at the end, every figure as a ratio to its floor measured in the same run.
-// A benchmark named "X_Floor" (same arguments) is the floor of the one named "X". The figure
+// A benchmark named "X_Floor" (same arguments) is the floor of the one named "X"; one named
+// "X_Filtered" is X with every texture filtered, as all were drawn before nearest sampling. The figure
 // compared is the counter "value" when a benchmark sets one (memory), else the times (the median
 // when the run repeats): wall and main-thread CPU.
 #include <benchmark/benchmark.h>
@@ -42,12 +43,21 @@ public:
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\nratios to the floor (same run):\n");
+    printRatios("_Floor", "ratios to the floor (same run)");
+    printRatios("_Filtered", "ratios to the same with every texture filtered (same run)");
+    std::fflush(stdout);
+  }
+
+private:
+  void printRatios(const std::string& suffix, const char* title) const {
+    bool any = false;
     for (const auto& [floorName, floor] : figures_) {
-      const auto at = floorName.find("_Floor");
+      const auto at = floorName.find(suffix);
       if (at == std::string::npos) continue;
+      if (!any) std::printf("\n%s:\n", title);
+      any = true;
       std::string name = floorName;
-      name.erase(at, 6);
+      name.erase(at, suffix.size());
       const auto it = figures_.find(name);
       if (it == figures_.end()) continue;
       const Figure& f = it->second;
@@ -59,10 +69,8 @@ public:
         std::printf("  %-40s wall %.3f  cpu %.3f\n", name.c_str(), f.wall / floor.wall, f.cpu / floor.cpu);
       }
     }
-    std::fflush(stdout);
   }
 
-private:
   struct Figure {
     bool median = false;
     bool hasValue = false;

@@ -8,15 +8,22 @@
 #include <SDL_mixer.h>
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "ChildProcess.h"
 #include "RatioReporter.h"
 #include "app/Startup.h"
 #include "engine/Engine.h"
+
+extern "C" char** environ;
 
 #ifndef BW_RESOURCE_DIR
 #define BW_RESOURCE_DIR "res"
@@ -111,6 +118,54 @@ BENCHMARK(StartToTheSplash)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void StartToTheSplash_Floor(benchmark::State& state) { timeChild(state, bareSplashStart); }
 BENCHMARK(StartToTheSplash_Floor)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Whole processes, program start, dynamic linking, static initialisation and exit included: the
+// game binary running its first frame headless, against the bare program (bench/BareStart.cpp)
+// presenting the splash, and presenting a cleared frame.
+void timeProcess(benchmark::State& state, std::vector<std::string> args) {
+  headlessDrivers();
+  const auto docs = std::filesystem::temp_directory_path() / ("bw-process-bench-" + std::to_string(getpid()));
+  std::filesystem::create_directories(docs);
+  for (std::string& a : args) {
+    if (a == "DOCS") a = docs.string();
+  }
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    pid_t pid = 0;
+    int status = 0;
+    if (posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ) != 0 || waitpid(pid, &status, 0) != pid ||
+        !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError(("cannot run " + args[0]).c_str());
+      break;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+  posix_spawn_file_actions_destroy(&quiet);
+  std::error_code ec;
+  std::filesystem::remove_all(docs, ec);
+}
+
+void WholeProcess(benchmark::State& state) {
+  timeProcess(state, {BW_GAME, "--headless", "--frames", "1", "--documents", "DOCS"});
+}
+BENCHMARK(WholeProcess)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void WholeProcess_Floor(benchmark::State& state) { timeProcess(state, {BW_BARE_START, "--splash"}); }
+BENCHMARK(WholeProcess_Floor)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same against the bare program presenting a cleared frame.
+void WholeProcessCleared(benchmark::State& state) { WholeProcess(state); }
+BENCHMARK(WholeProcessCleared)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void WholeProcessCleared_Floor(benchmark::State& state) { timeProcess(state, {BW_BARE_START}); }
+BENCHMARK(WholeProcessCleared_Floor)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

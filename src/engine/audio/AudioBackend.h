@@ -1,5 +1,5 @@
 #pragma once
-// What the sound system needs of a mixer: decoded chunks played on numbered channels. Two back
+// What the sound system needs of a mixer: loaded chunks played on numbered channels. Two back
 // ends exist: the SDL_mixer one and a fake with simulated play state for tests.
 #include <string>
 
@@ -16,7 +16,8 @@ public:
   // Closes the output and frees every chunk.
   virtual void close() = 0;
 
-  // Decodes a WAV, OGG or MP3 file into a chunk; answers its id (above 0), or the reason.
+  // Loads a WAV, OGG or MP3 file as a chunk (decoded now, or as it plays); answers its id (above
+  // 0), or the reason it cannot be played.
   virtual Result<int> loadChunk(const std::string& path) = 0;
   // Frees a chunk; channels playing it stop.
   virtual void freeChunk(int chunk) = 0;

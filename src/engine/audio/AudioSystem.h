@@ -1,6 +1,6 @@
 #pragma once
 // The sound system: a mixer back end, a master volume and the channels that sounds play on.
-// Every sound, music included, is a decoded chunk on a channel of its own, so two music tracks
+// Every sound, music included, is a chunk on a channel of its own, so two music tracks
 // overlap during a fade; the channel count grows when every channel is busy. The system starts
 // by itself on the first load, whether or not anything started it before.
 #include <cstdint>
@@ -64,7 +64,7 @@ private:
   };
 
   AudioSystem(std::unique_ptr<AudioBackend> backend, const Log* log);
-  // The shared chunk of a file, decoded on first use, or the reason it cannot be.
+  // The shared chunk of a file, loaded on first use, or the reason it cannot be.
   Result<LoadedChunk> chunkFor(const std::string& path);
   // A channel nobody plays on, growing the channel count when all are busy; -1 when none.
   int claimChannel(const std::shared_ptr<Sound>& sound);

@@ -5,13 +5,35 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "engine/audio/Mp3Stream.h"
 
 namespace engine {
 
 namespace {
 constexpr int kInitialChannels = 16;
+constexpr int kCarrierFrames = 4096;
+
+// The mixer hands a streaming channel's buffer (its carrier's silence) to this effect before it
+// applies the channel's volume: the stream writes its samples over it.
+void fillFromStream(int /*channel*/, void* buffer, int bytes, void* stream) {
+  static_cast<Mp3Stream*>(stream)->fill(static_cast<std::uint8_t*>(buffer), bytes);
 }
 
+// True when the file starts as an MP3 does.
+bool isMp3File(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  std::uint8_t head[4] = {};
+  const std::size_t n = std::fread(head, 1, sizeof head, f);
+  std::fclose(f);
+  return Mp3Data::looksLikeMp3(head, n);
+}
+}  // namespace
+
+SdlMixerBackend::SdlMixerBackend() = default;
 SdlMixerBackend::~SdlMixerBackend() { close(); }
 
 Result<> SdlMixerBackend::open() {
@@ -25,6 +47,13 @@ Result<> SdlMixerBackend::open() {
     return fail(std::move(reason));
   }
   channels_ = Mix_AllocateChannels(kInitialChannels);
+  int rate = 0, outChannels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&rate, &format, &outChannels);
+  const int frameBytes = SDL_AUDIO_BITSIZE(format) / 8 * outChannels;
+  carrier_ = Mix_QuickLoad_RAW(static_cast<Uint8*>(SDL_calloc(kCarrierFrames, frameBytes)),
+                               static_cast<Uint32>(kCarrierFrames * frameBytes));
+  if (carrier_) carrier_->allocated = 1;  // Mix_FreeChunk frees the silence with it
   open_ = true;
   return {};
 }
@@ -32,8 +61,13 @@ Result<> SdlMixerBackend::open() {
 void SdlMixerBackend::close() {
   if (!open_) return;
   Mix_HaltChannel(-1);
+  for (auto& [channel, stream] : streams_) Mix_UnregisterAllEffects(channel);
+  streams_.clear();
+  streamed_.clear();
   for (auto& [id, chunk] : chunks_) Mix_FreeChunk(chunk);
   chunks_.clear();
+  if (carrier_) Mix_FreeChunk(carrier_);
+  carrier_ = nullptr;
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -43,6 +77,13 @@ void SdlMixerBackend::close() {
 
 Result<int> SdlMixerBackend::loadChunk(const std::string& path) {
   if (!open_) return fail("the audio device is not open");
+  if (isMp3File(path)) {
+    auto data = Mp3Data::load(path);
+    if (!data) return fail(data.error());
+    const int id = nextChunk_++;
+    streamed_.emplace(id, std::move(*data));
+    return id;
+  }
   Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
   if (!chunk) return fail(Mix_GetError());
   const int id = nextChunk_++;
@@ -51,6 +92,11 @@ Result<int> SdlMixerBackend::loadChunk(const std::string& path) {
 }
 
 void SdlMixerBackend::freeChunk(int id) {
+  if (auto s = streamed_.find(id); s != streamed_.end()) {
+    // Streams hold the data they play; the file's bytes go with the last of them.
+    streamed_.erase(s);
+    return;
+  }
   auto it = chunks_.find(id);
   if (it == chunks_.end()) return;
   Mix_FreeChunk(it->second);  // also stops the channels that play it
@@ -60,13 +106,62 @@ void SdlMixerBackend::freeChunk(int id) {
 int SdlMixerBackend::channelCount() const { return channels_; }
 
 void SdlMixerBackend::setChannelCount(int count) {
-  if (open_) channels_ = Mix_AllocateChannels(std::max(1, count));
+  if (!open_) return;
+  channels_ = Mix_AllocateChannels(std::max(1, count));
+  // Channels cut off were halted with their effects: their streams go too.
+  std::erase_if(streams_, [&](const auto& s) { return s.first >= channels_; });
 }
 
 bool SdlMixerBackend::play(int channel, int id, bool loop) {
+  if (!valid(channel)) return false;
+  if (auto s = streamed_.find(id); s != streamed_.end()) return playStream(channel, s->second, loop);
   auto it = chunks_.find(id);
-  if (!valid(channel) || it == chunks_.end()) return false;
-  return Mix_PlayChannel(channel, it->second, loop ? -1 : 0) == channel;
+  if (it == chunks_.end()) return false;
+  // Playing over a channel ends what it played, its stream's effect included.
+  const bool played = Mix_PlayChannel(channel, it->second, loop ? -1 : 0) == channel;
+  dropStream(channel);
+  return played;
+}
+
+bool SdlMixerBackend::playStream(int channel, const std::shared_ptr<const Mp3Data>& data, bool loop) {
+  halt(channel);
+  int rate = 0, outChannels = 0;
+  Uint16 format = 0;
+  if (!carrier_ || !Mix_QuerySpec(&rate, &format, &outChannels)) return false;
+  auto stream = Mp3Stream::open(data, AudioFormat{rate, format, outChannels}, loop);
+  if (!stream) return false;
+  // The carrier starts silent; from the effect's first call on, the stream is heard.
+  if (Mix_PlayChannel(channel, carrier_, -1) != channel) return false;
+  Mp3Stream* raw = stream->get();
+  streams_[channel] = std::move(*stream);
+  if (Mix_RegisterEffect(channel, fillFromStream, nullptr, raw) == 0) {
+    halt(channel);
+    return false;
+  }
+  return true;
+}
+
+void SdlMixerBackend::dropStream(int channel) {
+  auto it = streams_.find(channel);
+  if (it == streams_.end()) return;
+  // Unregistering waits for a mix under way, so the mixer holds no pointer to the stream after.
+  Mix_UnregisterAllEffects(channel);
+  streams_.erase(it);
+}
+
+void SdlMixerBackend::advance(double /*seconds*/) {
+  std::vector<int> ended;
+  for (const auto& [channel, stream] : streams_) {
+    if (stream->ended()) ended.push_back(channel);
+  }
+  for (int channel : ended) halt(channel);
+}
+
+bool SdlMixerBackend::streams(int channel) const { return streams_.count(channel) != 0; }
+
+long long SdlMixerBackend::streamedBytes(int channel) const {
+  auto it = streams_.find(channel);
+  return it == streams_.end() ? 0 : static_cast<long long>(it->second->bytesPlayed());
 }
 
 void SdlMixerBackend::pause(int channel) {
@@ -78,10 +173,16 @@ void SdlMixerBackend::resume(int channel) {
 }
 
 void SdlMixerBackend::halt(int channel) {
-  if (valid(channel)) Mix_HaltChannel(channel);
+  if (!valid(channel)) return;
+  Mix_HaltChannel(channel);
+  dropStream(channel);
 }
 
-bool SdlMixerBackend::isBusy(int channel) const { return valid(channel) && Mix_Playing(channel) != 0; }
+bool SdlMixerBackend::isBusy(int channel) const {
+  if (!valid(channel) || Mix_Playing(channel) == 0) return false;
+  auto it = streams_.find(channel);
+  return it == streams_.end() || !it->second->ended();
+}
 
 bool SdlMixerBackend::isPaused(int channel) const { return isBusy(channel) && Mix_Paused(channel) != 0; }
 

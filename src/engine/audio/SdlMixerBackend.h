@@ -1,5 +1,9 @@
 #pragma once
-// The SDL_mixer back end: every sound is a decoded chunk on a channel of its own.
+// The SDL_mixer back end: every sound plays on a channel of its own. WAV and OGG files are
+// decoded whole into a chunk when loaded; an MP3 (music) is kept compressed and decoded as it
+// plays, on the mixer's thread, by a stream of its own on its channel: loading a track costs a
+// file read, and two tracks still overlap during a fade.
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -10,9 +14,12 @@ struct Mix_Chunk;
 
 namespace engine {
 
+class Mp3Data;
+class Mp3Stream;
+
 class SdlMixerBackend : public AudioBackend {
 public:
-  SdlMixerBackend() = default;
+  SdlMixerBackend();
   ~SdlMixerBackend() override;
   SdlMixerBackend(const SdlMixerBackend&) = delete;
   SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;
@@ -30,16 +37,29 @@ public:
   bool isBusy(int channel) const override;
   bool isPaused(int channel) const override;
   void setVolume(int channel, double volume) override;
+  // Stops the channels whose stream played to its end, freeing their decoders.
+  void advance(double seconds) override;
 
   // The names of the chunk decoders the mixer has (such as "WAVE", "OGG", "MP3"); open only.
   std::vector<std::string> decoders() const;
   // The mixer's own volume of a channel, 0 to 128 (for checks).
   int mixerVolume(int channel) const;
+  // True when the channel plays a stream; the output bytes that stream has played (for checks).
+  bool streams(int channel) const;
+  long long streamedBytes(int channel) const;
 
 private:
   bool valid(int channel) const { return open_ && channel >= 0 && channel < channels_; }
 
+  // Starts a stream of the data on the channel.
+  bool playStream(int channel, const std::shared_ptr<const Mp3Data>& data, bool loop);
+  // Forgets the channel's stream, once the mixer no longer runs it.
+  void dropStream(int channel);
+
   std::unordered_map<int, Mix_Chunk*> chunks_;
+  std::unordered_map<int, std::shared_ptr<const Mp3Data>> streamed_;  // MP3 files, by chunk id
+  std::unordered_map<int, std::unique_ptr<Mp3Stream>> streams_;         // by channel
+  Mix_Chunk* carrier_ = nullptr;  // looped silence that keeps a streaming channel playing
   int nextChunk_ = 1;
   int channels_ = 0;
   bool open_ = false;

@@ -36,16 +36,50 @@ std::optional<Rect> DrawContext::visibleLocalRect() const {
 }
 
 void DrawCapture::clear() {
-  runs_.clear();
+  runCount_ = 0;
   vertices_.clear();
   indices_.clear();
 }
 
-void DrawCapture::rect(const std::shared_ptr<Texture>& texture, BlendMode blend, PixelRect clip,
-                       const Affine2& toPixels, ColorBytes color, const Rect& rect, const std::array<Vec2, 4>& uv) {
-  scratch_.start(TriangleDraw{texture, blend, clip, nullptr, Color(), nullptr});
-  scratch_.appendRect(toPixels, color, rect, uv);
-  take();
+DrawCapture::Run& DrawCapture::runFor(const std::shared_ptr<Texture>& texture, BlendMode blend, PixelRect clip) {
+  if (runCount_ > 0) {
+    Run& last = runs_[runCount_ - 1];
+    if (last.texture == texture.get() && last.blend == blend && last.clip == clip) return last;
+  }
+  if (runCount_ == runs_.size()) runs_.emplace_back();
+  Run& run = runs_[runCount_++];
+  if (run.texture != texture.get() || run.ref.expired()) run.ref = texture;
+  run.texture = texture.get();
+  run.blend = blend;
+  run.clip = clip;
+  run.firstVertex = vertices_.size();
+  run.vertexCount = 0;
+  run.firstIndex = indices_.size();
+  run.indexCount = 0;
+  return run;
+}
+
+const GpuVertex (&DrawCapture::rect(const std::shared_ptr<Texture>& texture, BlendMode blend, PixelRect clip,
+                                    const Affine2& toPixels, ColorBytes color, const Rect& rect,
+                                    const std::array<Vec2, 4>& uv))[4] {
+  // Most props draw one such rectangle: its vertices go straight where they are kept.
+  Run& run = runFor(texture, blend, clip);
+  const int base = static_cast<int>(run.vertexCount);
+  const std::size_t first = vertices_.size();
+  const std::size_t firstIndex = indices_.size();
+  vertices_.resize(first + 4);
+  indices_.resize(firstIndex + 6);
+  TriangleBatch::rectVertices(toPixels, color, rect, uv, vertices_.data() + first);
+  int* idx = indices_.data() + firstIndex;
+  idx[0] = base;
+  idx[1] = base + 1;
+  idx[2] = base + 2;
+  idx[3] = base;
+  idx[4] = base + 2;
+  idx[5] = base + 3;
+  run.vertexCount += 4;
+  run.indexCount += 6;
+  return *reinterpret_cast<const GpuVertex(*)[4]>(vertices_.data() + first);
 }
 
 void DrawCapture::quad(const TriangleDraw& draw, const std::array<Vec2, 4>& pos, const std::array<Vec2, 4>& uv,
@@ -66,13 +100,7 @@ void DrawCapture::take() {
   const auto v = scratch_.vertices();
   const auto idx = scratch_.indices();
   if (!idx.empty()) {
-    const Texture* texture = scratch_.texture().get();
-    if (runs_.empty() || runs_.back().texture != texture || !(runs_.back().blend == scratch_.blend()) ||
-        !(runs_.back().clip == scratch_.clip())) {
-      runs_.push_back({texture, scratch_.texture(), scratch_.blend(), scratch_.clip(), vertices_.size(), 0,
-                       indices_.size(), 0});
-    }
-    Run& run = runs_.back();
+    Run& run = runFor(scratch_.texture(), scratch_.blend(), scratch_.clip());
     const int base = static_cast<int>(run.vertexCount);
     vertices_.insert(vertices_.end(), v.begin(), v.end());
     for (int i : idx) indices_.push_back(base + i);
@@ -84,7 +112,7 @@ void DrawCapture::take() {
 
 bool DrawCapture::isOneQuad() const {
   static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-  return runs_.size() == 1 && vertices_.size() == 4 && indices_.size() == 6 &&
+  return runCount_ == 1 && vertices_.size() == 4 && indices_.size() == 6 &&
          std::equal(indices_.begin(), indices_.end(), kQuad);
 }
 
@@ -95,11 +123,15 @@ std::array<Vec2, 4> uvCorners(const Rect& uv) {
 void DrawContext::quad(const std::shared_ptr<Texture>& texture, const Rect& rect, const std::array<Vec2, 4>& uv) {
   if (texture && texture->isReleased()) return;
   const ColorBytes bytes = colorBytes_ ? *colorBytes_ : bytesOf(premultipliedUnit(color_));
-  if (capture_) capture_->rect(texture, blend_, clip_, toPixels_, bytes, rect, uv);
   if (TriangleBatch* batch = renderer_.openBatch(); batch && batch->joins(texture, blend_, clip_)) {
-    batch->appendRect(toPixels_, bytes, rect, uv);
+    if (capture_) {
+      batch->appendVertices(capture_->rect(texture, blend_, clip_, toPixels_, bytes, rect, uv));
+    } else {
+      batch->appendRect(toPixels_, bytes, rect, uv);
+    }
     return;
   }
+  if (capture_) capture_->rect(texture, blend_, clip_, toPixels_, bytes, rect, uv);
   renderer_.drawQuad({texture, blend_, clip_, prop_, color_, &toPixels_, colorBytes_},
                      {Vec2{rect.xMin, rect.yMin}, Vec2{rect.xMax, rect.yMin}, Vec2{rect.xMax, rect.yMax},
                       Vec2{rect.xMin, rect.yMax}},

@@ -31,18 +31,20 @@ public:
   };
 
   void clear();
-  // An upright rectangle under a transform, in one colour (TriangleBatch::appendRect).
-  void rect(const std::shared_ptr<Texture>& texture, BlendMode blend, PixelRect clip, const Affine2& toPixels,
-            ColorBytes color, const Rect& rect, const std::array<Vec2, 4>& uv);
+  // An upright rectangle under a transform, in one colour (TriangleBatch::appendRect); answers
+  // its four finished vertices, for the batch to copy.
+  const GpuVertex (&rect(const std::shared_ptr<Texture>& texture, BlendMode blend, PixelRect clip,
+                         const Affine2& toPixels, ColorBytes color, const Rect& rect,
+                         const std::array<Vec2, 4>& uv))[4];
   // A quad of local corners (TriangleBatch::appendQuad).
   void quad(const TriangleDraw& draw, const std::array<Vec2, 4>& pos, const std::array<Vec2, 4>& uv, Color tint);
   // Indexed triangles of local vertices (TriangleBatch::append).
   void triangles(const TriangleDraw& draw, std::span<const LocalVertex> vertices, std::span<const int> indices);
 
-  bool empty() const { return runs_.empty(); }
+  bool empty() const { return runCount_ == 0; }
   // True when it is one quad, four vertices in corner order (what a sprite draws).
   bool isOneQuad() const;
-  const std::vector<Run>& runs() const { return runs_; }
+  std::span<const Run> runs() const { return {runs_.data(), runCount_}; }
   std::span<const GpuVertex> vertices(const Run& run) const { return {vertices_.data() + run.firstVertex, run.vertexCount}; }
   // A run's indices, counted from its first vertex.
   std::span<const int> indices(const Run& run) const { return {indices_.data() + run.firstIndex, run.indexCount}; }
@@ -52,9 +54,14 @@ public:
 private:
   // Moves what the scratch batch holds into the run of its texture, blend and clip.
   void take();
+  // The run that a draw of the texture, blend and clip goes into: the last one, or a new one.
+  Run& runFor(const std::shared_ptr<Texture>& texture, BlendMode blend, PixelRect clip);
 
   TriangleBatch scratch_;
+  // The first runCount_ are in use; the others wait to be used again, so that a capture made
+  // anew of the same texture moves no reference count.
   std::vector<Run> runs_;
+  std::size_t runCount_ = 0;
   std::vector<GpuVertex> vertices_;
   std::vector<int> indices_;
 };

@@ -168,9 +168,11 @@ void Layer::render(Renderer& renderer) const {
     slot.kept = true;
     if (capture_.isOneQuad()) {
       std::copy_n(capture_.quadVertices(), 4, std::begin(slot.vertices));
-      slot.texture = capture_.runs().front().texture;
-      slot.textureRef = capture_.runs().front().ref;
-      slot.blend = capture_.runs().front().blend;
+      const DrawCapture::Run& run = capture_.runs().front();
+      // The same texture as before keeps its reference (no count to move).
+      if (slot.texture != run.texture || slot.textureRef.expired()) slot.textureRef = run.ref;
+      slot.texture = run.texture;
+      slot.blend = run.blend;
       slot.many.reset();
     } else {
       if (!slot.many) slot.many = std::make_unique<DrawCapture>();

@@ -70,8 +70,11 @@ void Prop::setParent(const std::shared_ptr<Prop>& parent) {
 const Affine2& Prop::localTransform() const {
   // Sine and cosine only when the transform moved: most props stand still most frames.
   if (localDirty_) {
-    local_ = Affine2::translation(loc_.x, loc_.y) * Affine2::rotation(rot_) * Affine2::scaling(scl_.x, scl_.y) *
-             Affine2::translation(-piv_.x, -piv_.y);
+    // translation(loc) * rotation(rot) * scaling(scl) * translation(-piv), made at once: the
+    // same products and sums, in the same order, without the ones by zero and one.
+    const Affine2 r = rot_ == 0.0 ? Affine2::identity() : Affine2::rotation(rot_);
+    const double a = r.a * scl_.x, b = r.b * scl_.x, c = r.c * scl_.y, d = r.d * scl_.y;
+    local_ = {a, b, c, d, a * -piv_.x + c * -piv_.y + loc_.x, b * -piv_.x + d * -piv_.y + loc_.y};
     localDirty_ = false;
   }
   return local_;

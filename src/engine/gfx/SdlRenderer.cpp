@@ -14,6 +14,10 @@ namespace engine {
 
 namespace {
 
+// The fewest pixels a run of triangles must cover to be sampled nearest: below it, a change of
+// the texture's mode costs more than the filtering it saves.
+constexpr double kNearestMinArea = 128.0 * 128.0;
+
 SDL_BlendFactor toSdl(BlendFactor f) {
   switch (f) {
     case BlendFactor::Zero: return SDL_BLENDFACTOR_ZERO;
@@ -47,14 +51,36 @@ bool lowersAlpha(BlendMode mode) {
   return true;
 }
 
-// True when the SDL renderer draws with OpenGL into a drawable with 8 bits of alpha or more.
-bool glDrawableHasAlpha(SDL_Renderer* renderer) {
+// True when the SDL renderer draws with OpenGL.
+bool glRenderer(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
   const std::string name = info.name;
-  if (name != "opengl" && name != "opengles2") return false;
+  return name == "opengl" || name == "opengles2";
+}
+
+// True when the SDL renderer draws with OpenGL into a drawable with 8 bits of alpha or more.
+bool glDrawableHasAlpha(SDL_Renderer* renderer) {
+  if (!glRenderer(renderer)) return false;
   int bits = 0;
   return SDL_GL_GetAttribute(SDL_GL_ALPHA_SIZE, &bits) == 0 && bits >= 8;
+}
+
+// True when the triangle at index i has an opaque colour at every corner and its texels, which it
+// maps one to one, are all opaque.
+bool coversOpaque(std::span<const GpuVertex> v, std::span<const int> idx, std::size_t i, const Texture& texture) {
+  float u0 = 1, v0 = 1, u1 = 0, v1 = 0;
+  for (std::size_t k = i; k < i + 3; ++k) {
+    const GpuVertex& p = v[static_cast<std::size_t>(idx[k])];
+    if (p.a != 255) return false;
+    u0 = std::min(u0, p.u);
+    u1 = std::max(u1, p.u);
+    v0 = std::min(v0, p.v);
+    v1 = std::max(v1, p.v);
+  }
+  const float w = static_cast<float>(texture.width()), h = static_cast<float>(texture.height());
+  return texture.isOpaque(static_cast<int>(std::lround(u0 * w)), static_cast<int>(std::lround(v0 * h)),
+                          static_cast<int>(std::lround(u1 * w)), static_cast<int>(std::lround(v1 * h)));
 }
 
 }  // namespace
@@ -81,6 +107,7 @@ Result<std::unique_ptr<SdlRenderer>> SdlRenderer::create(SDL_Renderer* renderer,
     return fail(std::string("cannot create the frame texture: ") + SDL_GetError());
   SDL_RenderSetLogicalSize(renderer, logicalWidth, logicalHeight);
   r->customBlend_ = SDL_SetRenderDrawBlendMode(renderer, sdlBlendMode(BlendMode::premultiplied())) == 0;
+  if (glRenderer(renderer)) r->glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
   return r;
 }
 
@@ -184,10 +211,52 @@ void SdlRenderer::flush() {
   const auto v = pending_.vertices();
   const auto idx = pending_.indices();
   constexpr int stride = sizeof(TriangleBatch::GpuVertex);
-  SDL_RenderGeometryRaw(renderer_, tex, &v[0].x, stride, reinterpret_cast<const SDL_Color*>(&v[0].r), stride, &v[0].u,
-                        stride, static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()), sizeof(int));
+  const auto draw = [&](std::size_t first, std::size_t count) {
+    SDL_RenderGeometryRaw(renderer_, tex, &v[0].x, stride, reinterpret_cast<const SDL_Color*>(&v[0].r), stride,
+                          &v[0].u, stride, static_cast<int>(v.size()), idx.data() + first, static_cast<int>(count),
+                          sizeof(int));
+  };
+  if (tex && nearestWhereExact_) {
+    // Filtering is most of what a frame costs the GPU. Where triangles put each texel on a pixel
+    // (the sky, the ground), sampling the nearest texel gives the same picture for less; the
+    // mode is the texture's, so a batch is drawn in runs of one mode.
+    pending_.samplingRuns(texture->width(), texture->height(), kNearestMinArea, runs_);
+    const bool premultiplied = blend == BlendMode::premultiplied();
+    for (const TriangleBatch::SamplingRun& run : runs_) {
+      setScaleMode(tex, run.nearest);
+      if (!run.nearest || !premultiplied) {
+        draw(run.first, run.count);
+        continue;
+      }
+      // Opaque texels in an opaque colour cover what lies below whatever the blend: those
+      // triangles (the sky) are drawn without blending, which costs the GPU less.
+      std::size_t i = run.first;
+      const std::size_t end = run.first + run.count;
+      while (i < end) {
+        const bool opaque = coversOpaque(v, idx, i, *texture);
+        std::size_t j = i + 3;
+        while (j < end && coversOpaque(v, idx, j, *texture) == opaque) j += 3;
+        if (opaque) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        draw(i, j - i);
+        if (opaque) SDL_SetTextureBlendMode(tex, sdlBlendMode(blend));
+        i = j;
+      }
+    }
+  } else {
+    if (tex) setScaleMode(tex, false);
+    draw(0, idx.size());
+  }
   ++batches_;
   pending_.clear();
+}
+
+void SdlRenderer::setScaleMode(SDL_Texture* tex, bool nearest) {
+  const SDL_ScaleMode wanted = nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+  SDL_ScaleMode now = SDL_ScaleModeLinear;
+  if (SDL_GetTextureScaleMode(tex, &now) != 0 || now == wanted) return;
+  // The mode is the texture's, not a draw's: the draws queued so far go out with the old one.
+  SDL_RenderFlush(renderer_);
+  SDL_SetTextureScaleMode(tex, wanted);
 }
 
 void SdlRenderer::restoreOpaqueAlpha() {
@@ -218,6 +287,10 @@ void SdlRenderer::endFrame() {
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
   }
   SDL_RenderPresent(renderer_);
+  // A present into a drawable that is never shown (an offscreen window's) hands nothing to the
+  // driver, which would then queue every frame's commands and draw them all much later; a flush
+  // makes it draw each frame now, so its queue stays one frame deep.
+  if (glFlush_) glFlush_();
 }
 
 std::vector<std::uint8_t> SdlRenderer::readPixels() {

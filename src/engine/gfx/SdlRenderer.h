@@ -48,6 +48,9 @@ public:
   // True when the current (or last) frame was drawn straight into the window, false when
   // through the frame texture.
   bool drawsStraightToWindow() const { return direct_; }
+  // Whether draws that put each texel on a pixel sample the nearest texel (the default) or
+  // filter like every other draw (benchmarks compare the two; the picture is the same).
+  void setNearestWhereExact(bool on) { nearestWhereExact_ = on; }
   // The SDL renderer drawn with.
   SDL_Renderer* sdlRenderer() const { return renderer_; }
   // Where an image that cannot be decoded when first drawn is reported (it then draws nothing);
@@ -60,6 +63,8 @@ private:
   // The pending batch, flushed first and started anew when the draw cannot join it.
   TriangleBatch& batchFor(const TriangleDraw& draw);
   bool ensureFrameTexture();
+  // Samples the texture's nearest texel, or filters.
+  void setScaleMode(SDL_Texture* tex, bool nearest);
   void restoreOpaqueAlpha();
 
   SDL_Renderer* renderer_ = nullptr;
@@ -72,7 +77,10 @@ private:
   bool direct_ = false;
   bool alphaLowered_ = false;
   bool inFrame_ = false;
+  bool nearestWhereExact_ = true;
+  void (*glFlush_)() = nullptr;  // the GL driver's flush, when the renderer draws with GL
   TriangleBatch pending_;
+  std::vector<TriangleBatch::SamplingRun> runs_;
   std::vector<std::weak_ptr<Texture>> uploaded_;
   int batches_ = 0;
   int lastBatches_ = 0;

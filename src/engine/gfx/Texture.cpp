@@ -177,6 +177,7 @@ bool Texture::upload() {
   for (int y = 0; y < height_; y += rows) {
     const SDL_Rect strip{0, y, width_, std::min(rows, height_ - y)};
     const std::size_t begin = static_cast<std::size_t>(y) * row;
+    noteOpaqueRows(y, strip.h, pixels_.data() + begin);
     if (SDL_UpdateTexture(uploaded_, &strip, pixels_.data() + begin, width_ * 4) != 0) {
       if (dropping) pixels_ = PixelBuffer();  // partly given back already; read again when needed
       return false;
@@ -206,11 +207,61 @@ bool Texture::uploadFromFile() {
   const auto read = ImageFile::decodeRows(*bytes, path_, stripRows(width_), [this, &ok](const ImageFile::Rows& run) {
     if (!ok) return;
     finish(run.rgba);
+    noteOpaqueRows(run.y, run.rows, run.rgba.data());
     const SDL_Rect strip{0, run.y, width_, run.rows};
     ok = SDL_UpdateTexture(uploaded_, &strip, run.rgba.data(), width_ * 4) == 0;
   });
   if (!read) return refuse(read.error());
   return ok;
+}
+
+namespace {
+// The shortest run of opaque texels worth remembering: drawing without blending pays off only
+// for big opaque areas (backgrounds), and short runs would only cost memory.
+constexpr int kOpaqueRun = 256;
+}  // namespace
+
+void Texture::noteOpaqueRows(int y, int rows, const std::uint8_t* rgba) {
+  if (y == 0) {
+    opaqueRuns_.clear();
+    opaqueRowStart_.assign(1, 0);
+    opaqueAsked_ = {};
+    opaqueAnswer_ = false;
+  }
+  // Rows come from the top down; a gap (a failed strip) leaves the rest unknown.
+  if (static_cast<int>(opaqueRowStart_.size()) != y + 1 || width_ > 65535) return;
+  for (int r = 0; r < rows; ++r) {
+    const std::uint8_t* row = rgba + static_cast<std::size_t>(r) * width_ * 4;
+    int x = 0;
+    while (x < width_) {
+      while (x < width_ && row[x * 4 + 3] != 255) ++x;
+      const int first = x;
+      while (x < width_ && row[x * 4 + 3] == 255) ++x;
+      if (x - first >= kOpaqueRun)
+        opaqueRuns_.emplace_back(static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(x));
+    }
+    opaqueRowStart_.push_back(static_cast<std::uint32_t>(opaqueRuns_.size()));
+  }
+}
+
+bool Texture::isOpaque(int x0, int y0, int x1, int y1) const {
+  if (stale_) return false;
+  const std::array<int, 4> asked{x0, y0, x1, y1};
+  if (asked == opaqueAsked_) return opaqueAnswer_;
+  opaqueAsked_ = asked;
+  opaqueAnswer_ = false;
+  if (x0 < 0 || y0 < 0 || x1 > width_ || y1 > height_ || x0 >= x1 || y0 >= y1 ||
+      static_cast<int>(opaqueRowStart_.size()) != height_ + 1)
+    return false;
+  for (int y = y0; y < y1; ++y) {
+    const auto begin = opaqueRuns_.begin() + opaqueRowStart_[static_cast<std::size_t>(y)];
+    const auto end = opaqueRuns_.begin() + opaqueRowStart_[static_cast<std::size_t>(y) + 1];
+    // The last run starting at or before x0 must reach x1.
+    auto it = std::upper_bound(begin, end, x0, [](int x, const auto& run) { return x < run.first; });
+    if (it == begin || std::prev(it)->second < x1) return false;
+  }
+  opaqueAnswer_ = true;
+  return true;
 }
 
 std::optional<std::string> Texture::takeUploadFailure() { return std::exchange(uploadFailure_, std::nullopt); }

@@ -1,5 +1,6 @@
 #pragma once
 // An image held in premultiplied RGBA, drawn with linear filtering.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -69,6 +70,10 @@ public:
   bool isUploadedTo(const SDL_Renderer* renderer) const { return uploaded_ && uploadedFor_ == renderer; }
   // Destroys the uploaded copy (the back end calls it before its SDL renderer goes away).
   void dropUploaded();
+  // True when every texel of the rectangle [x0, x1) x [y0, y1) is opaque, as far as the last
+  // upload showed (false before one). Only long runs of opaque texels are remembered, so a
+  // narrow rectangle may answer false although it is opaque.
+  bool isOpaque(int x0, int y0, int x1, int y1) const;
   // Why the file could not be decoded at its first upload (it is not tried again), handed out
   // once so that whoever draws can report it; none when nothing new went wrong.
   std::optional<std::string> takeUploadFailure();
@@ -91,6 +96,8 @@ private:
   bool dropsPixels() const { return !keepPixels_ && fileDepth_.has_value(); }
   // Frees the pixels when they can be read from the file again.
   void letPixelsGo();
+  // Notes the runs of opaque texels of rows handed to the uploaded copy, from the top down.
+  void noteOpaqueRows(int y, int rows, const std::uint8_t* rgba);
 
   int width_ = 0;
   int height_ = 0;
@@ -104,6 +111,13 @@ private:
   bool stale_ = true;
   SDL_Texture* uploaded_ = nullptr;
   SDL_Renderer* uploadedFor_ = nullptr;
+  // The uploaded rows' runs of opaque texels ([first, end) in texels), row after row; a row's
+  // runs start at opaqueRowStart_[row] (height + 1 entries once every row was noted).
+  std::vector<std::pair<std::uint16_t, std::uint16_t>> opaqueRuns_;
+  std::vector<std::uint32_t> opaqueRowStart_;
+  // The last rectangle asked about and its answer.
+  mutable std::array<int, 4> opaqueAsked_{};
+  mutable bool opaqueAnswer_ = false;
 };
 
 }  // namespace engine

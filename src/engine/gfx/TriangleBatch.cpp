@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace engine {
 
@@ -70,6 +71,49 @@ void TriangleBatch::appendQuad(const TriangleDraw& draw, const std::array<Vec2, 
     const Vec2 p = m.apply(pos[k]);
     v[k] = {static_cast<float>(p.x), static_cast<float>(p.y), c.r, c.g, c.b, c.a, static_cast<float>(uv[k].x),
             static_cast<float>(uv[k].y)};
+  }
+}
+
+bool TriangleBatch::mapsTexelsToPixels(std::size_t i, float w, float h) const {
+  // Vertex positions and UVs are floats: far below what moves a sample off a texel's centre.
+  constexpr float kSlack = 1.0f / 512.0f;
+  const GpuVertex& a = vertices_[static_cast<std::size_t>(indices_[i])];
+  const float dx = a.x - a.u * w, dy = a.y - a.v * h;
+  if (std::abs(dx - std::round(dx)) > kSlack || std::abs(dy - std::round(dy)) > kSlack) return false;
+  for (std::size_t k = 1; k < 3; ++k) {
+    const GpuVertex& v = vertices_[static_cast<std::size_t>(indices_[i + k])];
+    if (std::abs(v.x - v.u * w - dx) > kSlack || std::abs(v.y - v.v * h - dy) > kSlack) return false;
+  }
+  return true;
+}
+
+void TriangleBatch::samplingRuns(int w, int h, double minArea, std::vector<SamplingRun>& out) const {
+  out.clear();
+  const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+  const std::size_t end = indexCount_ - indexCount_ % 3;
+  const auto add = [&](std::size_t first, std::size_t count, bool nearest) {
+    if (count == 0) return;
+    if (!out.empty() && out.back().nearest == nearest) out.back().count += count;
+    else out.push_back({first, count, nearest});
+  };
+  std::size_t i = 0;
+  while (i < end) {
+    // The run of one-to-one triangles from here, and the pixels it covers.
+    std::size_t j = i;
+    double area = 0.0;
+    while (j < end && mapsTexelsToPixels(j, fw, fh)) {
+      const GpuVertex& a = vertices_[static_cast<std::size_t>(indices_[j])];
+      const GpuVertex& b = vertices_[static_cast<std::size_t>(indices_[j + 1])];
+      const GpuVertex& c = vertices_[static_cast<std::size_t>(indices_[j + 2])];
+      area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5;
+      j += 3;
+    }
+    // A small one is filtered with its neighbours: the same picture, and no change of mode.
+    add(i, j - i, area >= minArea);
+    i = j;
+    while (j < end && !mapsTexelsToPixels(j, fw, fh)) j += 3;
+    add(i, j - i, false);
+    i = j;
   }
 }
 

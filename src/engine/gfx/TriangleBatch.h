@@ -67,6 +67,20 @@ public:
     put(2, ax1 + cy1 + m.tx, bx1 + dy1 + m.ty);
     put(3, ax0 + cy1 + m.tx, bx0 + dy1 + m.ty);
   }
+  // A run of the batch's triangles (indices first to first + count) and how to sample them.
+  struct SamplingRun {
+    std::size_t first = 0;
+    std::size_t count = 0;
+    bool nearest = false;
+  };
+  // True when the triangle at index i maps texels to pixels one to one, moved by whole pixels
+  // only, for a texture of w by h texels: the nearest texel then gives exactly what filtering
+  // gives.
+  bool mapsTexelsToPixels(std::size_t i, float w, float h) const;
+  // Splits the triangles, in order, into runs to sample the nearest texel (runs of such
+  // triangles covering at least minArea pixels) and runs to filter (all the rest); answers
+  // them in out.
+  void samplingRuns(int w, int h, double minArea, std::vector<SamplingRun>& out) const;
   // Empties the batch and lets go of its texture.
   void clear();
 

@@ -17,6 +17,8 @@
 #include "engine/core/Log.h"
 #include "support/TestEnv.h"
 
+#include <SDL.h>
+
 namespace {
 
 using engine::AudioSystem;
@@ -288,6 +290,124 @@ TEST(SdlMixerSoundTest, PlaysARealWavOnTheDummyDriver) {
   auto broken = system->loadSound((dir / "broken.wav").string());
   EXPECT_FALSE(broken->isLoaded());
   EXPECT_NE(broken->error().find("broken.wav"), std::string::npos);
+}
+
+// Waits, as the dummy device plays in real time, until the condition holds (false after 10 s).
+template <class Condition>
+bool waitFor(Condition done) {
+  for (int i = 0; i < 1000; ++i) {
+    if (done()) return true;
+    SDL_Delay(10);
+  }
+  return done();
+}
+
+class SdlMixerStreamTest : public ::testing::Test {
+protected:
+  SdlMixerStreamTest() {
+    auto backend = std::make_unique<engine::SdlMixerBackend>();
+    mixer = backend.get();
+    system = AudioSystem::create(std::move(backend), &log);
+  }
+  // The streaming channel that the sound just started on (the one not seen before).
+  int streamOf(const Sound& sound) {
+    if (!sound.isPlaying()) return -1;
+    for (int c = 0; c < system->channelCount(); ++c) {
+      if (mixer->streams(c) && std::find(seen.begin(), seen.end(), c) == seen.end()) {
+        seen.push_back(c);
+        return c;
+      }
+    }
+    return -1;
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      tree.step(kStep);
+      system->update(kStep);
+    }
+  }
+
+  engine::Log log;
+  engine::SdlMixerBackend* mixer = nullptr;
+  std::shared_ptr<AudioSystem> system;
+  engine::ActionTree tree;
+  std::vector<int> seen;
+};
+
+TEST_F(SdlMixerStreamTest, TwoTracksPlayAtOnceAsStreamsAndAPauseFreezesOneAndItsRamp) {
+  ASSERT_TRUE(system->start());
+  const auto audio = testenv::resourceDir() / "audio";
+  auto outgoing = system->loadSound((audio / "track1.mp3").string());
+  auto incoming = system->loadSound((audio / "track2.mp3").string());
+  ASSERT_TRUE(outgoing->isLoaded()) << outgoing->error();
+  ASSERT_TRUE(incoming->isLoaded()) << incoming->error();
+  outgoing->play();
+  outgoing->setLooping(true);
+  const int a = streamOf(*outgoing);
+  ASSERT_GE(a, 0);
+  incoming->setVolume(0.0);
+  incoming->play();
+  const int b = streamOf(*incoming);
+  ASSERT_GE(b, 0);
+  ASSERT_NE(a, b);
+
+  // A fade: one ramps down while the other ramps up, both heard at once.
+  outgoing->seekVolume(tree, 0.0, 2.0);
+  incoming->seekVolume(tree, 1.0, 2.0);
+  frames(60);
+  EXPECT_EQ(mixer->mixerVolume(a), 64);
+  EXPECT_EQ(mixer->mixerVolume(b), 64);
+  const long long a0 = mixer->streamedBytes(a), b0 = mixer->streamedBytes(b);
+  EXPECT_TRUE(waitFor([&] { return mixer->streamedBytes(a) > a0 && mixer->streamedBytes(b) > b0; }));
+
+  // Paused, a track neither plays on nor moves its ramp when the tree is paused with it.
+  outgoing->pause();
+  auto running = tree.swapRoot();  // the game's pause
+  frames(30);
+  EXPECT_EQ(mixer->mixerVolume(a), 64);
+  const long long held = mixer->streamedBytes(a);
+  const long long b1 = mixer->streamedBytes(b);
+  EXPECT_TRUE(waitFor([&] { return mixer->streamedBytes(b) > b1 + 8192; }));
+  EXPECT_EQ(mixer->streamedBytes(a), held);
+  EXPECT_TRUE(outgoing->isPaused());
+  tree.restore(running);
+  outgoing->play();
+  EXPECT_TRUE(waitFor([&] { return mixer->streamedBytes(a) > held; }));
+  frames(60);
+  EXPECT_EQ(mixer->mixerVolume(a), 0);
+  EXPECT_EQ(mixer->mixerVolume(b), 128);
+  outgoing->stop();
+  EXPECT_FALSE(mixer->streams(a));
+  EXPECT_TRUE(incoming->isPlaying());
+}
+
+TEST_F(SdlMixerStreamTest, AStreamEndsOrLoopsAndABrokenFileNamesWhy) {
+  ASSERT_TRUE(system->start());
+  const std::string beep = (std::filesystem::path(BW_TEST_DATA_DIR) / "audio" / "beep.mp3").string();  // 0.25 s
+  auto once = system->loadSound(beep);
+  ASSERT_TRUE(once->isLoaded()) << once->error();
+  auto looped = system->loadSound(beep);
+  once->play();
+  const int a = streamOf(*once);
+  looped->play();
+  looped->setLooping(true);
+  const int b = streamOf(*looped);
+  ASSERT_GE(a, 0);
+  ASSERT_GE(b, 0);
+  // At 44.1 kHz, 16-bit stereo, a second is 176400 bytes: the looping one plays past its end.
+  EXPECT_TRUE(waitFor([&] { return mixer->streamedBytes(b) > 176400; }));
+  EXPECT_FALSE(once->isPlaying());
+  system->update(kStep);  // the ended stream's channel is let go
+  EXPECT_FALSE(mixer->streams(a));
+  EXPECT_TRUE(looped->isPlaying());
+  once->play();  // and it plays again from the start
+  EXPECT_TRUE(once->isPlaying());
+
+  testenv::TempDir dir;
+  testenv::writeFile(dir / "noise.mp3", std::string("ID3") + std::string(400, '\x7f'));
+  auto broken = system->loadSound((dir / "noise.mp3").string());
+  EXPECT_FALSE(broken->isLoaded());
+  EXPECT_NE(broken->error().find("noise.mp3"), std::string::npos) << broken->error();
 }
 
 }  // namespace

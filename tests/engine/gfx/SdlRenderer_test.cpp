@@ -9,6 +9,7 @@
 
 #include "engine/gfx/Layer.h"
 #include "engine/gfx/QuadDeck.h"
+#include "engine/gfx/SdlBlend.h"
 #include "engine/gfx/Window.h"
 #include "engine/platform/Files.h"
 #include "support/TestEnv.h"
@@ -177,10 +178,107 @@ TEST_P(SdlRendererTest, BatchesPerTextureAndReleasedTexturesDrawNothing) {
   expectColor(at(px, 22, 24), {0, 255, 0, 255}, "shared texture sprite");
 }
 
+TEST_P(SdlRendererTest, ATexelForAPixelIsSampledNearestAndShowsTheTexturesOwnPixels) {
+  // A noise texture: any filtering between texels would show in the picture.
+  constexpr int kSide = 128;
+  std::vector<std::uint8_t> noise(kSide * kSide * 4);
+  std::uint32_t seed = 12345;
+  for (std::size_t i = 0; i < noise.size(); ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    noise[i] = i % 4 == 3 ? 255 : static_cast<std::uint8_t>(seed >> 24);
+  }
+  auto tex = Texture::fromRgba(kSide, kSide, noise);
+  SdlRenderer& r = window->renderer();
+  const TriangleDraw draw{tex, BlendMode::premultiplied(), {}, nullptr, Color(1, 1, 1, 1), nullptr};
+  const std::array<Vec2, 4> uv{Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}};
+  const auto frame = [&](double x, double y, double side) {
+    r.beginFrame(Color(0, 0, 0, 1));
+    r.drawQuad(draw, {Vec2{x, y}, Vec2{x + side, y}, Vec2{x + side, y + side}, Vec2{x, y + side}}, uv,
+               Color(1, 1, 1, 1));
+    auto px = r.readPixels();
+    r.endFrame();
+    SDL_ScaleMode mode = SDL_ScaleModeBest;
+    SDL_GetTextureScaleMode(tex->sdlTexture(r.sdlRenderer()), &mode);
+    return std::make_pair(px, mode);
+  };
+
+  const auto [exact, exactMode] = frame(-7, -5, kSide);
+  EXPECT_EQ(exactMode, SDL_ScaleModeNearest);
+  int wrong = 0;
+  for (int y = 0; y < H; ++y) {
+    for (int x = 0; x < W; ++x) {
+      const std::uint8_t* want = noise.data() + (static_cast<std::size_t>(y + 5) * kSide + (x + 7)) * 4;
+      const Rgba got = at(exact, x, y);
+      wrong += got.r != want[0] || got.g != want[1] || got.b != want[2] || got.a != 255;
+    }
+  }
+  EXPECT_EQ(wrong, 0) << "pixels that are not their texel";
+
+  EXPECT_EQ(frame(-7.5, -5, kSide).second, SDL_ScaleModeLinear) << "half a pixel off";
+  EXPECT_EQ(frame(-7, -5, kSide * 1.5).second, SDL_ScaleModeLinear) << "scaled";
+  EXPECT_EQ(frame(-7, -5, kSide).second, SDL_ScaleModeNearest) << "one to one again";
+}
+
+TEST_P(SdlRendererTest, AnOpaqueTexelForAPixelDrawCoversWhatIsBelowAndAHoleStillShowsIt) {
+  // Opaque but for a transparent hole; drawn one to one over a red frame.
+  constexpr int kSide = 512;
+  std::vector<std::uint8_t> px(kSide * kSide * 4, 255);
+  for (int y = 20; y < 24; ++y) {
+    for (int x = 30; x < 34; ++x) px[(static_cast<std::size_t>(y) * kSide + x) * 4 + 3] = 0;
+  }
+  auto tex = Texture::fromRgba(kSide, kSide, px);
+  SdlRenderer& r = window->renderer();
+  const TriangleDraw draw{tex, BlendMode::premultiplied(), {}, nullptr, Color(1, 1, 1, 1), nullptr};
+  r.beginFrame(Color(1, 0, 0, 1));
+  r.drawQuad(draw, {Vec2{0, 0}, Vec2{kSide, 0}, Vec2{kSide, kSide}, Vec2{0, kSide}},
+             {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}, Color(1, 1, 1, 1));
+  auto shot = r.readPixels();
+  r.endFrame();
+  expectColor(at(shot, 10, 10), {255, 255, 255, 255}, "opaque texel");
+  expectColor(at(shot, 31, 21), {255, 0, 0, 255}, "the hole shows the frame below");
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  SDL_GetTextureBlendMode(tex->sdlTexture(r.sdlRenderer()), &mode);
+  EXPECT_EQ(mode, sdlBlendMode(BlendMode::premultiplied())) << "the texture keeps the batch's blend";
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, SdlRendererTest,
                          ::testing::Values(WindowCase{"StraightToTheWindow", W, H, true},
                                            WindowCase{"ThroughTheFrameTexture", 2 * W, 2 * H, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Window, ATextureKnowsItsOpaqueAreasFromItsLastUpload) {
+  WindowOptions options;
+  options.width = W;
+  options.height = H;
+  options.hidden = true;
+  auto window = Window::open(options);
+  ASSERT_TRUE(window) << window.error();
+  // A 400 x 10 opaque block at (20, 5) in a transparent 512 x 32 texture, a short opaque run
+  // (40 texels) below it.
+  std::vector<std::uint8_t> px(512 * 32 * 4, 0);
+  const auto fill = [&](int x0, int y0, int x1, int y1) {
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) px[(static_cast<std::size_t>(y) * 512 + x) * 4 + 3] = 255;
+  };
+  fill(20, 5, 420, 15);
+  fill(10, 20, 50, 21);
+  auto tex = Texture::fromRgba(512, 32, px);
+  EXPECT_FALSE(tex->isOpaque(20, 5, 420, 15)) << "not uploaded yet";
+  ASSERT_NE(tex->sdlTexture((*window)->renderer().sdlRenderer()), nullptr);
+  EXPECT_TRUE(tex->isOpaque(20, 5, 420, 15));
+  EXPECT_TRUE(tex->isOpaque(100, 7, 140, 9));
+  EXPECT_FALSE(tex->isOpaque(19, 5, 420, 15)) << "one column beyond";
+  EXPECT_FALSE(tex->isOpaque(20, 5, 420, 16)) << "one row beyond";
+  EXPECT_FALSE(tex->isOpaque(10, 20, 50, 21)) << "too short a run to be remembered";
+  EXPECT_FALSE(tex->isOpaque(0, 0, 600, 40)) << "outside the texture";
+  // A texel made transparent counts from the next upload on.
+  const std::uint8_t clear[4] = {0, 0, 0, 0};
+  tex->updatePixels(120, 8, 1, 1, clear);
+  EXPECT_FALSE(tex->isOpaque(20, 5, 420, 15));
+  ASSERT_NE(tex->sdlTexture((*window)->renderer().sdlRenderer()), nullptr);
+  EXPECT_FALSE(tex->isOpaque(20, 5, 420, 15));
+  EXPECT_TRUE(tex->isOpaque(20, 5, 420, 8));
+}
 
 TEST(Window, ATextureFromAFileLetsItsPixelsGoOnceUploadedAndReadsThemAgain) {
   testenv::TempDir dir;
