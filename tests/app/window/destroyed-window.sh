@@ -5,6 +5,9 @@
 # Usage: destroyed-window.sh GAME_BINARY
 set -u
 game=$1
+# Under the sanitizers the GL driver's own allocations are reported at exit from a module of no
+# symbols; leaks are the monkey test's to sort out, this test is about how the run ends.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 command -v xvfb-run >/dev/null && command -v xdotool >/dev/null || { echo "xvfb-run or xdotool missing"; exit 77; }
 if [ -z "${INSIDE_XVFB:-}" ]; then
   INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
