@@ -20,7 +20,8 @@ class GameEngine;
 
 namespace solve {
 
-// A release point as an offset from the barrel, in design units (left of and below: x <= 0, y >= 0).
+// A release point as an offset from the barrel, in design units of the view class played (left of
+// and below: x <= 0, y >= 0); the game layer takes it through iPhoneAdjust.
 using Release = engine::Vec2;
 
 // One shot of a solution; replayed, it is fired with the colour it names loaded.
@@ -58,6 +59,9 @@ struct SolveOptions {
   int candidatesPerTarget = 6;  // real-engine tries per target before the next target
   double maxTolerance = 8;      // the largest square side measured, in design units
   std::uint64_t seed = 20261231;
+  // The view class the levels are played on.
+  int viewWidth = 1024;
+  int viewHeight = 768;
   // A level file to play instead of the one under the resources (such as the level source).
   std::filesystem::path levelFile;
 };
