@@ -363,7 +363,13 @@ LevelSolution Solver::solve(int level) {
       break;
     }
     chosen.push_back(*pick);
+    const Probe before = base;
     base = world_->play(level, chosen, options_.seed);
+    if (std::getenv("BW_SOLVE_TRACE")) {
+      for (const game::TargetRef& t : before.open)
+        if (std::find(base.open.begin(), base.open.end(), t) == base.open.end())
+          std::fprintf(stderr, "level %d shot %zu filled tree %d target %d\n", level, chosen.size(), t.tree, t.gift);
+    }
   }
   out.shots = chosen;
   out.launchesUsed = out.launchesAllowed - base.shootTimes;
