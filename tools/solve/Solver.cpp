@@ -106,6 +106,11 @@ double LevelSolution::hardestTolerance() const {
 
 bool LevelSolution::fair() const { return cleared && hardestTolerance() >= requiredTolerance(level); }
 
+bool LevelSolution::tooEasy() const {
+  const std::optional<double> ceiling = toleranceCeiling(level);
+  return cleared && ceiling && hardestTolerance() > *ceiling;
+}
+
 struct Solver::World {
   World(std::filesystem::path root, const SolveOptions& options)
       : resourceRoot(std::move(root)), vnk(profileOf(options.viewWidth, options.viewHeight)), random(1), timer(actions),
@@ -410,6 +415,12 @@ double requiredTolerance(int level) {
   return 3;
 }
 
+std::optional<double> toleranceCeiling(int level) {
+  if (level <= 10) return std::nullopt;
+  if (level <= 30) return 7;
+  return 5;
+}
+
 std::string describe(const LevelSolution& s) {
   std::ostringstream o;
   o << "level " << s.level << ": ";
@@ -417,11 +428,15 @@ std::string describe(const LevelSolution& s) {
     o << "NOT CLEARED (" << s.error << ") after " << s.shots.size() << " shots";
     return o.str();
   }
-  const double need = requiredTolerance(s.level);
+  const auto square = [](double side) {
+    const std::string n = std::to_string(static_cast<int>(side));
+    return n + "x" + n;
+  };
   o << "cleared with " << s.launchesUsed << " of " << s.launchesAllowed << " launches, " << s.stars
-    << " stars, hardest shot tolerates " << s.hardestTolerance() << "x" << s.hardestTolerance() << " units"
-    << (s.fair() ? "" : " (UNFAIR: below the " + std::to_string(static_cast<int>(need)) + "x" +
-                            std::to_string(static_cast<int>(need)) + " a level of its block needs)");
+    << " stars, hardest shot tolerates " << s.hardestTolerance() << "x" << s.hardestTolerance() << " units";
+  if (!s.fair()) o << " (UNFAIR: below the " << square(requiredTolerance(s.level)) << " a level of its block needs)";
+  if (s.tooEasy())
+    o << " (" << kTooEasy << ": above the " << square(*toleranceCeiling(s.level)) << " a level of its block allows)";
   return o.str();
 }
 
