@@ -242,9 +242,10 @@ std::vector<LevelReport> LevelChecker::checkAll(const DesignLevelList& levels, i
 void LevelChecker::checkKeys(const DesignLevel& level, std::vector<std::string>& problems) const {
   const std::vector<FlatTarget> targets = flatten(level);
   if (targets.empty()) problems.push_back("no target");
-  if (level.shootTimes < static_cast<int>(targets.size()) + 2) {
+  // A launch for each target at the least: the last levels leave none to spare.
+  if (level.shootTimes < static_cast<int>(targets.size())) {
     problems.push_back("shootTimes " + std::to_string(level.shootTimes) + " is below the " +
-                       std::to_string(targets.size()) + " targets + 2");
+                       std::to_string(targets.size()) + " targets");
   }
   if (level.hiddenhint > 0) {
     if (static_cast<int>(targets.size()) > g_.hiddenMaxTargets) {

@@ -1,6 +1,10 @@
 # Writes a short playthrough with the solver for each seed, replays it in the game binary from an
 # empty documents folder and checks that the saved stars of each level it clears are the ones the
-# playthrough reported. Run as: cmake -DSOLVE=... -DGAME=... -DWORK=... -DSEEDS=7,5 -DTHROUGH=... -P
+# playthrough reported, on the view class VIEW (1024x768 when not given). Run as:
+#   cmake -DSOLVE=... -DGAME=... -DWORK=... -DSEEDS=7,5 -DTHROUGH=... [-DVIEW=480x320] -P
+if(NOT VIEW)
+  set(VIEW 1024x768)
+endif()
 string(REPLACE "," ";" seeds "${SEEDS}")
 foreach(seed IN LISTS seeds)
   set(work "${WORK}/seed-${seed}")
@@ -8,21 +12,22 @@ foreach(seed IN LISTS seeds)
   file(MAKE_DIRECTORY "${work}/documents")
   set(script "${work}/playthrough.touches")
   execute_process(COMMAND "${SOLVE}" --playthrough "${script}" --seed ${seed} --through ${THROUGH}
+                          --view ${VIEW}
                   RESULT_VARIABLE solved)
   if(NOT solved EQUAL 0)
-    message(FATAL_ERROR "seed ${seed}: solve --playthrough failed (${solved})")
+    message(FATAL_ERROR "${VIEW}, seed ${seed}: solve --playthrough failed (${solved})")
   endif()
-  execute_process(COMMAND "${GAME}" --headless --seed ${seed} --documents "${work}/documents"
+  execute_process(COMMAND "${GAME}" --headless --view ${VIEW} --seed ${seed} --documents "${work}/documents"
                           --touches "${script}" --state "${work}/state.json"
                   RESULT_VARIABLE played)
   if(NOT played EQUAL 0)
-    message(FATAL_ERROR "seed ${seed}: the game binary failed on the playthrough (${played})")
+    message(FATAL_ERROR "${VIEW}, seed ${seed}: the game binary failed on the playthrough (${played})")
   endif()
   file(READ "${work}/state.json" state)
   file(STRINGS "${script}" cleared REGEX "^# level [0-9]+ cleared with [0-9]+ stars$")
   list(LENGTH cleared count)
   if(NOT count EQUAL THROUGH)
-    message(FATAL_ERROR "seed ${seed}: the playthrough reports ${count} cleared levels, not ${THROUGH}")
+    message(FATAL_ERROR "${VIEW}, seed ${seed}: the playthrough reports ${count} cleared levels, not ${THROUGH}")
   endif()
   foreach(line IN LISTS cleared)
     string(REGEX MATCH "^# level ([0-9]+) cleared with ([0-9]+) stars$" _ "${line}")
@@ -31,12 +36,12 @@ foreach(seed IN LISTS seeds)
     math(EXPR index "${level} - 1")
     string(JSON saved GET "${state}" progress ${index})
     if(stars EQUAL 0 OR NOT saved EQUAL stars)
-      message(FATAL_ERROR "seed ${seed}: level ${level}: the game saved ${saved} stars, the playthrough reported ${stars}")
+      message(FATAL_ERROR "${VIEW}, seed ${seed}: level ${level}: the game saved ${saved} stars, the playthrough reported ${stars}")
     endif()
   endforeach()
   math(EXPR after "${THROUGH} + 1")
   string(JSON saved GET "${state}" progress ${THROUGH})
   if(NOT saved EQUAL 0)
-    message(FATAL_ERROR "seed ${seed}: level ${after} has ${saved} stars though the playthrough stopped before it")
+    message(FATAL_ERROR "${VIEW}, seed ${seed}: level ${after} has ${saved} stars though the playthrough stopped before it")
   endif()
 endforeach()

@@ -1,6 +1,7 @@
 #include "Playthrough.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <random>
@@ -13,29 +14,20 @@
 #include "engine/core/Clock.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/Files.h"
-#include "game/dialog/DialogConstants.h"
+#include "cv/display/Layer.h"
+#include "cv/gui/Button2.h"
+#include "cv/display/Scene.h"
+#include "engine/gfx/Layer.h"
 #include "game/dialog/DialogScene.h"
 #include "game/engine/GameEngine.h"
+#include "game/levelgrid/LevelSelectHelper.h"
+#include "vnk/Utilities.h"
 
 namespace solve {
 
 namespace {
 
-// The logical view the script is written for, and its centre (the world's origin).
-constexpr int kViewWidth = 1024;
-constexpr int kViewHeight = 768;
-constexpr double kCentreX = kViewWidth / 2.0;
-constexpr double kCentreY = kViewHeight / 2.0;
 constexpr int kFramesPerSecond = 60;
-
-// Where the buttons sit in the 1024x768 view: Play in the middle of the title menu, level 1 at
-// the top left of the level grid's first page, and the level-cleared dialog's next-level button.
-constexpr engine::Vec2 kPlayButton{kCentreX, kCentreY};
-constexpr engine::Vec2 kFirstLevelCell{272, 282};
-constexpr engine::Vec2 kNextLevelButton{kCentreX + game::dialog::DIALOG_BTN_NEXT_LEVEL_POS.x,
-                                        kCentreY + game::dialog::DIALOG_BTN_NEXT_LEVEL_POS.y};
-// A point of the field away from the cannon, for the taps that move the tutorial on.
-constexpr engine::Vec2 kTutorialTap{700, 300};
 
 // A press is held this many frames, as a finger would.
 constexpr int kHoldFrames = 4;
@@ -68,8 +60,8 @@ public:
                  ("bw-playthrough-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(documents_);
     app::CommandLineOptions cl;
-    cl.viewWidth = kViewWidth;
-    cl.viewHeight = kViewHeight;
+    cl.viewWidth = viewWidth_ = options.solve.viewWidth;
+    cl.viewHeight = viewHeight_ = options.solve.viewHeight;
     cl.headless = true;
     cl.seed = options.seed;
     cl.documents = documents_.string();
@@ -138,10 +130,26 @@ public:
 
   void comment(const std::string& text) { script += "# " + text + "\n"; }
 
+  // Where a prop of the layer shows its location, in pixels of the logical view.
+  static engine::Vec2 onScreen(const cv::DisplayObject& prop, const cv::Layer& layer) {
+    return layer.engineLayer()->worldToWindow(prop.getWorldLoc());
+  }
+  // A point of the game layer (the play field), in pixels of the logical view.
+  engine::Vec2 fieldOnScreen(engine::Vec2 p) { return game().layer->engineLayer()->worldToWindow(p); }
+  // A point of the view given as fractions of its width and height, in its pixels.
+  engine::Vec2 ofView(double fx, double fy) const { return {std::round(fx * viewWidth_), std::round(fy * viewHeight_)}; }
+
+  // The dialog scene open now, or none.
+  std::shared_ptr<game::DialogScene> dialogScene() {
+    const std::shared_ptr<cv::Scene> scene = ctx().gameScenes.dialog.lock();
+    return scene ? std::dynamic_pointer_cast<game::DialogScene>(scene->getSceneHandler()) : nullptr;
+  }
+
   std::string script;
   std::string error;
 
 private:
+  int viewWidth_ = 0, viewHeight_ = 0;
   std::filesystem::path documents_;
   engine::ManualClock* clock_ = nullptr;
   std::unique_ptr<app::Context> context_;
@@ -179,25 +187,34 @@ engine::Result<Playthrough> playThrough(const PlaythroughOptions& options,
   };
   if (!d.error.empty()) return fail(d.error);
   d.comment("A playthrough of levels 1 to " + std::to_string(last) + " with --seed " +
-            std::to_string(options.seed) + " from an empty --documents folder, in the 1024x768 view.");
+            std::to_string(options.seed) + " from an empty --documents folder, in the " +
+            std::to_string(options.solve.viewWidth) + "x" + std::to_string(options.solve.viewHeight) + " view (--view).");
+  // Game-layer units per design unit of a release.
+  const double unit = vnk::iPhoneAdjust(d.ctx().vnk.VNK, 1.0);
 
   // The title menu shows over level 1 once the splash is over.
   if (!d.waitUntil([&] { return d.ctx().hud && d.ctx().hud->isShowingMenu(); })) return fail("the title menu never showed");
   d.step(kSettleFrames);
   d.comment("Play on the title menu");
-  d.tap(kPlayButton);
+  d.tap(d.onScreen(*d.ctx().hud->titleMenu().playButton, *d.ctx().hud->layer()));
   if (!d.waitUntil([&] { return d.ctx().gameScenes.openDialogId() == "selectLevel"; }))
     return fail("Play did not open the level grid");
   d.step(kSettleFrames);
   d.comment("level 1 in the level grid");
-  d.tap(kFirstLevelCell);
+  {
+    const std::shared_ptr<game::DialogScene> grid = d.dialogScene();
+    const auto& dialogs = grid ? grid->dialogs() : std::vector<game::DialogScene::DialogPtr>{};
+    if (dialogs.empty() || !dialogs.back()->levelGrid || dialogs.back()->levelGrid->buttonList().empty())
+      return fail("the level grid shows no level");
+    d.tap(d.onScreen(*dialogs.back()->levelGrid->buttonList().front().button, *grid->layer()));
+  }
 
   for (int n = 1; n <= last; ++n) {
     game::GameEngine& e = d.game();
     // The level is under way once its first gift is loaded; a first play's tutorial waits for
     // taps before that.
     const bool started = d.waitUntil([&] {
-      if (e.isShowingTutorial && e.isTutorialStarted) d.tap(kTutorialTap);
+      if (e.isShowingTutorial && e.isTutorialStarted) d.tap(d.ofView(0.68, 0.39));
       return e.level == n && readyToFire(e) && d.ctx().gameScenes.openDialogId().empty();
     });
     if (!started) return fail("level " + std::to_string(n) + " did not start");
@@ -245,12 +262,13 @@ engine::Result<Playthrough> playThrough(const PlaythroughOptions& options,
       }
       const engine::Vec2 barrel = e.launchers->getCannonBarPos();
       const Release r = next->shot.release;
-      const double bx = kCentreX + barrel.x, by = kCentreY + barrel.y;
-      d.event("down", bx, by);
+      const engine::Vec2 from = d.fieldOnScreen(barrel);
+      const engine::Vec2 to = d.fieldOnScreen({barrel.x + unit * r.x, barrel.y + unit * r.y});
+      d.event("down", from.x, from.y);
       d.step(2);
-      d.event("move", bx + r.x, by + r.y);
+      d.event("move", to.x, to.y);
       d.step(2);
-      d.event("up", bx + r.x, by + r.y);
+      d.event("up", to.x, to.y);
       d.step();
       fired.push_back(next->shot);
       if (e.state != game::GAME_STATE_GIFT_MOVING && !levelOver(e)) return fail(which + ": the shot was not fired");
@@ -276,7 +294,12 @@ engine::Result<Playthrough> playThrough(const PlaythroughOptions& options,
 
     d.step(kSettleFrames + revealFrames(played.stars));
     d.comment("the next-level button");
-    d.tap(kNextLevelButton);
+    const std::shared_ptr<game::DialogScene> cleared = d.dialogScene();
+    const auto& shown = cleared ? cleared->dialogs() : std::vector<game::DialogScene::DialogPtr>{};
+    // The level-cleared dialog parks its retry button first and its next-level button second.
+    if (shown.empty() || shown.back()->parkedButtons.size() < 2)
+      return fail("level " + std::to_string(n) + ": the level-cleared dialog has no next-level button");
+    d.tap(d.onScreen(*shown.back()->parkedButtons[1].first, *cleared->layer()));
   }
   out.script = d.script;
   out.frames = d.frame();

@@ -20,6 +20,7 @@
 #include "game/field/CannonPlacement.h"
 #include "game/level/DesignLevelHelper.h"
 #include "levelcheck/LevelChecker.h"
+#include "vnk/Utilities.h"
 #include "vnk/data/GameData.h"
 #include "vnk/timer/VNKTimer.h"
 
@@ -28,14 +29,14 @@ namespace solve {
 namespace {
 
 constexpr double kStep = 1.0 / 60.0;
-// The finger stays this far inside the 1024x768 view.
+// The finger stays this far (design units) inside the visible world.
 constexpr double kFingerMargin = 4;
 
-vnk::VNK profile1024() {
+vnk::VNK profileOf(int width, int height) {
   vnk::DeviceEnvironment env;
   env.osBrand = "iOS";
-  env.horizontalResolution = 1024;
-  env.verticalResolution = 768;
+  env.horizontalResolution = width;
+  env.verticalResolution = height;
   return vnk::VNK::compute(env, std::nullopt, false);
 }
 
@@ -71,9 +72,11 @@ std::string readText(const std::filesystem::path& file) {
   return text.str();
 }
 
-bool inView(Release r) {
+// Whether the finger lets go inside the visible world (in design units, offsets taken out).
+bool inView(const game::Rect& visible, Release r) {
   const double x = game::cannon::kBarrelX + r.x, y = game::cannon::kBarrelY + r.y;
-  return x > -512 + kFingerMargin && x < 512 - kFingerMargin && y > -384 + kFingerMargin && y < 384 - kFingerMargin;
+  return x > visible.xMin + kFingerMargin && x < visible.xMax - kFingerMargin && y > visible.yMin + kFingerMargin &&
+         y < visible.yMax - kFingerMargin;
 }
 
 // A shot counts when it leaves one more target filled and the score higher: filling one after
@@ -103,9 +106,19 @@ double LevelSolution::hardestTolerance() const {
 
 bool LevelSolution::fair() const { return cleared && hardestTolerance() >= requiredTolerance(level); }
 
+bool LevelSolution::tooEasy() const {
+  const std::optional<double> ceiling = toleranceCeiling(level);
+  return cleared && ceiling && hardestTolerance() > *ceiling;
+}
+
 struct Solver::World {
-  World(std::filesystem::path root, const std::filesystem::path& levelFile) : resourceRoot(std::move(root)), vnk(profile1024()), random(1), timer(actions) {
+  World(std::filesystem::path root, const SolveOptions& options)
+      : resourceRoot(std::move(root)), vnk(profileOf(options.viewWidth, options.viewHeight)), random(1), timer(actions),
+        area(game::viewAreaOf(vnk)), unit(vnk::iPhoneAdjust(vnk, 1.0)) {
+    const std::filesystem::path& levelFile = options.levelFile;
     log.setSink([](std::string_view) {});
+    if (!vnk.hasViewClass())
+      error = std::to_string(options.viewWidth) + "x" + std::to_string(options.viewHeight) + " is no view class of the game";
     dataDir = std::filesystem::temp_directory_path() /
               ("bw-solve-" + std::to_string(std::random_device{}()) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
     std::filesystem::create_directories(dataDir);
@@ -113,9 +126,9 @@ struct Solver::World {
     state.setIsShowedTutorial(true);
     framework = std::make_unique<cv::Framework>(actions, vnk.viewMetrics(), random, nullptr, &log, resourceRoot);
     cv::ApplicationConfig config;
-    config.screenWidth = 1024;
-    config.screenHeight = 768;
-    config.viewWidth = 768;
+    config.screenWidth = options.viewWidth;
+    config.screenHeight = options.viewHeight;
+    config.viewWidth = options.viewHeight;
     framework->application.start(config);
     atlas = std::make_unique<game::AtlasSets>(*framework, vnk, &log);
     if (!atlas->loadGameAssets()) error = "the game atlas cannot be loaded from " + resourceRoot.string();
@@ -163,8 +176,8 @@ struct Solver::World {
         const Release r = shot.release;
         const auto before = e.launchers->gift();
         e.onProcessTouchDown(b.x, b.y);
-        e.onProcessTouchMove(b.x + r.x, b.y + r.y);
-        e.onProcessTouchUp(b.x + r.x, b.y + r.y);
+        e.onProcessTouchMove(b.x + unit * r.x, b.y + unit * r.y);
+        e.onProcessTouchUp(b.x + unit * r.x, b.y + unit * r.y);
         for (int i = 0; i < 600; ++i) {
           step();
           if (e.state == game::GAME_STATE_LEVEL_UP || e.state == game::GAME_STATE_GAMEOVER) break;
@@ -204,11 +217,14 @@ struct Solver::World {
     hits.assign(d.trees.size(), {});
     for (std::size_t t = 0; t < d.trees.size(); ++t) hits[t].resize(d.trees[t].gifts.size());
     // A drag past the longest one keeps the greatest power, so the grid runs on to the view's
-    // edges: a full-power shot is aimed by its angle alone, as a player makes it.
-    for (double fy = 0; inView({0, fy}); fy += options.gridStep) {
-      for (double fx = 0; inView({fx, fy}); fx -= options.gridStep) {
+    // edges: a full-power shot is aimed by its angle alone, as a player makes it. The model flies
+    // the 1024x768 class; where a drag must be longer for the same launch, a release there is
+    // the model's shot made that much longer.
+    const double drag = std::sqrt(area.fingerFactor);
+    for (double fy = 0; inView(area.visible, {0, fy}); fy += options.gridStep) {
+      for (double fx = 0; inView(area.visible, {fx, fy}); fx -= options.gridStep) {
         const Release r{fx, fy};
-        for (const game::TargetRef& ref : model.fly(d, game::Shot{fx, fy}, true).reached)
+        for (const game::TargetRef& ref : model.fly(d, game::Shot{fx / drag, fy / drag}, true).reached)
           hits[static_cast<std::size_t>(ref.tree)][static_cast<std::size_t>(ref.gift)].push_back(r);
       }
     }
@@ -250,7 +266,7 @@ struct Solver::World {
                                      const Probe& base) {
     const TargetHits& hit = hitsFor(level, options);
     const auto fills = [&](Release r) {
-      if (!inView(r)) return false;
+      if (!inView(area.visible, r)) return false;
       std::vector<ShotResult> tryShots = chosen;
       tryShots.push_back({base.loaded, r, 0});
       const Probe p = play(level, tryShots, options.seed);
@@ -311,6 +327,8 @@ struct Solver::World {
   engine::Random random;
   engine::Log log;
   vnk::VNKTimer timer;
+  game::ViewArea area;  // what the view class shows and how long its drags are
+  double unit;          // game-layer units per design unit
   std::filesystem::path dataDir;
   std::unique_ptr<vnk::GameData> gameData;
   vnk::GameState state;
@@ -324,7 +342,7 @@ struct Solver::World {
 };
 
 Solver::Solver(std::filesystem::path resourceRoot, SolveOptions options)
-    : world_(std::make_unique<World>(std::move(resourceRoot), options.levelFile)), options_(options) {}
+    : world_(std::make_unique<World>(std::move(resourceRoot), options)), options_(options) {}
 
 Solver::~Solver() = default;
 
@@ -350,7 +368,13 @@ LevelSolution Solver::solve(int level) {
       break;
     }
     chosen.push_back(*pick);
+    const Probe before = base;
     base = world_->play(level, chosen, options_.seed);
+    if (std::getenv("BW_SOLVE_TRACE")) {
+      for (const game::TargetRef& t : before.open)
+        if (std::find(base.open.begin(), base.open.end(), t) == base.open.end())
+          std::fprintf(stderr, "level %d shot %zu filled tree %d target %d\n", level, chosen.size(), t.tree, t.gift);
+    }
   }
   out.shots = chosen;
   out.launchesUsed = out.launchesAllowed - base.shootTimes;
@@ -391,6 +415,12 @@ double requiredTolerance(int level) {
   return 3;
 }
 
+std::optional<double> toleranceCeiling(int level) {
+  if (level <= 10) return std::nullopt;
+  if (level <= 30) return 7;
+  return 5;
+}
+
 std::string describe(const LevelSolution& s) {
   std::ostringstream o;
   o << "level " << s.level << ": ";
@@ -398,11 +428,15 @@ std::string describe(const LevelSolution& s) {
     o << "NOT CLEARED (" << s.error << ") after " << s.shots.size() << " shots";
     return o.str();
   }
-  const double need = requiredTolerance(s.level);
+  const auto square = [](double side) {
+    const std::string n = std::to_string(static_cast<int>(side));
+    return n + "x" + n;
+  };
   o << "cleared with " << s.launchesUsed << " of " << s.launchesAllowed << " launches, " << s.stars
-    << " stars, hardest shot tolerates " << s.hardestTolerance() << "x" << s.hardestTolerance() << " units"
-    << (s.fair() ? "" : " (UNFAIR: below the " + std::to_string(static_cast<int>(need)) + "x" +
-                            std::to_string(static_cast<int>(need)) + " a level of its block needs)");
+    << " stars, hardest shot tolerates " << s.hardestTolerance() << "x" << s.hardestTolerance() << " units";
+  if (!s.fair()) o << " (UNFAIR: below the " << square(requiredTolerance(s.level)) << " a level of its block needs)";
+  if (s.tooEasy())
+    o << " (" << kTooEasy << ": above the " << square(*toleranceCeiling(s.level)) << " a level of its block allows)";
   return o.str();
 }
 

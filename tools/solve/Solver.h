@@ -20,7 +20,8 @@ class GameEngine;
 
 namespace solve {
 
-// A release point as an offset from the barrel, in design units (left of and below: x <= 0, y >= 0).
+// A release point as an offset from the barrel, in design units of the view class played (left of
+// and below: x <= 0, y >= 0); the game layer takes it through iPhoneAdjust.
 using Release = engine::Vec2;
 
 // One shot of a solution; replayed, it is fired with the colour it names loaded.
@@ -44,6 +45,10 @@ struct LevelSolution {
   double hardestTolerance() const;
   // Cleared, with every shot as tolerant as the level's block asks.
   bool fair() const;
+  // The hardest shot forgives more than the level's block allows: the level asks too little.
+  bool tooEasy() const;
+  // Fair and not too easy: the level stands where the curve puts it.
+  bool onTheCurve() const { return fair() && !tooEasy(); }
 };
 
 // The next launch of a level played on from where earlier launches left it.
@@ -58,6 +63,9 @@ struct SolveOptions {
   int candidatesPerTarget = 6;  // real-engine tries per target before the next target
   double maxTolerance = 8;      // the largest square side measured, in design units
   std::uint64_t seed = 20261231;
+  // The view class the levels are played on.
+  int viewWidth = 1024;
+  int viewHeight = 768;
   // A level file to play instead of the one under the resources (such as the level source).
   std::filesystem::path levelFile;
 };
@@ -97,7 +105,13 @@ std::vector<game::TargetRef> openTargets(const game::GameEngine& engine);
 // units on levels 1 to 10, 5 on 11 to 30, 3 from 31 on.
 double requiredTolerance(int level);
 
-// One line of the report for a level; an unfair level's line names the rule it breaks.
+// The largest side the hardest shot of a level may tolerate, so that the game asks more as it
+// goes on: 7 on levels 11 to 30, 5 from 31 on; none on levels 1 to 10.
+std::optional<double> toleranceCeiling(int level);
+
+// One line of the report for a level; an unfair level's line names the rule it breaks, and a
+// level that asks less than its block allows says so with kTooEasy.
 std::string describe(const LevelSolution& solution);
+inline constexpr const char* kTooEasy = "TOO EASY";
 
 }  // namespace solve

@@ -1,7 +1,9 @@
-// solve: proves the levels can be cleared in the real game engine. With no level it solves every
-// level of the level file, each in a child process of its own, a few at a time, prints one line
-// per level and a summary, and exits non-zero naming every level it could not clear or whose
-// hardest shot is less tolerant than its block of ten asks.
+// solve: proves the levels can be cleared in the real game engine, on one view class (1024x768
+// unless --view names another). With no level it solves every level of the level file, each in a
+// child process of its own, a few at a time, prints one line per level and a summary, and exits
+// non-zero naming every level it could not clear or whose hardest shot is less tolerant than its
+// block of ten asks. Levels whose hardest shot is more tolerant than their block allows are named
+// too; with --curve they fail the run as well.
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -10,12 +12,14 @@
 #include <filesystem>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "Playthrough.h"
 #include "Solver.h"
+#include "vnk/ViewClass.h"
 
 namespace {
 
@@ -43,6 +47,18 @@ ChildResult runChild(const std::string& self, const std::string& resources, int 
   return r;
 }
 
+// Reads "WxH" into the options; a message naming what is wrong otherwise.
+std::optional<std::string> readView(const std::string& text, solve::SolveOptions& options) {
+  int w = 0, h = 0;
+  char x = 0, rest = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X'))
+    return "--view " + text + ": expected WIDTHxHEIGHT, such as 480x320";
+  if (std::optional<std::string> wrong = vnk::checkLogicalResolution(w, h)) return "--view: " + *wrong;
+  options.viewWidth = w;
+  options.viewHeight = h;
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,6 +72,10 @@ int main(int argc, char** argv) {
   solve::SolveOptions options;
   app.add_option("--candidates", options.candidatesPerTarget, "release points tried per target in the real engine")
       ->check(CLI::Range(1, 1000));
+  bool curve = false;
+  app.add_flag("--curve", curve, "also fail levels whose hardest shot is more tolerant than their block allows");
+  std::string view = "1024x768";
+  app.add_option("--view", view, "the view class to play on, WIDTHxHEIGHT (default 1024x768)");
   std::string levelFile;
   app.add_option("--levels", levelFile, "a level file to play instead of the built one")->check(CLI::ExistingFile);
   std::string playthrough;
@@ -65,6 +85,11 @@ int main(int argc, char** argv) {
   app.add_option("--through", through.lastLevel, "the last level the playthrough clears (default: all)")
       ->check(CLI::Range(1, 1000));
   CLI11_PARSE(app, argc, argv);
+  if (const std::optional<std::string> wrong = readView(view, options)) {
+    std::cerr << "solve: " << *wrong << "\n";
+    return 2;
+  }
+  view = std::to_string(options.viewWidth) + "x" + std::to_string(options.viewHeight);
   options.levelFile = levelFile;
   if (!playthrough.empty()) {
     // The game binary plays the built levels, so a playthrough is solved over those.
@@ -85,7 +110,7 @@ int main(int argc, char** argv) {
     }
     const solve::LevelSolution s = solver.solve(level);
     std::cout << solve::describe(s) << "\n";
-    return s.fair() ? 0 : 1;
+    return (curve ? s.onTheCurve() : s.fair()) ? 0 : 1;
   }
 
   int count = 0;
@@ -98,7 +123,8 @@ int main(int argc, char** argv) {
     }
   }
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  const std::string childLevels = levelFile.empty() ? std::string() : " --levels '" + levelFile + "'";
+  const std::string childLevels =
+      " --view " + view + (curve ? " --curve" : "") + (levelFile.empty() ? std::string() : " --levels '" + levelFile + "'");
   std::vector<ChildResult> results(static_cast<std::size_t>(count));
   std::atomic<int> next{1};
   std::vector<std::thread> workers;
@@ -110,16 +136,26 @@ int main(int argc, char** argv) {
   for (auto& w : workers) w.join();
 
   std::vector<int> failed;
+  std::vector<int> tooEasy;
   for (int n = 1; n <= count; ++n) {
     const ChildResult& r = results[static_cast<std::size_t>(n - 1)];
     std::cout << r.line << "\n";
     if (!r.fair) failed.push_back(n);
+    if (r.line.find(solve::kTooEasy) != std::string::npos) tooEasy.push_back(n);
+  }
+  if (!tooEasy.empty()) {
+    std::cout << "solve: " << tooEasy.size() << " of " << count << " levels ask less than their block at " << view
+              << " (hardest shot above 7x7 on levels 11-30, 5x5 on 31-50):";
+    for (int n : tooEasy) std::cout << " " << n;
+    std::cout << "\n";
   }
   if (failed.empty()) {
-    std::cout << "solve: all " << count << " levels cleared fairly\n";
+    std::cout << "solve: all " << count << " levels cleared fairly" << (curve ? ", each within its block's bounds," : "")
+              << " at " << view << "\n";
     return 0;
   }
-  std::cout << "solve: " << failed.size() << " of " << count << " levels not cleared fairly:\n";
+  std::cout << "solve: " << failed.size() << " of " << count << " levels not cleared fairly"
+            << (curve ? " or easier than their block allows" : "") << " at " << view << ":\n";
   for (int n : failed) std::cout << "  " << results[static_cast<std::size_t>(n - 1)].line << "\n";
   return 1;
 }

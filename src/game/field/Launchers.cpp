@@ -120,7 +120,8 @@ void Launchers::updatePusher(double a, double power) {
   const engine::Vec2 h = followCannonRot(adj(14 * SCALE_LAUNCHERS), a);
   firing_ = {p.x + h.x, p.y - h.y};
   pusher_->setRot(a - 270);
-  const double lo = 90 * SCALE_LAUNCHERS, hi = 3000 * SCALE_LAUNCHERS;
+  // The power's thresholds are lengths of the view class like the power itself.
+  const double lo = adj(90 * SCALE_LAUNCHERS), hi = adj(3000 * SCALE_LAUNCHERS);
   const double f = (std::min(power, hi) - lo) / (hi - lo);
   const double d = adj(14 * SCALE_LAUNCHERS + (53 * SCALE_LAUNCHERS - 14 * SCALE_LAUNCHERS) * f);
   const engine::Vec2 back = followCannonRot(d, a);

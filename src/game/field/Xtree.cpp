@@ -42,7 +42,8 @@ std::shared_ptr<HangTarget> Xtree::createHangTarget(double x, double y, int id, 
   engine::FixtureDef def;
   def.sensor = true;
   def.filter = {ITEM_COLLSION_FILTER, GIFT_COLLISION_FILTER, 0};
-  t->fixtures.push_back(t->body.addCircle({}, t->sprite->getWidth() / 2, def));
+  // Half the frame's drawn width: the sprite's scale carries the view's global scale.
+  t->fixtures.push_back(t->body.addCircle({}, t->sprite->getWidth() * std::abs(t->sprite->getScl().x) / 2, def));
   t->body.setOwner(t);
   services_.followers.follow(t->sprite, t->body);
   t->originX = x;
@@ -62,8 +63,9 @@ std::shared_ptr<HangItem> Xtree::createHangItem(double x, double y, int id, int 
   item->sprite = services_.sprite(hangItemGift(value), layer_);
   item->sprite->setPriority(priority_ + 2);
   item->sprite->setScale(GAME_ELEMENT_GLOBAL_SCALE, GAME_ELEMENT_GLOBAL_SCALE);
-  const double hw = item->sprite->getWidth() * GAME_ELEMENT_GLOBAL_SCALE / 2;
-  const double hh = item->sprite->getHeight() * GAME_ELEMENT_GLOBAL_SCALE / 2;
+  // The frame's drawn size: its scale holds the view's global scale and the 0.6.
+  const double hw = item->sprite->getWidth() * std::abs(item->sprite->getScl().x) / 2;
+  const double hh = item->sprite->getHeight() * std::abs(item->sprite->getScl().y) / 2;
   item->body = physicsWorld_->addBody(engine::BodyType::Dynamic, {x, y});
   engine::FixtureDef def;
   def.density = 0.1;

@@ -91,7 +91,9 @@ TEST_F(DesignLevelsTest, TheLevelsGrowFromCalmToCrowded) {
     EXPECT_EQ(level.windY, 0) << n;
     EXPECT_TRUE(level.obstacles.empty()) << n;
   }
-  // Wind from level 4 on; snowmen from level 8; hidden colours only later, on some levels.
+  // Each block of ten brings something the one before did not: wind from level 4 on, snowmen
+  // from 11, five preview dots from 21 (the game's own rule), hidden colours from 31, and from 41
+  // levels with no launch to spare.
   int snowmen = 0;
   int hidden = 0;
   for (int n = 1; n <= 50; ++n) {
@@ -99,15 +101,23 @@ TEST_F(DesignLevelsTest, TheLevelsGrowFromCalmToCrowded) {
     if (n >= 4) {
       EXPECT_TRUE(level.windX != 0 || level.windY != 0) << n;
     }
-    if (n < 8) {
+    if (n <= 10) {
       EXPECT_TRUE(level.obstacles.empty()) << n;
     }
-    if (n < 18) {
+    if (n <= 30) {
       EXPECT_EQ(level.hiddenhint, 0) << n;
     }
     snowmen += level.obstacles.empty() ? 0 : 1;
     hidden += level.hiddenhint > 0 ? 1 : 0;
   }
+  const auto any = [&](int first, int last, const auto& has) {
+    for (int n = first; n <= last; ++n)
+      if (has(l[static_cast<std::size_t>(n - 1)])) return true;
+    return false;
+  };
+  EXPECT_TRUE(any(11, 20, [](const DesignLevel& d) { return !d.obstacles.empty(); }));
+  EXPECT_TRUE(any(31, 40, [](const DesignLevel& d) { return d.hiddenhint > 0; }));
+  EXPECT_TRUE(any(41, 50, [](const DesignLevel& d) { return d.shootTimes == static_cast<int>(targets(d)); }));
   // Snowmen stand only where they cost no shot its fairness, beside or behind the trees.
   EXPECT_GE(snowmen, 25);
   EXPECT_GE(hidden, 6);
@@ -130,6 +140,23 @@ TEST_F(DesignLevelsTest, TheLevelsGrowFromCalmToCrowded) {
     return sum / 10;
   };
   for (int first = 11; first <= 41; first += 10) EXPECT_GT(meanWind(first), meanWind(first - 10)) << first;
+}
+
+// Launches to spare (the allowance beyond one a target) fall from three on the first ten levels to
+// none or one on the last ten; a level of hidden colours keeps three, as its first shots are blind.
+TEST_F(DesignLevelsTest, FewerLaunchesAreSpareFromBlockToBlock) {
+  ASSERT_EQ(levels_->size(), 50u);
+  struct Range {
+    int least, most;
+  };
+  const Range byBlock[] = {{3, 3}, {2, 3}, {2, 2}, {1, 2}, {0, 1}};
+  for (int n = 1; n <= 50; ++n) {
+    const DesignLevel& level = (*levels_)[static_cast<std::size_t>(n - 1)];
+    const int spare = level.shootTimes - static_cast<int>(targets(level));
+    const Range r = level.hiddenhint > 0 ? Range{3, 3} : byBlock[(n - 1) / 10];
+    EXPECT_GE(spare, r.least) << "level " << n;
+    EXPECT_LE(spare, r.most) << "level " << n;
+  }
 }
 
 TEST_F(DesignLevelsTest, TheSceneryChangesFromLevelToLevel) {

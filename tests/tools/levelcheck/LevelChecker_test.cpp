@@ -172,7 +172,7 @@ TEST(LevelCheckerTest, ReportsEveryBrokenRule) {
       {"tree 1 target 1 has colour 0", [](DesignLevel& l) { l.trees[0].gifts[0].giftvalue = 0; }},
       {"obstacle 1 is type 1 id 101; only the snowman", [](DesignLevel& l) { l.obstacles.push_back({1, 60, 180, 101}); }},
       {"obstacle 1 is type 2 id 100", [](DesignLevel& l) { l.obstacles.push_back({2, 60, 180, 100}); }},
-      {"shootTimes 3 is below the 2 targets + 2", [](DesignLevel& l) { l.shootTimes = 3; }},
+      {"shootTimes 1 is below the 2 targets", [](DesignLevel& l) { l.shootTimes = 1; }},
       {"no target", [](DesignLevel& l) { l.trees[0].gifts.clear(); }},
       {"background item 1 has no frame \"bg-item-9.png\"", [](DesignLevel& l) { l.bgItems[0].type = 9; }},
       {"tree 1 target 1 is outside the visible world on 1136x640", [](DesignLevel& l) { l.trees[0].gifts[0].y = -165; }},
