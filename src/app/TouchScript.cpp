@@ -49,8 +49,9 @@ engine::Result<TouchScript> TouchScript::parse(std::string_view text, const std:
       return engine::fail(sourceName + ":" + std::to_string(lineNo) + ": " + what);
     };
     TouchScriptEvent e;
-    if (!readInt(w[0], e.frame) || e.frame < 0) return fail("the frame must be a whole number from 0, not '" +
-                                                            std::string(w[0]) + "'");
+    if (!readInt(w[0], e.frame) || e.frame < 0 || e.frame > kLastFrameAllowed)
+      return fail("the frame must be a whole number from 0 to " + std::to_string(kLastFrameAllowed) + ", not '" +
+                  std::string(w[0]) + "'");
     if (w.size() < 2) return fail("an event (down, move, up or back) must follow the frame");
     const std::string_view kind = w[1];
     if (kind == "back") {

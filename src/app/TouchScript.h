@@ -23,6 +23,10 @@ struct TouchScriptEvent {
 
 class TouchScript {
 public:
+  // The latest frame a script may name: about 19 days of play at 60 frames a second, far past
+  // any real run, and far enough below the int limit that counts past it cannot overflow.
+  static constexpr int kLastFrameAllowed = 100'000'000;
+
   // Parses the text, or answers why it was refused ("<file>:<line>: <what is wrong>");
   // sourceName names the file in errors.
   static engine::Result<TouchScript> parse(std::string_view text, const std::string& sourceName);
