@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "engine/input/InputEvent.h"
 #include "engine/platform/Files.h"
@@ -88,17 +90,25 @@ int TouchScript::lastFrame() const { return events_.empty() ? -1 : events_.back(
 
 void TouchScript::queueInto(engine::ScriptedInput& input) const {
   using engine::InputEvent;
+  // Where the script's last event left the pointer: a release there is the button alone, as a
+  // mouse gives it, so the last move of a flick is the one a scroller coasts with.
+  std::optional<std::pair<double, double>> pointer;
+  const auto moveTo = [&](const TouchScriptEvent& e) {
+    if (pointer && pointer->first == e.x && pointer->second == e.y) return;
+    input.at(e.frame, InputEvent::pointerMove(e.x, e.y));
+    pointer = std::pair{e.x, e.y};
+  };
   for (const TouchScriptEvent& e : events_) {
     switch (e.kind) {
       case TouchScriptEvent::Kind::Down:
-        input.at(e.frame, InputEvent::pointerMove(e.x, e.y));
+        moveTo(e);
         input.at(e.frame, InputEvent::button(true));
         break;
       case TouchScriptEvent::Kind::Move:
-        input.at(e.frame, InputEvent::pointerMove(e.x, e.y));
+        moveTo(e);
         break;
       case TouchScriptEvent::Kind::Up:
-        input.at(e.frame, InputEvent::pointerMove(e.x, e.y));
+        moveTo(e);
         input.at(e.frame, InputEvent::button(false));
         break;
       case TouchScriptEvent::Kind::Back:

@@ -38,7 +38,8 @@ public:
   int lastFrame() const;
   // Queues every event as the window's mouse and key events at its frame: a press is a move to
   // the point and the button going down, a release a move and the button going up, back a press
-  // and release of the back key.
+  // and release of the back key. The pointer is moved only where it is not yet: a press or
+  // release where the last event left it is the button alone.
   void queueInto(engine::ScriptedInput& input) const;
 
 private:

@@ -64,7 +64,7 @@ TEST(TouchScript, MissingFileIsNamed) {
 }
 
 TEST(TouchScript, EventsArriveAsMouseAndKeyEventsAtTheirFrames) {
-  const auto r = app::TouchScript::parse("1 down 10 20\n1 move 30 40\n3 up 50 60\n3 back\n", "s.txt");
+  const auto r = app::TouchScript::parse("1 down 10 20\n1 move 30 40\n3 up 50 60\n3 back\n4 down 50 60\n4 up 50 60\n", "s.txt");
   ASSERT_TRUE(r) << r.error();
   engine::ScriptedInput input;
   r->queueInto(input);
@@ -79,8 +79,9 @@ TEST(TouchScript, EventsArriveAsMouseAndKeyEventsAtTheirFrames) {
     if (key == engine::KeyBack) seen.push_back(std::to_string(frame) + (down ? " back down" : " back up"));
   });
   for (frame = 0; frame < 5; ++frame) input.deliver(sensors);
+  // A press or release where the pointer already is moves it no further.
   EXPECT_EQ(seen, (std::vector<std::string>{"1 at 10,20", "1 press", "1 at 30,40", "3 at 50,60", "3 release",
-                                            "3 back down", "3 back up"}));
+                                            "3 back down", "3 back up", "4 press", "4 release"}));
 }
 
 }  // namespace
