@@ -2,8 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <optional>
-#include <utility>
 
 #include "engine/input/InputEvent.h"
 #include "engine/platform/Files.h"
@@ -88,35 +86,35 @@ engine::Result<TouchScript> TouchScript::load(const std::filesystem::path& path)
 
 int TouchScript::lastFrame() const { return events_.empty() ? -1 : events_.back().frame; }
 
-void TouchScript::queueInto(engine::ScriptedInput& input) const {
+void TouchScriptQueue::add(const TouchScriptEvent& e) {
   using engine::InputEvent;
-  // Where the script's last event left the pointer: a release there is the button alone, as a
-  // mouse gives it, so the last move of a flick is the one a scroller coasts with.
-  std::optional<std::pair<double, double>> pointer;
-  const auto moveTo = [&](const TouchScriptEvent& e) {
-    if (pointer && pointer->first == e.x && pointer->second == e.y) return;
-    input.at(e.frame, InputEvent::pointerMove(e.x, e.y));
-    pointer = std::pair{e.x, e.y};
+  const auto moveTo = [&] {
+    if (pointer_ && pointer_->first == e.x && pointer_->second == e.y) return;
+    input_.at(e.frame, InputEvent::pointerMove(e.x, e.y));
+    pointer_ = std::pair{e.x, e.y};
   };
-  for (const TouchScriptEvent& e : events_) {
-    switch (e.kind) {
-      case TouchScriptEvent::Kind::Down:
-        moveTo(e);
-        input.at(e.frame, InputEvent::button(true));
-        break;
-      case TouchScriptEvent::Kind::Move:
-        moveTo(e);
-        break;
-      case TouchScriptEvent::Kind::Up:
-        moveTo(e);
-        input.at(e.frame, InputEvent::button(false));
-        break;
-      case TouchScriptEvent::Kind::Back:
-        input.at(e.frame, InputEvent::keyEvent(engine::KeyBack, true));
-        input.at(e.frame, InputEvent::keyEvent(engine::KeyBack, false));
-        break;
-    }
+  switch (e.kind) {
+    case TouchScriptEvent::Kind::Down:
+      moveTo();
+      input_.at(e.frame, InputEvent::button(true));
+      break;
+    case TouchScriptEvent::Kind::Move:
+      moveTo();
+      break;
+    case TouchScriptEvent::Kind::Up:
+      moveTo();
+      input_.at(e.frame, InputEvent::button(false));
+      break;
+    case TouchScriptEvent::Kind::Back:
+      input_.at(e.frame, InputEvent::keyEvent(engine::KeyBack, true));
+      input_.at(e.frame, InputEvent::keyEvent(engine::KeyBack, false));
+      break;
   }
+}
+
+void TouchScript::queueInto(engine::ScriptedInput& input) const {
+  TouchScriptQueue queue(input);
+  for (const TouchScriptEvent& e : events_) queue.add(e);
 }
 
 }  // namespace app
