@@ -142,7 +142,9 @@ def main():
     play_command = [args.player, "--script", touches, "--report", played, "--events", str(args.events),
                     "--seed", str(args.seed), "--view", args.view]
     try:
-        play = subprocess.run(play_command, capture_output=True, text=True, env=env, timeout=args.timeout)
+        # The player's own leaks are not the game's (the replay checks those).
+        play = subprocess.run(play_command, capture_output=True, text=True, timeout=args.timeout,
+                              env=dict(env, ASAN_OPTIONS=env["ASAN_OPTIONS"] + ":detect_leaks=0"))
     except subprocess.TimeoutExpired:
         print(f"monkey: FAILED with seed {args.seed}: the play took longer than {args.timeout} s\n"
               f"  reproduce: {' '.join(play_command)}", file=sys.stderr)
