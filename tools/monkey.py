@@ -104,7 +104,7 @@ def check_scores(folder, allowed):
 
 
 # What a run of at least this many events must have reached: a cleared level and every dialog kind.
-LONG_RUN = 5000
+LONG_RUN = 3000
 
 
 def main():

@@ -7,7 +7,8 @@
 // on one of its buttons (so Next level and Retry when their dialog shows, paging in the level
 // grid, every dialog opened and closed), now and then a drag over a slider, the back key or a tap
 // anywhere; in a level, mostly a drag from the cannon aimed by the flight model at an open target
-// of the loaded colour, else a random drag, the pause button or the back key. After the stream a
+// of the loaded colour, else a random drag, the pause button or the back key (and now and then a
+// whole attempt without aiming, so that games are lost too). After the stream a
 // fixed way out (the back key, the pause dialog's Menu, the title menu's Play) must open the
 // level grid.
 //
@@ -151,6 +152,7 @@ public:
     for (const auto& [level, score] : allowedScore_) allowed[std::to_string(level)] = score;
     r["allowedScore"] = allowed;
     r["faults"] = faults_;
+    r["moves"] = moves_;
     r["wayOut"] = wayOutFound_;
     r["finalState"] = engine::Json::parse(app::playerStateOf(*context_).toJson());
     return r;
@@ -292,6 +294,11 @@ private:
       launchesBelowZero_ = true;
       fault("level " + std::to_string(e.level) + ": launches left went to " + std::to_string(e.shootTimes));
     }
+    if (e.level != lastLevel_ || (e.state != lastState_ && e.state == game::GAME_STATE_GAMEOVER)) {
+      // Now and then a whole attempt at a level is played carelessly, so that games are lost too.
+      careless_ = chance(0.3);
+      lastLevel_ = e.level;
+    }
     if (e.state != lastState_) {
       if (e.state == game::GAME_STATE_LEVEL_UP) {
         ++clears_;
@@ -318,12 +325,16 @@ private:
 
   void move() {
     if (ctx().hud && ctx().hud->isShowingMenu() && ctx().gameScenes.openDialogId().empty()) {
+      ++moves_["title menu"];
       onTitleMenu();
     } else if (!ctx().gameScenes.openDialogId().empty()) {
+      ++moves_[topDialog()];
       inDialog();
     } else if (inLevel()) {
+      ++moves_["level"];
       playing();
     } else {
+      ++moves_["between screens"];
       // A transition or the splash: mostly wait for it.
       if (chance(0.1)) {
         tap(anywhere());
@@ -373,6 +384,16 @@ private:
     if (!d || d->dialogs().empty() || !d->dialogs().back()->levelGrid) return false;
     const auto& grid = *d->dialogs().back()->levelGrid;
     const double roll = uniform(0, 1);
+    // The page of the furthest open level first.
+    const int furthestOpen = game().audit.highestOpenLevel();
+    const auto& cells = grid.buttonList();
+    if (roll < 0.6 && !cells.empty() && cells.back().level < furthestOpen && grid.nextButton() &&
+        grid.nextButton()->getVisible()) {
+      if (auto p = onScreen(*grid.nextButton())) {
+        tap(*p);
+        return true;
+      }
+    }
     if (roll < 0.6) {
       std::optional<Vec2> furthest;
       for (const auto& cell : grid.buttonList())
@@ -398,6 +419,13 @@ private:
     const std::string kind = topDialog();
     if (kind == "selectLevel" && inGrid()) return;
     const auto points = buttonPoints(dialogButtons());
+    if (kind == "pauseGame" && chance(0.5)) {
+      // Mostly back to the game.
+      auto d = dialogScene();
+      const auto& close = d->dialogs().back()->basicDialog.btnClose;
+      if (close && close->getVisible() && close->isShown())
+        if (auto p = onScreen(*close)) return tap(*p);
+    }
     if ((kind == "levelup" || kind == "gameOver") && chance(0.6)) {
       // Next level after a clear, Retry after a game over.
       std::optional<Vec2> at = kind == "levelup" ? lowerRight(points) : std::nullopt;
@@ -436,15 +464,16 @@ private:
     if (e.isShowingTutorial) return tap(anywhere());
     const double roll = uniform(0, 1);
     if (readyToFire()) {
-      if (roll < 0.6) {
+      if (roll < 0.6 && !careless_) {
         if (const auto release = aim()) return shoot(*release);
       }
-      if (roll < 0.85) {
+      // A careless attempt mostly fires at random.
+      if (roll < (careless_ ? 0.9 : 0.85)) {
         // A drag from the cannon anywhere.
         const Vec2 b = barrelOnScreen();
         return drag(b, {{b.x + uniform(-0.3, 0.05) * o_.width, b.y + uniform(-0.05, 0.3) * o_.height}});
       }
-    } else if (roll < 0.6) {
+    } else if (roll < 0.9) {
       // A gift in flight or the next on its way: mostly wait.
       return step(between(5, 30));
     }
@@ -576,7 +605,10 @@ private:
       fault("the way out did not open the level grid: it ends on " +
             (topDialog().empty() ? std::string("no dialog") : "the " + topDialog() + " dialog") +
             (ctx().hud && ctx().hud->isShowingMenu() ? " over the title menu" : "") + ", game state " +
-            std::to_string(static_cast<int>(game().state)));
+            std::to_string(static_cast<int>(game().state)) +
+            (game().isShowingTutorial ? std::string(", the tutorial flagged as showing") +
+                                            (game().isTutorialStarted ? " and started" : " but not started")
+                                      : std::string()));
   }
 
   Options o_;
@@ -593,10 +625,12 @@ private:
 
   std::set<std::string> screens_, dialogs_;
   std::set<int> clearedLevels_;
+  std::map<std::string, int> moves_;
   std::map<int, int> allowedScore_;
   std::vector<std::string> faults_;
   int clears_ = 0, gamesOver_ = 0, shots_ = 0, aimedShots_ = 0;
-  bool launchesBelowZero_ = false, wayOutFound_ = false;
+  bool launchesBelowZero_ = false, wayOutFound_ = false, careless_ = false;
+  int lastLevel_ = 0;
   game::GameState lastState_ = game::GAME_STATE_INIT;
   int hitsLevel_ = 0;
   std::vector<std::vector<std::vector<Vec2>>> hits_;
