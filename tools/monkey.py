@@ -23,6 +23,7 @@ import re
 import subprocess
 import sys
 import tempfile
+import time
 
 SANITIZER_REPORT = re.compile(r"ERROR: AddressSanitizer|runtime error:")
 # The exit status of a run whose only fault is a leak report, told apart from a crash.
@@ -163,12 +164,25 @@ def main():
     command += ["--state", state]
     log = os.path.join(out, "run.log")
     failures = [f"the play found: {fault}" for fault in report["faults"]]
+    peak_mb = 0
     with open(log, "w", encoding="utf-8") as f:
-        try:
-            rc = subprocess.run(command, stdout=f, stderr=subprocess.STDOUT, env=env, timeout=args.timeout).returncode
-        except subprocess.TimeoutExpired:
-            rc = None
-            failures.append(f"the replay took longer than {args.timeout} s")
+        replay = subprocess.Popen(command, stdout=f, stderr=subprocess.STDOUT, env=env)
+        # Waited for here rather than by Popen, so that its peak memory can be reported.
+        deadline = time.monotonic() + args.timeout
+        rc = None
+        while True:
+            pid, status, usage = os.wait4(replay.pid, os.WNOHANG)
+            if pid:
+                rc = os.waitstatus_to_exitcode(status)
+                peak_mb = usage.ru_maxrss // 1024
+                break
+            if time.monotonic() > deadline:
+                replay.kill()
+                os.wait4(replay.pid, 0)
+                failures.append(f"the replay took longer than {args.timeout} s")
+                break
+            time.sleep(0.2)
+        replay.returncode = rc
     with open(log, encoding="utf-8", errors="replace") as f:
         output = f.read()
     leaks = our_leaks(output, os.path.abspath(args.binary), root)
@@ -209,7 +223,8 @@ def main():
     cleared = report["levelsClearedDistinct"]
     reached = (f"reached: {', '.join(report['screens'])}; dialogs {', '.join(report['dialogs'])}; "
                f"{report['levelsCleared']} levels cleared ({len(cleared)} different, up to level {max(cleared, default=0)}), "
-               f"{report['gamesOver']} games over, {report['shots']} shots ({report['aimedShots']} aimed)")
+               f"{report['gamesOver']} games over, {report['shots']} shots ({report['aimedShots']} aimed); "
+               f"the replay's peak memory {peak_mb} MB")
     if failures:
         print(f"monkey: FAILED with seed {args.seed} after {sent} events over {frames} frames:", file=sys.stderr)
         for line in failures:
