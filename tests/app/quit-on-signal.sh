@@ -5,6 +5,9 @@ set -u
 # Job control, so the game started in the background does not ignore SIGINT as such jobs do.
 set -m
 game=$1 work=$2
+# Under the sanitizers the GL driver's own allocations are reported at exit from a module of no
+# symbols; leaks are the monkey test's to sort out, this test is about how the run ends.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 for signal in TERM INT; do
   dir="$work/$signal"
   rm -rf "$dir" && mkdir -p "$dir/documents"
