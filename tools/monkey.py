@@ -1,34 +1,29 @@
 #!/usr/bin/env python3
-"""Monkey test: the game binary, headless, plays a long seeded stream of random taps, drags,
-touches and back keys through its input script, across every screen it can reach. The run must
-end with no crash, no sanitizer report and no leak, and leave save files that still read as
-sound records. A failing run prints the script and the command that reproduce it.
+"""Monkey test: the game plays a long seeded stream of taps, drags, held touches and back keys the
+way a restless player would, across every screen it can reach, and must end with no crash, no
+sanitizer report and no leak, leave save files that still read as sound records, never show
+launches below zero or a score above what a clear allows, and find its way out to the level grid.
+
+The stream is chosen by `monkeyplay` (tools/monkey/), which plays the game headless through the
+binary's own start-up and frame loop and writes every touch down as an input script: on the title
+menu and in dialogs it taps their buttons (Next level and Retry when their dialog shows, paging in
+the level grid, every dialog opened and closed), in a level it mostly aims from the cannon at an
+open target of the loaded colour, with the flight model's release points. After the stream comes a
+fixed way out (back keys, the pause dialog's Menu, the title menu's Play), which must open the
+level grid. The script then replays in the game binary given here (the sanitized one), which must
+end in the state the play ended in. A failing run prints the script and the command that
+reproduce it, naming the seed.
 
     tools/monkey.py --binary build-san/src/app/brindlewick --events 100000 --seed 1
 """
 import argparse
 import json
 import os
-import random
 import re
 import subprocess
 import sys
 import tempfile
-
-# Where the screens put their buttons, as fractions of the view (x from the left, y from the
-# top): the title menu's column and its corner buttons, the level grid's cells and page arrows,
-# a dialog's row of buttons and its close button, the HUD's pause button and the pause menu.
-# Taps go here most of the time, so that a random stream gets past the first screen.
-HOT_SPOTS = (
-    [(0.5, y) for y in (0.45, 0.55, 0.62, 0.68, 0.75, 0.85)]
-    + [(x, y) for x in (0.06, 0.94) for y in (0.07, 0.93)]
-    + [(0.2 + 0.15 * c, 0.25 + 0.17 * r) for c in range(5) for r in range(4)]
-    + [(0.05, 0.5), (0.95, 0.5), (0.08, 0.88), (0.92, 0.88)]
-    + [(0.35, 0.7), (0.5, 0.7), (0.65, 0.7), (0.8, 0.2), (0.75, 0.25), (0.5, 0.6)]
-    + [(0.95, 0.06), (0.9, 0.08), (0.5, 0.4), (0.5, 0.5)]
-)
-# Where the cannon sits, lower left: drags from here aim and fire.
-CANNON = (0.12, 0.8)
+import time
 
 SANITIZER_REPORT = re.compile(r"ERROR: AddressSanitizer|runtime error:")
 # The exit status of a run whose only fault is a leak report, told apart from a crash.
@@ -47,53 +42,6 @@ def our_leaks(output, binary, root):
         if any(binary in f or os.path.join(root, "src") in f for f in frames):
             ours.append(block.split("\n\n")[0])
     return ours
-
-
-def script(seed, events, width, height):
-    """The input script of a run: lines 'FRAME down|move|up X Y' and 'FRAME back'."""
-    rnd = random.Random(seed)
-    lines = [f"# monkey seed {seed}, {events} events, view {width}x{height}"]
-    frame = 30  # past the splash's first frames
-    sent = 0
-
-    def point(spot, spread):
-        x = min(max((spot[0] + rnd.gauss(0, spread)) * width, 0), width - 1)
-        y = min(max((spot[1] + rnd.gauss(0, spread)) * height, 0), height - 1)
-        return round(x, 1), round(y, 1)
-
-    def emit(kind, xy=None):
-        nonlocal sent
-        lines.append(f"{frame} {kind}" if xy is None else f"{frame} {kind} {xy[0]} {xy[1]}")
-        sent += 1
-
-    while sent < events:
-        roll = rnd.random()
-        if roll < 0.55:  # a tap, mostly on a button
-            xy = point(rnd.choice(HOT_SPOTS), 0.01) if rnd.random() < 0.85 else point((rnd.random(), rnd.random()), 0)
-            emit("down", xy)
-            frame += rnd.randint(1, 4)
-            emit("up", xy)
-        elif roll < 0.8:  # a drag: from the cannon to aim and fire, or anywhere (sliders, pages)
-            start = point(CANNON, 0.03) if rnd.random() < 0.6 else point((rnd.random(), rnd.random()), 0)
-            emit("down", start)
-            x, y = start
-            for _ in range(rnd.randint(1, 8)):
-                frame += rnd.randint(1, 3)
-                x = min(max(x + rnd.uniform(-0.12, 0.12) * width, 0), width - 1)
-                y = min(max(y + rnd.uniform(-0.12, 0.12) * height, 0), height - 1)
-                emit("move", (round(x, 1), round(y, 1)))
-            frame += rnd.randint(0, 3)
-            emit("up", (round(x, 1), round(y, 1)))
-        elif roll < 0.9:  # a bare touch held, which may be interrupted by what follows
-            xy = point((rnd.random(), rnd.random()), 0)
-            emit("down", xy)
-            frame += rnd.randint(0, 40)
-            emit("up", xy)
-        else:  # the back key
-            emit("back")
-        # Time for transitions, flights and dialogs to play out now and then.
-        frame += rnd.randint(1, 8) if rnd.random() < 0.97 else rnd.randint(60, 120)
-    return "\n".join(lines) + "\n", sent, frame
 
 
 def check_saves(folder):
@@ -140,84 +88,153 @@ def check_saves(folder):
     return wrong, sorted(records)
 
 
+def check_scores(folder, allowed):
+    """The levels whose saved score is above what the play's clears of them allowed."""
+    path = os.path.join(folder, "audit-data.json")
+    wrong = []
+    try:
+        with open(path, encoding="utf-8") as f:
+            levels = json.load(f).get("levels", [])
+    except (OSError, ValueError, AttributeError):
+        return wrong  # no progress saved, or check_saves names what is wrong with it
+    for n, entry in enumerate(levels if isinstance(levels, list) else [], 1):
+        score = entry.get("score", 0) if isinstance(entry, dict) else 0
+        if isinstance(score, (int, float)) and score > allowed.get(str(n), 0):
+            wrong.append(f"level {n} saved a score of {score}, above the {allowed.get(str(n), 0)} its clears allowed")
+    return wrong
+
+
+# What a run of at least this many events must have reached: a cleared level and every dialog kind.
+LONG_RUN = 3000
+
+
 def main():
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--binary", required=True, help="the game binary (the sanitized build)")
+    parser.add_argument("--binary", required=True, help="the game binary that replays the play (the sanitized build)")
+    parser.add_argument("--player", default=os.path.join(root, "build", "tools", "monkey", "monkeyplay"),
+                        help="the monkey's player, which writes the stream (default: the release build's)")
     parser.add_argument("--events", type=int, default=100000)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--view", default="1024x768")
     parser.add_argument("--out", help="folder for the script, the saves and the log (default: a new one)")
-    parser.add_argument("--timeout", type=int, default=3600, help="seconds the run may take")
+    parser.add_argument("--timeout", type=int, default=3600, help="seconds each of the play and the replay may take")
     args = parser.parse_args()
 
     usage = subprocess.run([args.binary, "--help"], capture_output=True, text=True).stdout
-    if "--touches" not in usage:
-        print(f"monkey: {args.binary} takes no --touches input script; nothing can be played", file=sys.stderr)
+    if "--touches" not in usage or "--state" not in usage:
+        print(f"monkey: {args.binary} takes no --touches input script or no --state; nothing can be played", file=sys.stderr)
         return 2
-    width, height = (int(v) for v in args.view.split("x"))
+    if not os.access(args.player, os.X_OK):
+        print(f"monkey: the player {args.player} is not built (cmake --build build --target monkeyplay)", file=sys.stderr)
+        return 2
     out = args.out or tempfile.mkdtemp(prefix=f"monkey-{args.seed}-")
     os.makedirs(out, exist_ok=True)
     documents = os.path.join(out, "documents")
     os.makedirs(documents, exist_ok=True)
-    text, sent, frames = script(args.seed, args.events, width, height)
     touches = os.path.join(out, "touches.txt")
-    with open(touches, "w", encoding="utf-8") as f:
-        f.write(text)
-
-    command = [args.binary, "--headless", "--view", args.view, "--seed", str(args.seed),
-               "--documents", documents, "--touches", touches]
-    state = os.path.join(out, "state.json")
-    if "--state" in usage:
-        command += ["--state", state]
-    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    played = os.path.join(out, "play.json")
     env = dict(os.environ, SDL_VIDEODRIVER=os.environ.get("SDL_VIDEODRIVER", "offscreen"),
                SDL_AUDIODRIVER="dummy",
                ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0:" + os.environ.get("ASAN_OPTIONS", ""),
                UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:" + os.environ.get("UBSAN_OPTIONS", ""),
                LSAN_OPTIONS=f"suppressions={root}/tools/lsan.supp:exitcode={LEAK_EXIT}:abort_on_error=0:"
                + os.environ.get("LSAN_OPTIONS", ""))
+    play_command = [args.player, "--script", touches, "--report", played, "--events", str(args.events),
+                    "--seed", str(args.seed), "--view", args.view]
+    try:
+        # The player's own leaks are not the game's (the replay checks those).
+        play = subprocess.run(play_command, capture_output=True, text=True, timeout=args.timeout,
+                              env=dict(env, ASAN_OPTIONS=env["ASAN_OPTIONS"] + ":detect_leaks=0"))
+    except subprocess.TimeoutExpired:
+        print(f"monkey: FAILED with seed {args.seed}: the play took longer than {args.timeout} s\n"
+              f"  reproduce: {' '.join(play_command)}", file=sys.stderr)
+        return 1
+    if play.returncode != 0:
+        print(f"monkey: FAILED with seed {args.seed}: the player stopped (status {play.returncode}):\n"
+              f"{play.stderr[-2000:]}  reproduce: {' '.join(play_command)}", file=sys.stderr)
+        return 1
+    with open(played, encoding="utf-8") as f:
+        report = json.load(f)
+    sent, frames = report["events"], report["frames"]
+
+    command = [args.binary, "--headless", "--view", args.view, "--seed", str(args.seed),
+               "--documents", documents, "--touches", touches]
+    state = os.path.join(out, "state.json")
+    command += ["--state", state]
     log = os.path.join(out, "run.log")
-    failures = []
+    failures = [f"the play found: {fault}" for fault in report["faults"]]
+    peak_mb = 0
     with open(log, "w", encoding="utf-8") as f:
-        try:
-            rc = subprocess.run(command, stdout=f, stderr=subprocess.STDOUT, env=env, timeout=args.timeout).returncode
-        except subprocess.TimeoutExpired:
-            rc = None
-            failures.append(f"the run took longer than {args.timeout} s")
+        replay = subprocess.Popen(command, stdout=f, stderr=subprocess.STDOUT, env=env)
+        # Waited for here rather than by Popen, so that its peak memory can be reported.
+        deadline = time.monotonic() + args.timeout
+        rc = None
+        while True:
+            pid, status, usage = os.wait4(replay.pid, os.WNOHANG)
+            if pid:
+                rc = os.waitstatus_to_exitcode(status)
+                peak_mb = usage.ru_maxrss // 1024
+                break
+            if time.monotonic() > deadline:
+                replay.kill()
+                os.wait4(replay.pid, 0)
+                failures.append(f"the replay took longer than {args.timeout} s")
+                break
+            time.sleep(0.2)
+        replay.returncode = rc
     with open(log, encoding="utf-8", errors="replace") as f:
         output = f.read()
     leaks = our_leaks(output, os.path.abspath(args.binary), root)
     if rc not in (0, None, LEAK_EXIT):
         failures.append(f"the game ended with status {rc}")
-    report = SANITIZER_REPORT.search(output)
-    if report:
-        failures.append("a sanitizer reported: " + output[report.start():report.start() + 200].splitlines()[0])
+    found = SANITIZER_REPORT.search(output)
+    if found:
+        failures.append("a sanitizer reported: " + output[found.start():found.start() + 200].splitlines()[0])
     failures += ["a leak: " + leak.splitlines()[0] for leak in leaks]
     if rc == LEAK_EXIT and not leaks and "LeakSanitizer" not in output:
         failures.append("the leak check failed without a report")
     wrong, saved = check_saves(documents)
     failures += wrong
-    seen = ""
+    failures += check_scores(documents, report["allowedScore"])
+    shown = None
     if os.path.exists(state):
         try:
             with open(state, encoding="utf-8") as f:
                 shown = json.load(f)
-            seen = f"; ended on {' > '.join(shown.get('scenes', [])) or 'no scene'}"
-            if any(not 0 <= stars <= 3 for stars in shown.get("progress", [])):
-                failures.append(f"the progress shown is out of range: {shown.get('progress')}")
         except ValueError as e:
             failures.append(f"{state} does not parse: {e}")
-    elif rc == 0 and "--state" in usage:
+    elif rc == 0:
         failures.append("the run wrote no state")
+    if shown is not None:
+        if shown != report["finalState"]:
+            failures.append("the replay ended in another state than the play: "
+                            f"{json.dumps(shown, sort_keys=True)} against {json.dumps(report['finalState'], sort_keys=True)}")
+        elif shown.get("dialog") != "selectLevel":
+            failures.append(f"the way out did not open the level grid: the game ended on {shown.get('dialog')!r}")
+        if any(not 0 <= stars <= 3 for stars in shown.get("progress", [])):
+            failures.append(f"the progress shown is out of range: {shown.get('progress')}")
+    if args.events >= LONG_RUN:
+        if report["levelsCleared"] == 0:
+            failures.append(f"a run of {sent} events never cleared a level")
+        if report["dialogsNotReached"]:
+            failures.append(f"a run of {sent} events never reached the dialogs {', '.join(report['dialogsNotReached'])}")
 
+    cleared = report["levelsClearedDistinct"]
+    reached = (f"reached: {', '.join(report['screens'])}; dialogs {', '.join(report['dialogs'])}; "
+               f"{report['levelsCleared']} levels cleared ({len(cleared)} different, up to level {max(cleared, default=0)}), "
+               f"{report['gamesOver']} games over, {report['shots']} shots ({report['aimedShots']} aimed); "
+               f"the replay's peak memory {peak_mb} MB")
     if failures:
         print(f"monkey: FAILED with seed {args.seed} after {sent} events over {frames} frames:", file=sys.stderr)
         for line in failures:
             print("  " + line, file=sys.stderr)
-        print(f"  log: {log}\n  script: {touches}\n  reproduce: {' '.join(command)}", file=sys.stderr)
+        print(f"  {reached}\n  log: {log}\n  script: {touches}\n  play: {' '.join(play_command)}\n"
+              f"  reproduce: {' '.join(command)}", file=sys.stderr)
         return 1
     print(f"monkey: {sent} events sent over {frames} frames (seed {args.seed}, view {args.view}): "
-          f"no crash, no sanitizer report, no leak; save files sound ({', '.join(saved) or 'none written'}){seen}")
+          f"no crash, no sanitizer report, no leak; save files sound ({', '.join(saved) or 'none written'}); "
+          f"scores within what the clears allowed; the way out opened the level grid; {reached}")
     if not args.out:
         subprocess.run(["rm", "-rf", out])
     return 0

@@ -49,8 +49,9 @@ engine::Result<TouchScript> TouchScript::parse(std::string_view text, const std:
       return engine::fail(sourceName + ":" + std::to_string(lineNo) + ": " + what);
     };
     TouchScriptEvent e;
-    if (!readInt(w[0], e.frame) || e.frame < 0) return fail("the frame must be a whole number from 0, not '" +
-                                                            std::string(w[0]) + "'");
+    if (!readInt(w[0], e.frame) || e.frame < 0 || e.frame > kLastFrameAllowed)
+      return fail("the frame must be a whole number from 0 to " + std::to_string(kLastFrameAllowed) + ", not '" +
+                  std::string(w[0]) + "'");
     if (w.size() < 2) return fail("an event (down, move, up or back) must follow the frame");
     const std::string_view kind = w[1];
     if (kind == "back") {
@@ -85,27 +86,35 @@ engine::Result<TouchScript> TouchScript::load(const std::filesystem::path& path)
 
 int TouchScript::lastFrame() const { return events_.empty() ? -1 : events_.back().frame; }
 
-void TouchScript::queueInto(engine::ScriptedInput& input) const {
+void TouchScriptQueue::add(const TouchScriptEvent& e) {
   using engine::InputEvent;
-  for (const TouchScriptEvent& e : events_) {
-    switch (e.kind) {
-      case TouchScriptEvent::Kind::Down:
-        input.at(e.frame, InputEvent::pointerMove(e.x, e.y));
-        input.at(e.frame, InputEvent::button(true));
-        break;
-      case TouchScriptEvent::Kind::Move:
-        input.at(e.frame, InputEvent::pointerMove(e.x, e.y));
-        break;
-      case TouchScriptEvent::Kind::Up:
-        input.at(e.frame, InputEvent::pointerMove(e.x, e.y));
-        input.at(e.frame, InputEvent::button(false));
-        break;
-      case TouchScriptEvent::Kind::Back:
-        input.at(e.frame, InputEvent::keyEvent(engine::KeyBack, true));
-        input.at(e.frame, InputEvent::keyEvent(engine::KeyBack, false));
-        break;
-    }
+  const auto moveTo = [&] {
+    if (pointer_ && pointer_->first == e.x && pointer_->second == e.y) return;
+    input_.at(e.frame, InputEvent::pointerMove(e.x, e.y));
+    pointer_ = std::pair{e.x, e.y};
+  };
+  switch (e.kind) {
+    case TouchScriptEvent::Kind::Down:
+      moveTo();
+      input_.at(e.frame, InputEvent::button(true));
+      break;
+    case TouchScriptEvent::Kind::Move:
+      moveTo();
+      break;
+    case TouchScriptEvent::Kind::Up:
+      moveTo();
+      input_.at(e.frame, InputEvent::button(false));
+      break;
+    case TouchScriptEvent::Kind::Back:
+      input_.at(e.frame, InputEvent::keyEvent(engine::KeyBack, true));
+      input_.at(e.frame, InputEvent::keyEvent(engine::KeyBack, false));
+      break;
   }
+}
+
+void TouchScript::queueInto(engine::ScriptedInput& input) const {
+  TouchScriptQueue queue(input);
+  for (const TouchScriptEvent& e : events_) queue.add(e);
 }
 
 }  // namespace app

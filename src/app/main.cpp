@@ -1,5 +1,6 @@
 // The game binary: reads the command line, runs the start-up and then frames, in a window or
 // headless, writing the last frame to a PNG when asked.
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -68,7 +69,7 @@ int main(int argc, char** argv) {
   }
 
   if (frameByFrame) {
-    const int frames = script ? app::ScriptedRun::frameCount(options.frames, &*script) : *options.frameLimit();
+    const std::int64_t frames = script ? app::ScriptedRun::frameCount(options.frames, &*script) : *options.frameLimit();
     app::ScriptedRun::run(engine, frames, script ? &*script : nullptr, clock);
   } else {
     engine.run(options.frameLimit());

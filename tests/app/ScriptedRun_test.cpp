@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdint>
 #include <string>
 
 #include "app/GameSceneSteps.h"
@@ -20,6 +22,21 @@ TEST(ScriptedRun, FrameCountFollowsTheScriptUnlessGiven) {
   EXPECT_EQ(app::ScriptedRun::frameCount(std::nullopt, &script), 40 + 1 + app::ScriptedRun::kFramesAfterScript);
   EXPECT_EQ(app::ScriptedRun::frameCount(10, &script), 10);
   EXPECT_EQ(app::ScriptedRun::frameCount(std::nullopt, nullptr), 1);
+  // The latest frame a script may name still gives its count without overflow.
+  const auto last = app::TouchScript::parse(std::to_string(app::TouchScript::kLastFrameAllowed) + " back\n", "s.txt");
+  ASSERT_TRUE(last) << last.error();
+  EXPECT_EQ(app::ScriptedRun::frameCount(std::nullopt, &*last),
+            std::int64_t{app::TouchScript::kLastFrameAllowed} + 1 + app::ScriptedRun::kFramesAfterScript);
+}
+
+TEST(ScriptedRun, AQuitFromTheSystemEndsTheRun) {
+  GameRun run(480, 320, 0);
+  // SDL turns SIGTERM and SIGINT into a quit; the run stops at the next frame's start.
+  for (const int signal : {SIGTERM, SIGINT}) {
+    ASSERT_EQ(std::raise(signal), 0);
+    EXPECT_EQ(app::ScriptedRun::run(run.ctx().engine, 1000, nullptr, run.clock), 0) << signal;
+    EXPECT_EQ(app::ScriptedRun::run(run.ctx().engine, 3, nullptr, run.clock), 3) << signal;
+  }
 }
 
 TEST(ScriptedRun, TitleMenuShowsOverLevelOneWithNoDialog) {

@@ -45,6 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadLine{"unknown_event", "1 down 1 2\n2 tap 1 2\n", "s.txt:2: unknown event"},
                       BadLine{"negative_frame", "-1 down 1 2\n", "s.txt:1: the frame"},
                       BadLine{"frame_not_whole", "1.5 down 1 2\n", "s.txt:1: the frame"},
+                      BadLine{"frame_past_the_limit", "# late\n100000001 back\n", "s.txt:2: the frame"},
+                      BadLine{"frame_at_the_int_limit", "2147483647 back\n", "s.txt:1: the frame"},
+                      BadLine{"frame_past_int", "2147483648 back\n", "s.txt:1: the frame"},
                       BadLine{"missing_y", "# x\n3 move 1\n", "s.txt:2: 'move' needs X and Y"},
                       BadLine{"extra_word", "3 up 1 2 3\n", "s.txt:1: 'up' needs X and Y"},
                       BadLine{"not_a_number", "3 down 1 y\n", "s.txt:1: X and Y must be numbers"},
@@ -61,7 +64,7 @@ TEST(TouchScript, MissingFileIsNamed) {
 }
 
 TEST(TouchScript, EventsArriveAsMouseAndKeyEventsAtTheirFrames) {
-  const auto r = app::TouchScript::parse("1 down 10 20\n1 move 30 40\n3 up 50 60\n3 back\n", "s.txt");
+  const auto r = app::TouchScript::parse("1 down 10 20\n1 move 30 40\n3 up 50 60\n3 back\n4 down 50 60\n4 up 50 60\n", "s.txt");
   ASSERT_TRUE(r) << r.error();
   engine::ScriptedInput input;
   r->queueInto(input);
@@ -76,8 +79,9 @@ TEST(TouchScript, EventsArriveAsMouseAndKeyEventsAtTheirFrames) {
     if (key == engine::KeyBack) seen.push_back(std::to_string(frame) + (down ? " back down" : " back up"));
   });
   for (frame = 0; frame < 5; ++frame) input.deliver(sensors);
+  // A press or release where the pointer already is moves it no further.
   EXPECT_EQ(seen, (std::vector<std::string>{"1 at 10,20", "1 press", "1 at 30,40", "3 at 50,60", "3 release",
-                                            "3 back down", "3 back up"}));
+                                            "3 back down", "3 back up", "4 press", "4 release"}));
 }
 
 }  // namespace

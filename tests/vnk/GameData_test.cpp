@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "support/TestEnv.h"
 
 namespace {
@@ -92,11 +94,27 @@ TEST_F(GameDataTest, WrongTypedFieldsReadAsAbsent) {
   testenv::writeFile(dir / "audit-data.json", R"({"levels": [{"stars": "3", "score": 9}, 5, {"stars": 2}]})");
   const auto state = data.loadState();
   ASSERT_TRUE(state);
+  // Each field read as its default is said once, with the file.
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "[warn]\tGameData\t" + (dir / "state-data.json").string() +
+                           ": \"isShowedTutorial\" is not true or false; read as its default",
+                       "[warn]\tGameData\t" + (dir / "state-data.json").string() +
+                           ": \"levelUpCount\" is not a number; read as its default"}));
   EXPECT_FALSE(state->isShowedTutorial());
   EXPECT_EQ(state->levelUpCount(), 0);
   EXPECT_EQ(state->record()["extra"], 1);  // fields it does not know are kept
+  lines.clear();
   const auto config = data.loadConfig();
   ASSERT_TRUE(config);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("config-data.json: \"music\" is not true or false"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("config-data.json: \"musicVolume\" is not a number"), std::string::npos) << lines[1];
+  testenv::writeFile(dir / "config-data.json", R"({"musicVolume": 5, "sfxVolume": -1, "sfx": true})");
+  lines.clear();
+  EXPECT_EQ(data.loadConfig()->musicVolume(), 0.8);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("\"musicVolume\" is 5, not a volume from 0 to"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("\"sfxVolume\" is -1"), std::string::npos) << lines[1];
   EXPECT_EQ(config->musicVolume(), 0.8);
   EXPECT_EQ(config->sfxVolume(), 0.3);
   EXPECT_TRUE(config->music());
@@ -130,7 +148,9 @@ TEST_F(GameDataTest, FailedSaveKeepsTheOldFile) {
 TEST_F(GameDataTest, ProgressOfTheWrongShapeIsKeptAsideBeforeAnythingReplacesIt) {
   const std::vector<std::string> bad = {R"({"levels": {"1": {"stars": 3}}, "achievementsUnlocked": {"a": true}})",
                                         R"({"levels": 3})", R"({"levels": [{"stars": 2}], "achievementsUnlocked": ["a"]})",
-                                        R"({"localAchievementsUnlocked": true})"};
+                                        R"({"localAchievementsUnlocked": true})",
+                                        R"({"levels": [{"stars": "3", "score": "900"}, null]})",
+                                        R"({"levels": [{"stars": 1, "score": [9]}]})", R"({"levels": [7]})"};
   for (const std::string& text : bad) {
     SCOPED_TRACE(text);
     testenv::writeFile(dir / "audit-data.json", text);
@@ -198,6 +218,33 @@ TEST_F(GameDataTest, WhatStandsInPlaceOfASaveFileIsNamedAtStart) {
   }
   EXPECT_TRUE(fs::is_directory(dir / "state-data.json"));
   EXPECT_TRUE(fs::is_symlink(dir / "config-data.json"));
+}
+
+TEST_F(GameDataTest, ASaveFileThatCannotBeLookedAtIsNamedAndNeverSavedOver) {
+  // A link to itself: its status cannot be read, and renaming a new file over it would lose it.
+  fs::create_symlink("audit-data.json", dir / "audit-data.json");
+  lines.clear();
+  EXPECT_FALSE(data.loadAudit().has_value());
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find((dir / "audit-data.json").string() + " cannot be looked at ("), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("nothing is saved to it"), std::string::npos) << lines[0];
+  EXPECT_FALSE(data.saveAudit(vnk::Audit()));
+  EXPECT_TRUE(fs::is_symlink(dir / "audit-data.json"));
+  EXPECT_EQ(fs::read_symlink(dir / "audit-data.json"), "audit-data.json");
+  EXPECT_TRUE(data.saveState(vnk::GameState()));  // the other records save as before
+
+  // A documents folder without search permission (the superuser is not stopped by it).
+  if (geteuid() == 0) return;
+  testenv::writeFile(dir / "locked" / "state-data.json", R"({"isShowedTutorial": true})");
+  fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_write);
+  GameData locked{dir / "locked", log};
+  lines.clear();
+  EXPECT_FALSE(locked.loadState().has_value());
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("state-data.json cannot be looked at (Permission denied)"), std::string::npos) << lines[0];
+  EXPECT_FALSE(locked.saveState(vnk::GameState()));
+  fs::permissions(dir / "locked", fs::perms::owner_all);
+  EXPECT_EQ(testenv::readFile(dir / "locked" / "state-data.json"), R"({"isShowedTutorial": true})");
 }
 
 TEST(GameConfig, AVolumeNoSliderCanSetReadsAndSavesAsTheDefault) {

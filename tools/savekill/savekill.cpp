@@ -5,6 +5,8 @@
 //       as a whole record, no level's best stars may go down and no file may have been set aside.
 //   savekill limits [--dir D]   saves into a folder that is full (a file-size limit) or read-only:
 //       each failed save must say why and leave the old file byte for byte.
+// A given folder D may hold only save files (they are removed first); a folder that cannot be
+// made or written ends the run with the reason and status 1.
 //   savekill child DIR FD       the saving loop the kill test runs, telling FD when it starts (not for direct use).
 #include <signal.h>
 #include <sys/resource.h>
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Result.h"
 #include "engine/platform/Serializer.h"
 #include "vnk/data/GameData.h"
 
@@ -44,12 +47,34 @@ std::string readBytes(const fs::path& path) {
   return all.str();
 }
 
-fs::path makeFolder(const std::string& given, const char* stem) {
-  fs::path dir = given.empty() ? fs::temp_directory_path() / (std::string(stem) + "-" + std::to_string(::getpid()))
-                               : fs::path(given);
-  std::error_code ignored;
-  fs::remove_all(dir, ignored);
-  fs::create_directories(dir);
+// The folder a test saves into, emptied of earlier runs' save files: a new one under the
+// temporary folder, or the given one, which may hold nothing but save files (it is the
+// caller's, so nothing else in it is removed) and must take a file.
+engine::Result<fs::path> makeFolder(const std::string& given, const char* stem) {
+  std::error_code ec;
+  if (given.empty()) {
+    const fs::path dir = fs::temp_directory_path() / (std::string(stem) + "-" + std::to_string(::getpid()));
+    fs::remove_all(dir, ec);
+    if (fs::create_directories(dir, ec); ec) return engine::fail("cannot make the folder " + dir.string() + ": " + ec.message());
+    return dir;
+  }
+  const fs::path dir(given);
+  if (fs::create_directories(dir, ec); ec) return engine::fail("cannot make the folder " + dir.string() + ": " + ec.message());
+  std::vector<fs::path> saves;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const bool save = name.rfind(vnk::GameData::kAuditFile, 0) == 0 || name.rfind(vnk::GameData::kStateFile, 0) == 0 ||
+                      name.rfind(vnk::GameData::kConfigFile, 0) == 0;
+    if (!save) return engine::fail(dir.string() + " holds " + name + ", which is not a save file; give an empty folder");
+    saves.push_back(it->path());
+  }
+  if (ec) return engine::fail("cannot read the folder " + dir.string() + ": " + ec.message());
+  for (const fs::path& file : saves) {
+    if (fs::remove_all(file, ec); ec) return engine::fail("cannot remove " + file.string() + ": " + ec.message());
+  }
+  const fs::path probe = dir / "savekill-probe";
+  if (!std::ofstream(probe).is_open()) return engine::fail("cannot write in the folder " + dir.string());
+  fs::remove(probe, ec);
   return dir;
 }
 
@@ -116,7 +141,9 @@ std::string check(const fs::path& dir, const vnk::GameData& data, Seen& seen) {
 }
 
 int killTest(int kills, unsigned seed, const std::string& given) {
-  const fs::path dir = makeFolder(given, "savekill");
+  const engine::Result<fs::path> made = makeFolder(given, "savekill");
+  if (!made) return fail(made.error());
+  const fs::path dir = *made;
   const engine::Log log;
   const vnk::GameData data(dir, log);
   std::mt19937 random(seed);
@@ -204,7 +231,9 @@ std::string refusedSave(const fs::path& dir, const std::string& label, bool size
 }
 
 int limitsTest(const std::string& given) {
-  const fs::path dir = makeFolder(given, "savelimits");
+  const engine::Result<fs::path> made = makeFolder(given, "savelimits");
+  if (!made) return fail(made.error());
+  const fs::path dir = *made;
   const engine::Log log;
   const vnk::GameData data(dir, log);
   vnk::Audit audit;
@@ -253,8 +282,13 @@ int main(int argc, char** argv) {
     else if (args[i] == "--seed") seed = static_cast<unsigned>(std::strtoul(args[i + 1].c_str(), nullptr, 10));
     else if (args[i] == "--dir") dir = args[i + 1];
   }
-  if (!args.empty() && args[0] == "kill" && kills > 0) return killTest(kills, seed, dir);
-  if (!args.empty() && args[0] == "limits") return limitsTest(dir);
+  try {
+    if (!args.empty() && args[0] == "kill" && kills > 0) return killTest(kills, seed, dir);
+    if (!args.empty() && args[0] == "limits") return limitsTest(dir);
+  } catch (const fs::filesystem_error& e) {
+    // A folder that changes under the test (removed, its permissions taken) ends it with the reason.
+    return fail(e.what());
+  }
   std::fprintf(stderr, "usage: savekill kill [--kills N] [--seed S] [--dir D] | savekill limits [--dir D]\n");
   return 2;
 }

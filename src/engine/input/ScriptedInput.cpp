@@ -4,6 +4,11 @@
 
 namespace engine {
 
+void ScriptedInput::at(int frame, const InputEvent& event) {
+  if (!queue_.empty() && frame < queue_.back().frame) sorted_ = false;
+  queue_.push_back({frame, event});
+}
+
 void ScriptedInput::clickAt(int frame, double x, double y) {
   at(frame, InputEvent::pointerMove(x, y));
   at(frame, InputEvent::button(true));
@@ -11,12 +16,21 @@ void ScriptedInput::clickAt(int frame, double x, double y) {
 }
 
 void ScriptedInput::deliver(InputSensors& sensors) {
+  // Events queued out of frame order are put in order once, keeping the order of those of one
+  // frame; each frame then takes its events from the front.
+  if (!sorted_) {
+    std::stable_sort(queue_.begin() + static_cast<std::ptrdiff_t>(next_), queue_.end(),
+                     [](const Entry& a, const Entry& b) { return a.frame < b.frame; });
+    sorted_ = true;
+  }
   // Take the due events out first: a listener may queue more while they are delivered.
-  std::vector<InputEvent> due;
-  auto it = std::stable_partition(queue_.begin(), queue_.end(), [&](const Entry& e) { return e.frame <= frame_; });
-  for (auto d = queue_.begin(); d != it; ++d) due.push_back(d->event);
-  queue_.erase(queue_.begin(), it);
-  for (const auto& e : due) sensors.feed(e);
+  due_.clear();
+  while (next_ < queue_.size() && queue_[next_].frame <= frame_) due_.push_back(queue_[next_++].event);
+  if (next_ == queue_.size()) {
+    queue_.clear();
+    next_ = 0;
+  }
+  for (const auto& e : due_) sensors.feed(e);
   ++frame_;
 }
 

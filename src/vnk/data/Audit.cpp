@@ -64,6 +64,17 @@ void Audit::recordLevelResult(int level, double newStars, double newScore) {
 std::optional<std::string> Audit::damage(const engine::Json& record) {
   if (!record.is_object()) return "the progress is not a record";
   if (record.contains("levels") && readList(record, "levels") == nullptr) return "\"levels\" is not a list";
+  if (const engine::Json* levels = readList(record, "levels")) {
+    for (std::size_t i = 0; i < levels->size(); ++i) {
+      const engine::Json& e = (*levels)[i];
+      const std::string which = "level " + std::to_string(i + 1);
+      if (e.is_null()) continue;  // a level not played yet
+      if (!e.is_object()) return which + " is not a record";
+      for (const char* key : {"stars", "score"}) {
+        if (auto wrong = wrongKind(e, key, FieldKind::Number)) return which + ": " + *wrong;
+      }
+    }
+  }
   for (const char* map : {"localAchievementsUnlocked", "achievementsUnlocked"}) {
     if (record.contains(map) && readRecord(record, map) == nullptr) return "\"" + std::string(map) + "\" is not a record";
   }

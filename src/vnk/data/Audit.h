@@ -40,8 +40,9 @@ public:
   // The record as it is saved.
   const engine::Json& record() const { return record_; }
 
-  // What makes a record read from a file unusable as progress (a field of the wrong type that a
-  // later write would have to replace, losing what it holds); none when it is sound.
+  // What makes a record read from a file unusable as progress (a field of the wrong type, also
+  // in a level's entry, that a later write would have to replace, losing what it holds); none
+  // when it is sound.
   static std::optional<std::string> damage(const engine::Json& record);
 
 private:

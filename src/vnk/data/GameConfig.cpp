@@ -1,5 +1,6 @@
 #include "vnk/data/GameConfig.h"
 
+#include <sstream>
 #include <utility>
 
 #include "vnk/data/RecordFields.h"
@@ -25,5 +26,22 @@ double GameConfig::musicVolume() const { return readNumber(record_, "musicVolume
 void GameConfig::setMusicVolume(double volume) { record_["musicVolume"] = volume; }
 double GameConfig::sfxVolume() const { return readNumber(record_, "sfxVolume").value_or(kDefaultVolume); }
 void GameConfig::setSfxVolume(double volume) { record_["sfxVolume"] = volume; }
+
+std::vector<std::string> GameConfig::problems(const engine::Json& record) {
+  std::vector<std::string> out;
+  for (const char* key : {"music", "sfx"}) {
+    if (auto wrong = wrongKind(record, key, FieldKind::Bool)) out.push_back(std::move(*wrong));
+  }
+  for (const char* key : {"musicVolume", "sfxVolume"}) {
+    if (auto wrong = wrongKind(record, key, FieldKind::Number)) {
+      out.push_back(std::move(*wrong));
+    } else if (const auto volume = readNumber(record, key); volume && !(*volume >= 0.0 && *volume <= kMaxVolume)) {
+      std::ostringstream line;
+      line << "\"" << key << "\" is " << *volume << ", not a volume from 0 to " << kMaxVolume;
+      out.push_back(line.str());
+    }
+  }
+  return out;
+}
 
 }  // namespace vnk

@@ -1,5 +1,8 @@
 #pragma once
 // The saved settings `gameConfig`: the two channel switches and their master volumes.
+#include <string>
+#include <vector>
+
 #include "engine/platform/Json.h"
 
 namespace vnk {
@@ -25,6 +28,11 @@ public:
   // The effects master volume, 0.8 when absent.
   double sfxVolume() const;
   void setSfxVolume(double volume);
+
+  // What a record read from a file holds that its readers cannot use (a switch that is not true
+  // or false, a volume that is not a number from 0 to kMaxVolume), one line each; empty when it
+  // is sound.
+  static std::vector<std::string> problems(const engine::Json& record);
 
   // The record as it is saved.
   const engine::Json& record() const { return record_; }

@@ -61,14 +61,20 @@ engine::Result<> GameData::saveConfig(const GameConfig& config) const {
 engine::Result<> GameData::saveAudit(const Audit& audit) const { return saveData(audit.record(), pathOf(kAuditFile)); }
 
 std::optional<GameState> GameData::loadState() const {
-  auto record = loadFile(pathOf(kStateFile));
+  const std::filesystem::path path = pathOf(kStateFile);
+  auto record = loadFile(path);
   if (!record) return std::nullopt;
+  for (const std::string& problem : GameState::problems(*record))
+    log_.warn(kTag, path.string() + ": " + problem + "; read as its default");
   return GameState(std::move(*record));
 }
 
 std::optional<GameConfig> GameData::loadConfig() const {
-  auto record = loadFile(pathOf(kConfigFile));
+  const std::filesystem::path path = pathOf(kConfigFile);
+  auto record = loadFile(path);
   if (!record) return std::nullopt;
+  for (const std::string& problem : GameConfig::problems(*record))
+    log_.warn(kTag, path.string() + ": " + problem + "; read as its default");
   return GameConfig(std::move(*record));
 }
 
@@ -121,6 +127,14 @@ std::optional<engine::Json> GameData::loadFile(const std::filesystem::path& path
     }
   }
   const auto status = std::filesystem::status(path, ec);
+  if (status.type() == std::filesystem::file_type::none) {
+    // Neither there nor absent (a folder without search permission, a link loop): what it holds
+    // may still be the player's, so it is left as it is and never saved over in this run.
+    keptInPlace_.insert(path);
+    log_.error(kTag, path.string() + " cannot be looked at (" + ec.message() +
+                         "); using defaults, and nothing is saved to it in this run");
+    return std::nullopt;
+  }
   if (!std::filesystem::exists(status)) return std::nullopt;
   if (!std::filesystem::is_regular_file(status)) {
     log_.error(kTag, path.string() + " is " + kindOf(status) + ", not a save file; using defaults");

@@ -47,7 +47,9 @@ public:
 
   // The record read from its file, or none when the file is missing or does not hold one record
   // (such a file is moved aside and the failure logged). Progress with a field of the wrong type
-  // is read, and a copy of its file kept aside before a write can replace that field. A file
+  // (a level's entry included) is read, and a copy of its file kept aside before a write can
+  // replace that field; a state or settings field of the wrong kind, or a volume out of range,
+  // is logged once as it is read as its default. A file
   // that cannot be kept aside is never saved over in this run.
   std::optional<GameState> loadState() const;
   std::optional<GameConfig> loadConfig() const;
@@ -59,7 +61,9 @@ public:
   engine::Result<> saveFile(const std::filesystem::path& path, const std::string& text) const;
   // The record a file holds; none when missing or unparsable (then moved aside and logged). A
   // path that holds something other than a file (a folder, a device), or whose documents folder
-  // is not a folder, is logged with the reason and reads as none.
+  // is not a folder, is logged with the reason and reads as none. A path whose status cannot be
+  // read (no search permission on its folder, a link loop) is logged with the reason, reads as
+  // none and is never saved over in this run.
   std::optional<engine::Json> loadFile(const std::filesystem::path& path) const;
 
   // The cloud service's conflict rule, as a pure function: none when the key is not one of the

@@ -26,4 +26,18 @@ void GameState::setAskedForFBPublishPermissions(bool asked) { record_["askedForF
 std::optional<std::string> GameState::selectedLanguage() const { return readText(record_, "selectedLanguage"); }
 void GameState::setSelectedLanguage(const std::string& language) { record_["selectedLanguage"] = language; }
 
+std::vector<std::string> GameState::problems(const engine::Json& record) {
+  std::vector<std::string> out;
+  const std::pair<const char*, FieldKind> fields[] = {
+      {"highScore", FieldKind::Number},        {"isShowedNormalTut", FieldKind::Bool},
+      {"isShowedExtraTut", FieldKind::Bool},   {"isShowedTutorial", FieldKind::Bool},
+      {"levelUpCount", FieldKind::Number},     {"askedForFBPublishPermissions", FieldKind::Bool},
+      {"selectedLanguage", FieldKind::Text},
+  };
+  for (const auto& [key, kind] : fields) {
+    if (auto wrong = wrongKind(record, key, kind)) out.push_back(std::move(*wrong));
+  }
+  return out;
+}
+
 }  // namespace vnk

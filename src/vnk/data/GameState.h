@@ -3,6 +3,7 @@
 // fields only unused operations write. Readers apply the defaults; fields it does not know are kept.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/Json.h"
 
@@ -28,6 +29,10 @@ public:
   void setAskedForFBPublishPermissions(bool asked);
   std::optional<std::string> selectedLanguage() const;
   void setSelectedLanguage(const std::string& language);
+
+  // What a record read from a file holds that its readers cannot use (a field of the wrong
+  // kind, read as its default), one line each; empty when it is sound.
+  static std::vector<std::string> problems(const engine::Json& record);
 
   // The record as it is saved.
   const engine::Json& record() const { return record_; }

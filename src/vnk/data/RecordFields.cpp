@@ -40,4 +40,22 @@ const engine::Json* readList(const engine::Json& record, std::string_view key) {
   return v != nullptr && v->is_array() ? v : nullptr;
 }
 
+std::optional<std::string> wrongKind(const engine::Json& record, std::string_view key, FieldKind kind) {
+  const engine::Json* v = field(record, key);
+  if (v == nullptr) return std::nullopt;
+  const std::string name = "\"" + std::string(key) + "\"";
+  switch (kind) {
+    case FieldKind::Number:
+      if (v->is_number()) return std::nullopt;
+      return name + " is not a number";
+    case FieldKind::Bool:
+      if (v->is_boolean()) return std::nullopt;
+      return name + " is not true or false";
+    case FieldKind::Text:
+      if (v->is_string()) return std::nullopt;
+      return name + " is not a text";
+  }
+  return std::nullopt;
+}
+
 }  // namespace vnk

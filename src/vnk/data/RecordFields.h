@@ -20,4 +20,9 @@ const engine::Json* readRecord(const engine::Json& record, std::string_view key)
 // The list a field holds; null when absent or not a list.
 const engine::Json* readList(const engine::Json& record, std::string_view key);
 
+enum class FieldKind { Number, Bool, Text };
+// What is wrong with a field that is there but holds another kind of value, for the log
+// ("\"key\" is not a number"); none when the field is absent or of its kind.
+std::optional<std::string> wrongKind(const engine::Json& record, std::string_view key, FieldKind kind);
+
 }  // namespace vnk
