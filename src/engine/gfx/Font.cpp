@@ -162,6 +162,7 @@ Result<Font::BitmapDescription> Font::parseBitmap(std::string_view text, std::st
       if (bad.empty() && !(id >= 0 && id <= 0x10FFFF && id == std::floor(id))) bad = where + "char id is not a character";
       if (bad.empty() && (c.width < 0 || c.height < 0)) bad = where + "char has a negative size";
       if (bad.empty() && !(page >= 0 && page < 256 && page == std::floor(page))) bad = where + "char page must be a whole number from 0 to 255";
+      if (!bad.empty()) return fail(bad);
       c.id = static_cast<char32_t>(id);
       c.page = static_cast<int>(page);
       d.chars.push_back(c);
@@ -169,6 +170,8 @@ Result<Font::BitmapDescription> Font::parseBitmap(std::string_view text, std::st
       BitmapDescription::Kerning k;
       const double first = number("first", true), second = number("second", true);
       k.amount = number("amount", true);
+      if (bad.empty() && !(std::isfinite(first) && std::isfinite(second))) bad = where + "kerning names no character";
+      if (!bad.empty()) return fail(bad);
       k.first = static_cast<char32_t>(std::clamp(first, 0.0, 1114111.0));
       k.second = static_cast<char32_t>(std::clamp(second, 0.0, 1114111.0));
       d.kernings.push_back(k);
