@@ -38,6 +38,7 @@
 #include "app/GameSceneSteps.h"
 #include "app/ScriptedRun.h"
 #include "app/Startup.h"
+#include "shared/ScriptedGame.h"
 #include "app/TouchScript.h"
 #include "cv/display/Group.h"
 #include "cv/display/Layer.h"
@@ -91,31 +92,14 @@ std::string number(double v) {
 class Player {
 public:
   explicit Player(const Options& o)
-      : o_(o), random_(o.seed * 0x9E3779B97F4A7C15ull + 1), queue_(input_), render_(o.draw) {
-    documents_ = fs::temp_directory_path() / ("bw-monkeyplay-" + std::to_string(std::random_device{}()));
-    fs::create_directories(documents_);
-    app::CommandLineOptions cl;
-    cl.viewWidth = o.width;
-    cl.viewHeight = o.height;
-    cl.headless = true;
-    cl.seed = o.seed;
-    cl.documents = documents_.string();
-    auto clock = std::make_unique<engine::ManualClock>();
-    clock_ = clock.get();
-    auto started = app::startup(app::StartupOptions::fromCommandLine(cl, o.resources), std::move(clock));
-    if (!started) {
-      error = started.error();
-      return;
-    }
-    context_ = std::move(*started);
-    if (!context_->engine.hasWindow()) error = "the window could not be opened";
+      : o_(o),
+        random_(o.seed * 0x9E3779B97F4A7C15ull + 1),
+        game_("bw-monkeyplay", o.width, o.height, o.seed, o.resources),
+        queue_(input_),
+        render_(o.draw) {
+    error = game_.error();
     script_ = "# monkeyplay seed " + std::to_string(o.seed) + ", " + std::to_string(o.events) + " events, view " +
               std::to_string(o.width) + "x" + std::to_string(o.height) + "\n";
-  }
-  ~Player() {
-    context_.reset();
-    std::error_code ec;
-    fs::remove_all(documents_, ec);
   }
   Player(const Player&) = delete;
   Player& operator=(const Player&) = delete;
@@ -154,12 +138,12 @@ public:
     r["faults"] = faults_;
     r["moves"] = moves_;
     r["wayOut"] = wayOutFound_;
-    r["finalState"] = engine::Json::parse(app::playerStateOf(*context_).toJson());
+    r["finalState"] = engine::Json::parse(app::playerStateOf(game_.ctx()).toJson());
     return r;
   }
 
 private:
-  app::Context& ctx() { return *context_; }
+  app::Context& ctx() { return game_.ctx(); }
   game::GameEngine& game() { return *ctx().gameEngine; }
   std::int64_t frame() const { return input_.frame(); }
 
@@ -172,13 +156,8 @@ private:
 
   // One frame exactly as a scripted run of the game binary steps it, then what it shows.
   void step(int n = 1) {
-    engine::Engine& e = ctx().engine;
     for (int i = 0; i < n; ++i) {
-      clock_->advance(e.simLoop.stepSize());
-      e.pollEvents();
-      input_.deliver(e.input);
-      e.step(1);
-      if (render_) e.renderFrame();
+      game_.step(input_, render_);
       observe();
     }
   }
@@ -613,9 +592,7 @@ private:
 
   Options o_;
   std::mt19937_64 random_;
-  fs::path documents_;
-  engine::ManualClock* clock_ = nullptr;
-  std::unique_ptr<app::Context> context_;
+  tools::ScriptedGame game_;
   engine::ScriptedInput input_;
   app::TouchScriptQueue queue_;
   bool render_;

@@ -22,6 +22,7 @@
 #include "game/engine/GameEngine.h"
 #include "game/levelgrid/LevelSelectHelper.h"
 #include "vnk/Utilities.h"
+#include "shared/ScriptedGame.h"
 
 namespace solve {
 
@@ -55,48 +56,19 @@ std::string number(double v) {
 // The game binary's start-up and frame loop, with the input written down as it is given.
 class Driver {
 public:
-  explicit Driver(const PlaythroughOptions& options) {
-    documents_ = std::filesystem::temp_directory_path() /
-                 ("bw-playthrough-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(documents_);
-    app::CommandLineOptions cl;
-    cl.viewWidth = viewWidth_ = options.solve.viewWidth;
-    cl.viewHeight = viewHeight_ = options.solve.viewHeight;
-    cl.headless = true;
-    cl.seed = options.seed;
-    cl.documents = documents_.string();
-    auto clock = std::make_unique<engine::ManualClock>();
-    clock_ = clock.get();
-    auto started = app::startup(app::StartupOptions::fromCommandLine(cl, options.resources), std::move(clock));
-    if (!started) {
-      error = started.error();
-      return;
-    }
-    context_ = std::move(*started);
-    if (!context_->engine.hasWindow()) error = "the window could not be opened";
-  }
-  ~Driver() {
-    context_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(documents_, ec);
-  }
+  explicit Driver(const PlaythroughOptions& options)
+      : viewWidth_(options.solve.viewWidth), viewHeight_(options.solve.viewHeight),
+        game_("bw-playthrough", viewWidth_, viewHeight_, options.seed, options.resources), error(game_.error()) {}
   Driver(const Driver&) = delete;
   Driver& operator=(const Driver&) = delete;
 
-  app::Context& ctx() { return *context_; }
+  app::Context& ctx() { return game_.ctx(); }
   game::GameEngine& game() { return *ctx().gameEngine; }
   int frame() const { return input_.frame(); }
 
   // One frame exactly as a scripted run of the game binary steps it.
   void step(int n = 1) {
-    engine::Engine& e = ctx().engine;
-    for (int i = 0; i < n; ++i) {
-      clock_->advance(e.simLoop.stepSize());
-      e.pollEvents();
-      input_.deliver(e.input);
-      e.step(1);
-      e.renderFrame();
-    }
+    for (int i = 0; i < n; ++i) game_.step(input_);
   }
 
   // Steps until the condition holds at the start of a frame; false after the timeout.
@@ -145,15 +117,14 @@ public:
     return scene ? std::dynamic_pointer_cast<game::DialogScene>(scene->getSceneHandler()) : nullptr;
   }
 
-  std::string script;
-  std::string error;
-
 private:
   int viewWidth_ = 0, viewHeight_ = 0;
-  std::filesystem::path documents_;
-  engine::ManualClock* clock_ = nullptr;
-  std::unique_ptr<app::Context> context_;
+  tools::ScriptedGame game_;
   engine::ScriptedInput input_;
+
+public:
+  std::string script;
+  std::string error;
 };
 
 // True when the loaded gift sits in the cannon ready to be fired.
