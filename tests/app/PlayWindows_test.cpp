@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -49,12 +48,6 @@ const engine::Vec2 kPauseMenu = onScreen({dialog::DIALOG_BTN_RIGHT_POS_X, dialog
 const engine::Vec2 kGameOverMenu = onScreen(dialog::DIALOG_BTN_RETRY_POS_2);
 const engine::Vec2 kGameOverRetry = onScreen(dialog::DIALOG_BTN_MENU_POS);
 const engine::Vec2 kNextLevel = onScreen(dialog::DIALOG_BTN_NEXT_LEVEL_POS);
-
-std::string number(double v) {
-  std::ostringstream o;
-  o << v;
-  return o.str();
-}
 
 // The game as a player meets it, with what must hold checked after every frame.
 class Player {
@@ -110,8 +103,8 @@ public:
 
   // Input at the coming frame, through the touch script's own parser and queue.
   void event(const std::string& kind, engine::Vec2 at = {}) {
-    std::string line = std::to_string(input_.frame()) + " " + kind;
-    if (kind != "back") line += " " + number(at.x) + " " + number(at.y);
+    const std::string line = kind == "back" ? std::to_string(input_.frame()) + " back"
+                                            : app::TouchScript::line(input_.frame(), kind, at.x, at.y);
     auto parsed = app::TouchScript::parse(line, "windows");
     ASSERT_TRUE(parsed) << parsed.error();
     parsed->queueInto(input_);
