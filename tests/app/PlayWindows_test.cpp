@@ -21,6 +21,7 @@
 #include "game/dialog/DialogConstants.h"
 #include "game/engine/GameWorld.h"
 #include "support/TestEnv.h"
+#include "GameRun.h"
 
 namespace {
 
@@ -58,20 +59,12 @@ public:
       if (entry.path().filename() != "design-levels")
         fs::create_directory_symlink(entry.path(), resources_.path() / entry.path().filename());
     testenv::writeFile(resources_.path() / DesignLevelHelper::LEVEL_FILE, levelFile());
-    app::StartupOptions o;
+    app::StartupOptions o = apptest::headlessOptions(documents_.path());
     o.platform = app::Platform::Android;
     o.resourceDirectory = resources_.path();
-    o.documentDirectory = documents_.path();
-    o.simulatedAudio = true;
-    o.openWindow = true;
-    o.headless = true;
     o.seed = 3;
-    auto clock = std::make_unique<engine::ManualClock>();
-    clock_ = clock.get();
-    auto started = app::startup(o, std::move(clock));
-    EXPECT_TRUE(started) << started.error();
-    if (!started) return;
-    context_ = std::move(*started);
+    context_ = apptest::startHeadless(o, clock_);
+    if (!context_) return;
     ctx().engine.log.setSink([this](std::string_view line) {
       if (line.find("could not open") != std::string_view::npos) fail("refused: " + std::string(line));
     });
