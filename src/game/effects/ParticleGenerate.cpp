@@ -54,11 +54,6 @@ void ParticleGenerate::keep(vnk::TimerHandle t) {
   if (t) timers_.push_back(std::move(t));
 }
 
-std::size_t ParticleGenerate::pendingTimers() const {
-  return static_cast<std::size_t>(
-      std::count_if(timers_.begin(), timers_.end(), [](const auto& t) { return t && t->isPending(); }));
-}
-
 const ParticleGenerate::Kind& ParticleGenerate::kind(KindId id) {
   auto& slot = kinds_[static_cast<int>(id)];
   if (slot) return *slot;
