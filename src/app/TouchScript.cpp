@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <sstream>
 
 #include "engine/input/InputEvent.h"
 #include "engine/platform/Files.h"
@@ -82,6 +83,12 @@ engine::Result<TouchScript> TouchScript::load(const std::filesystem::path& path)
   const auto text = engine::Files::readAll(path);
   if (!text) return engine::fail(path.string() + ": cannot be read");
   return parse(*text, path.string());
+}
+
+std::string TouchScript::line(int frame, std::string_view kind, double x, double y) {
+  std::ostringstream o;
+  o << frame << ' ' << kind << ' ' << x << ' ' << y;
+  return o.str();
 }
 
 int TouchScript::lastFrame() const { return events_.empty() ? -1 : events_.back().frame; }

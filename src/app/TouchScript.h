@@ -50,6 +50,10 @@ public:
   static engine::Result<TouchScript> parse(std::string_view text, const std::string& sourceName);
   // Reads and parses the file; a missing file is an error naming it.
   static engine::Result<TouchScript> load(const std::filesystem::path& path);
+  // An event with a point as a line of a script, "FRAME KIND X Y", each coordinate written as an
+  // output stream writes a number by default (six significant digits): the form
+  // the players that write a script while they play give their input in.
+  static std::string line(int frame, std::string_view kind, double x, double y);
 
   const std::vector<TouchScriptEvent>& events() const { return events_; }
   // The frame of the last event (-1 for an empty script).

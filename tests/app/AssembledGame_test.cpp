@@ -24,6 +24,7 @@
 #include "game/dialog/DialogScene.h"
 #include "game/services/bridge/RecordingChannel.h"
 #include "support/TestEnv.h"
+#include "GameRun.h"
 
 namespace {
 
@@ -52,21 +53,12 @@ const char* const kHelper = "VNKKESHHelper";
 // one step a frame and a recording native side, stepped until the title menu shows.
 struct AssembledRun {
   explicit AssembledRun(const PlatformCase& c) : channel(std::make_shared<game::RecordingChannel>()) {
-    app::StartupOptions o;
+    app::StartupOptions o = apptest::headlessOptions(documents.path());
     o.platform = c.platform;
     o.amazon = c.store == Store::amazon;
-    o.resourceDirectory = testenv::resourceDir();
-    o.documentDirectory = documents.path();
-    o.simulatedAudio = true;
-    o.openWindow = true;
-    o.headless = true;
     o.serviceChannel = channel;
-    auto clock = std::make_unique<engine::ManualClock>();
-    this->clock = clock.get();
-    auto started = app::startup(o, std::move(clock));
-    EXPECT_TRUE(started) << started.error();
-    if (!started) return;
-    context = std::move(*started);
+    context = apptest::startHeadless(o, clock);
+    if (!context) return;
     context->engine.log.setSink([this](std::string_view l) { lines.emplace_back(l); });
     frames(200);
   }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -15,24 +16,37 @@
 
 namespace apptest {
 
+// The options of a headless run of the real start-up: the built art, the documents folder given,
+// simulated audio and a window that draws off screen.
+inline app::StartupOptions headlessOptions(const std::filesystem::path& documents) {
+  app::StartupOptions o;
+  o.resourceDirectory = testenv::resourceDir();
+  o.documentDirectory = documents;
+  o.simulatedAudio = true;
+  o.openWindow = true;
+  o.headless = true;
+  return o;
+}
+
+// Starts the game with a clock that moves only when stepped, left in `clock`; none, with the test
+// failed, when start-up fails.
+inline std::unique_ptr<app::Context> startHeadless(const app::StartupOptions& o, engine::ManualClock*& clock) {
+  auto manual = std::make_unique<engine::ManualClock>();
+  clock = manual.get();
+  auto started = app::startup(o, std::move(manual));
+  EXPECT_TRUE(started) << started.error();
+  return started ? std::move(*started) : nullptr;
+}
+
 // A headless run of the game with its art, a fresh documents folder and a clock that moves one
 // step a frame, stepped settleFrames frames (by default until the title menu shows).
 struct GameRun {
   explicit GameRun(int width = 1024, int height = 768, int settleFrames = 200, std::uint64_t seed = 7) {
-    app::StartupOptions o;
+    app::StartupOptions o = headlessOptions(documents.path());
     o.screenWidth = width;
     o.screenHeight = height;
-    o.resourceDirectory = testenv::resourceDir();
-    o.documentDirectory = documents.path();
-    o.simulatedAudio = true;
-    o.openWindow = true;
-    o.headless = true;
     o.seed = seed;
-    auto clock = std::make_unique<engine::ManualClock>();
-    this->clock = clock.get();
-    auto started = app::startup(o, std::move(clock));
-    EXPECT_TRUE(started) << started.error();
-    if (started) context = std::move(*started);
+    context = startHeadless(o, clock);
     frames(settleFrames);
   }
   app::Context& ctx() { return *context; }

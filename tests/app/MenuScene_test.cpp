@@ -18,6 +18,7 @@
 #include "game/menu/MenuScene.h"
 #include "game/services/bridge/RecordingChannel.h"
 #include "support/TestEnv.h"
+#include "GameRun.h"
 
 namespace {
 
@@ -29,24 +30,15 @@ constexpr int kSettle = 200;
 struct MenuRun {
   explicit MenuRun(int width = 1024, int height = 768, app::Platform platform = app::Platform::Desktop,
                    bool deluxe = false) {
-    app::StartupOptions o;
+    app::StartupOptions o = apptest::headlessOptions(documents.path());
     o.platform = platform;
     o.deluxe = deluxe;
     o.screenWidth = width;
     o.screenHeight = height;
-    o.resourceDirectory = testenv::resourceDir();
-    o.documentDirectory = documents.path();
-    o.simulatedAudio = true;
-    o.openWindow = true;
-    o.headless = true;
     o.menuScene = true;
     o.serviceChannel = channel;
-    auto clock = std::make_unique<engine::ManualClock>();
-    this->clock = clock.get();
-    auto started = app::startup(o, std::move(clock));
-    EXPECT_TRUE(started) << started.error();
-    if (!started) return;
-    context = std::move(*started);
+    context = apptest::startHeadless(o, clock);
+    if (!context) return;
     context->engine.log.setSink([this](std::string_view line) { lines.emplace_back(line); });
     frames(kSettle);
   }

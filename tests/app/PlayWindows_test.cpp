@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +21,7 @@
 #include "game/dialog/DialogConstants.h"
 #include "game/engine/GameWorld.h"
 #include "support/TestEnv.h"
+#include "GameRun.h"
 
 namespace {
 
@@ -50,12 +50,6 @@ const engine::Vec2 kGameOverMenu = onScreen(dialog::DIALOG_BTN_RETRY_POS_2);
 const engine::Vec2 kGameOverRetry = onScreen(dialog::DIALOG_BTN_MENU_POS);
 const engine::Vec2 kNextLevel = onScreen(dialog::DIALOG_BTN_NEXT_LEVEL_POS);
 
-std::string number(double v) {
-  std::ostringstream o;
-  o << v;
-  return o.str();
-}
-
 // The game as a player meets it, with what must hold checked after every frame.
 class Player {
 public:
@@ -65,20 +59,12 @@ public:
       if (entry.path().filename() != "design-levels")
         fs::create_directory_symlink(entry.path(), resources_.path() / entry.path().filename());
     testenv::writeFile(resources_.path() / DesignLevelHelper::LEVEL_FILE, levelFile());
-    app::StartupOptions o;
+    app::StartupOptions o = apptest::headlessOptions(documents_.path());
     o.platform = app::Platform::Android;
     o.resourceDirectory = resources_.path();
-    o.documentDirectory = documents_.path();
-    o.simulatedAudio = true;
-    o.openWindow = true;
-    o.headless = true;
     o.seed = 3;
-    auto clock = std::make_unique<engine::ManualClock>();
-    clock_ = clock.get();
-    auto started = app::startup(o, std::move(clock));
-    EXPECT_TRUE(started) << started.error();
-    if (!started) return;
-    context_ = std::move(*started);
+    context_ = apptest::startHeadless(o, clock_);
+    if (!context_) return;
     ctx().engine.log.setSink([this](std::string_view line) {
       if (line.find("could not open") != std::string_view::npos) fail("refused: " + std::string(line));
     });
@@ -110,8 +96,8 @@ public:
 
   // Input at the coming frame, through the touch script's own parser and queue.
   void event(const std::string& kind, engine::Vec2 at = {}) {
-    std::string line = std::to_string(input_.frame()) + " " + kind;
-    if (kind != "back") line += " " + number(at.x) + " " + number(at.y);
+    const std::string line = kind == "back" ? std::to_string(input_.frame()) + " back"
+                                            : app::TouchScript::line(input_.frame(), kind, at.x, at.y);
     auto parsed = app::TouchScript::parse(line, "windows");
     ASSERT_TRUE(parsed) << parsed.error();
     parsed->queueInto(input_);

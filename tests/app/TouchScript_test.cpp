@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "engine/input/InputSensors.h"
 #include "support/TestEnv.h"
@@ -55,6 +57,30 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"frames_go_back", "5 down 1 2\n4 up 1 2\n", "s.txt:2: frames must not go back"},
                       BadLine{"frame_only", "5\n", "s.txt:1: an event"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct WrittenLine {
+  int frame;
+  const char* kind;
+  double x, y;
+  const char* text;
+  app::TouchScriptEvent read;  // what parsing the text gives back
+};
+
+TEST(TouchScript, LinesAreWrittenAsTheyAreReadBack) {
+  for (const WrittenLine& w : {
+           WrittenLine{12, "down", 512, 384, "12 down 512 384", {12, Kind::Down, 512, 384}},
+           WrittenLine{0, "move", 380.5, 0.25, "0 move 380.5 0.25", {0, Kind::Move, 380.5, 0.25}},
+           WrittenLine{7, "up", 1023.9, -3, "7 up 1023.9 -3", {7, Kind::Up, 1023.9, -3}},
+           // Six significant digits, as a stream writes them by default.
+           WrittenLine{3, "move", 100.123456, 2.0 / 3, "3 move 100.123 0.666667", {3, Kind::Move, 100.123, 0.666667}},
+       }) {
+    const std::string line = app::TouchScript::line(w.frame, w.kind, w.x, w.y);
+    EXPECT_EQ(line, w.text);
+    const auto r = app::TouchScript::parse(line, "written");
+    ASSERT_TRUE(r) << r.error();
+    EXPECT_EQ(r->events(), std::vector<app::TouchScriptEvent>{w.read}) << line;
+  }
+}
 
 TEST(TouchScript, MissingFileIsNamed) {
   testenv::TempDir dir;

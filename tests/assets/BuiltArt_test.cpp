@@ -7,7 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <string>
+#include <vector>
 
+#include "cv/gui/Scroller.h"
+#include "cv/gui/Theme.h"
 #include "engine/gfx/Texture.h"
 #include "game/atlas/ArtCatalogue.h"
 #include "game/atlas/AtlasDescription.h"
@@ -143,9 +147,9 @@ TEST(BuiltArt, FramesThatGameplayMeasuresHaveTheirSizesAndStayWhole) {
 
 TEST(BuiltArt, PicturesAndFontsExist) {
   for (const auto& base : game::suffixedPictureBases()) {
-    const auto one = imageSize(base + "@1x.png");
-    EXPECT_EQ(imageSize(base + "@2x.png"), (std::pair{one.first * 2, one.second * 2})) << base;
-    EXPECT_EQ(imageSize(base + "@4x.png"), (std::pair{one.first * 4, one.second * 4})) << base;
+    const auto one = imageSize(game::suffixedPicturePath(base, "@1x"));
+    EXPECT_EQ(imageSize(game::suffixedPicturePath(base, "@2x")), (std::pair{one.first * 2, one.second * 2})) << base;
+    EXPECT_EQ(imageSize(game::suffixedPicturePath(base, "@4x")), (std::pair{one.first * 4, one.second * 4})) << base;
   }
   // Effect sheets are whole tiles of 64 (@1x): 16 smoke tiles and 4 impact tiles.
   const auto smoke = imageSize("images/effects/cannon-fire-smoke@1x.png");
@@ -154,6 +158,17 @@ TEST(BuiltArt, PicturesAndFontsExist) {
   const auto impact = imageSize("images/effects/gift-impact@1x.png");
   EXPECT_EQ((impact.first / 64) * (impact.second / 64), 4);
   for (const auto& path : game::fixedPicturePaths()) EXPECT_GT(imageSize(path).first, 0) << path;
+  // The framework's own skins: every picture its default theme names, and the scroll bar.
+  std::vector<std::string> skins = {cv::Scroller::SCROLL_BAR_TEXTURE};
+  for (const auto& [kind, states] : cv::Theme::defaultTheme()) {
+    for (const auto& [state, styles] : states) {
+      for (const auto& [style, value] : styles) {
+        if (value.isString() && fs::path(value.asString()).extension() == ".png") skins.push_back(value.asString());
+      }
+    }
+  }
+  EXPECT_GE(skins.size(), 8u);
+  for (const auto& path : skins) EXPECT_GT(imageSize(path).first, 0) << path;
   // Each splash picture has exactly the pixel size its name gives.
   for (const auto& path : game::splashPicturePaths()) {
     int w = 0, h = 0;

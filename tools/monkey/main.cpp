@@ -29,7 +29,6 @@
 #include <optional>
 #include <random>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -82,12 +81,6 @@ struct Options {
   // runs several times faster.
   bool draw = false;
 };
-
-std::string number(double v) {
-  std::ostringstream o;
-  o << v;
-  return o.str();
-}
 
 class Player {
 public:
@@ -165,7 +158,7 @@ private:
   void event(const char* kind, Vec2 at) {
     const double x = std::clamp(std::round(at.x * 10) / 10, 0.0, o_.width - 1.0);
     const double y = std::clamp(std::round(at.y * 10) / 10, 0.0, o_.height - 1.0);
-    const std::string line = std::to_string(frame()) + " " + kind + " " + number(x) + " " + number(y);
+    const std::string line = app::TouchScript::line(frame(), kind, x, y);
     add(line);
   }
   void back() { add(std::to_string(frame()) + " back"); }

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <optional>
 #include <random>
-#include <sstream>
 
 #include "app/Context.h"
 #include "app/Startup.h"
@@ -47,12 +46,6 @@ int revealFrames(int stars) {
   return secondsToFrames(D::kFirstStarAt + stars * D::kStarInterval + D::kButtonFadeSeconds);
 }
 
-std::string number(double v) {
-  std::ostringstream o;
-  o << v;
-  return o.str();
-}
-
 // The game binary's start-up and frame loop, with the input written down as it is given.
 class Driver {
 public:
@@ -83,7 +76,7 @@ public:
 
   // Gives an event at the coming frame, through the script's own parser and queue.
   void event(const char* kind, double x, double y) {
-    const std::string line = std::to_string(frame()) + " " + kind + " " + number(x) + " " + number(y);
+    const std::string line = app::TouchScript::line(frame(), kind, x, y);
     const engine::Result<app::TouchScript> parsed = app::TouchScript::parse(line, "playthrough");
     if (!parsed) {
       error = parsed.error();

@@ -54,6 +54,14 @@ public:
   static constexpr const char* BUTTON_UP = "buttonUp";
   // Animations.
   static constexpr const char* COMPLETE = "complete";
+  // Joysticks: the knob moved.
+  static constexpr const char* STICK_CHANGED = "stickChanged";
+  // Message boxes: shown and revealing, the last page read, hidden.
+  static constexpr const char* MESSAGE_SHOW = "messageShow";
+  static constexpr const char* MESSAGE_END = "messageEnd";
+  static constexpr const char* MESSAGE_HIDE = "messageHide";
+  // Tile-based movement: a step finished on an event tile.
+  static constexpr const char* MOVE_ON_TILE = "moveOnTile";
   // Names the framework defines for its users' own events.
   static constexpr const char* OPEN = "open";
   static constexpr const char* CLOSE = "close";

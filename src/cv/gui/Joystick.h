@@ -22,7 +22,6 @@ struct JoystickDef : ComponentDef {
 
 class Joystick : public Component {
 public:
-  static constexpr const char* EVENT_STICK_CHANGED = "stickChanged";
   static constexpr const char* STICK_CENTER = "center";
   static constexpr const char* STICK_LEFT = "left";
   static constexpr const char* STICK_TOP = "top";
@@ -48,7 +47,7 @@ public:
 
   void setStickMode(const std::string& mode) { stickMode_ = mode; }
   const std::string& getStickMode() const { return stickMode_; }
-  void setOnStickChanged(EventCallback f) { setEventListener(EVENT_STICK_CHANGED, std::move(f)); }
+  void setOnStickChanged(EventCallback f) { setEventListener(Event::STICK_CHANGED, std::move(f)); }
 
   // Moves the knob towards the point (stick coordinates) and reports a change.
   void updateKnob(double x, double y);
@@ -84,7 +83,7 @@ private:
   std::string stickMode_ = MODE_ANALOG;
   std::shared_ptr<Sprite> base_;
   std::shared_ptr<Sprite> knob_;
-  Event changeEvent_{EVENT_STICK_CHANGED};
+  Event changeEvent_{Event::STICK_CHANGED};
 };
 
 }  // namespace cv

@@ -89,7 +89,7 @@ void MessageBox::show() {
     if (!box) return;
     box->phase_ = Phase::Shown;
     box->spool();
-    box->dispatchEvent(EVENT_MESSAGE_SHOW);
+    box->dispatchEvent(Event::MESSAGE_SHOW);
   });
 }
 
@@ -103,7 +103,7 @@ void MessageBox::hide() {
     if (!box) return;
     box->phase_ = Phase::Hidden;
     box->setVisible(false);
-    box->dispatchEvent(EVENT_MESSAGE_HIDE);
+    box->dispatchEvent(Event::MESSAGE_HIDE);
   });
 }
 
@@ -127,7 +127,7 @@ bool MessageBox::more() const { return spool_->more(); }
 bool MessageBox::isBusy() const { return spool_->isBusy(); }
 
 void MessageBox::enterMessageEnd() {
-  dispatchEvent(EVENT_MESSAGE_END);
+  dispatchEvent(Event::MESSAGE_END);
   hide();
 }
 

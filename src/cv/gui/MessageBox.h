@@ -24,9 +24,6 @@ struct MessageBoxDef : ComponentDef {
 
 class MessageBox : public Panel {
 public:
-  static constexpr const char* EVENT_MESSAGE_SHOW = "messageShow";
-  static constexpr const char* EVENT_MESSAGE_END = "messageEnd";
-  static constexpr const char* EVENT_MESSAGE_HIDE = "messageHide";
   static constexpr double POP_SECONDS = 0.5;
 
   enum class Phase { Hidden, PoppingIn, Shown, PoppingOut };
@@ -53,9 +50,9 @@ public:
   // Sends "messageEnd", then hides the box.
   void enterMessageEnd();
 
-  void setOnMessageShow(EventCallback f) { setEventListener(EVENT_MESSAGE_SHOW, std::move(f)); }
-  void setOnMessageHide(EventCallback f) { setEventListener(EVENT_MESSAGE_HIDE, std::move(f)); }
-  void setOnMessageEnd(EventCallback f) { setEventListener(EVENT_MESSAGE_END, std::move(f)); }
+  void setOnMessageShow(EventCallback f) { setEventListener(Event::MESSAGE_SHOW, std::move(f)); }
+  void setOnMessageHide(EventCallback f) { setEventListener(Event::MESSAGE_HIDE, std::move(f)); }
+  void setOnMessageEnd(EventCallback f) { setEventListener(Event::MESSAGE_END, std::move(f)); }
 
   Phase phase() const { return phase_; }
   const std::shared_ptr<TextLabel>& label() const { return label_; }

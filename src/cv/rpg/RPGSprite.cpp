@@ -138,9 +138,9 @@ void RPGSprite::onMoveFinished() {
   if (!events) return;
   Cell c = getMapLoc();
   std::uint32_t gid = events->getGid(c.x, c.y).value_or(0);
-  if (gid == 0 || !hasEventListener(EVENT_MOVE_ON_TILE)) return;
+  if (gid == 0 || !hasEventListener(Event::MOVE_ON_TILE)) return;
   auto ts = events->tmxMap ? events->tmxMap->findTilesetByGid(gid) : nullptr;
-  dispatchEvent(EVENT_MOVE_ON_TILE, MoveOnTile{gid, ts ? ts->getTileIndexByGid(gid) : 0});
+  dispatchEvent(Event::MOVE_ON_TILE, MoveOnTile{gid, ts ? ts->getTileIndexByGid(gid) : 0});
 }
 
 void RPGSprite::setMoveType(const std::string& name) {

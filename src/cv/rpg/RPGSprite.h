@@ -35,8 +35,8 @@ public:
   };
   using Hook = std::function<void(RPGSprite&)>;
 
-  // Steps report Event::MOVE_STARTED, MOVE_FINISHED and MOVE_COLLISION, and event tiles this.
-  static constexpr const char* EVENT_MOVE_ON_TILE = "moveOnTile";
+  // Steps report Event::MOVE_STARTED, MOVE_FINISHED and MOVE_COLLISION, and event tiles
+  // Event::MOVE_ON_TILE.
   static constexpr double MOVE_SPEED = 2;
   static constexpr const char* MOVE_NONE = "noneMove";
   static constexpr const char* MOVE_RANDOM = "randomMove";

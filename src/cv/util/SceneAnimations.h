@@ -68,7 +68,6 @@ public:
   static void show(Scene& scene);
 
 private:
-  double durationOf(const double seconds) const;
   enum class Side { Top, Bottom, Left, Right };
   // Both scenes move by one screen towards the side; the next one comes in from the other side.
   std::shared_ptr<Animation> slide(const std::shared_ptr<Scene>& current, const std::shared_ptr<Scene>& next,

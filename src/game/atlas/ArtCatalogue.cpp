@@ -2,31 +2,17 @@
 
 #include <map>
 
+#include "game/level/BgItemTypes.h"
+
 namespace game {
 
 namespace {
 
-std::vector<std::string> gameFrames() {
-  std::vector<std::string> names = {"5-BLUE.png", "5-GREEN.png", "5-LIGHT-BLUE.png", "5-ORANGE.png",
-                                    "5-RED.png", "5-VIOTLET.png", "5-YELLOW.png", "arrow.png"};
-  for (const char* c : {"blue", "green", "light-blue", "orange", "red", "violet", "yellow"}) {
-    names.push_back(std::string("target-") + c + ".png");
-  }
-  names.push_back("target-blur.png");
-  for (int i = 1; i <= 5; ++i) names.push_back("xmas-tree-" + std::to_string(i) + ".png");
-  for (int i = 1; i <= 6; ++i) names.push_back("xmas-back-tree-" + std::to_string(i) + ".png");
-  for (int i = 1; i <= 4; ++i) names.push_back("star-" + std::to_string(i) + ".png");
-  // Decorations of the level file: "bg-item-" + type + ".png", types 1 to 8.
-  for (int i = 1; i <= 8; ++i) names.push_back("bg-item-" + std::to_string(i) + ".png");
-  for (const char* n :
-       {"cannon-deck.png", "cannon.png", "cannon-push.png", "red-dot.png", "background-back.png",
-        "background-front.png", "cloud-1.png", "cloud-2.png", "cloud-3-loop.png", "snow-man.png",
-        "parachut-gilf.png", "name-game.png", "play-button.png", "options-button.png", "credits-button.png",
-        "more-games-button.png", "leader-board-button.png", "twitter-button.png", "facebook-button.png",
-        "no-ads-button.png", "trebbler.png", "score-board.png", "level-bar.png", "pause-game-button.png",
-        "level-up.png", "game-over.png"}) {
-    names.push_back(n);
-  }
+#define BW_ART_NAME(constant, name) name,
+
+std::vector<std::string> gameAtlasFrames() {
+  std::vector<std::string> names = {BW_GAME_FRAMES(BW_ART_NAME)};
+  for (int type : bgItemTypes()) names.push_back(bgItemFrameName(type));
   return names;
 }
 
@@ -54,51 +40,29 @@ std::string atlasDescriptionPath(const std::string& imagePath) {
 
 const std::vector<std::string>& atlasFrameNames(const std::string& atlasId) {
   static const std::map<std::string, std::vector<std::string>> frames = {
-      {kGameAtlasId, gameFrames()},
-      {kDialogAtlasId,
-       {"Music-Slider.png", "back-button.png", "close-button.png", "dialog-board.png", "facebook-button.png",
-        "level-select-bar-pressed.png", "level-select-bar.png", "menu-button.png", "music-bar-cover.png",
-        "music-bar.png", "music-bar-fill.png", "next-button.png", "next-level-button.png", "reset-tutorial-button.png",
-        "retry-button.png", "santa-game-over.png", "star-disabled.png", "star-enabled.png",
-        "star-select-level-bar.png", "star-select-level-disable.png", "star-select-level.png",
-        "twitter-button.png", "YES.png", "YES-PRESSED.png", "NO.png", "NO-PREESED.png"}},
-      {kMenuAtlasId,
-       {"NAME-GAME.png", "anim-idle.png", "SHADOW-BUTTON.png", "TWITTER-BUTTON.png", "NO-ADS-BUTTON.png",
-        "FACEBOOK-BUTTON.png", "OPTIONS-BUTTONS.png", "CREDITS-BUTTON.png", "MORE-GAMES-BUTTON.png",
-        "LEADER-BOARD-BUTTON.png", "GOOGLE_SIGN_IN.png", "GOOGLE_SIGN_OUT.png"}},
-      {kTutorialAtlasId, {"arrow.png", "click-to-continue.png", "finger.png"}}};
+      {kGameAtlasId, gameAtlasFrames()},
+      {kDialogAtlasId, {BW_DIALOG_FRAMES(BW_ART_NAME)}},
+      {kMenuAtlasId, {BW_MENU_FRAMES(BW_ART_NAME)}},
+      {kTutorialAtlasId, {BW_TUTORIAL_FRAMES(BW_ART_NAME)}}};
   static const std::vector<std::string> none;
   const auto it = frames.find(atlasId);
   return it == frames.end() ? none : it->second;
 }
 
+std::string suffixedPicturePath(const std::string& base, const std::string& suffix) { return base + suffix + ".png"; }
+
 const std::vector<std::string>& suffixedPictureBases() {
-  static const std::vector<std::string> bases = {
-      "images/effects/cannon-fire-smoke",
-      "images/effects/gift-impact",
-      "images/effects/particles/explosion/xmas-flare",
-      "images/effects/particles/snowfalke/snowflake-droplet",
-      "images/tutorial/tutorial-circle",
-      "images/menu/bg/background"};
+  static const std::vector<std::string> bases = {BW_SUFFIXED_PICTURES(BW_ART_NAME)};
   return bases;
 }
 
 const std::vector<std::string>& fixedPicturePaths() {
-  static const std::vector<std::string> paths = {
-      "images/effects/particles/big-flash/flare11.png",
-      "images/tutorial/background-dark.png",
-      "images/tutorial/background-light-offset.png",
-      "images/credits/engine-logo.png",
-      "socialsharing-facebook-image.jpg",
-      "skins/button-normal.png",
-      "skins/button-selected.png",
-      "skins/button-over.png",
-      "skins/button-disabled.png",
-      "skins/joystick_base.png",
-      "skins/joystick_knob.png",
-      "skins/panel.png",
-      "skins/scroll-bar.png"};
+  static const std::vector<std::string> paths = {BW_FIXED_PICTURES(BW_ART_NAME)};
   return paths;
+}
+
+std::string splashPictureForSuffix(const std::string& bgSuffix) {
+  return "images/splash/game-splash" + bgSuffix + ".jpg";
 }
 
 const std::vector<std::string>& splashPicturePaths() {
@@ -106,7 +70,7 @@ const std::vector<std::string>& splashPicturePaths() {
     std::vector<std::string> out;
     for (const char* s : {"-480x320", "-960x640", "-1136x640", "-1024x768", "-2048x1536", "-1280x800",
                           "-2560x1600", "-640x400"}) {
-      out.push_back(std::string("images/splash/game-splash") + s + ".jpg");
+      out.push_back(splashPictureForSuffix(s));
     }
     return out;
   }();
@@ -119,5 +83,7 @@ const std::vector<std::string>& fontPaths() {
                                                  "fonts/DroidSansFallback.ttf", "fonts/VL-PGothic.ttf"};
   return paths;
 }
+
+#undef BW_ART_NAME
 
 }  // namespace game

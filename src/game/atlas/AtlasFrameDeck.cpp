@@ -8,11 +8,6 @@ AtlasFrameDeck::AtlasFrameDeck(std::string atlasId, const std::shared_ptr<engine
   setRepeatsItsDraws();
 }
 
-bool AtlasFrameDeck::isLive() const {
-  const auto deck = atlas_.lock();
-  return deck && deck->texture() && !deck->texture()->isReleased();
-}
-
 std::optional<engine::Rect> AtlasFrameDeck::bounds(int index) const {
   const auto deck = atlas_.lock();
   if (!deck) return std::nullopt;

@@ -20,8 +20,6 @@ public:
   const std::string& atlasId() const { return atlasId_; }
   // The atlas's deck, or none once it was released.
   std::shared_ptr<engine::QuadListDeck> atlas() const { return atlas_.lock(); }
-  // True while the atlas's deck lives and still has its texture.
-  bool isLive() const;
 
   // The frame's geometry while the atlas lives, else none.
   std::optional<engine::Rect> bounds(int index) const override;

@@ -53,11 +53,11 @@ bool AtlasSets::replaceImageForSprite(cv::Sprite& sprite, const std::string& fra
 }
 
 std::shared_ptr<cv::SpriteSheet> AtlasSets::createCannonExplosionAnim() const {
-  return effectSheet("images/effects/cannon-fire-smoke", "explosion", 16, 0.02);
+  return effectSheet(pictures::kCannonFireSmoke, "explosion", 16, 0.02);
 }
 
 std::shared_ptr<cv::SpriteSheet> AtlasSets::createGiftImpactAnim() const {
-  return effectSheet("images/effects/gift-impact", "impact", 4, 0.05);
+  return effectSheet(pictures::kGiftImpact, "impact", 4, 0.05);
 }
 
 std::shared_ptr<cv::SpriteSheet> AtlasSets::effectSheet(const std::string& textureBase, const std::string& animName,

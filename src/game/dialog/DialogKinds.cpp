@@ -15,6 +15,7 @@
 #include "cv/gui/View.h"
 #include "cv/layout/VBoxLayout.h"
 #include "cv/manager/SceneManager.h"
+#include "game/atlas/ArtCatalogue.h"
 #include "game/atlas/AtlasSets.h"
 #include "game/delegate/AppDelegate.h"
 #include "game/dialog/DialogConstants.h"
@@ -38,7 +39,7 @@ constexpr const char* kCaptionColour = "fd7f3a";
 constexpr const char* kAddressColour = "12635f";
 constexpr const char* kResetTutorialEvent = "RESET_TUTORIAL";
 // The engine's credit, logo and site, and the line of thanks: values of this build.
-constexpr const char* kEngineLogo = "images/credits/engine-logo.png";
+constexpr const char* kEngineLogo = pictures::kEngineLogo;
 constexpr const char* kEngineUrl = "https://www.libsdl.org/";
 constexpr const char* kThanksLine = "Special thanks to Rowan Hale for giving the game its name.";
 
@@ -183,7 +184,7 @@ DialogScene::DialogPtr DialogScene::createOptionsDialog(const std::shared_ptr<Di
   DialogPtr d = newDialog(params, true);
   addSliders(d);
   std::weak_ptr<DialogScene> weak = weak_from_this();
-  auto reset = kit_->button("reset-tutorial-button.png", kit_->dialogAtlas(), kit_->a(DIALOG_BTN_RESET_TUT_POS), [weak] {
+  auto reset = kit_->button(dialogFrames::kResetTutorialButton, kit_->dialogAtlas(), kit_->a(DIALOG_BTN_RESET_TUT_POS), [weak] {
     if (auto self = weak.lock()) self->onResetTutClick();
   });
   d->group->addChild(reset);
@@ -209,11 +210,11 @@ DialogScene::DialogPtr DialogScene::createPauseGameDialog(const std::shared_ptr<
   addSliders(d);
   std::weak_ptr<DialogScene> weak = weak_from_this();
   const DialogKit::Pressed grey{std::nullopt, 0.75, kGreyHeld};
-  auto retry = kit_->button("retry-button.png", kit_->dialogAtlas(),
+  auto retry = kit_->button(dialogFrames::kRetryButton, kit_->dialogAtlas(),
                             kit_->a(engine::Vec2{DIALOG_BTN_LEFT_POS_X, DIALOG_BTN_POS_Y}), [weak, params] {
                               if (auto self = weak.lock()) self->onRetryClick(params);
                             }, grey);
-  auto menu = kit_->button("menu-button.png", kit_->dialogAtlas(),
+  auto menu = kit_->button(dialogFrames::kMenuButton, kit_->dialogAtlas(),
                            kit_->a(engine::Vec2{DIALOG_BTN_RIGHT_POS_X, DIALOG_BTN_POS_Y}), [weak, params] {
                              if (auto self = weak.lock()) self->onMenuClick(params);
                            }, grey);
@@ -254,10 +255,10 @@ DialogScene::DialogPtr DialogScene::createSelectLevelDialog(const std::shared_pt
 DialogScene::DialogPtr DialogScene::createLevelUpDialog(const std::shared_ptr<DialogRequest>& params) {
   params->title = std::string();
   DialogPtr d = newDialog(params, true);
-  d->group->addChild(kit_->sprite("level-up.png", kit_->gameAtlas(), DIALOG_TITLE_LEVEL_UP_POS));
+  d->group->addChild(kit_->sprite(gameFrames::kLevelUp, kit_->gameAtlas(), DIALOG_TITLE_LEVEL_UP_POS));
   for (int i = 0; i < 3; ++i) {
-    d->group->addChild(kit_->sprite("star-disabled.png", kit_->dialogAtlas(), DIALOG_TEXT_STAR_POS[i]));
-    auto lit = kit_->sprite("star-enabled.png", kit_->dialogAtlas(), i < params->stars ? DIALOG_TEXT_STAR_POS[i] : OFF_SCREEN_POS);
+    d->group->addChild(kit_->sprite(dialogFrames::kStarDisabled, kit_->dialogAtlas(), DIALOG_TEXT_STAR_POS[i]));
+    auto lit = kit_->sprite(dialogFrames::kStarEnabled, kit_->dialogAtlas(), i < params->stars ? DIALOG_TEXT_STAR_POS[i] : OFF_SCREEN_POS);
     d->group->addChild(lit);
     d->litStars.push_back(lit);
   }
@@ -274,13 +275,13 @@ DialogScene::DialogPtr DialogScene::createLevelUpDialog(const std::shared_ptr<Di
     const engine::Vec2 off = kit_->a(OFF_SCREEN_POS);
     b->setPos(off.x, off.y);
   };
-  auto retry = addButton(d, "retry-button.png", kit_->dialogAtlas(),
+  auto retry = addButton(d, dialogFrames::kRetryButton, kit_->dialogAtlas(),
                          params->isEndGame ? DIALOG_BTN_RETRY_POS_2 : DIALOG_BTN_RETRY_POS, &DialogScene::onRetryClick);
   park(retry);
   if (params->isEndGame) {
-    park(addButton(d, "menu-button.png", kit_->dialogAtlas(), DIALOG_BTN_MENU_POS, &DialogScene::onMenuClick));
+    park(addButton(d, dialogFrames::kMenuButton, kit_->dialogAtlas(), DIALOG_BTN_MENU_POS, &DialogScene::onMenuClick));
   } else {
-    park(addButton(d, "next-level-button.png", kit_->dialogAtlas(), DIALOG_BTN_NEXT_LEVEL_POS,
+    park(addButton(d, dialogFrames::kNextLevelButton, kit_->dialogAtlas(), DIALOG_BTN_NEXT_LEVEL_POS,
                    &DialogScene::onNextLevelClick));
   }
   auto post = [&](const char* frame, engine::Vec2 pos, std::function<void()> action) {
@@ -288,8 +289,8 @@ DialogScene::DialogPtr DialogScene::createLevelUpDialog(const std::shared_ptr<Di
     d->group->addChild(b);
     park(b);
   };
-  post("facebook-button.png", DIALOG_BTN_FB_POS, s_.postFacebook);
-  post("twitter-button.png", DIALOG_BTN_TWITTER_POS, s_.postTwitter);
+  post(dialogFrames::kFacebookButton, DIALOG_BTN_FB_POS, s_.postFacebook);
+  post(dialogFrames::kTwitterButton, DIALOG_BTN_TWITTER_POS, s_.postTwitter);
   startReveal(d);
   return d;
 }
@@ -330,10 +331,10 @@ void DialogScene::startReveal(const DialogPtr& d) {
 DialogScene::DialogPtr DialogScene::createGameOverDialog(const std::shared_ptr<DialogRequest>& params) {
   params->title = std::string();
   DialogPtr d = newDialog(params, true);
-  d->group->addChild(kit_->sprite("game-over.png", kit_->gameAtlas(), DIALOG_TITLE_LEVEL_UP_POS));
-  d->group->addChild(kit_->sprite("santa-game-over.png", kit_->dialogAtlas(), {0, -40}));
-  addButton(d, "menu-button.png", kit_->dialogAtlas(), DIALOG_BTN_RETRY_POS_2, &DialogScene::onMenuClick);
-  addButton(d, "retry-button.png", kit_->dialogAtlas(), DIALOG_BTN_MENU_POS, &DialogScene::onRetryClick);
+  d->group->addChild(kit_->sprite(gameFrames::kGameOver, kit_->gameAtlas(), DIALOG_TITLE_LEVEL_UP_POS));
+  d->group->addChild(kit_->sprite(dialogFrames::kSantaGameOver, kit_->dialogAtlas(), {0, -40}));
+  addButton(d, dialogFrames::kMenuButton, kit_->dialogAtlas(), DIALOG_BTN_RETRY_POS_2, &DialogScene::onMenuClick);
+  addButton(d, dialogFrames::kRetryButton, kit_->dialogAtlas(), DIALOG_BTN_MENU_POS, &DialogScene::onRetryClick);
   return d;
 }
 
@@ -371,12 +372,12 @@ DialogScene::DialogPtr DialogScene::createYesNoDialog(const std::shared_ptr<Dial
     no = {no.x + w / 10, no.y - h / 10};
   }
   std::weak_ptr<DialogScene> weak = weak_from_this();
-  auto yesButton = kit_->button("YES.png", kit_->dialogAtlas(), yes, [weak, params] {
+  auto yesButton = kit_->button(dialogFrames::kYes, kit_->dialogAtlas(), yes, [weak, params] {
     if (auto self = weak.lock()) self->onYesClick(params, params->onYesClick);
-  }, DialogKit::Pressed{std::string("YES-PRESSED.png"), 1, std::nullopt});
-  auto noButton = kit_->button("NO.png", kit_->dialogAtlas(), no, [weak, params] {
+  }, DialogKit::Pressed{std::string(dialogFrames::kYesPressed), 1, std::nullopt});
+  auto noButton = kit_->button(dialogFrames::kNo, kit_->dialogAtlas(), no, [weak, params] {
     if (auto self = weak.lock()) self->onNoClick(params, params->onNoClick);
-  }, DialogKit::Pressed{std::string("NO-PREESED.png"), 1, std::nullopt});
+  }, DialogKit::Pressed{std::string(dialogFrames::kNoPressed), 1, std::nullopt});
   for (const auto& b : {yesButton, noButton}) {
     b->setScale(0.7, 0.7);
     d->group->addChild(b);

@@ -11,6 +11,7 @@
 #include "cv/gui/Button2.h"
 #include "cv/gui/View.h"
 #include "cv/manager/SceneManager.h"
+#include "game/atlas/ArtCatalogue.h"
 #include "game/atlas/AtlasSets.h"
 #include "game/dialog/DialogConstants.h"
 #include "game/dialog/DialogKit.h"
@@ -120,7 +121,7 @@ DialogScene::BasicDialog DialogScene::createBasicDialog(const std::shared_ptr<Di
     backLayer_->setColor(engine::Color{0, 0, 0, 0.5f});
   }
   BasicDialog b;
-  b.board = kit_->sprite("dialog-board.png", kit_->dialogAtlas(), {0, 0});
+  b.board = kit_->sprite(dialogFrames::kDialogBoard, kit_->dialogAtlas(), {0, 0});
   if (!isSmallBoard) b.board->setScale(kLargeBoardScaleX, kLargeBoardScaleY);
   b.textWidth = 0.8 * b.board->getWidth() * v.GLOBAL_SCALE_X();
   if (params->title) {
@@ -135,7 +136,7 @@ DialogScene::BasicDialog DialogScene::createBasicDialog(const std::shared_ptr<Di
   if (params->showCloseButton) {
     std::weak_ptr<DialogScene> weak = weak_from_this();
     b.btnClose = kit_->button(
-        "close-button.png", kit_->dialogAtlas(),
+        dialogFrames::kCloseButton, kit_->dialogAtlas(),
         kit_->a(isSmallBoard ? DIALOG_CLOSE_BTN_POS : DIALOG_LARGE_CLOSE_BTN_POS),
         [weak, params] {
           if (auto self = weak.lock()) self->onCloseClick(params);
@@ -333,7 +334,7 @@ void DialogScene::onDialogContClick(const DialogRequest::Callback& func) {
 void DialogScene::updateGoolePlayServiceButtonState(const std::shared_ptr<cv::Button2>& button) {
   if (!button) return;
   const bool signedIn = isSignedInToGamesService && isSignedInToGamesService();
-  const std::string frame = signedIn ? "GOOGLE_SIGN_OUT.png" : "GOOGLE_SIGN_IN.png";
+  const std::string frame = signedIn ? menuFrames::kGoogleSignOut : menuFrames::kGoogleSignIn;
   const std::string atlas = s_.atlases.getMenuAssetsId();
   auto held = s_.atlases.newSpriteFromSheet(frame, atlas);
   held->setColor(1, 1, 0, 1);

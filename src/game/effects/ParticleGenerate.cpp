@@ -8,6 +8,7 @@
 #include "engine/gfx/Layer.h"
 #include "engine/gfx/QuadDeck.h"
 #include "engine/particles/ParticleRecipe.h"
+#include "game/atlas/ArtCatalogue.h"
 #include "vnk/Utilities.h"
 #include "vnk/VNK.h"
 
@@ -53,11 +54,6 @@ void ParticleGenerate::keep(vnk::TimerHandle t) {
   if (t) timers_.push_back(std::move(t));
 }
 
-std::size_t ParticleGenerate::pendingTimers() const {
-  return static_cast<std::size_t>(
-      std::count_if(timers_.begin(), timers_.end(), [](const auto& t) { return t && t->isPending(); }));
-}
-
 const ParticleGenerate::Kind& ParticleGenerate::kind(KindId id) {
   auto& slot = kinds_[static_cast<int>(id)];
   if (slot) return *slot;
@@ -69,7 +65,7 @@ const ParticleGenerate::Kind& ParticleGenerate::kind(KindId id) {
   double half = 0;
   switch (id) {
     case KindId::Sparkle: {
-      texture = "images/effects/particles/explosion/xmas-flare" + suffix + ".png";
+      texture = suffixedPicturePath(pictures::kXmasFlare, suffix);
       half = a(32);
       r.init()
           .setParticle(ParticleField::Dx, ParticleValue::random(-a(100), a(100)))
@@ -94,7 +90,7 @@ const ParticleGenerate::Kind& ParticleGenerate::kind(KindId id) {
       break;
     }
     case KindId::Snow: {
-      texture = "images/effects/particles/snowfalke/snowflake-droplet" + suffix + ".png";
+      texture = suffixedPicturePath(pictures::kSnowflakeDroplet, suffix);
       half = a(16);
       r.init()
           .setReg("dy", ParticleValue::random(a(150), a(250)))
@@ -112,7 +108,7 @@ const ParticleGenerate::Kind& ParticleGenerate::kind(KindId id) {
     }
     case KindId::FlashIn:
     case KindId::FlashOut: {
-      texture = "images/effects/particles/big-flash/flare11.png";
+      texture = pictures::kBigFlash;
       half = a(128);
       const bool in = id == KindId::FlashIn;
       r.render()

@@ -77,9 +77,6 @@ public:
   // The emitter stops at once; the system goes as above.
   void removeParticleObject(const std::shared_ptr<cv::Layer>& layer, const Snowfall& particleObject, double time);
 
-  // The timers of pending removals and flash halves (spent ones are dropped as new ones come).
-  std::size_t pendingTimers() const;
-
 private:
   struct Kind;
   enum class KindId { Sparkle, Snow, FlashIn, FlashOut };

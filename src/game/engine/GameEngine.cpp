@@ -6,6 +6,7 @@
 
 #include "cv/display/Animation.h"
 #include "cv/display/TextLabel.h"
+#include "game/atlas/ArtCatalogue.h"
 #include "game/field/CannonPlacement.h"
 
 namespace game {
@@ -447,7 +448,7 @@ void GameEngine::addBonusShootTime(int val, double x, double y) {
   label->setLoc(x - adjust(40), y);
   label->fixScale();
   label->setLayer(layer);
-  auto icon = field_.sprite("trebbler.png", layer);
+  auto icon = field_.sprite(gameFrames::kTrebbler, layer);
   icon->setLoc(x, y);
   icon->setScale(0.5, 0.5);
   const double rise = adjust(50);

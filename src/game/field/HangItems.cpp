@@ -2,23 +2,25 @@
 
 #include <array>
 
+#include "game/atlas/ArtCatalogue.h"
+
 namespace game {
 
 namespace {
-constexpr std::array<const char*, 7> kGifts = {"5-BLUE.png", "5-GREEN.png",   "5-LIGHT-BLUE.png", "5-ORANGE.png",
-                                               "5-RED.png",  "5-VIOTLET.png", "5-YELLOW.png"};
-constexpr std::array<const char*, 7> kTargets = {"target-blue.png",   "target-green.png", "target-light-blue.png",
-                                                 "target-orange.png", "target-red.png",   "target-violet.png",
-                                                 "target-yellow.png"};
+constexpr std::array kGifts = {gameFrames::kGiftBlue,   gameFrames::kGiftGreen, gameFrames::kGiftLightBlue,
+                               gameFrames::kGiftOrange, gameFrames::kGiftRed,   gameFrames::kGiftViolet,
+                               gameFrames::kGiftYellow};
+constexpr std::array kTargets = {gameFrames::kTargetBlue,   gameFrames::kTargetGreen, gameFrames::kTargetLightBlue,
+                                 gameFrames::kTargetOrange, gameFrames::kTargetRed,   gameFrames::kTargetViolet,
+                                 gameFrames::kTargetYellow};
+constexpr std::array kTrees = {gameFrames::kXmasTree1,     gameFrames::kXmasTree2,     gameFrames::kXmasTree3,
+                               gameFrames::kXmasTree4,     gameFrames::kXmasTree5,     gameFrames::kXmasBackTree1,
+                               gameFrames::kXmasBackTree2, gameFrames::kXmasBackTree3, gameFrames::kXmasBackTree4,
+                               gameFrames::kXmasBackTree5, gameFrames::kXmasBackTree6};
 }  // namespace
 
-const std::string& xmasTreeName(int treeType) {
-  static const std::array<std::string, 11> names = {
-      "xmas-tree-1",      "xmas-tree-2",      "xmas-tree-3",      "xmas-tree-4",
-      "xmas-tree-5",      "xmas-back-tree-1", "xmas-back-tree-2", "xmas-back-tree-3",
-      "xmas-back-tree-4", "xmas-back-tree-5", "xmas-back-tree-6"};
-  static const std::string none;
-  return treeType >= 1 && treeType <= 11 ? names[static_cast<std::size_t>(treeType - 1)] : none;
+const char* xmasTreeFrame(int treeType) {
+  return treeType >= 1 && treeType <= 11 ? kTrees[static_cast<std::size_t>(treeType - 1)] : "";
 }
 
 const char* hangItemGift(int colour) {

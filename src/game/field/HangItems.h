@@ -14,8 +14,8 @@ namespace game {
 
 class Xtree;
 
-// Tree type (1 to 11) to the base name of its frame.
-const std::string& xmasTreeName(int treeType);
+// The frame of a tree type (1 to 11); "" outside that range.
+const char* xmasTreeFrame(int treeType);
 // The gift frame and the target frame of a colour (1 to 7); "" outside that range.
 const char* hangItemGift(int colour);
 const char* hangItemTarget(int colour);

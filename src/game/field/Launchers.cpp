@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/atlas/ArtCatalogue.h"
 #include "game/engine/GameEngine.h"
 #include "game/field/BodyFollowers.h"
 #include "game/field/CannonPlacement.h"
@@ -19,13 +20,13 @@ Launchers::Launchers(const FieldServices& services, GameEngine& engine, std::sha
     : services_(services), engine_(engine), layer_(std::move(layer)), physicsWorld_(std::move(physicsWorld)),
       priority_(pri) {
   const auto a = [this](double v) { return services_.adjust(v); };
-  sprite_ = services_.sprite("cannon-deck.png", layer_);
+  sprite_ = services_.sprite(gameFrames::kCannonDeck, layer_);
   sprite_->setLoc(posX, posY);
   sprite_->setPriority(priority_);
   sprite_->setScale(kCannonScale, kCannonScale);
 
   barPos_ = {posX + a(cannon::kBarrelOffsetX), posY + a(cannon::kBarrelOffsetY)};
-  bar_ = services_.sprite("cannon.png", layer_);
+  bar_ = services_.sprite(gameFrames::kCannon, layer_);
   bar_->setLoc(barPos_.x, barPos_.y);
   bar_->setPriority(priority_ - 1);
   bar_->setScale(kCannonScale, kCannonScale);
@@ -43,7 +44,7 @@ Launchers::Launchers(const FieldServices& services, GameEngine& engine, std::sha
   cannonExplosionAnim_->setScale(0.5 * SCALE_LAUNCHERS, 0.5 * SCALE_LAUNCHERS);
   cannonExplosionAnim_->setVisible(false);
 
-  pusher_ = services_.sprite("cannon-push.png", layer_);
+  pusher_ = services_.sprite(gameFrames::kCannonPush, layer_);
   pusher_->setPriority(priority_ - 2);
   pusher_->setScale(kCannonScale, kCannonScale);
   pusher_->setLoc(barPos_.x + a(15 * SCALE_LAUNCHERS), barPos_.y + a(-10 * SCALE_LAUNCHERS));
@@ -90,7 +91,7 @@ void Launchers::placeDots(std::vector<std::shared_ptr<cv::Sprite>>& dots, engine
     const engine::Vec2 p = getTrajectoryPoint(from.x, from.y, impulse.x, impulse.y, i / 2.0);
     const auto index = static_cast<std::size_t>(i - 1);
     if (index >= dots.size()) {
-      auto dot = services_.sprite("red-dot.png", layer_);
+      auto dot = services_.sprite(gameFrames::kRedDot, layer_);
       dot->setColor(1, 1, 1, alpha);
       dots.push_back(dot);
     }

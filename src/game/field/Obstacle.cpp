@@ -1,5 +1,6 @@
 #include "game/field/Obstacle.h"
 
+#include "game/atlas/ArtCatalogue.h"
 #include "game/engine/GameStates.h"
 #include "game/field/BodyFollowers.h"
 
@@ -19,7 +20,7 @@ Obstacle::Obstacle(const FieldServices& services, std::shared_ptr<cv::Layer> lay
   if (!def) return;
   collisionRect_ = {services_.adjust(def->xMin), services_.adjust(def->yMin), services_.adjust(def->xMax),
                     services_.adjust(def->yMax)};
-  sprite_ = services_.sprite("snow-man.png", layer_);
+  sprite_ = services_.sprite(gameFrames::kSnowMan, layer_);
   sprite_->setPriority(priority_);
   if (isStaticObstacle()) initStaticObstacle();
 }

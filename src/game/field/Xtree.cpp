@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cv/display/SpriteSheet.h"
+#include "game/atlas/ArtCatalogue.h"
 #include "game/engine/GameEngineHooks.h"
 #include "game/engine/GameStates.h"
 #include "game/field/BodyFollowers.h"
@@ -15,7 +16,7 @@ Xtree::Xtree(const FieldServices& services, std::shared_ptr<cv::Layer> layer,
              int treeIndex)
     : services_(services), layer_(std::move(layer)), physicsWorld_(std::move(physicsWorld)),
       priority_(data.priority + pri), treeIndex_(treeIndex), isHideHint_(hiddenHint), treeType_(data.treeType) {
-  sprite_ = services_.sprite(xmasTreeName(treeType_) + ".png", layer_);
+  sprite_ = services_.sprite(xmasTreeFrame(treeType_), layer_);
   sprite_->setLoc(data.x, data.y);
   sprite_->setPriority(priority_);
   sprite_->setScale(GAME_ELEMENT_GLOBAL_SCALE, GAME_ELEMENT_GLOBAL_SCALE);
@@ -179,7 +180,7 @@ void Xtree::createHangTargetSigns(int value) {
   for (const auto& t : targetList) {
     if (t->isHaveItem || t->hangTargetValue != value) continue;
     TargetSign sign;
-    sign.sprite = services_.sprite("target-blur.png", layer_);
+    sign.sprite = services_.sprite(gameFrames::kTargetBlur, layer_);
     const engine::Vec2 p = t->body.position();
     sign.sprite->setLoc(p.x, p.y);
     sign.sprite->setPriority(priority_ + 2);
@@ -221,8 +222,8 @@ std::optional<engine::Vec2> Xtree::getFirstTargetSign() const {
 
 void Xtree::createStarAnim() {
   const bool back = treeType_ >= 8 && treeType_ <= 11;
-  starNames_[0] = back ? "star-3.png" : "star-1.png";
-  starNames_[1] = back ? "star-4.png" : "star-2.png";
+  starNames_[0] = back ? gameFrames::kStar3 : gameFrames::kStar1;
+  starNames_[1] = back ? gameFrames::kStar4 : gameFrames::kStar2;
   animStar = services_.sprite(starNames_[0], layer_);
   animStar->setScale(GAME_ELEMENT_GLOBAL_SCALE, GAME_ELEMENT_GLOBAL_SCALE);
   // Drawn heights in world units: a frame's size is in pixels of its art's density, and the

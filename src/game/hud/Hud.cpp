@@ -9,6 +9,7 @@
 #include "cv/display/Sprite.h"
 #include "cv/display/TextLabel.h"
 #include "cv/gui/Button2.h"
+#include "game/atlas/ArtCatalogue.h"
 #include "game/atlas/AtlasSets.h"
 #include "game/hud/WindReading.h"
 #include "vnk/Utilities.h"
@@ -115,21 +116,21 @@ void Hud::buildTitleMenu() {
   const double R = halfW - a(50), L = -halfW + a(50), B = halfH;
 
   menu_ = TitleMenu{};
-  menu_.gameTitle = sprite("name-game.png", 0, 0);
+  menu_.gameTitle = sprite(gameFrames::kNameGame, 0, 0);
   // Its top edge on the view's top edge: the frame's own top (y up in the frame) lands there.
   if (auto bounds = menu_.gameTitle->getBounds()) {
     const double sy = menu_.gameTitle->getScl().y;
     const double topOffset = std::min(bounds->yMin * sy, bounds->yMax * sy);
     menu_.gameTitle->setPos(0, -halfH - topOffset);
   }
-  menu_.playButton = button("play-button.png", 0, 0, &HudActions::play);
-  menu_.optionButton = button("options-button.png", R, B - a(50), &HudActions::options);
-  menu_.creditButton = button("credits-button.png", R, B - a(130), &HudActions::credits);
-  menu_.moregameButton = button("more-games-button.png", R, B - a(210), &HudActions::moreGames);
-  menu_.leaderboardButton = button("leader-board-button.png", L, B - a(50), &HudActions::leaderboard);
-  menu_.twitterButton = button("twitter-button.png", L, B - a(130), &HudActions::twitter);
-  menu_.facebookButton = button("facebook-button.png", L, B - a(210), &HudActions::facebook);
-  if (!deluxe_) menu_.noAdsButton = button("no-ads-button.png", 0, B - a(60), &HudActions::noAds);
+  menu_.playButton = button(gameFrames::kPlayButton, 0, 0, &HudActions::play);
+  menu_.optionButton = button(gameFrames::kOptionsButton, R, B - a(50), &HudActions::options);
+  menu_.creditButton = button(gameFrames::kCreditsButton, R, B - a(130), &HudActions::credits);
+  menu_.moregameButton = button(gameFrames::kMoreGamesButton, R, B - a(210), &HudActions::moreGames);
+  menu_.leaderboardButton = button(gameFrames::kLeaderBoardButton, L, B - a(50), &HudActions::leaderboard);
+  menu_.twitterButton = button(gameFrames::kTwitterButton, L, B - a(130), &HudActions::twitter);
+  menu_.facebookButton = button(gameFrames::kFacebookButton, L, B - a(210), &HudActions::facebook);
+  if (!deluxe_) menu_.noAdsButton = button(gameFrames::kNoAdsButton, 0, B - a(60), &HudActions::noAds);
   // Releasing the layer's last touch cancels a pressed title button.
   for (const auto& b : menu_.buttons()) layer_->addButton(b);
 }
@@ -143,14 +144,14 @@ void Hud::buildBar() {
   const engine::Vec2 o = windOffset(profile_);
 
   bar_ = Bar{};
-  bar_.levelIcon = sprite("level-bar.png", -halfW + a(60), T + a(60));
+  bar_.levelIcon = sprite(gameFrames::kLevelBar, -halfW + a(60), T + a(60));
   bar_.levelText = label(d(13), kWhite, d(50), d(30), -halfW + a(60), T + a(65), "0");
-  bar_.scoreIcon = sprite("score-board.png", -halfW + a(300), T + a(60));
+  bar_.scoreIcon = sprite(gameFrames::kScoreBoard, -halfW + a(300), T + a(60));
   bar_.scoreText = label(d(20), kWhite, d(100), d(30), -halfW + a(340), T + a(62), "0");
   bar_.scoreText->setAlign("right", "center");
-  bar_.shootTimeIcon = sprite("trebbler.png", halfW - a(195), T + a(50));
+  bar_.shootTimeIcon = sprite(gameFrames::kTrebbler, halfW - a(195), T + a(50));
   bar_.shootTimeText = label(d(13), kBlack, d(70), d(30), halfW - a(125), T + a(50), "0");
-  bar_.windDirection = sprite("arrow.png", o.x, T + a(150) + o.y);
+  bar_.windDirection = sprite(gameFrames::kArrow, o.x, T + a(150) + o.y);
   const double windY = T + a(200) + o.y;
   bar_.windShadow = label(d(13), kWindRim, d(70), d(30), o.x + d(1.5), windY + d(2), "1");
   for (const auto& [dx, dy] : {std::pair{-1.0, -1.0}, {1.0, -1.0}, {-1.0, 1.0}, {1.0, 1.0}})
@@ -161,7 +162,7 @@ void Hud::buildBar() {
   bar_.windShadow->setPriority(kBarPriority);
   for (const auto& l : bar_.windOutline) l->setPriority(kBarPriority);
   bar_.windText->setPriority(kBarPriority);
-  bar_.pauseButton = button("pause-game-button.png", R, T + a(50), &HudActions::pause);
+  bar_.pauseButton = button(gameFrames::kPauseGameButton, R, T + a(50), &HudActions::pause);
   bar_.pauseButton->setPriority(kPausePriority);
   bar_.pauseButton->expandTouchArea(1.3, 1.3);
   bar_.notificationText = label(d(13), engine::Color{0, 0, 0, 0}, d(200), d(30), 0, a(100), "Level Up!");
@@ -282,10 +283,10 @@ void Hud::showLevelSelector() {
   selectedLevel_ = 1;
   selector_.hint = label(d(13), kBlack, d(200), d(30), 0, -a(50), "Select level");
   selector_.number = label(d(13), kBlack, d(50), d(20), 0, 0, "1");
-  selector_.leftArrow = button("arrow.png", -a(120), 0, [this] { onLeftArrowClick(); });
+  selector_.leftArrow = button(gameFrames::kArrow, -a(120), 0, [this] { onLeftArrowClick(); });
   selector_.leftArrow->setRot(-180);
-  selector_.rightArrow = button("arrow.png", a(120), 0, [this] { onRightArrowClick(); });
-  selector_.playButton = button("play-button.png", 0, a(200), [this] { onPlaySelectLevelClick(); });
+  selector_.rightArrow = button(gameFrames::kArrow, a(120), 0, [this] { onRightArrowClick(); });
+  selector_.playButton = button(gameFrames::kPlayButton, 0, a(200), [this] { onPlaySelectLevelClick(); });
   for (const std::shared_ptr<cv::DisplayObject>& e : std::initializer_list<std::shared_ptr<cv::DisplayObject>>{
            selector_.hint, selector_.number, selector_.leftArrow, selector_.rightArrow, selector_.playButton})
     put(e, layer_);

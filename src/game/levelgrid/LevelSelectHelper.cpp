@@ -4,6 +4,7 @@
 #include "cv/display/Sprite.h"
 #include "cv/display/TextLabel.h"
 #include "cv/gui/Button2.h"
+#include "game/atlas/ArtCatalogue.h"
 #include "game/atlas/AtlasSets.h"
 #include "game/dialog/DialogConstants.h"
 #include "game/dialog/DialogKit.h"
@@ -20,8 +21,8 @@ constexpr engine::Color kOpenTint{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kLockedNumber{0.86f, 0.89f, 0.96f, 1.0f};
 // A paging arrow that leads nowhere from this page.
 constexpr engine::Color kArrowAtEnd{0.5f, 0.5f, 0.5f, 1.0f};
-constexpr const char* kStarLit = "star-select-level.png";
-constexpr const char* kStarUnlit = "star-select-level-disable.png";
+constexpr const char* kStarLit = dialogFrames::kStarSelectLevel;
+constexpr const char* kStarUnlit = dialogFrames::kStarSelectLevelDisable;
 }  // namespace
 
 bool LevelSelectHelper::isLocked(const vnk::Audit& audit, int level) { return level > audit.levelCount() + 1; }
@@ -42,10 +43,10 @@ void LevelSelectHelper::setLayer(const std::shared_ptr<cv::Group>& group) {
 void LevelSelectHelper::createPagingButtons() {
   const DialogKit::Pressed pressed{std::nullopt, 0.8, std::nullopt};
   std::weak_ptr<LevelSelectHelper> weak = weak_from_this();
-  nextButton_ = kit_.button("next-button.png", kit_.dialogAtlas(), kit_.a(engine::Vec2{100, 200}), [weak] {
+  nextButton_ = kit_.button(dialogFrames::kNextButton, kit_.dialogAtlas(), kit_.a(engine::Vec2{100, 200}), [weak] {
     if (auto self = weak.lock()) self->nextPage();
   }, pressed);
-  prevButton_ = kit_.button("back-button.png", kit_.dialogAtlas(), kit_.a(engine::Vec2{-100, 200}), [weak] {
+  prevButton_ = kit_.button(dialogFrames::kBackButton, kit_.dialogAtlas(), kit_.a(engine::Vec2{-100, 200}), [weak] {
     if (auto self = weak.lock()) self->previousPage();
   }, pressed);
   if (group_) {
@@ -58,13 +59,13 @@ void LevelSelectHelper::createPagingButtons() {
 void LevelSelectHelper::createLevelPage() {
   const vnk::Audit audit = progress_ ? progress_() : vnk::Audit{};
   std::weak_ptr<LevelSelectHelper> weak = weak_from_this();
-  const DialogKit::Pressed pressed{std::string("level-select-bar-pressed.png"), 1.0, std::nullopt};
+  const DialogKit::Pressed pressed{std::string(dialogFrames::kLevelSelectBarPressed), 1.0, std::nullopt};
   for (int r = 1; r <= 2; ++r) {
     for (int c = 1; c <= 5; ++c) {
       const int p = (r - 1) * 5 + c;
       const engine::Vec2 pos{-kit_.a(360) + c * kit_.a(120), -kit_.a(250) + r * kit_.a(150)};
       LevelButton b;
-      b.button = kit_.button("level-select-bar.png", kit_.dialogAtlas(), pos, [weak, p] {
+      b.button = kit_.button(dialogFrames::kLevelSelectBar, kit_.dialogAtlas(), pos, [weak, p] {
         if (auto self = weak.lock()) self->onLevelSelect(p);
       }, pressed);
       DialogKit::Text t;
@@ -74,7 +75,7 @@ void LevelSelectHelper::createLevelPage() {
       t.font = DIALOG_TEXT_FONT;
       b.levelText = kit_.label(t, {0, -kit_.a(20)});
       b.button->addOverlayChild(b.levelText);
-      b.starBar = kit_.sprite("star-select-level-bar.png", kit_.dialogAtlas(), {0, 30});
+      b.starBar = kit_.sprite(dialogFrames::kStarSelectLevelBar, kit_.dialogAtlas(), {0, 30});
       b.button->addOverlayChild(b.starBar);
       for (int i = 0; i < 3; ++i) {
         auto star = kit_.sprite(kStarUnlit, kit_.dialogAtlas(), {(i - 1) * 30.0, 30});

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "game/atlas/ArtCatalogue.h"
+
 namespace cv {
 class Animation;
 class Framework;
@@ -19,7 +21,7 @@ class AtlasSets;
 class HeadPlay : public std::enable_shared_from_this<HeadPlay> {
 public:
   // The frame of the menu atlas the head shows.
-  static constexpr const char* kFrame = "anim-idle.png";
+  static constexpr const char* kFrame = menuFrames::kAnimIdle;
   // Seconds of one breath at rest and of the whole touch animation.
   static constexpr double kIdleSeconds = 1.6;
   static constexpr double kTouchSeconds = 0.45;

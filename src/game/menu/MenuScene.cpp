@@ -7,6 +7,7 @@
 #include "cv/display/Scene.h"
 #include "cv/display/Sprite.h"
 #include "cv/gui/Button2.h"
+#include "game/atlas/ArtCatalogue.h"
 #include "game/atlas/AtlasSets.h"
 #include "game/delegate/AppDelegate.h"
 #include "game/dialog/DialogRequest.h"
@@ -27,7 +28,7 @@ namespace {
 constexpr const char* kTag = "MenuScene";
 
 std::string backgroundPath(const vnk::VNK& profile) {
-  return "images/menu/bg/background" + profile.ASSET_SUFFIX() + ".png";
+  return suffixedPicturePath(pictures::kMenuBackground, profile.ASSET_SUFFIX());
 }
 
 }  // namespace
@@ -108,25 +109,25 @@ void MenuScene::buildMenu() {
     e_.background->setLayer(bgLayer_);
   }
 
-  e_.title = frame("NAME-GAME.png", 0, l.titleY);
+  e_.title = frame(menuFrames::kNameGame, 0, l.titleY);
   if (l.titleScale != 1) e_.title->setScale(l.titleScale, l.titleScale);
 
   // The play button takes the touches and draws nothing; the play head under it is what shows.
-  e_.playButton = button("anim-idle.png", 0, l.playY, &MenuScene::onPlayClick);
+  e_.playButton = button(menuFrames::kAnimIdle, 0, l.playY, &MenuScene::onPlayClick);
   e_.playButton->setColor(1, 1, 1, 0);
   e_.playButton->setPriority(kPlayButtonPriority);
   head_ = std::make_shared<HeadPlay>(s_.framework, s_.atlas);
   head_->init(layer_, 0, l.playY, kPlayHeadPriority, 0);
-  e_.shadow = frame("SHADOW-BUTTON.png", 0, l.shadowY);
+  e_.shadow = frame(menuFrames::kShadowButton, 0, l.shadowY);
 
   const double left = -l.columnX, right = l.columnX;
-  e_.twitterButton = button("TWITTER-BUTTON.png", left, l.twitterY, &MenuScene::onTwitterClick);
-  if (!s_.deluxe) e_.noAdsButton = button("NO-ADS-BUTTON.png", left, l.noAdsY, &MenuScene::onNoAdsClick);
-  e_.facebookButton = button("FACEBOOK-BUTTON.png", left, l.facebookY, &MenuScene::onFacebookClick);
-  e_.optionsButton = button("OPTIONS-BUTTONS.png", right, l.leaderboardY, &MenuScene::onOptionsClick);
-  e_.creditsButton = button("CREDITS-BUTTON.png", right, l.twitterY, &MenuScene::onCreditsClick);
-  e_.moreGamesButton = button("MORE-GAMES-BUTTON.png", right, l.facebookY, &MenuScene::onMoreGamesClick);
-  e_.leaderboardButton = button("LEADER-BOARD-BUTTON.png", left, l.leaderboardY, &MenuScene::onLeaderboardClick);
+  e_.twitterButton = button(menuFrames::kTwitterButton, left, l.twitterY, &MenuScene::onTwitterClick);
+  if (!s_.deluxe) e_.noAdsButton = button(menuFrames::kNoAdsButton, left, l.noAdsY, &MenuScene::onNoAdsClick);
+  e_.facebookButton = button(menuFrames::kFacebookButton, left, l.facebookY, &MenuScene::onFacebookClick);
+  e_.optionsButton = button(menuFrames::kOptionsButton, right, l.leaderboardY, &MenuScene::onOptionsClick);
+  e_.creditsButton = button(menuFrames::kCreditsButton, right, l.twitterY, &MenuScene::onCreditsClick);
+  e_.moreGamesButton = button(menuFrames::kMoreGamesButton, right, l.facebookY, &MenuScene::onMoreGamesClick);
+  e_.leaderboardButton = button(menuFrames::kLeaderBoardButton, left, l.leaderboardY, &MenuScene::onLeaderboardClick);
 }
 
 void MenuScene::onDestroy() {

@@ -5,6 +5,7 @@
 #include "cv/display/Layer.h"
 #include "cv/display/Sprite.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/atlas/ArtCatalogue.h"
 #include "game/engine/GameStates.h"
 #include "game/field/BodyFollowers.h"
 #include "game/field/FieldServices.h"
@@ -29,7 +30,7 @@ void PowerUpGenerate::init(std::shared_ptr<cv::Layer> layer, std::shared_ptr<eng
 
 std::shared_ptr<PowerUpArrow> PowerUpGenerate::makeOne(engine::Vec2 at, int priority) {
   auto arrow = std::make_shared<PowerUpArrow>();
-  arrow->sprite = s_.field.sprite("parachut-gilf.png", layer_);
+  arrow->sprite = s_.field.sprite(gameFrames::kParachuteGift, layer_);
   arrow->sprite->setPriority(priority);
   arrow->sprite->setScale(kSpriteScale, kSpriteScale);
   arrow->body = physicsWorld_->addBody(engine::BodyType::Dynamic, at);

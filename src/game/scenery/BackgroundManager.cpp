@@ -6,7 +6,9 @@
 #include "cv/display/Layer.h"
 #include "cv/display/Sprite.h"
 #include "engine/core/Random.h"
+#include "game/atlas/ArtCatalogue.h"
 #include "game/atlas/AtlasSets.h"
+#include "game/level/BgItemTypes.h"
 #include "game/level/GameLayerPlacement.h"
 #include "game/level/PlayFieldOffsets.h"
 #include "vnk/Utilities.h"
@@ -75,8 +77,8 @@ void BackgroundManager::loadBackground() {
   const PlayFieldOffsets off = playFieldOffsets(s_.profile);
   dispose(bgBack_);
   dispose(bgFront_);
-  bgBack_ = sprite("background-back.png", 0, -adjust(60) + off.BG_OFFSET_Y, BG_BACK_PRIORITY);
-  bgFront_ = sprite("background-front.png", 0, adjust(280) + off.BG_FRONT_OFFSET_Y, BG_FRONT_PRIORITY);
+  bgBack_ = sprite(gameFrames::kBackgroundBack, 0, -adjust(60) + off.BG_OFFSET_Y, BG_BACK_PRIORITY);
+  bgFront_ = sprite(gameFrames::kBackgroundFront, 0, adjust(280) + off.BG_FRONT_OFFSET_Y, BG_FRONT_PRIORITY);
   if (isStretchedClass(s_.profile)) {
     vnk::scaleBackgroundToViewSize(s_.profile, *bgFront_);
     vnk::scaleBackgroundToViewSize(s_.profile, *bgBack_);
@@ -87,7 +89,7 @@ double BackgroundManager::bandWidth() const { return adjust(1024) * bigCloudScal
 
 void BackgroundManager::createBigCloud() {
   destroyBigCloud();
-  bigCloud1_ = sprite("cloud-3-loop.png", 0, 0, BG_BACK_PRIORITY);
+  bigCloud1_ = sprite(gameFrames::kCloud3Loop, 0, 0, BG_BACK_PRIORITY);
   const double w = s_.profile.getViewWidth() * s_.profile.GLOBAL_SCALE_X();
   const double drawnWidth = bigCloud1_->getWidth() * std::abs(bigCloud1_->getScl().x);
   bigCloudScale_ = isStretchedClass(s_.profile) && drawnWidth > 0 ? w / drawnWidth : 1;
@@ -96,7 +98,7 @@ void BackgroundManager::createBigCloud() {
   // layer's own top would hang above the screen there.
   const double drawnHeight = bigCloud1_->getHeight() * std::abs(bigCloud1_->getScl().y) * bigCloudScale_;
   cloudLocY_ = visibleArea().yMin + drawnHeight / 2;
-  bigCloud2_ = sprite("cloud-3-loop.png", bandWidth(), cloudLocY_, BG_BACK_PRIORITY);
+  bigCloud2_ = sprite(gameFrames::kCloud3Loop, bandWidth(), cloudLocY_, BG_BACK_PRIORITY);
   bigCloud1_->setPos(0, cloudLocY_);
   bigCloud1_->setScale(bigCloudScale_, bigCloudScale_);
   bigCloud2_->setScale(bigCloudScale_, bigCloudScale_);
@@ -121,7 +123,7 @@ void BackgroundManager::createCloud(double speed) {
   const double w = s_.profile.getViewWidth() * s_.profile.GLOBAL_SCALE_X();
   const auto n = s_.random.integer(2, 5);
   for (std::int64_t i = 0; i < n; ++i) {
-    const std::string frame = "cloud-" + std::to_string(s_.random.integer(1, 2)) + ".png";
+    const char* frame = s_.random.integer(1, 2) == 1 ? gameFrames::kCloud1 : gameFrames::kCloud2;
     const auto x = static_cast<double>(
         s_.random.integer(static_cast<std::int64_t>(-w / 2), static_cast<std::int64_t>(w / 2)));
     clouds_.push_back(sprite(frame, x, randomCloudY(), BG_BACK_PRIORITY));
@@ -135,7 +137,7 @@ void BackgroundManager::createBgItems(const std::vector<LevelBgItem>& entries) {
   const engine::Vec2 front = bgFront_ ? bgFront_->getPos() : engine::Vec2{};
   const engine::Rect view = visibleArea();
   for (const LevelBgItem& e : entries) {
-    auto s = sprite("bg-item-" + std::to_string(e.treeType) + ".png", front.x + e.x, front.y + e.y,
+    auto s = sprite(bgItemFrameName(e.treeType), front.x + e.x, front.y + e.y,
                     BG_FRONT_PRIORITY + e.priority);
     s->setRot(e.rotZ);
     // A decoration placed for the widest view is moved in just far enough to be seen whole on a

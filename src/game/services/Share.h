@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "game/atlas/ArtCatalogue.h"
 #include "game/services/ServiceAppDelegate.h"
 #include "game/services/bridge/ShareBridge.h"
 #include "vnk/VNK.h"
@@ -16,7 +17,7 @@ class Share {
 public:
   using Callback = std::function<void()>;
   // The iOS share sheet always shows this picture, whatever the caller passes.
-  static constexpr const char* kIosImage = "socialsharing-facebook-image.jpg";
+  static constexpr const char* kIosImage = pictures::kFacebookShareImage;
 
   // defaultPostUrl: the social-network wrapper's post link, the default of a micro-blog post.
   Share(const vnk::VNK& vnk, ServiceAppDelegate& appDelegate, const std::string& APP_NAMESPACE, std::string defaultPostUrl,

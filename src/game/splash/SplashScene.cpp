@@ -6,13 +6,14 @@
 #include "cv/display/Layer.h"
 #include "cv/display/Scene.h"
 #include "cv/display/Sprite.h"
+#include "game/atlas/ArtCatalogue.h"
 #include "vnk/VNK.h"
 #include "vnk/ui/SafeDestroy.h"
 
 namespace game {
 
 std::string splashPicturePath(const vnk::VNK& profile) {
-  return "images/splash/game-splash" + profile.BG_SUFFIX() + ".jpg";
+  return splashPictureForSuffix(profile.BG_SUFFIX());
 }
 
 void SplashScene::onCreate(cv::ParamTable& /*params*/) {

@@ -9,6 +9,7 @@
 #include "cv/display/TextLabel.h"
 #include "engine/gfx/Layer.h"
 #include "engine/gfx/Texture.h"
+#include "game/atlas/ArtCatalogue.h"
 #include "game/atlas/AtlasSets.h"
 #include "vnk/Utilities.h"
 #include "vnk/VNK.h"
@@ -187,8 +188,8 @@ void Tut::createBg() {
   dispose(darkBg);
   std::shared_ptr<engine::Texture> circle;
   try {
-    circle = s_.framework.textureManager.request("images/tutorial/tutorial-circle" + s_.profile.ASSET_SUFFIX() +
-                                                 vnk::VNK::PNG_EXTENSION);
+    circle =
+        s_.framework.textureManager.request(suffixedPicturePath(pictures::kTutorialCircle, s_.profile.ASSET_SUFFIX()));
   } catch (const std::exception&) {
     // Without the picture the circles get a plain soft edge; the tutorial still reads.
   }
@@ -222,7 +223,7 @@ void Tut::clearPiecePointLight() {
 }
 
 void Tut::createArrow(double arrPosX, double arrPosY, double arrRot) {
-  arrow = s_.atlas.newSpriteFromSheet("arrow.png", s_.atlas.getTutAssetsId(), layer);
+  arrow = s_.atlas.newSpriteFromSheet(tutorialFrames::kArrow, s_.atlas.getTutAssetsId(), layer);
   arrow->setScale(0.5, 0.5);
   arrow->setPriority(kIconPriority);
   arrow->setPos(arrPosX, arrPosY);
@@ -230,13 +231,13 @@ void Tut::createArrow(double arrPosX, double arrPosY, double arrRot) {
 }
 
 void Tut::createHandContinue(double handPosX, double handPosY) {
-  continueHand = s_.atlas.newSpriteFromSheet("click-to-continue.png", s_.atlas.getTutAssetsId(), layer);
+  continueHand = s_.atlas.newSpriteFromSheet(tutorialFrames::kClickToContinue, s_.atlas.getTutAssetsId(), layer);
   continueHand->setPriority(kIconPriority);
   continueHand->setPos(handPosX, handPosY);
 }
 
 void Tut::createHand(double handPosX, double handPosY, bool isAnimated) {
-  hand = s_.atlas.newSpriteFromSheet("finger.png", s_.atlas.getTutAssetsId(), layer);
+  hand = s_.atlas.newSpriteFromSheet(tutorialFrames::kFinger, s_.atlas.getTutAssetsId(), layer);
   hand->setPriority(kIconPriority);
   hand->setPos(handPosX, handPosY);
   if (!isAnimated) return;
@@ -249,7 +250,7 @@ void Tut::createHand(double handPosX, double handPosY, bool isAnimated) {
 }
 
 void Tut::createSlideHand(double slideHandX, double slideHandY, double slideHandDesX, double slideHandDesY) {
-  hand = s_.atlas.newSpriteFromSheet("finger.png", s_.atlas.getTutAssetsId(), layer);
+  hand = s_.atlas.newSpriteFromSheet(tutorialFrames::kFinger, s_.atlas.getTutAssetsId(), layer);
   hand->setPriority(kIconPriority);
   hand->setPos(slideHandX, slideHandY);
   hand->setRot(vnk::calAngleRotation(slideHandX, slideHandY, slideHandDesX, slideHandDesY));

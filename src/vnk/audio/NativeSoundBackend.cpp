@@ -42,8 +42,6 @@ std::optional<int> NativeSoundBackend::playEffectStream(const EffectRequest& req
   return stream;
 }
 
-void NativeSoundBackend::stopEffect(int streamId) { android_.stopSound(streamId); }
-
 void NativeSoundBackend::playMusic(const MusicRequest& request) {
   if (!mix_.musicOn) return;
   const std::string& file = request.file;

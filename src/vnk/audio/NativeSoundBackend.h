@@ -46,8 +46,6 @@ public:
 
   // Answers the stream id of an effect played as playEffect plays it; none when nothing plays.
   std::optional<int> playEffectStream(const EffectRequest& request);
-  // Stops one effect stream.
-  void stopEffect(int streamId);
   // Releases the player of the file.
   void unloadMusic(const std::string& file);
   // Pauses every player; resumes every player when the music is switched on.

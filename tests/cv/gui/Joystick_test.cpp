@@ -15,7 +15,7 @@ struct StickWorld {
   StickWorld() {
     w.fw->resourceManager.addPath(BW_RESOURCE_DIR);
     stick = Joystick::create(*w.fw);
-    stick->addEventListener(Joystick::EVENT_STICK_CHANGED,
+    stick->addEventListener(cv::Event::STICK_CHANGED,
                             [this](cv::Event& e) { heard.push_back(std::any_cast<Joystick::StickChange>(e.data)); });
   }
   cvtest::WidgetWorld w;

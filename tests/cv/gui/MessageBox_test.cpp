@@ -18,7 +18,7 @@ struct BoxWorld {
     def.size = engine::Vec2{w, h};
     def.text = text;
     box = MessageBox::create(*world.fw, def);
-    for (const char* type : {MessageBox::EVENT_MESSAGE_SHOW, MessageBox::EVENT_MESSAGE_END, MessageBox::EVENT_MESSAGE_HIDE}) {
+    for (const char* type : {cv::Event::MESSAGE_SHOW, cv::Event::MESSAGE_END, cv::Event::MESSAGE_HIDE}) {
       box->addEventListener(type, [this, type](cv::Event&) { heard.emplace_back(type); });
     }
     world.step();

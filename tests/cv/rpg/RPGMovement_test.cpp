@@ -153,7 +153,7 @@ TEST(RPGMovement, EventTilesAreReportedOnlyToListeners) {
   std::vector<std::pair<std::uint32_t, std::int64_t>> tiles;
   ASSERT_EQ(w.player->moveMapRight(), true);
   w.frames(16);  // on (3, 2) with nobody listening
-  w.player->addEventListener(cv::RPGSprite::EVENT_MOVE_ON_TILE, [&tiles](cv::Event& e) {
+  w.player->addEventListener(cv::Event::MOVE_ON_TILE, [&tiles](cv::Event& e) {
     auto t = std::any_cast<cv::RPGSprite::MoveOnTile>(e.data);
     tiles.emplace_back(t.gid, t.tileNo);
   });
