@@ -22,6 +22,8 @@ struct JoystickDef : ComponentDef {
 
 class Joystick : public Component {
 public:
+  // The event's name is declared in Event.h with every other; this is the joystick's own name for it.
+  static constexpr const char* EVENT_STICK_CHANGED = Event::STICK_CHANGED;
   static constexpr const char* STICK_CENTER = "center";
   static constexpr const char* STICK_LEFT = "left";
   static constexpr const char* STICK_TOP = "top";

@@ -50,6 +50,10 @@ public:
   // Sends "messageEnd", then hides the box.
   void enterMessageEnd();
 
+  // The events' names are declared in Event.h with every other; these are the box's own names for them.
+  static constexpr const char* EVENT_MESSAGE_SHOW = Event::MESSAGE_SHOW;
+  static constexpr const char* EVENT_MESSAGE_END = Event::MESSAGE_END;
+  static constexpr const char* EVENT_MESSAGE_HIDE = Event::MESSAGE_HIDE;
   void setOnMessageShow(EventCallback f) { setEventListener(Event::MESSAGE_SHOW, std::move(f)); }
   void setOnMessageHide(EventCallback f) { setEventListener(Event::MESSAGE_HIDE, std::move(f)); }
   void setOnMessageEnd(EventCallback f) { setEventListener(Event::MESSAGE_END, std::move(f)); }
