@@ -203,6 +203,8 @@ foreach(file IN LISTS files)
 endforeach()
 
 if(faults)
+  # A header of the shelf reaching a layer through two includes is one fault.
+  list(REMOVE_DUPLICATES faults)
   foreach(fault IN LISTS faults)
     message(NOTICE "${fault}")
   endforeach()
