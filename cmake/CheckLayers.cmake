@@ -14,7 +14,7 @@
 #   engine_core (core, action, platform)
 #   engine_gfx (gfx, input) over engine_core
 #   engine_physics, engine_audio over engine_core
-#   engine_particles over engine_gfx
+#   engine_particles over engine_gfx (and so engine_core)
 #   the Engine aggregate (the files at src/engine's top) over all of them.
 # A test under tests/<layer> (tests/engine/<sub-library's folder>, tests/engine/all for the
 # aggregate) keeps its layer's rule; tests/assets tests the built game's resources with the game
@@ -27,11 +27,11 @@
 # tests/support is the tests' shelf: only tests include it, and an include of one of its headers
 # is judged by what that header includes (a header of the shelf including cv/ is for tests of cv
 # and above).
-# Nothing above the engine under src/ includes SDL, Box2D or the mixer.
+# Nothing above the engine under src/ includes SDL, Box2D or the mixer. A C++ file in a folder
+# no rule covers (a new engine folder in no sub-library, say) is a fault until a rule names it.
 
 cmake_minimum_required(VERSION 3.25)
 
-set(layers engine cv vnk game app)
 # The engine's sub-libraries by folder, and the aggregate.
 set(engine_folders_core core action platform)
 set(engine_folders_gfx gfx input)
