@@ -93,9 +93,12 @@ TEST_F(ScrollerTest, ALayoutThatFightsTheScrollerForItsSizeStillEndsEachFrame) {
   // The box layout keeps its group at 100 by 100, the scroller keeps itself at its parent's
   // 400 by 300: each change queues the other again. Every frame's pass must still end.
   build(50, 50, {{"layout", cv::VBoxLayout::create({{"w", 100}, {"h", 100}})}});
-  w.step(3);
-  EXPECT_GE(scroller->getWidth(), 100);
-  EXPECT_GE(scroller->getHeight(), 100);
+  // The scroller has the last word in each pass: every frame ends with it at its parent's size.
+  for (int frame = 0; frame < 3; ++frame) {
+    w.step();
+    EXPECT_EQ(scroller->getWidth(), 400) << "frame " << frame;
+    EXPECT_EQ(scroller->getHeight(), 300) << "frame " << frame;
+  }
 }
 
 TEST_F(ScrollerTest, ContentSmallerThanItsParentDoesNotMoveWhenDragged) {

@@ -105,8 +105,10 @@ TEST(Parachute, ALaunchedGiftFliesThroughAndEarnsTheBonus) {
   w.powerUp->powerUpArrowList().front()->body.setPosition({at.x + v.x * 0.1, at.y + v.y * 0.1});
   w.step(20);
   EXPECT_TRUE(w.powerUp->powerUpArrowList().empty());
+  // The bonus is the world's draw of 2 or 3; the world's generator starts from its fixed seed and
+  // the level's start and the shot take the same draws before it every run, so it is always 2.
   const int gained = w.engine->shootTimes - (before - 1);
-  EXPECT_TRUE(gained == 2 || gained == 3) << gained;
+  EXPECT_EQ(gained, 2);
   // One "+n" rises over the field, the engine's.
   int labels = 0;
   for (const auto& prop : w.engine->layer->engineLayer()->props())

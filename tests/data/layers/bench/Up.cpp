@@ -1,0 +1,1 @@
+#include "levelcheck/LevelChecker.h"

@@ -1,0 +1,2 @@
+#include "app/App.h"
+#include "FuzzSupport.h"

@@ -1,0 +1,1 @@
+#include "../../vnk/Vnk.h"

@@ -1,0 +1,4 @@
+#pragma once
+#include <vector>
+#include "engine/action/Action.h"
+#include "Near.h"

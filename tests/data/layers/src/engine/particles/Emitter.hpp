@@ -1,0 +1,3 @@
+#pragma once
+#include "engine/gfx/Renderer.h"
+#include "engine/core/Files.h"

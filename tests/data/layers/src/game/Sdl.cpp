@@ -1,0 +1,2 @@
+#include "engine/core/Files.h"
+#include <SDL.h>

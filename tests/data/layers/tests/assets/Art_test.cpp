@@ -1,0 +1,2 @@
+#include "game/Game.h"
+#include "app/App.h"

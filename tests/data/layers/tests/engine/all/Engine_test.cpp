@@ -1,0 +1,3 @@
+#include "engine/Engine.h"
+#include "engine/audio/Sound.h"
+#include "support/TestEnv.h"

@@ -1,0 +1,2 @@
+#include "support/TestEnv.h"
+#include "support/Framework.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "support/TestEnv.h"
+#include "cv/App.h"

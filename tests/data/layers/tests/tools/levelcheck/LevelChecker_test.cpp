@@ -1,0 +1,2 @@
+#include "levelcheck/LevelChecker.h"
+#include "support/TestEnv.h"

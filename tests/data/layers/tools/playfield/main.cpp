@@ -1,0 +1,2 @@
+#include "../shared/Field.h"
+#include "app/App.h"

@@ -1,0 +1,5 @@
+#pragma once
+class Ring : public engine::Prop {
+public:
+  void draw(DrawContext&) const final;
+};
