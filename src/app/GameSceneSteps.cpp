@@ -38,7 +38,7 @@ game::HudActions hudActions(Context& ctx) {
 }  // namespace
 
 void makeGameModules(Context& ctx) {
-  ctx.gameEngineFlow = std::make_unique<game::GameEngineFlow>(*ctx.gameEngine);
+  ctx.gameEngineFlow = std::make_unique<game::GameEngineFlow>(*ctx.gameEngine, ctx.extrasHooks.get());
 
   // Step "hud".
   ctx.hud = std::make_unique<game::Hud>(*ctx.framework, *ctx.atlasSets, ctx.vnk.VNK,
@@ -61,11 +61,22 @@ void makeGameModules(Context& ctx) {
   d.postTwitter = [&ctx] { ctx.GameHandler->postTwitter(); };
   d.createHUD = [&ctx] { ctx.hud->createHUD(); };
   d.onDialogSceneDestroyed = [&ctx] { ctx.gameScenes.dialog.reset(); };
-  game::GameEngineHooks& rest =
-      ctx.extrasHooks ? static_cast<game::GameEngineHooks&>(*ctx.extrasHooks) : ctx.otherEngineHooks;
-  ctx.engineHooks = std::make_unique<game::GameSceneHooks>(*ctx.hud, *ctx.GameHandler, *ctx.dialogOpener,
-                                                           ctx.gameScenes, rest);
-  ctx.gameEngine->setHooks(ctx.engineHooks.get());
+  // The engine's roles: the screens serve the bar, the pause and the level dialogs; the extras
+  // the tutorial, the effects, the parachutes and the scenery; the platform services the scores.
+  ctx.engineHooks =
+      std::make_unique<game::GameSceneHooks>(*ctx.hud, *ctx.GameHandler, *ctx.dialogOpener, ctx.gameScenes);
+  game::GameEngineRoles roles;
+  roles.bar = ctx.engineHooks.get();
+  roles.pause = ctx.engineHooks.get();
+  roles.dialogs = ctx.engineHooks.get();
+  roles.scores = &ctx.otherEngineHooks;
+  if (game::ExtrasHooks* extras = ctx.extrasHooks.get()) {
+    roles.tutorial = extras;
+    roles.effects = extras;
+    roles.parachutes = extras;
+    roles.scenery = extras;
+  }
+  ctx.gameEngine->setRoles(roles);
 
   // The game scene's handler module.
   ctx.framework->sceneHandlers.add(ctx.GAME_SCENE, [&ctx] {

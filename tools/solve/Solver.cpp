@@ -41,7 +41,7 @@ vnk::VNK profileOf(int width, int height) {
 }
 
 // Keeps the stars the level-cleared request carries.
-struct SolverHooks : game::GameEngineHooks {
+struct SolverHooks : game::LevelDialogs {
   int stars = 0;
   bool openLevelClearedDialog(const game::LevelClearedRequest& r) override {
     stars = r.stars;
@@ -162,9 +162,8 @@ struct Solver::World {
     Probe p;
     {
       game::GameEngine e(game::GameEngineServices{*framework, *atlas, vnk, timer, actions, rnd, *gameData, state,
-                                                  nullptr, nullptr, resourceRoot, &log},
+                                                  nullptr, nullptr, resourceRoot, &log, {.dialogs = &hooks}},
                          levels);
-      e.setHooks(&hooks);
       e.init(cv::Layer::create(*framework), cv::Layer::create(*framework));
       e.startGame(level - 1);
       e.levelUp();

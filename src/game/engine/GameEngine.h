@@ -4,7 +4,7 @@
 // the game state, and the level flow (start, next, replay, back to the title menu). It has no
 // per-frame method: the world steps itself, contacts arrive as callbacks and every delay is a
 // one-shot timer. What it asks of the HUD, dialogs, services, effects and scenery goes through
-// its hooks; the sounds and the music rotation it calls directly.
+// its roles; the sounds and the music rotation it calls directly.
 //
 // Play holds in every moment by one rule. Every action that changes the state checks the state
 // it expects and does nothing otherwise: the cannon takes a hold only when it is ready to fire
@@ -30,7 +30,7 @@
 #include "game/atlas/AtlasSets.h"
 #include "game/audio/GameAudio.h"
 #include "game/audio/MusicManager.h"
-#include "game/engine/GameEngineHooks.h"
+#include "game/engine/GameEngineServices.h"
 #include "game/engine/GameStates.h"
 #include "game/field/BodyFollowers.h"
 #include "game/field/FieldServices.h"
@@ -46,22 +46,6 @@
 
 namespace game {
 
-// What the engine is built over; everything outlives the engine.
-struct GameEngineServices {
-  cv::Framework& framework;
-  const AtlasSets& atlas;
-  const vnk::VNK& profile;
-  vnk::VNKTimer& timer;
-  engine::ActionTree& actions;
-  engine::Random& random;
-  const vnk::GameData& gameData;
-  vnk::GameState& state;
-  GameAudio* gameAudio = nullptr;        // none: silent
-  MusicManager* musicManager = nullptr;  // none: no music
-  std::filesystem::path resourceRoot;    // where init reads the level file when it has no levels
-  const engine::Log* log = nullptr;
-};
-
 // The stars of a clear: launches used (which bonus launches can push below 0) minus targets;
 // at most 1 gives 3 stars, at most 3 gives 2, else 1.
 int getNumberStar(int totalShoot, int remainShoot, int totalHangTargets);
@@ -74,10 +58,8 @@ public:
   GameEngine(const GameEngine&) = delete;
   GameEngine& operator=(const GameEngine&) = delete;
 
-  // Plugs in the screens and services; none restores the silent default. The hooks must outlive
-  // the engine or be replaced before they go.
-  void setHooks(GameEngineHooks* hooks);
-  GameEngineHooks& hooks() const { return *hooks_; }
+  // Hands the engine its roles in place of those it had; a role given none is silent.
+  void setRoles(const GameEngineRoles& roles);
 
   // Builds everything over the two layers: progress, level file, physics world, HUD, level 1's
   // play field. A level file that cannot be read is logged, kept in levelError() and leaves the
@@ -129,6 +111,8 @@ public:
 
   // Called by the cannon and the contacts.
   void onGiftFired();
+  // A gift has left the barrel: one launch fewer left, and the HUD shows it.
+  void onLaunchMade();
   void addBonusShootTime(int val, double x, double y);
   int getTrajectoryPointNumber() const;
   std::optional<int> getItemIdFromXTree();
@@ -210,9 +194,22 @@ private:
   void cancelTutorial();
   LevelEndActions levelEndActions(bool cleared);
 
+  // The stand-in of each role handed none: every call does nothing.
+  struct SilentRoles {
+    HudBar bar;
+    GamePause pause;
+    LevelDialogs dialogs;
+    ScoreServices scores;
+    TutorialScreen tutorial;
+    FieldEffects effects;
+    Parachutes parachutes;
+    Scenery scenery;
+  };
+
   GameEngineServices services_;
-  GameEngineHooks defaultHooks_;
-  GameEngineHooks* hooks_ = &defaultHooks_;
+  SilentRoles silent_;
+  // Every role set: the one handed, else its silent stand-in.
+  GameEngineRoles roles_;
   BodyFollowers followers_;
   FieldServices field_;
   DesignLevelHelper levelHelper_;

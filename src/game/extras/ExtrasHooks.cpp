@@ -5,10 +5,9 @@
 
 namespace game {
 
-ExtrasHooks::ExtrasHooks(Services s, GameEngineHooks& rest)
+ExtrasHooks::ExtrasHooks(Services s)
     : engine_(s.engine),
       atlas_(s.atlas),
-      rest_(rest),
       background_({s.atlas, s.engine.profile(), s.engine.fieldServices().timer, s.engine.fieldServices().random,
                    [e = &s.engine] { return e->getWindForce(); }}),
       particles_({s.engine.fieldServices().framework, s.engine.profile(), s.actions, s.engine.fieldServices().timer,

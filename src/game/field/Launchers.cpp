@@ -157,8 +157,7 @@ void Launchers::launch() {
   gift_->sprite->setLoc(p.x, p.y);
   hidePreviousGuidePoints();
   previousLinear_ = giftLinear;
-  engine_.shootTimes -= 1;
-  engine_.hooks().updateShootTime(engine_.shootTimes);
+  engine_.onLaunchMade();
   loop();
 }
 

@@ -1,6 +1,6 @@
 #include "game/field/Obstacle.h"
 
-#include "game/engine/GameStates.h"
+#include "game/field/FieldConstants.h"
 #include "game/field/BodyFollowers.h"
 
 namespace game {

@@ -170,7 +170,7 @@ struct TutorialHooks : RecordingHooks {
 TEST(LevelFlowTest, TheFirstPlayTutorialTakesTheTouchesUntilItIsDone) {
   GameWorld w(threeLevels());
   TutorialHooks hooks;
-  w.engine->setHooks(&hooks);
+  w.engine->setRoles(hooks.roles());
   w.state.setIsShowedTutorial(false);
   w.play(1);
   ASSERT_TRUE(w.engine->isShowingTutorial);
@@ -191,7 +191,7 @@ TEST(LevelFlowTest, TheFirstPlayTutorialTakesTheTouchesUntilItIsDone) {
   EXPECT_TRUE(w.gameData.loadState().value_or(vnk::GameState{}).isShowedTutorial());
   w.shoot();
   EXPECT_EQ(w.engine->state, game::GAME_STATE_GIFT_MOVING);
-  w.engine->setHooks(nullptr);
+  w.engine->setRoles({});
 }
 
 }  // namespace
