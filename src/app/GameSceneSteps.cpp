@@ -98,16 +98,16 @@ PlayerState playerStateOf(const Context& ctx) {
   if (!dialog.empty()) s.dialog = dialog;
   if (ctx.hud) s.menuShowing = ctx.hud->isShowingMenu();
   if (const game::GameEngine* e = ctx.gameEngine.get()) {
-    s.gameState = static_cast<int>(e->state);
-    s.level = e->level;
-    s.score = e->score;
-    s.launchesLeft = e->shootTimes;
+    s.gameState = static_cast<int>(e->getState());
+    s.level = e->getLevel();
+    s.score = e->getScore();
+    s.launchesLeft = e->getShootTimes();
     s.targetsFilled = e->getFilledHangTargets();
     s.targetsTotal = e->getFilledHangTargets() + e->getRemainHangTargets();
-    s.windX = e->windVelocityX;
-    s.windY = e->windVelocityY;
-    for (std::size_t n = 1; n <= e->designLevels.size(); ++n)
-      s.progress.push_back(static_cast<int>(e->audit.stars(static_cast<int>(n))));
+    s.windX = e->getWindVelocityX();
+    s.windY = e->getWindVelocityY();
+    for (std::size_t n = 1; n <= e->getDesignLevels().size(); ++n)
+      s.progress.push_back(static_cast<int>(e->getAudit().stars(static_cast<int>(n))));
   }
   return s;
 }

@@ -32,6 +32,7 @@
 #include "game/audio/MusicManager.h"
 #include "game/engine/GameEngineServices.h"
 #include "game/engine/GameStates.h"
+#include "game/field/CannonHost.h"
 #include "game/field/BodyFollowers.h"
 #include "game/field/FieldServices.h"
 #include "game/field/Launchers.h"
@@ -50,7 +51,7 @@ namespace game {
 // at most 1 gives 3 stars, at most 3 gives 2, else 1.
 int getNumberStar(int totalShoot, int remainShoot, int totalHangTargets);
 
-class GameEngine {
+class GameEngine : public CannonHost {
 public:
   // An engine not yet built; init builds it. Levels given here are played instead of the file's.
   explicit GameEngine(GameEngineServices services, DesignLevelList designLevels = {});
@@ -82,7 +83,7 @@ public:
 
   // The wind.
   void setWindVelocity(double x, double y);
-  engine::Vec2 getWindForce() const { return {windVelocityX, windVelocityY}; }
+  engine::Vec2 getWindForce() const override { return {windVelocityX, windVelocityY}; }
   double getWindAngle() const;
   double getWindStrength() const;
 
@@ -110,20 +111,20 @@ public:
   void releaseHold();
 
   // Called by the cannon and the contacts.
-  void onGiftFired();
+  void onGiftFired() override;
   // A gift has left the barrel: one launch fewer left, and the HUD shows it.
-  void onLaunchMade();
+  void onLaunchMade() override;
   void addBonusShootTime(int val, double x, double y);
-  int getTrajectoryPointNumber() const;
-  std::optional<int> getItemIdFromXTree();
+  int getTrajectoryPointNumber() const override;
+  std::optional<int> getItemIdFromXTree() override;
   void createHangTargetSigns(int value);
   void deleteHangTargetSigns();
   void onGiftCollideWithTarget(const std::shared_ptr<GiftRecord>& gift, HangTarget& hangTarget, double collideX,
-                               double collideY);
+                               double collideY) override;
   void onGiftCollideWithItem(const std::shared_ptr<GiftRecord>& gift, HangItem& hangItem, double collideX,
-                             double collideY);
+                             double collideY) override;
   // Ends a launch once: a gift whose launch has already ended changes nothing.
-  void fireMissTarget(const std::shared_ptr<GiftRecord>& gift, double delay);
+  void fireMissTarget(const std::shared_ptr<GiftRecord>& gift, double delay) override;
 
   // The level end.
   void checkLevelUp();
@@ -139,7 +140,47 @@ public:
   // The targets filled now (what the stars count).
   int getFilledHangTargets() const;
 
-  // Fields the other gameplay parts read.
+  // What the other gameplay parts read.
+  const std::shared_ptr<cv::Layer>& getLayer() const { return layer; }
+  const std::shared_ptr<cv::Layer>& getControlLayer() const { return controlLayer; }
+  const DesignLevelList& getDesignLevels() const { return designLevels; }
+  const LevelRecord& getLevelData() const { return levelData; }
+  GameState getState() const { return state; }
+  int getLevel() const { return level; }
+  int getScore() const { return score; }
+  int getShootTimes() const { return shootTimes; }
+  double getWindVelocityX() const { return windVelocityX; }
+  double getWindVelocityY() const { return windVelocityY; }
+  const std::shared_ptr<engine::PhysicsWorld>& getPhysicsWorld() const { return physicsWorld; }
+  const std::shared_ptr<PhysicsRecord>& getGround() const { return ground; }
+  const std::vector<std::unique_ptr<Xtree>>& getTrees() const { return trees; }
+  const std::vector<std::unique_ptr<Obstacle>>& getObstacles() const { return obstacles; }
+  Launchers* getLaunchers() const { return launchers.get(); }
+  bool getIsHoldingDown() const { return isHoldingDown; }
+  bool getIsShowingTutorial() const { return isShowingTutorial; }
+  bool getIsTutorialStarted() const { return isTutorialStarted; }
+  engine::Vec2 getBigFlashPos() const { return bigFlashPos; }
+  const vnk::Audit& getAudit() const { return audit; }
+
+  const FieldServices& fieldServices() const { return field_; }
+  const vnk::VNK& profile() const { return services_.profile; }
+  double adjust(double v) const { return field_.adjust(v); }
+  GameAudio* gameAudio() const override { return services_.gameAudio; }
+  // The level-flow timers pending now (retry/next delays, state change, level-end check).
+  std::size_t pendingFlowTimers() const;
+  // Whether the level-end check of a launch that has ended is still due.
+  bool isLevelEndCheckPending() const { return levelEndCheck_ && levelEndCheck_->isPending(); }
+
+  // Operations nothing in the game calls: the physics world stops; the wind becomes a random
+  // x in [-4, 4] (tenths) and y in [-1, 1] (fifths).
+  void stopPhysicsBoard();
+  void generateRandomWindVelocity();
+
+private:
+  // A test's view of the state it sets up.
+  friend struct GameEngineTestAccess;
+
+  // The engine's state, read through the accessors above.
   std::shared_ptr<cv::Layer> layer;
   std::shared_ptr<cv::Layer> controlLayer;
   DesignLevelList designLevels;
@@ -161,21 +202,7 @@ public:
   engine::Vec2 bigFlashPos;
   vnk::Audit audit;
 
-  const FieldServices& fieldServices() const { return field_; }
-  const vnk::VNK& profile() const { return services_.profile; }
-  double adjust(double v) const { return field_.adjust(v); }
-  GameAudio* gameAudio() const { return services_.gameAudio; }
-  // The level-flow timers pending now (retry/next delays, state change, level-end check).
-  std::size_t pendingFlowTimers() const;
-  // Whether the level-end check of a launch that has ended is still due.
-  bool isLevelEndCheckPending() const { return levelEndCheck_ && levelEndCheck_->isPending(); }
 
-  // Operations nothing in the game calls: the physics world stops; the wind becomes a random
-  // x in [-4, 4] (tenths) and y in [-1, 1] (fifths).
-  void stopPhysicsBoard();
-  void generateRandomWindVelocity();
-
-private:
   void createPhysicsBoard();
   void createGameWorld();
   void loadCurrentDataDesignLevel();

@@ -1,7 +1,7 @@
 #include "game/field/Obstacle.h"
 
-#include "game/field/FieldConstants.h"
 #include "game/field/BodyFollowers.h"
+#include "game/field/FieldConstants.h"
 
 namespace game {
 

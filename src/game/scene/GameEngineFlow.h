@@ -23,7 +23,7 @@ public:
   void bigFlash(double x, double y) override {
     if (effects_) effects_->createBigFlash(x, y);
   }
-  int score() const override { return engine_.score; }
+  int score() const override { return engine_.getScore(); }
   void onProcessTouchDown(double x, double y, int tapCount) override {
     engine_.onProcessTouchDown(x, y, tapCount);
   }

@@ -1,6 +1,6 @@
 #pragma once
 // A game engine over a fresh framework, the built game atlas, one-shot timers on a stepped
-// action tree, saved data in a temporary folder and levels written in the test, with hooks that
+// action tree, saved data in a temporary folder and levels written in the test, with
 // roles that record what the engine asks of the screens and services.
 #include <gtest/gtest.h>
 
@@ -24,7 +24,23 @@
 #include "vnk/data/GameData.h"
 #include "vnk/timer/VNKTimer.h"
 
+namespace game {
+
+// The state a test sets up directly, which the engine keeps to itself.
+struct GameEngineTestAccess {
+  static GameState& state(GameEngine& e) { return e.state; }
+  static int& level(GameEngine& e) { return e.level; }
+  static int& score(GameEngine& e) { return e.score; }
+  static int& shootTimes(GameEngine& e) { return e.shootTimes; }
+  static bool& isShowingTutorial(GameEngine& e) { return e.isShowingTutorial; }
+  static vnk::Audit& audit(GameEngine& e) { return e.audit; }
+};
+
+}  // namespace game
+
 namespace gametest {
+
+using Set = game::GameEngineTestAccess;
 
 constexpr double kStep = 1.0 / 60.0;
 
@@ -163,14 +179,14 @@ struct GameWorld {
   // Steps until the released gift leaves the barrel (the pusher's 0.05 s); answers the frames.
   int untilLaunched() {
     int frames = 0;
-    const auto before = engine->launchers->gift();
-    while ((!engine->launchers->gift() || engine->launchers->gift() == before) && frames < 30) {
+    const auto before = engine->getLaunchers()->gift();
+    while ((!engine->getLaunchers()->gift() || engine->getLaunchers()->gift() == before) && frames < 30) {
       step();
       ++frames;
     }
     return frames;
   }
-  game::Xtree& tree(std::size_t i = 0) { return *engine->trees.at(i); }
+  game::Xtree& tree(std::size_t i = 0) { return *engine->getTrees().at(i); }
 
   testenv::TempDir dir;
   engine::ActionTree actions;
