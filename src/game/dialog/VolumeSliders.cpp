@@ -7,7 +7,7 @@
 #include "cv/display/Sprite.h"
 #include "cv/display/TextLabel.h"
 #include "game/dialog/DialogConstants.h"
-#include "game/dialog/DialogKit.h"
+#include "game/dialogkit/DialogKit.h"
 #include "vnk/data/GameConfig.h"
 
 namespace game {
