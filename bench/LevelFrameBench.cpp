@@ -104,7 +104,7 @@ std::unique_ptr<Level> busiestLevel(benchmark::State& state) {
     }
     if (round == 0) {
       std::size_t most = 0;
-      for (int n = 1; n <= static_cast<int>(level->ctx->gameEngine->designLevels.size()); ++n) {
+      for (int n = 1; n <= static_cast<int>(level->ctx->gameEngine->getDesignLevels().size()); ++n) {
         level->play(n);
         if (const std::size_t v = level->vertexCount(); v > most) {
           most = v;
@@ -273,7 +273,7 @@ void LevelRebuild(benchmark::State& state) {
   auto level = busiestLevel(state);
   if (!level) return;
   game::GameEngine& engine = *level->ctx->gameEngine;
-  const int n = engine.level;
+  const int n = engine.getLevel();
   for (auto _ : state) {
     engine.startGame(n - 1);
     engine.levelUp();

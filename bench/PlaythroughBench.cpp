@@ -110,8 +110,8 @@ bool play(const std::string& script, int frames, const std::function<void(const 
     engine.renderFrame();
     const double w1 = now(CLOCK_MONOTONIC), c1 = now(CLOCK_THREAD_CPUTIME_ID);
     // The title menu shows over level 1 in the first state; play begins when the state leaves it.
-    if (ctx.gameEngine && ctx.gameEngine->state != game::GAME_STATE_INIT) playing = true;
-    const int level = playing ? ctx.gameEngine->level : 0;
+    if (ctx.gameEngine && ctx.gameEngine->getState() != game::GAME_STATE_INIT) playing = true;
+    const int level = playing ? ctx.gameEngine->getLevel() : 0;
     char line[96];
     std::snprintf(line, sizeof line, "F %d %.9f %.9f\n", level, w1 - w0, c1 - c0);
     out += line;

@@ -60,8 +60,8 @@ public:
   ~Context() {
     // Timers and loops hold callbacks into this context: drop them before the members go.
     engine.actionTree.restore(nullptr);
-    // The engine's hooks reach the HUD and the game flow, which go before it.
-    if (gameEngine) gameEngine->setHooks(nullptr);
+    // The engine's roles reach the HUD and the game flow, which go before it.
+    if (gameEngine) gameEngine->setRoles({});
   }
   Context(const Context&) = delete;
   Context& operator=(const Context&) = delete;
@@ -150,16 +150,15 @@ public:
   std::string DIALOG_SCENE;
   std::string GAME_SCENE;
 
-  // The registry of open scenes, the game engine's hooks into the screens (engineHooks; the
-  // rest of its calls reach otherEngineHooks, the platform services), the HUD, the score posts
+  // The registry of open scenes, the game engine's roles served by the screens (engineHooks) and
+  // by the platform services (otherEngineHooks), the HUD, the score posts
   // (through the social wrappers), the dialog opener and the game flow. The game flow is declared last so it goes
   // first.
   game::GameScenes gameScenes;
   std::unique_ptr<game::GameEngineFlow> gameEngineFlow;
   ServiceHooks otherEngineHooks{*this};
   std::unique_ptr<game::GameSceneHooks> engineHooks;
-  // The scenery, effects, parachutes and tutorial the engine's hooks reach (the service calls
-  // go on to otherEngineHooks).
+  // The scenery, effects, parachutes and tutorial roles of the engine.
   std::unique_ptr<game::ExtrasHooks> extrasHooks;
   std::unique_ptr<game::Hud> hud;
   std::unique_ptr<game::SocialPoster> social;

@@ -38,7 +38,7 @@ game::HudActions hudActions(Context& ctx) {
 }  // namespace
 
 void makeGameModules(Context& ctx) {
-  ctx.gameEngineFlow = std::make_unique<game::GameEngineFlow>(*ctx.gameEngine);
+  ctx.gameEngineFlow = std::make_unique<game::GameEngineFlow>(*ctx.gameEngine, ctx.extrasHooks.get());
 
   // Step "hud".
   ctx.hud = std::make_unique<game::Hud>(*ctx.framework, *ctx.atlasSets, ctx.vnk.VNK,
@@ -61,11 +61,22 @@ void makeGameModules(Context& ctx) {
   d.postTwitter = [&ctx] { ctx.GameHandler->postTwitter(); };
   d.createHUD = [&ctx] { ctx.hud->createHUD(); };
   d.onDialogSceneDestroyed = [&ctx] { ctx.gameScenes.dialog.reset(); };
-  game::GameEngineHooks& rest =
-      ctx.extrasHooks ? static_cast<game::GameEngineHooks&>(*ctx.extrasHooks) : ctx.otherEngineHooks;
-  ctx.engineHooks = std::make_unique<game::GameSceneHooks>(*ctx.hud, *ctx.GameHandler, *ctx.dialogOpener,
-                                                           ctx.gameScenes, rest);
-  ctx.gameEngine->setHooks(ctx.engineHooks.get());
+  // The engine's roles: the screens serve the bar, the pause and the level dialogs; the extras
+  // the tutorial, the effects, the parachutes and the scenery; the platform services the scores.
+  ctx.engineHooks =
+      std::make_unique<game::GameSceneHooks>(*ctx.hud, *ctx.GameHandler, *ctx.dialogOpener, ctx.gameScenes);
+  game::GameEngineRoles roles;
+  roles.bar = ctx.engineHooks.get();
+  roles.pause = ctx.engineHooks.get();
+  roles.dialogs = ctx.engineHooks.get();
+  roles.scores = &ctx.otherEngineHooks;
+  if (game::ExtrasHooks* extras = ctx.extrasHooks.get()) {
+    roles.tutorial = extras;
+    roles.effects = extras;
+    roles.parachutes = extras;
+    roles.scenery = extras;
+  }
+  ctx.gameEngine->setRoles(roles);
 
   // The game scene's handler module.
   ctx.framework->sceneHandlers.add(ctx.GAME_SCENE, [&ctx] {
@@ -87,16 +98,16 @@ PlayerState playerStateOf(const Context& ctx) {
   if (!dialog.empty()) s.dialog = dialog;
   if (ctx.hud) s.menuShowing = ctx.hud->isShowingMenu();
   if (const game::GameEngine* e = ctx.gameEngine.get()) {
-    s.gameState = static_cast<int>(e->state);
-    s.level = e->level;
-    s.score = e->score;
-    s.launchesLeft = e->shootTimes;
+    s.gameState = static_cast<int>(e->getState());
+    s.level = e->getLevel();
+    s.score = e->getScore();
+    s.launchesLeft = e->getShootTimes();
     s.targetsFilled = e->getFilledHangTargets();
     s.targetsTotal = e->getFilledHangTargets() + e->getRemainHangTargets();
-    s.windX = e->windVelocityX;
-    s.windY = e->windVelocityY;
-    for (std::size_t n = 1; n <= e->designLevels.size(); ++n)
-      s.progress.push_back(static_cast<int>(e->audit.stars(static_cast<int>(n))));
+    s.windX = e->getWindVelocityX();
+    s.windY = e->getWindVelocityY();
+    for (std::size_t n = 1; n <= e->getDesignLevels().size(); ++n)
+      s.progress.push_back(static_cast<int>(e->getAudit().stars(static_cast<int>(n))));
   }
   return s;
 }

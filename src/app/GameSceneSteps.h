@@ -1,6 +1,6 @@
 #pragma once
-// The start-up steps of the game scene's side: the HUD, the game flow, the engine's hooks into
-// them and the game scene's handler; the 3 s step that opens the game scene; and what the
+// The start-up steps of the game scene's side: the HUD, the game flow, the engine's roles they
+// serve and the game scene's handler; the 3 s step that opens the game scene; and what the
 // player sees, for the headless report.
 #include "app/PlayerState.h"
 

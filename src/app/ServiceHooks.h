@@ -2,14 +2,14 @@
 // The game's calls into the platform services: the game engine's leaderboard total and the ad
 // policy's interstitials after a level is cleared or lost, and the game flow's score posts
 // through the social network, the share services and the micro-blog client.
-#include "game/engine/GameEngineHooks.h"
+#include "game/engine/GameEngineServices.h"
 #include "game/flow/SocialPoster.h"
 
 namespace app {
 
 class Context;
 
-class ServiceHooks : public game::GameEngineHooks {
+class ServiceHooks : public game::ScoreServices {
 public:
   explicit ServiceHooks(Context& ctx) : ctx_(ctx) {}
   void submitScore(int totalStars) override;

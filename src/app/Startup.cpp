@@ -450,8 +450,7 @@ void makeGameExtras(StartupRun& run) {
   std::string wordBreak = "word";
   if (ctx.Localization && ctx.Localization->getWordBreakMode() == vnk::WordBreakMode::Characters) wordBreak = "char";
   ctx.extrasHooks = std::make_unique<game::ExtrasHooks>(
-      game::ExtrasHooks::Services{*ctx.gameEngine, *ctx.atlasSets, ctx.engine.actionTree, wordBreak},
-      ctx.otherEngineHooks);
+      game::ExtrasHooks::Services{*ctx.gameEngine, *ctx.atlasSets, ctx.engine.actionTree, wordBreak});
 }
 
 // The HUD, the game flow and the game scene's handler over the game engine; the title-menu

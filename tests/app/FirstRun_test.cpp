@@ -90,7 +90,7 @@ TEST_P(FirstRunTest, SplashForThreeSecondsThenTheMenuThenTheSpotlightTutorial) {
   }
   run.frames(10, &*script);
   EXPECT_TRUE(run.ctx().state.isShowedTutorial());
-  EXPECT_FALSE(run.ctx().gameEngine->isShowingTutorial);
+  EXPECT_FALSE(run.ctx().gameEngine->getIsShowingTutorial());
   EXPECT_EQ(tut.darkBg, nullptr);
   EXPECT_EQ(tut.text, nullptr);
 }

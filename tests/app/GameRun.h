@@ -68,7 +68,7 @@ struct GameRun {
     return {p.x / v.GLOBAL_SCALE_X() + v.getViewWidth() / 2.0, p.y / v.GLOBAL_SCALE_Y() + v.getViewHeight() / 2.0};
   }
   // The barrel in window pixels.
-  engine::Vec2 barrelOnScreen() { return gameToScreen(ctx().gameEngine->launchers->getCannonBarPos()); }
+  engine::Vec2 barrelOnScreen() { return gameToScreen(ctx().gameEngine->getLaunchers()->getCannonBarPos()); }
   app::TouchScript aimScript() {
     const engine::Vec2 b = barrelOnScreen();
     const std::string at = std::to_string(b.x) + " " + std::to_string(b.y);

@@ -113,7 +113,7 @@ public:
   // Ready to fire: a gift loaded, nothing pending, no dialog.
   bool ready() {
     GameEngine& e = game();
-    return e.isCannonReady() && e.launchers->spriteGift()->getVisible() && dialog().empty();
+    return e.isCannonReady() && e.getLaunchers()->spriteGift()->getVisible() && dialog().empty();
   }
   // Play, then level 1 in the grid.
   bool startLevelOne() {
@@ -131,7 +131,7 @@ public:
     step(2);
     event("up", kRelease);
     step();
-    return game().state == GAME_STATE_GIFT_MOVING;
+    return game().getState() == GAME_STATE_GIFT_MOVING;
   }
   // From the title menu: level 1 cleared, its dialog's Next level, level 2 ready.
   bool reachLevelTwo() {
@@ -139,7 +139,7 @@ public:
     if (!waitUntil([&] { return dialog() == "levelup"; })) return false;
     step(200);
     tap(kNextLevel);
-    return waitUntil([&] { return game().level == 2 && ready(); });
+    return waitUntil([&] { return game().getLevel() == 2 && ready(); });
   }
 
   // Back keys, the dialogs' ways back and the title's Play, until the level grid opens.
@@ -157,7 +157,7 @@ public:
       if (since == 45 && now == "pauseGame") tap(kPauseMenu);
       if (since == 45 && now == "menu") tap(kCentre);
       if (since > 0 && since % 45 == 0 && now == "play") {
-        if (game().isShowingTutorial) {
+        if (game().getIsShowingTutorial()) {
           tap(kElsewhere);
         } else {
           event("back");
@@ -176,17 +176,17 @@ public:
 private:
   void check() {
     const GameEngine& e = game();
-    if (e.shootTimes < 0) fail("launches left " + std::to_string(e.shootTimes));
+    if (e.getShootTimes() < 0) fail("launches left " + std::to_string(e.getShootTimes()));
     const int targets = e.getFilledHangTargets() + e.getRemainHangTargets();
-    const int bound = targets + (e.state == GAME_STATE_LEVEL_UP ? 2 * std::max(e.shootTimes, 0) : 0);
-    if (e.score > bound) fail("score " + std::to_string(e.score) + " above " + std::to_string(bound));
-    if (e.launchers && e.launchers->giftsInFlight() > 1)
-      fail(std::to_string(e.launchers->giftsInFlight()) + " gifts in flight");
+    const int bound = targets + (e.getState() == GAME_STATE_LEVEL_UP ? 2 * std::max(e.getShootTimes(), 0) : 0);
+    if (e.getScore() > bound) fail("score " + std::to_string(e.getScore()) + " above " + std::to_string(bound));
+    if (e.getLaunchers() && e.getLaunchers()->giftsInFlight() > 1)
+      fail(std::to_string(e.getLaunchers()->giftsInFlight()) + " gifts in flight");
     if (ctx().engineHooks->refusedDialogs() > 0) fail("a level dialog was refused");
-    const bool levelStarts = e.state == GAME_STATE_GIFT_READY &&
+    const bool levelStarts = e.getState() == GAME_STATE_GIFT_READY &&
                              (last_ == GAME_STATE_LEVEL_UP || last_ == GAME_STATE_GAMEOVER || last_ == GAME_STATE_INIT);
-    if (levelStarts && e.isHoldingDown) fail("the level starts with the cannon held");
-    last_ = e.state;
+    if (levelStarts && e.getIsHoldingDown()) fail("the level starts with the cannon held");
+    last_ = e.getState();
   }
 
   testenv::TempDir resources_;
@@ -210,11 +210,11 @@ const Window kWindows[] = {
     {"Pusher", 3, false, [](Player& p) { return p.startLevelOne() && p.fire(); }},
     {"LevelEndCheck", 6, false,
      [](Player& p) {
-       return p.startLevelOne() && p.fire() && p.waitUntil([&] { return p.game().state != GAME_STATE_GIFT_MOVING; });
+       return p.startLevelOne() && p.fire() && p.waitUntil([&] { return p.game().getState() != GAME_STATE_GIFT_MOVING; });
      }},
     {"DialogDelay", 15, false,
      [](Player& p) {
-       return p.startLevelOne() && p.fire() && p.waitUntil([&] { return p.game().state == GAME_STATE_LEVEL_UP; });
+       return p.startLevelOne() && p.fire() && p.waitUntil([&] { return p.game().getState() == GAME_STATE_LEVEL_UP; });
      }},
     {"DialogPopIn", 24, false,
      [](Player& p) { return p.startLevelOne() && p.fire() && p.waitUntil([&] { return p.dialog() == "levelup"; }); }},
@@ -228,11 +228,11 @@ const Window kWindows[] = {
      }},
     {"LastLaunchMisses", 6, false,
      [](Player& p) {
-       return p.reachLevelTwo() && p.fire() && p.waitUntil([&] { return p.game().state != GAME_STATE_GIFT_MOVING; });
+       return p.reachLevelTwo() && p.fire() && p.waitUntil([&] { return p.game().getState() != GAME_STATE_GIFT_MOVING; });
      }},
     {"GameOverPopIn", 30, false,
      [](Player& p) {
-       return p.reachLevelTwo() && p.fire() && p.waitUntil([&] { return p.game().state == GAME_STATE_GAMEOVER; });
+       return p.reachLevelTwo() && p.fire() && p.waitUntil([&] { return p.game().getState() == GAME_STATE_GAMEOVER; });
      }},
     // The game-over dialog's Retry: 0.3 s and 1 s, then the state change's 0.5 s.
     {"GameOverRetry", 110, false,
@@ -242,7 +242,7 @@ const Window kWindows[] = {
        p.tap(kGameOverRetry);
        return p.dialog().empty();
      }},
-    {"TutorialStart", 64, true, [](Player& p) { return p.startLevelOne() && p.game().isShowingTutorial; }},
+    {"TutorialStart", 64, true, [](Player& p) { return p.startLevelOne() && p.game().getIsShowingTutorial(); }},
     {"PausePopIn", 30, false,
      [](Player& p) {
        if (!p.startLevelOne() || !p.waitUntil([&] { return p.ready(); })) return false;
@@ -344,7 +344,7 @@ TEST(PlayWindows, APauseLetsGoOfTheCannon) {
   p.step(2);
   p.event("move", kRelease);
   p.step(2);
-  ASSERT_TRUE(p.game().isHoldingDown);
+  ASSERT_TRUE(p.game().getIsHoldingDown());
   p.event("back");
   ASSERT_TRUE(p.waitUntil([&] { return p.dialog() == "pauseGame"; }));
   p.event("up", kRelease);
@@ -353,8 +353,8 @@ TEST(PlayWindows, APauseLetsGoOfTheCannon) {
   ASSERT_TRUE(p.dialog().empty()) << "the close button closed the pause dialog";
   p.tap(kElsewhere);
   p.step(10);
-  EXPECT_EQ(p.game().state, GAME_STATE_GIFT_READY);
-  EXPECT_EQ(p.game().shootTimes, 3);
+  EXPECT_EQ(p.game().getState(), GAME_STATE_GIFT_READY);
+  EXPECT_EQ(p.game().getShootTimes(), 3);
   EXPECT_TRUE(p.faults().empty()) << ::testing::PrintToString(p.faults());
 }
 

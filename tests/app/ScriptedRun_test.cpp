@@ -47,7 +47,7 @@ TEST(ScriptedRun, TitleMenuShowsOverLevelOneWithNoDialog) {
   EXPECT_TRUE(s.menuShowing);
   EXPECT_EQ(s.level, 1);
   EXPECT_EQ(s.gameState, 0);
-  EXPECT_EQ(s.progress.size(), run.ctx().gameEngine->designLevels.size());
+  EXPECT_EQ(s.progress.size(), run.ctx().gameEngine->getDesignLevels().size());
   // Level 1's targets stand on its tree under the title menu, all open.
   EXPECT_GT(s.targetsTotal, 0);
   EXPECT_EQ(s.targetsFilled, 0);
@@ -61,7 +61,7 @@ TEST(ScriptedRun, ScriptedLaunchUsesOneLaunchAndReplaysByteForByte) {
     run.ctx().hud->hideMenu();                   // what Play does before the level choice
     run.ctx().GameHandler->newGame(1);
     run.frames(60);
-    ASSERT_EQ(run.ctx().gameEngine->state, game::GAME_STATE_GIFT_READY);
+    ASSERT_EQ(run.ctx().gameEngine->getState(), game::GAME_STATE_GIFT_READY);
     const int before = app::playerStateOf(run.ctx()).launchesLeft;
     ASSERT_GT(before, 0);
     const app::TouchScript script = run.aimScript();

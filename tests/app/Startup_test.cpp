@@ -83,7 +83,7 @@ TEST_F(StartupTest, FirstRunGivesDefaultRecordsAndTheFixedSettings) {
   ASSERT_NE(ctx.atlasSets, nullptr);
   ASSERT_NE(ctx.gameEngine, nullptr);
   EXPECT_EQ(ctx.atlasSets->getGameAssetsId(), "game");
-  EXPECT_EQ(ctx.gameEngine->launchers, nullptr);
+  EXPECT_EQ(ctx.gameEngine->getLaunchers(), nullptr);
 }
 
 TEST_F(StartupTest, SavedSettingsAreReadAndBadFilesKeptAside) {
@@ -184,8 +184,8 @@ TEST_F(StartupTest, LibrariesAfterPointTwoSecondsAndGameSceneAfterThree) {
   EXPECT_EQ(ctx.framework->sceneManager.getCurrentScene()->getName(), "scripts/game-scene");
   EXPECT_EQ(ctx.gameScenes.game.lock(), ctx.framework->sceneManager.getCurrentScene());
   EXPECT_TRUE(ctx.hud->isShowingMenu());
-  EXPECT_EQ(ctx.gameEngine->level, 1);
-  EXPECT_EQ(ctx.gameEngine->state, game::GAME_STATE_INIT);
+  EXPECT_EQ(ctx.gameEngine->getLevel(), 1);
+  EXPECT_EQ(ctx.gameEngine->getState(), game::GAME_STATE_INIT);
 }
 
 // Each step logs its name as it starts, so a run's log shows the order: the maker's order, but

@@ -71,7 +71,7 @@ TEST(TargetContrast, EveryTargetsRimIsBrighterThanTheTreeBehindIt) {
 
     const auto& place = ctx.GameHandler->placement();
     int measured = 0;
-    for (const auto& tree : ctx.gameEngine->trees) {
+    for (const auto& tree : ctx.gameEngine->getTrees()) {
       for (const auto& target : tree->targetList) {
         if (!target->sprite || target->isHidden) continue;
         const engine::Vec2 p = target->sprite->localToWorld({0, 0});

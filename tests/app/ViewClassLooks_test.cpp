@@ -61,7 +61,7 @@ struct Looks : apptest::GameRun {
   }
   std::vector<std::shared_ptr<cv::DisplayObject>> trees(bool withStars = true) {
     std::vector<std::shared_ptr<cv::DisplayObject>> all;
-    for (const auto& t : ctx().gameEngine->trees) {
+    for (const auto& t : ctx().gameEngine->getTrees()) {
       all.push_back(t->sprite());
       if (withStars) all.push_back(t->starSprite());
     }
@@ -69,7 +69,7 @@ struct Looks : apptest::GameRun {
   }
   std::vector<std::shared_ptr<cv::DisplayObject>> stars() {
     std::vector<std::shared_ptr<cv::DisplayObject>> all;
-    for (const auto& t : ctx().gameEngine->trees) all.push_back(t->starSprite());
+    for (const auto& t : ctx().gameEngine->getTrees()) all.push_back(t->starSprite());
     return all;
   }
   // Level n started from the level grid, its tutorial already seen, after the field settled.
@@ -128,7 +128,7 @@ TEST_P(FieldAndHud, AMissedGiftRestsOnTheDrawnGround) {
   run.frames(10, &aim);
   std::shared_ptr<game::GiftRecord> gift;
   for (int i = 0; i < 30 && !gift; ++i) {
-    gift = run.ctx().gameEngine->launchers->gift();
+    gift = run.ctx().gameEngine->getLaunchers()->gift();
     if (!gift) run.frames(1);
   }
   ASSERT_TRUE(gift) << "no gift was launched";
@@ -137,7 +137,7 @@ TEST_P(FieldAndHud, AMissedGiftRestsOnTheDrawnGround) {
     rest = gift->body.position();
     run.frames(1);
   }
-  const auto& tree = run.ctx().gameEngine->trees.front()->sprite();
+  const auto& tree = run.ctx().gameEngine->getTrees().front()->sprite();
   const double treeBase = tree->getLoc().y + std::abs(tree->getHeight() * tree->getScl().y) / 2;
   const double giftBottom = run.gameToScreen({rest.x, rest.y + gift->radius}).y;
   const double baseOnScreen = run.gameToScreen({0, treeBase}).y;

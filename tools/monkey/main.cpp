@@ -249,9 +249,9 @@ private:
   }
   bool readyToFire() {
     game::GameEngine& e = game();
-    if (e.state != game::GAME_STATE_GIFT_READY || e.isShowingTutorial || !e.launchers) return false;
-    const auto& sprite = e.launchers->spriteGift();
-    const auto gift = e.launchers->gift();
+    if (e.getState() != game::GAME_STATE_GIFT_READY || e.getIsShowingTutorial() || !e.getLaunchers()) return false;
+    const auto& sprite = e.getLaunchers()->spriteGift();
+    const auto gift = e.getLaunchers()->gift();
     return sprite && sprite->getVisible() && (!gift || gift->isLaunchEnded);
   }
 
@@ -262,33 +262,33 @@ private:
     if (const std::string d = topDialog(); !d.empty()) dialogs_.insert(d);
     if (!ctx().gameEngine) return;
     game::GameEngine& e = game();
-    if (e.shootTimes < 0 && !launchesBelowZero_) {
+    if (e.getShootTimes() < 0 && !launchesBelowZero_) {
       launchesBelowZero_ = true;
-      fault("level " + std::to_string(e.level) + ": launches left went to " + std::to_string(e.shootTimes));
+      fault("level " + std::to_string(e.getLevel()) + ": launches left went to " + std::to_string(e.getShootTimes()));
     }
-    if (e.level != lastLevel_ || (e.state != lastState_ && e.state == game::GAME_STATE_GAMEOVER)) {
+    if (e.getLevel() != lastLevel_ || (e.getState() != lastState_ && e.getState() == game::GAME_STATE_GAMEOVER)) {
       // Now and then a whole attempt at a level is played carelessly, so that games are lost too.
       careless_ = chance(0.3);
-      lastLevel_ = e.level;
+      lastLevel_ = e.getLevel();
     }
-    if (e.state != lastState_) {
-      if (e.state == game::GAME_STATE_LEVEL_UP) {
+    if (e.getState() != lastState_) {
+      if (e.getState() == game::GAME_STATE_LEVEL_UP) {
         ++clears_;
-        clearedLevels_.insert(e.level);
+        clearedLevels_.insert(e.getLevel());
         int targets = 0;
-        for (const auto& tree : e.trees) targets += static_cast<int>(tree->targetList.size());
-        const int allowed = targets + 2 * std::max(e.shootTimes, 0);
-        int& best = allowedScore_[e.level];
+        for (const auto& tree : e.getTrees()) targets += static_cast<int>(tree->targetList.size());
+        const int allowed = targets + 2 * std::max(e.getShootTimes(), 0);
+        int& best = allowedScore_[e.getLevel()];
         best = std::max(best, allowed);
-        if (e.score > allowed)
-          fault("level " + std::to_string(e.level) + ": a score of " + std::to_string(e.score) + " where the clear allows " +
+        if (e.getScore() > allowed)
+          fault("level " + std::to_string(e.getLevel()) + ": a score of " + std::to_string(e.getScore()) + " where the clear allows " +
                 std::to_string(allowed));
-      } else if (e.state == game::GAME_STATE_GAMEOVER) {
+      } else if (e.getState() == game::GAME_STATE_GAMEOVER) {
         ++gamesOver_;
-      } else if (e.state == game::GAME_STATE_GIFT_MOVING) {
+      } else if (e.getState() == game::GAME_STATE_GIFT_MOVING) {
         ++shots_;
       }
-      lastState_ = e.state;
+      lastState_ = e.getState();
     }
   }
   void fault(const std::string& what) { faults_.push_back("frame " + std::to_string(frame()) + ": " + what); }
@@ -357,7 +357,7 @@ private:
     const auto& grid = *d->dialogs().back()->levelGrid;
     const double roll = uniform(0, 1);
     // The page of the furthest open level first.
-    const int furthestOpen = game().audit.highestOpenLevel();
+    const int furthestOpen = game().getAudit().highestOpenLevel();
     const auto& cells = grid.buttonList();
     if (roll < 0.6 && !cells.empty() && cells.back().level < furthestOpen && grid.nextButton() &&
         grid.nextButton()->getVisible()) {
@@ -426,14 +426,14 @@ private:
   }
 
   Vec2 barrelOnScreen() {
-    const Vec2 p = game().launchers->getCannonBarPos();
+    const Vec2 p = game().getLaunchers()->getCannonBarPos();
     const auto& place = ctx().GameHandler->placement();
     return {p.x * place.scale + place.adjustX + o_.width / 2.0, p.y * place.scale + place.adjustY + o_.height / 2.0};
   }
 
   void playing() {
     game::GameEngine& e = game();
-    if (e.isShowingTutorial) return tap(anywhere());
+    if (e.getIsShowingTutorial()) return tap(anywhere());
     const double roll = uniform(0, 1);
     if (readyToFire()) {
       if (roll < 0.6 && !careless_) {
@@ -463,14 +463,14 @@ private:
   // offset from the barrel in the 1024x768 design units; none when none is known.
   std::optional<Vec2> aim() {
     game::GameEngine& e = game();
-    const int level = e.level;
-    if (level < 1 || level > static_cast<int>(e.designLevels.size())) return std::nullopt;
+    const int level = e.getLevel();
+    if (level < 1 || level > static_cast<int>(e.getDesignLevels().size())) return std::nullopt;
     const auto& hits = hitsFor(level);
     std::vector<const std::vector<Vec2>*> open;
-    for (std::size_t t = 0; t < e.trees.size() && t < hits.size(); ++t) {
-      const auto& targets = e.trees[t]->targetList;
+    for (std::size_t t = 0; t < e.getTrees().size() && t < hits.size(); ++t) {
+      const auto& targets = e.getTrees()[t]->targetList;
       for (std::size_t g = 0; g < targets.size() && g < hits[t].size(); ++g) {
-        if (!targets[g]->isHaveItem && targets[g]->hangTargetValue == e.launchers->giftId && !hits[t][g].empty())
+        if (!targets[g]->isHaveItem && targets[g]->hangTargetValue == e.getLaunchers()->giftId && !hits[t][g].empty())
           open.push_back(&hits[t][g]);
       }
     }
@@ -485,7 +485,7 @@ private:
   // by gift), the middle of a region first, computed once a level.
   const std::vector<std::vector<std::vector<Vec2>>>& hitsFor(int level) {
     if (hitsLevel_ == level) return hits_;
-    const game::DesignLevel& d = game().designLevels[static_cast<std::size_t>(level - 1)];
+    const game::DesignLevel& d = game().getDesignLevels()[static_cast<std::size_t>(level - 1)];
     const game::FlightModel model;
     hits_.assign(d.trees.size(), {});
     for (std::size_t t = 0; t < d.trees.size(); ++t) hits_[t].resize(d.trees[t].gifts.size());
@@ -577,9 +577,9 @@ private:
       fault("the way out did not open the level grid: it ends on " +
             (topDialog().empty() ? std::string("no dialog") : "the " + topDialog() + " dialog") +
             (ctx().hud && ctx().hud->isShowingMenu() ? " over the title menu" : "") + ", game state " +
-            std::to_string(static_cast<int>(game().state)) +
-            (game().isShowingTutorial ? std::string(", the tutorial flagged as showing") +
-                                            (game().isTutorialStarted ? " and started" : " but not started")
+            std::to_string(static_cast<int>(game().getState())) +
+            (game().getIsShowingTutorial() ? std::string(", the tutorial flagged as showing") +
+                                            (game().getIsTutorialStarted() ? " and started" : " but not started")
                                       : std::string()));
   }
 

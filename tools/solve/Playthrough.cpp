@@ -100,7 +100,7 @@ public:
     return layer.engineLayer()->worldToWindow(prop.getWorldLoc());
   }
   // A point of the game layer (the play field), in pixels of the logical view.
-  engine::Vec2 fieldOnScreen(engine::Vec2 p) { return game().layer->engineLayer()->worldToWindow(p); }
+  engine::Vec2 fieldOnScreen(engine::Vec2 p) { return game().getLayer()->engineLayer()->worldToWindow(p); }
   // A point of the view given as fractions of its width and height, in its pixels.
   engine::Vec2 ofView(double fx, double fy) const { return {std::round(fx * viewWidth_), std::round(fy * viewHeight_)}; }
 
@@ -122,14 +122,14 @@ public:
 
 // True when the loaded gift sits in the cannon ready to be fired.
 bool readyToFire(game::GameEngine& e) {
-  if (e.state != game::GAME_STATE_GIFT_READY || e.isShowingTutorial || !e.launchers) return false;
-  const auto& sprite = e.launchers->spriteGift();
-  const auto gift = e.launchers->gift();
+  if (e.getState() != game::GAME_STATE_GIFT_READY || e.getIsShowingTutorial() || !e.getLaunchers()) return false;
+  const auto& sprite = e.getLaunchers()->spriteGift();
+  const auto gift = e.getLaunchers()->gift();
   return sprite && sprite->getVisible() && (!gift || gift->isLaunchEnded);
 }
 
 bool levelOver(const game::GameEngine& e) {
-  return e.state == game::GAME_STATE_LEVEL_UP || e.state == game::GAME_STATE_GAMEOVER;
+  return e.getState() == game::GAME_STATE_LEVEL_UP || e.getState() == game::GAME_STATE_GAMEOVER;
 }
 
 }  // namespace
@@ -178,8 +178,8 @@ engine::Result<Playthrough> playThrough(const PlaythroughOptions& options,
     // The level is under way once its first gift is loaded; a first play's tutorial waits for
     // taps before that.
     const bool started = d.waitUntil([&] {
-      if (e.isShowingTutorial && e.isTutorialStarted) d.tap(d.ofView(0.68, 0.39));
-      return e.level == n && readyToFire(e) && d.ctx().gameScenes.openDialogId().empty();
+      if (e.getIsShowingTutorial() && e.getIsTutorialStarted()) d.tap(d.ofView(0.68, 0.39));
+      return e.getLevel() == n && readyToFire(e) && d.ctx().gameScenes.openDialogId().empty();
     });
     if (!started) return fail("level " + std::to_string(n) + " did not start");
     // The level's field is built at once but its cannon is handed over half a second later.
@@ -204,7 +204,7 @@ engine::Result<Playthrough> playThrough(const PlaythroughOptions& options,
       if (!d.waitUntil([&] { return readyToFire(e) || levelOver(e); }))
         return fail("level " + std::to_string(n) + ": the cannon never loaded");
       if (levelOver(e)) break;
-      const int colour = e.launchers->giftId;
+      const int colour = e.getLaunchers()->giftId;
       const std::string which =
           "level " + std::to_string(n) + ": shot " + std::to_string(fired.size() + 1) + " (colour " + std::to_string(colour) + ")";
       std::vector<ShotResult> offered;
@@ -224,7 +224,7 @@ engine::Result<Playthrough> playThrough(const PlaythroughOptions& options,
         ++played.searched;
         played.inPlanOrder = false;
       }
-      const engine::Vec2 barrel = e.launchers->getCannonBarPos();
+      const engine::Vec2 barrel = e.getLaunchers()->getCannonBarPos();
       const Release r = next->shot.release;
       const engine::Vec2 from = d.fieldOnScreen(barrel);
       const engine::Vec2 to = d.fieldOnScreen({barrel.x + unit * r.x, barrel.y + unit * r.y});
@@ -235,7 +235,7 @@ engine::Result<Playthrough> playThrough(const PlaythroughOptions& options,
       d.event("up", to.x, to.y);
       d.step();
       fired.push_back(next->shot);
-      if (e.state != game::GAME_STATE_GIFT_MOVING && !levelOver(e)) return fail(which + ": the shot was not fired");
+      if (e.getState() != game::GAME_STATE_GIFT_MOVING && !levelOver(e)) return fail(which + ": the shot was not fired");
       if (!d.waitUntil([&] { return readyToFire(e) || levelOver(e); })) return fail(which + ": the gift never landed");
       if (const std::vector<game::TargetRef> open = openTargets(e); open != next->openAfter)
         return fail(which + (open.size() > next->openAfter.size()
@@ -243,10 +243,10 @@ engine::Result<Playthrough> playThrough(const PlaythroughOptions& options,
                                  : ": left other targets open in the game than in the solver's replay of the game's shots"));
     }
     played.shots = static_cast<int>(fired.size());
-    if (e.state != game::GAME_STATE_LEVEL_UP) return fail("level " + std::to_string(n) + " was lost");
+    if (e.getState() != game::GAME_STATE_LEVEL_UP) return fail("level " + std::to_string(n) + " was lost");
     if (!d.waitUntil([&] { return d.ctx().gameScenes.openDialogId() == "levelup"; }))
       return fail("level " + std::to_string(n) + ": the level-cleared dialog did not open");
-    played.stars = static_cast<int>(e.audit.stars(n));
+    played.stars = static_cast<int>(e.getAudit().stars(n));
     out.levels.push_back(played);
     say("level " + std::to_string(n) + ": cleared in the game with " + std::to_string(played.shots) + " shots, " +
         std::to_string(played.stars) + " stars (the solver's own play: " + std::to_string(plan.stars) + ", " +

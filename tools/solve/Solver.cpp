@@ -41,7 +41,7 @@ vnk::VNK profileOf(int width, int height) {
 }
 
 // Keeps the stars the level-cleared request carries.
-struct SolverHooks : game::GameEngineHooks {
+struct SolverHooks : game::LevelDialogs {
   int stars = 0;
   bool openLevelClearedDialog(const game::LevelClearedRequest& r) override {
     stars = r.stars;
@@ -89,8 +89,8 @@ bool fillsMore(const Probe& after, const Probe& before) {
 
 std::vector<game::TargetRef> openTargets(const game::GameEngine& e) {
   std::vector<game::TargetRef> open;
-  for (std::size_t t = 0; t < e.trees.size(); ++t) {
-    const auto& targets = e.trees[t]->targetList;
+  for (std::size_t t = 0; t < e.getTrees().size(); ++t) {
+    const auto& targets = e.getTrees()[t]->targetList;
     for (std::size_t g = 0; g < targets.size(); ++g)
       if (!targets[g]->isHaveItem) open.push_back({static_cast<int>(t), static_cast<int>(g)});
   }
@@ -162,40 +162,39 @@ struct Solver::World {
     Probe p;
     {
       game::GameEngine e(game::GameEngineServices{*framework, *atlas, vnk, timer, actions, rnd, *gameData, state,
-                                                  nullptr, nullptr, resourceRoot, &log},
+                                                  nullptr, nullptr, resourceRoot, &log, {.dialogs = &hooks}},
                          levels);
-      e.setHooks(&hooks);
       e.init(cv::Layer::create(*framework), cv::Layer::create(*framework));
       e.startGame(level - 1);
       e.levelUp();
       step(30);
-      const engine::Vec2 b = e.launchers->getCannonBarPos();
+      const engine::Vec2 b = e.getLaunchers()->getCannonBarPos();
       for (const ShotResult& shot : shots) {
-        if (e.state != game::GAME_STATE_GIFT_READY) break;
-        if (shot.colour > 0) e.launchers->giftId = shot.colour;
+        if (e.getState() != game::GAME_STATE_GIFT_READY) break;
+        if (shot.colour > 0) e.getLaunchers()->giftId = shot.colour;
         const Release r = shot.release;
-        const auto before = e.launchers->gift();
+        const auto before = e.getLaunchers()->gift();
         e.onProcessTouchDown(b.x, b.y);
         e.onProcessTouchMove(b.x + unit * r.x, b.y + unit * r.y);
         e.onProcessTouchUp(b.x + unit * r.x, b.y + unit * r.y);
         for (int i = 0; i < 600; ++i) {
           step();
-          if (e.state == game::GAME_STATE_LEVEL_UP || e.state == game::GAME_STATE_GAMEOVER) break;
-          const auto g = e.launchers->gift();
-          if (g && g != before && g->isLaunchEnded && e.state == game::GAME_STATE_GIFT_READY &&
-              e.launchers->spriteGift()->getVisible())
+          if (e.getState() == game::GAME_STATE_LEVEL_UP || e.getState() == game::GAME_STATE_GAMEOVER) break;
+          const auto g = e.getLaunchers()->gift();
+          if (g && g != before && g->isLaunchEnded && e.getState() == game::GAME_STATE_GIFT_READY &&
+              e.getLaunchers()->spriteGift()->getVisible())
             break;
         }
       }
-      if (e.state == game::GAME_STATE_LEVEL_UP) step(20);  // the level-cleared request is due 0.25 s later
-      p.state = e.state;
-      p.loaded = e.launchers->giftId;
+      if (e.getState() == game::GAME_STATE_LEVEL_UP) step(20);  // the level-cleared request is due 0.25 s later
+      p.state = e.getState();
+      p.loaded = e.getLaunchers()->giftId;
       p.filled = e.getFilledHangTargets();
-      p.score = e.score;
-      p.shootTimes = e.shootTimes;
+      p.score = e.getScore();
+      p.shootTimes = e.getShootTimes();
       p.open = openTargets(e);
       for (const game::TargetRef& t : p.open)
-        p.openColours.push_back(e.trees[static_cast<std::size_t>(t.tree)]->targetList[static_cast<std::size_t>(t.gift)]->hangTargetValue);
+        p.openColours.push_back(e.getTrees()[static_cast<std::size_t>(t.tree)]->targetList[static_cast<std::size_t>(t.gift)]->hangTargetValue);
       e.destroy();
     }
     step();  // lets what the engine stopped drop out of the action tree

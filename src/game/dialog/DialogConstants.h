@@ -3,13 +3,12 @@
 // the 1024x768 view (y grows downwards, so a negative y lies above the centre). Places and sizes
 // go through iPhoneAdjust; fonts, colours and scale factors are plain.
 #include "engine/core/Types.h"
+#include "game/dialogkit/DialogText.h"
 
 namespace game::dialog {
 
 inline constexpr const char* DIALOG_TITLE_FONT = "fonts/VALENTIN.TTF";
-inline constexpr const char* DIALOG_TEXT_FONT = "fonts/VALENTIN.TTF";
 inline constexpr engine::Color DIALOG_TITLE_COLOR{0.4f, 0.5f, 0.84f, 1.0f};
-inline constexpr engine::Color DIALOG_TEXT_COLOR{0.23f, 0.23f, 0.23f, 1.0f};
 inline constexpr const char* MUSIC_OPTION_TEXT = "Music";
 inline constexpr const char* SOUND_OPTION_TEXT = "Sounds";
 inline constexpr double BTN_PRESS_SCALE_X = 0.75;
@@ -18,7 +17,6 @@ inline constexpr double BTN_PRESS_SCALE_Y = 0.75;
 inline constexpr double DIALOG_TITLE_FONT_SIZE = 30;
 inline constexpr engine::Vec2 DIALOG_TITLE_POS{0, -155};
 inline constexpr engine::Vec2 DIALOG_LARGE_TITLE_POS{0, -280};
-inline constexpr double DIALOG_TEXT_FONT_SIZE = 28;
 inline constexpr double DIALOG_TEXT_SIZE_H = 180;
 inline constexpr engine::Vec2 DIALOG_TEXT_POS{0, 0};  // plain
 inline constexpr engine::Vec2 DIALOG_CLOSE_BTN_POS{240, -147};

@@ -8,7 +8,7 @@
 #include "cv/display/TextLabel.h"
 #include "game/atlas/ArtCatalogue.h"
 #include "game/dialog/DialogConstants.h"
-#include "game/dialog/DialogKit.h"
+#include "game/dialogkit/DialogKit.h"
 #include "vnk/data/GameConfig.h"
 
 namespace game {

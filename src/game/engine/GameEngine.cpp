@@ -26,12 +26,23 @@ int getNumberStar(int totalShoot, int remainShoot, int totalHangTargets) {
 
 GameEngine::GameEngine(GameEngineServices services, DesignLevelList levels)
     : designLevels(std::move(levels)), services_(services),
-      field_{services.framework, services.atlas, services.profile, services.timer, services.random, followers_, hooks_},
-      levelHelper_(services.profile) {}
+      field_{services.framework, services.atlas, services.profile, services.timer, services.random, followers_, roles_.effects},
+      levelHelper_(services.profile) {
+  setRoles(services.roles);
+}
 
 GameEngine::~GameEngine() { destroy(); }
 
-void GameEngine::setHooks(GameEngineHooks* hooks) { hooks_ = hooks ? hooks : &defaultHooks_; }
+void GameEngine::setRoles(const GameEngineRoles& roles) {
+  roles_.bar = roles.bar ? roles.bar : &silent_.bar;
+  roles_.pause = roles.pause ? roles.pause : &silent_.pause;
+  roles_.dialogs = roles.dialogs ? roles.dialogs : &silent_.dialogs;
+  roles_.scores = roles.scores ? roles.scores : &silent_.scores;
+  roles_.tutorial = roles.tutorial ? roles.tutorial : &silent_.tutorial;
+  roles_.effects = roles.effects ? roles.effects : &silent_.effects;
+  roles_.parachutes = roles.parachutes ? roles.parachutes : &silent_.parachutes;
+  roles_.scenery = roles.scenery ? roles.scenery : &silent_.scenery;
+}
 
 void GameEngine::init(std::shared_ptr<cv::Layer> gameLayer, std::shared_ptr<cv::Layer> control) {
   audit = services_.gameData.loadAudit().value_or(vnk::Audit{});
@@ -46,7 +57,7 @@ void GameEngine::init(std::shared_ptr<cv::Layer> gameLayer, std::shared_ptr<cv::
       if (services_.log) services_.log->error("GameEngine", read.error());
     }
   }
-  hooks_->backgroundInit();
+  roles_.scenery->backgroundInit();
   state = GAME_STATE_INIT;
   level = 1;
   isHoldingDown = false;
@@ -54,10 +65,10 @@ void GameEngine::init(std::shared_ptr<cv::Layer> gameLayer, std::shared_ptr<cv::
   obstacles.clear();
   createPhysicsBoard();
   score = 0;
-  hooks_->hudCreateHUD();
+  roles_.bar->hudCreateHUD();
   if (services_.musicManager) services_.musicManager->init();
   createGameWorld();
-  hooks_->powerUpInit();
+  roles_.parachutes->powerUpInit();
   built_ = true;
 }
 
@@ -88,15 +99,15 @@ void GameEngine::loadCurrentDataDesignLevel() {
 void GameEngine::createGameWorld() {
   loadCurrentDataDesignLevel();
   setWindVelocity(levelData.wind.x, levelData.wind.y);
-  hooks_->prepareBackground();
-  hooks_->constructLevel(levelData);
+  roles_.scenery->prepareBackground();
+  roles_.scenery->constructLevel(levelData);
   createTrees();
   createObstacles();
   const double off = levelHelper_.offsets().GAME_OFFSET_Y;
   launchers = std::make_unique<Launchers>(field_, *this, layer, physicsWorld, adjust(cannon::kDeckX),
                                           adjust(cannon::kDeckY) + off, 25);
-  hooks_->createSnowflakeDropletArea(0, adjust(-450), adjust(1100), adjust(10));
-  hooks_->updateSnowflakeWind(windVelocityX, windVelocityY);
+  roles_.effects->createSnowflakeDropletArea(0, adjust(-450), adjust(1100), adjust(10));
+  roles_.effects->updateSnowflakeWind(windVelocityX, windVelocityY);
 }
 
 void GameEngine::createTrees() {
@@ -132,7 +143,7 @@ void GameEngine::destroy() {
   for (const auto& t : powerUpTimers_) vnk::VNKTimer::cancelTimer(t);
   powerUpTimers_.clear();
   vnk::VNKTimer::cancelTimer(tutorialTimer_);
-  hooks_->removeSnowflake();
+  roles_.effects->removeSnowflake();
   deleteObstacles();
   launchers.reset();
   deleteTrees();
@@ -166,7 +177,7 @@ std::size_t GameEngine::pendingFlowTimers() const {
 }
 
 void GameEngine::rebuildPlayField(bool treesFirst) {
-  hooks_->constructLevel(levelData);
+  roles_.scenery->constructLevel(levelData);
   deleteHangTargetSigns();
   if (treesFirst) {
     deleteTrees();
@@ -183,9 +194,9 @@ void GameEngine::rebuildPlayField(bool treesFirst) {
 
 void GameEngine::resetWind() {
   setWindVelocity(levelData.wind.x, levelData.wind.y);
-  hooks_->setCloudSpeed(windVelocityX);
-  hooks_->updateWindDirectionArrow(getWindAngle(), getWindStrength());
-  hooks_->updateSnowflakeWind(windVelocityX, windVelocityY);
+  roles_.scenery->setCloudSpeed(windVelocityX);
+  roles_.bar->updateWindDirectionArrow(getWindAngle(), getWindStrength());
+  roles_.effects->updateSnowflakeWind(windVelocityX, windVelocityY);
 }
 
 void GameEngine::reloadCannon() {
@@ -204,14 +215,14 @@ void GameEngine::setStateLater(GameState next) {
 void GameEngine::startGame(int newLevel) {
   ++levelRun_;
   level = newLevel;
-  hooks_->updateLevelText(level);
+  roles_.bar->updateLevelText(level);
   state = GAME_STATE_GIFT_READY;
   reloadCannon();
   shootTimes = levelData.shootTimes;
-  hooks_->updateShootTime(shootTimes);
-  hooks_->hudShow();
-  hooks_->updateWindDirectionArrow(getWindAngle(), getWindStrength());
-  hooks_->powerUpLoop();
+  roles_.bar->updateShootTime(shootTimes);
+  roles_.bar->hudShow();
+  roles_.bar->updateWindDirectionArrow(getWindAngle(), getWindStrength());
+  roles_.parachutes->powerUpLoop();
   createTut();
 }
 
@@ -222,12 +233,12 @@ void GameEngine::levelUp() {
   releaseHold();
   if (services_.musicManager) services_.musicManager->start();
   score = 0;
-  hooks_->updateScoreText(score);
+  roles_.bar->updateScoreText(score);
   level += 1;
-  hooks_->updateLevelText(level);
+  roles_.bar->updateLevelText(level);
   loadCurrentDataDesignLevel();
   shootTimes = levelData.shootTimes;
-  hooks_->updateShootTime(shootTimes);
+  roles_.bar->updateShootTime(shootTimes);
   rebuildPlayField(true);
   reloadCannon();
   resetWind();
@@ -241,12 +252,12 @@ void GameEngine::restartLevel() {
   launchers->destroyLoadedGift();
   releaseHold();
   score = 0;
-  hooks_->updateScoreText(score);
+  roles_.bar->updateScoreText(score);
   loadCurrentDataDesignLevel();
   shootTimes = levelData.shootTimes;
-  hooks_->updateShootTime(shootTimes);
+  roles_.bar->updateShootTime(shootTimes);
   rebuildPlayField(false);
-  hooks_->powerUpLoop();
+  roles_.parachutes->powerUpLoop();
   reloadCannon();
   resetWind();
   setStateLater(GAME_STATE_GIFT_READY);
@@ -261,7 +272,7 @@ void GameEngine::restartGame(bool toMenu) {
   score = 0;
   loadCurrentDataDesignLevel();
   shootTimes = levelData.shootTimes;
-  hooks_->updateShootTime(shootTimes);
+  roles_.bar->updateShootTime(shootTimes);
   rebuildPlayField(false);
   reloadCannon();
   resetWind();
@@ -269,7 +280,7 @@ void GameEngine::restartGame(bool toMenu) {
 }
 
 void GameEngine::endGame() {
-  hooks_->powerUpStopLoop();
+  roles_.parachutes->powerUpStopLoop();
   launchers->destroyLoadedGift();
   // A tutorial due or showing goes with the game; it runs again at the next start from the grid.
   cancelTutorial();
@@ -313,7 +324,7 @@ void GameEngine::createTut() {
   if (services_.state.isShowedTutorial()) return;
   isShowingTutorial = true;
   isTutorialStarted = false;
-  hooks_->loadTutAssets();
+  roles_.tutorial->loadTutAssets();
   vnk::VNKTimer::cancelTimer(tutorialTimer_);
   tutorialTimer_ = services_.timer.startTimer(1.0, [this] { startTutorial(); });
 }
@@ -323,30 +334,30 @@ void GameEngine::startTutorial() {
   TutorialPlaces places;
   places.cannon = launchers->getCannonBarPos();
   places.target = getHangTargetSignForTut();
-  places.wind = hooks_->getWindTextPos();
-  places.numberShoots = hooks_->getNumberShootsPos();
+  places.wind = roles_.bar->getWindTextPos();
+  places.numberShoots = roles_.bar->getNumberShootsPos();
   isTutorialStarted = true;
-  hooks_->tutorialInit(places);
-  (void)hooks_->tutorialStart();
+  roles_.tutorial->tutorialInit(places);
+  (void)roles_.tutorial->tutorialStart();
 }
 
 void GameEngine::pauseTutorial() {
-  if (isShowingTutorial) hooks_->tutorialWait();
+  if (isShowingTutorial) roles_.tutorial->tutorialWait();
 }
 
 void GameEngine::continueTutorial() {
   if (!isShowingTutorial) return;
-  if (!hooks_->tutorialStart()) doneTutorial();
+  if (!roles_.tutorial->tutorialStart()) doneTutorial();
 }
 
 void GameEngine::doneTutorial() {
   if (!isShowingTutorial) return;
   isShowingTutorial = false;
   isTutorialStarted = false;
-  hooks_->tutorialDestroy();
+  roles_.tutorial->tutorialDestroy();
   services_.state.setIsShowedTutorial(true);
   (void)services_.gameData.saveState(services_.state);
-  hooks_->unloadTutAssets();
+  roles_.tutorial->unloadTutAssets();
 }
 
 void GameEngine::cancelTutorial() {
@@ -354,9 +365,9 @@ void GameEngine::cancelTutorial() {
   tutorialTimer_.reset();
   if (!isShowingTutorial) return;
   isShowingTutorial = false;
-  if (isTutorialStarted) hooks_->tutorialDestroy();
+  if (isTutorialStarted) roles_.tutorial->tutorialDestroy();
   isTutorialStarted = false;
-  hooks_->unloadTutAssets();
+  roles_.tutorial->unloadTutAssets();
 }
 
 std::optional<engine::Vec2> GameEngine::getHangTargetSignForTut() const {
@@ -371,8 +382,8 @@ std::optional<engine::Vec2> GameEngine::getHangTargetSignForTut() const {
 
 bool GameEngine::processAndroidBackButton() {
   if (isShowingTutorial || state == GAME_STATE_LEVEL_UP || state == GAME_STATE_GAMEOVER) return true;
-  if (hooks_->hudIsShowingMenu()) return false;
-  hooks_->pauseGame();
+  if (roles_.bar->hudIsShowingMenu()) return false;
+  roles_.pause->pauseGame();
   return true;
 }
 
@@ -380,7 +391,7 @@ bool GameEngine::processAndroidBackButton() {
 
 bool GameEngine::isCannonReady() const {
   return state == GAME_STATE_GIFT_READY && !isShowingTutorial && !isLevelEndCheckPending() && launchers &&
-         launchers->spriteGift() && launchers->spriteGift()->getVisible() && !hooks_->hudIsShowingMenu();
+         launchers->spriteGift() && launchers->spriteGift()->getVisible() && !roles_.bar->hudIsShowingMenu();
 }
 
 void GameEngine::onProcessTouchDown(double x, double y, int tapCount) {
@@ -430,12 +441,17 @@ void GameEngine::onGiftFired() {
   const auto delay = static_cast<double>(services_.random.integer(1, 3));
   std::erase_if(powerUpTimers_, [](const vnk::TimerHandle& t) { return !t || !t->isPending(); });
   powerUpTimers_.push_back(services_.timer.startTimer(
-      delay, [this] { hooks_->createPowerUpArrows(1, adjust(100), adjust(-400), 15); }));
+      delay, [this] { roles_.parachutes->createPowerUpArrows(1, adjust(100), adjust(-400), 15); }));
+}
+
+void GameEngine::onLaunchMade() {
+  shootTimes -= 1;
+  roles_.bar->updateShootTime(shootTimes);
 }
 
 void GameEngine::addBonusShootTime(int val, double x, double y) {
   shootTimes += val;
-  hooks_->updateShootTime(shootTimes);
+  roles_.bar->updateShootTime(shootTimes);
   if (!layer) return;
   // "+n" beside the launches icon, both rising and fading out over 1 s.
   cv::Framework& fw = services_.framework;
@@ -540,7 +556,7 @@ void GameEngine::fireMissTarget(const std::shared_ptr<GiftRecord>& gift, double 
 
 void GameEngine::calcScore(int delta) {
   score += delta;
-  hooks_->updateScoreText(score);
+  roles_.bar->updateScoreText(score);
 }
 
 void GameEngine::bonusScoreLevelUp() { calcScore(2 * shootTimes); }
@@ -589,17 +605,17 @@ LevelEndActions GameEngine::levelEndActions(bool cleared) {
   LevelEndActions a;
   a.menuFunc = [this, stillEnded] {
     if (!stillEnded()) return;
-    hooks_->hudHide();
-    hooks_->hudCreateHUD();
+    roles_.bar->hudHide();
+    roles_.bar->hudCreateHUD();
   };
   const engine::Vec2 flashAt = cleared ? bigFlashPos : engine::Vec2{0, 0};
   a.retryFunc = [this, flashAt, cleared, stillEnded] {
     if (!stillEnded()) return;
     flowTimer(0.3, [this, flashAt, cleared, stillEnded] {
       if (!stillEnded()) return;
-      hooks_->createBigFlash(flashAt.x, flashAt.y);
+      roles_.effects->createBigFlash(flashAt.x, flashAt.y);
       if (services_.gameAudio) services_.gameAudio->playLevelUpSound();
-      if (cleared) hooks_->powerUpStopLoop();
+      if (cleared) roles_.parachutes->powerUpStopLoop();
       flowTimer(1.0, [this, stillEnded] {
         if (stillEnded()) restartLevel();
       });
@@ -610,7 +626,7 @@ LevelEndActions GameEngine::levelEndActions(bool cleared) {
       if (!stillEnded()) return;
       flowTimer(0.3, [this, flashAt, stillEnded] {
         if (!stillEnded()) return;
-        hooks_->createBigFlash(flashAt.x, flashAt.y);
+        roles_.effects->createBigFlash(flashAt.x, flashAt.y);
         if (services_.gameAudio) services_.gameAudio->playLevelUpSound();
         flowTimer(1.0, [this, stillEnded] {
           if (stillEnded()) levelUp();
@@ -629,14 +645,14 @@ void GameEngine::checkLevelUp() {
     bonusScoreLevelUp();
     const int stars = getRankingStars();
     saveAuditData(stars, score);
-    hooks_->submitScore(leaderboardTotal());
+    roles_.scores->submitScore(leaderboardTotal());
     LevelClearedRequest request;
     request.score = score;
     request.stars = stars;
     request.isEndGame = level == kLastLevel;
     request.actions = levelEndActions(true);
-    flowTimer(0.25, [this, request] { (void)hooks_->openLevelClearedDialog(request); });
-    hooks_->showLevelUpAds();
+    flowTimer(0.25, [this, request] { (void)roles_.dialogs->openLevelClearedDialog(request); });
+    roles_.scores->showLevelUpAds();
   } else if (shootTimes <= 0) {
     gameover();
   } else {
@@ -645,7 +661,7 @@ void GameEngine::checkLevelUp() {
 }
 
 void GameEngine::gameover() {
-  hooks_->powerUpStopLoop();
+  roles_.parachutes->powerUpStopLoop();
   if (services_.musicManager) services_.musicManager->stop();
   state = GAME_STATE_GAMEOVER;
   flowTimer(0.5, [this] {
@@ -653,8 +669,8 @@ void GameEngine::gameover() {
   });
   GameOverRequest request;
   request.actions = levelEndActions(false);
-  (void)hooks_->openGameOverDialog(request);
-  hooks_->showGameOverAds();
+  (void)roles_.dialogs->openGameOverDialog(request);
+  roles_.scores->showGameOverAds();
 }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 // the game state, and the level flow (start, next, replay, back to the title menu). It has no
 // per-frame method: the world steps itself, contacts arrive as callbacks and every delay is a
 // one-shot timer. What it asks of the HUD, dialogs, services, effects and scenery goes through
-// its hooks; the sounds and the music rotation it calls directly.
+// its roles; the sounds and the music rotation it calls directly.
 //
 // Play holds in every moment by one rule. Every action that changes the state checks the state
 // it expects and does nothing otherwise: the cannon takes a hold only when it is ready to fire
@@ -30,8 +30,9 @@
 #include "game/atlas/AtlasSets.h"
 #include "game/audio/GameAudio.h"
 #include "game/audio/MusicManager.h"
-#include "game/engine/GameEngineHooks.h"
+#include "game/engine/GameEngineServices.h"
 #include "game/engine/GameStates.h"
+#include "game/field/CannonHost.h"
 #include "game/field/BodyFollowers.h"
 #include "game/field/FieldServices.h"
 #include "game/field/Launchers.h"
@@ -46,27 +47,11 @@
 
 namespace game {
 
-// What the engine is built over; everything outlives the engine.
-struct GameEngineServices {
-  cv::Framework& framework;
-  const AtlasSets& atlas;
-  const vnk::VNK& profile;
-  vnk::VNKTimer& timer;
-  engine::ActionTree& actions;
-  engine::Random& random;
-  const vnk::GameData& gameData;
-  vnk::GameState& state;
-  GameAudio* gameAudio = nullptr;        // none: silent
-  MusicManager* musicManager = nullptr;  // none: no music
-  std::filesystem::path resourceRoot;    // where init reads the level file when it has no levels
-  const engine::Log* log = nullptr;
-};
-
 // The stars of a clear: launches used (which bonus launches can push below 0) minus targets;
 // at most 1 gives 3 stars, at most 3 gives 2, else 1.
 int getNumberStar(int totalShoot, int remainShoot, int totalHangTargets);
 
-class GameEngine {
+class GameEngine : public CannonHost {
 public:
   // An engine not yet built; init builds it. Levels given here are played instead of the file's.
   explicit GameEngine(GameEngineServices services, DesignLevelList designLevels = {});
@@ -74,10 +59,8 @@ public:
   GameEngine(const GameEngine&) = delete;
   GameEngine& operator=(const GameEngine&) = delete;
 
-  // Plugs in the screens and services; none restores the silent default. The hooks must outlive
-  // the engine or be replaced before they go.
-  void setHooks(GameEngineHooks* hooks);
-  GameEngineHooks& hooks() const { return *hooks_; }
+  // Hands the engine its roles in place of those it had; a role given none is silent.
+  void setRoles(const GameEngineRoles& roles);
 
   // Builds everything over the two layers: progress, level file, physics world, HUD, level 1's
   // play field. A level file that cannot be read is logged, kept in levelError() and leaves the
@@ -100,7 +83,7 @@ public:
 
   // The wind.
   void setWindVelocity(double x, double y);
-  engine::Vec2 getWindForce() const { return {windVelocityX, windVelocityY}; }
+  engine::Vec2 getWindForce() const override { return {windVelocityX, windVelocityY}; }
   double getWindAngle() const;
   double getWindStrength() const;
 
@@ -128,18 +111,20 @@ public:
   void releaseHold();
 
   // Called by the cannon and the contacts.
-  void onGiftFired();
+  void onGiftFired() override;
+  // A gift has left the barrel: one launch fewer left, and the HUD shows it.
+  void onLaunchMade() override;
   void addBonusShootTime(int val, double x, double y);
-  int getTrajectoryPointNumber() const;
-  std::optional<int> getItemIdFromXTree();
+  int getTrajectoryPointNumber() const override;
+  std::optional<int> getItemIdFromXTree() override;
   void createHangTargetSigns(int value);
   void deleteHangTargetSigns();
   void onGiftCollideWithTarget(const std::shared_ptr<GiftRecord>& gift, HangTarget& hangTarget, double collideX,
-                               double collideY);
+                               double collideY) override;
   void onGiftCollideWithItem(const std::shared_ptr<GiftRecord>& gift, HangItem& hangItem, double collideX,
-                             double collideY);
+                             double collideY) override;
   // Ends a launch once: a gift whose launch has already ended changes nothing.
-  void fireMissTarget(const std::shared_ptr<GiftRecord>& gift, double delay);
+  void fireMissTarget(const std::shared_ptr<GiftRecord>& gift, double delay) override;
 
   // The level end.
   void checkLevelUp();
@@ -155,7 +140,47 @@ public:
   // The targets filled now (what the stars count).
   int getFilledHangTargets() const;
 
-  // Fields the other gameplay parts read.
+  // What the other gameplay parts read.
+  const std::shared_ptr<cv::Layer>& getLayer() const { return layer; }
+  const std::shared_ptr<cv::Layer>& getControlLayer() const { return controlLayer; }
+  const DesignLevelList& getDesignLevels() const { return designLevels; }
+  const LevelRecord& getLevelData() const { return levelData; }
+  GameState getState() const { return state; }
+  int getLevel() const { return level; }
+  int getScore() const { return score; }
+  int getShootTimes() const { return shootTimes; }
+  double getWindVelocityX() const { return windVelocityX; }
+  double getWindVelocityY() const { return windVelocityY; }
+  const std::shared_ptr<engine::PhysicsWorld>& getPhysicsWorld() const { return physicsWorld; }
+  const std::shared_ptr<PhysicsRecord>& getGround() const { return ground; }
+  const std::vector<std::unique_ptr<Xtree>>& getTrees() const { return trees; }
+  const std::vector<std::unique_ptr<Obstacle>>& getObstacles() const { return obstacles; }
+  Launchers* getLaunchers() const { return launchers.get(); }
+  bool getIsHoldingDown() const { return isHoldingDown; }
+  bool getIsShowingTutorial() const { return isShowingTutorial; }
+  bool getIsTutorialStarted() const { return isTutorialStarted; }
+  engine::Vec2 getBigFlashPos() const { return bigFlashPos; }
+  const vnk::Audit& getAudit() const { return audit; }
+
+  const FieldServices& fieldServices() const { return field_; }
+  const vnk::VNK& profile() const { return services_.profile; }
+  double adjust(double v) const { return field_.adjust(v); }
+  GameAudio* gameAudio() const override { return services_.gameAudio; }
+  // The level-flow timers pending now (retry/next delays, state change, level-end check).
+  std::size_t pendingFlowTimers() const;
+  // Whether the level-end check of a launch that has ended is still due.
+  bool isLevelEndCheckPending() const { return levelEndCheck_ && levelEndCheck_->isPending(); }
+
+  // Operations nothing in the game calls: the physics world stops; the wind becomes a random
+  // x in [-4, 4] (tenths) and y in [-1, 1] (fifths).
+  void stopPhysicsBoard();
+  void generateRandomWindVelocity();
+
+private:
+  // A test's view of the state it sets up.
+  friend struct GameEngineTestAccess;
+
+  // The engine's state, read through the accessors above.
   std::shared_ptr<cv::Layer> layer;
   std::shared_ptr<cv::Layer> controlLayer;
   DesignLevelList designLevels;
@@ -177,21 +202,7 @@ public:
   engine::Vec2 bigFlashPos;
   vnk::Audit audit;
 
-  const FieldServices& fieldServices() const { return field_; }
-  const vnk::VNK& profile() const { return services_.profile; }
-  double adjust(double v) const { return field_.adjust(v); }
-  GameAudio* gameAudio() const { return services_.gameAudio; }
-  // The level-flow timers pending now (retry/next delays, state change, level-end check).
-  std::size_t pendingFlowTimers() const;
-  // Whether the level-end check of a launch that has ended is still due.
-  bool isLevelEndCheckPending() const { return levelEndCheck_ && levelEndCheck_->isPending(); }
 
-  // Operations nothing in the game calls: the physics world stops; the wind becomes a random
-  // x in [-4, 4] (tenths) and y in [-1, 1] (fifths).
-  void stopPhysicsBoard();
-  void generateRandomWindVelocity();
-
-private:
   void createPhysicsBoard();
   void createGameWorld();
   void loadCurrentDataDesignLevel();
@@ -210,9 +221,22 @@ private:
   void cancelTutorial();
   LevelEndActions levelEndActions(bool cleared);
 
+  // The stand-in of each role handed none: every call does nothing.
+  struct SilentRoles {
+    HudBar bar;
+    GamePause pause;
+    LevelDialogs dialogs;
+    ScoreServices scores;
+    TutorialScreen tutorial;
+    FieldEffects effects;
+    Parachutes parachutes;
+    Scenery scenery;
+  };
+
   GameEngineServices services_;
-  GameEngineHooks defaultHooks_;
-  GameEngineHooks* hooks_ = &defaultHooks_;
+  SilentRoles silent_;
+  // Every role set: the one handed, else its silent stand-in.
+  GameEngineRoles roles_;
   BodyFollowers followers_;
   FieldServices field_;
   DesignLevelHelper levelHelper_;

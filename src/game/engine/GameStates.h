@@ -1,7 +1,7 @@
 #pragma once
-// The game states, the collision categories, the tags of the physics records and the drawing
-// scale of the play field, shared by every gameplay class.
-#include <cstdint>
+// The game states and the last level, with the play field's collision categories and drawing
+// scales.
+#include "game/field/FieldConstants.h"
 
 namespace game {
 
@@ -14,19 +14,6 @@ enum GameState : int {
   GAME_STATE_PAUSED = 5,      // never entered: a pause stops the action tree, not the state
   GAME_STATE_GAMEOVER = 6     // the launches ran out; the game-over dialog is open
 };
-
-// Collision categories, one bit each; two shapes touch only when the category of each is in the
-// mask of the other.
-inline constexpr std::uint16_t GIFT_COLLISION_FILTER = 1;
-inline constexpr std::uint16_t GROUND_COLLISION_FILTER = 2;
-inline constexpr std::uint16_t ITEM_COLLSION_FILTER = 4;
-inline constexpr std::uint16_t OBSTACLE_COLLSION_FILTER = 8;
-
-// The drawing scale of trees, tree stars and every gift, and a factor of the flying gift's radius.
-inline constexpr double GAME_ELEMENT_GLOBAL_SCALE = 0.6;
-
-// The cannon's own scale, on top of GAME_ELEMENT_GLOBAL_SCALE and applied to its offsets.
-inline constexpr double SCALE_LAUNCHERS = 1.5;
 
 // The last level of the game.
 inline constexpr int kLastLevel = 50;

@@ -5,10 +5,9 @@
 
 namespace game {
 
-ExtrasHooks::ExtrasHooks(Services s, GameEngineHooks& rest)
+ExtrasHooks::ExtrasHooks(Services s)
     : engine_(s.engine),
       atlas_(s.atlas),
-      rest_(rest),
       background_({s.atlas, s.engine.profile(), s.engine.fieldServices().timer, s.engine.fieldServices().random,
                    [e = &s.engine] { return e->getWindForce(); }}),
       particles_({s.engine.fieldServices().framework, s.engine.profile(), s.actions, s.engine.fieldServices().timer,
@@ -25,18 +24,18 @@ ExtrasHooks::~ExtrasHooks() {
 
 void ExtrasHooks::tutorialInit(const TutorialPlaces& places) {
   // The tutorial draws on the control layer and reads the game layer's placement.
-  tut_.init(engine_.controlLayer, engine_.controlLayer, 1, places, engine_.layer);
+  tut_.init(engine_.getControlLayer(), engine_.getControlLayer(), 1, places, engine_.getLayer());
 }
 
 void ExtrasHooks::loadTutAssets() { (void)atlas_.loadTutAssets(); }
 void ExtrasHooks::unloadTutAssets() { atlas_.unloadTutAssets(); }
 
-void ExtrasHooks::createXmasExplosion(double x, double y) { particles_.createXmasExplosion(engine_.layer, x, y); }
-void ExtrasHooks::createBigFlash(double x, double y) { particles_.createBigFlash(engine_.layer, x, y); }
+void ExtrasHooks::createXmasExplosion(double x, double y) { particles_.createXmasExplosion(engine_.getLayer(), x, y); }
+void ExtrasHooks::createBigFlash(double x, double y) { particles_.createBigFlash(engine_.getLayer(), x, y); }
 
 void ExtrasHooks::createSnowflakeDropletArea(double x, double y, double width, double height) {
   removeSnowflake();
-  snow_ = particles_.createSnowflakeDropletArea(engine_.layer, x, y, width, height);
+  snow_ = particles_.createSnowflakeDropletArea(engine_.getLayer(), x, y, width, height);
   snow_->particleEmitter->start(engine_.fieldServices().framework.actions());
 }
 
@@ -47,12 +46,12 @@ void ExtrasHooks::updateSnowflakeWind(double windX, double windY) {
 void ExtrasHooks::removeSnowflake() {
   if (!snow_) return;
   // No delay: the emitter and the flakes in the air go at once.
-  particles_.removeParticleObject(engine_.layer, *snow_, 0);
+  particles_.removeParticleObject(engine_.getLayer(), *snow_, 0);
   snow_.reset();
 }
 
-void ExtrasHooks::powerUpInit() { powerUp_.init(engine_.layer, engine_.physicsWorld); }
+void ExtrasHooks::powerUpInit() { powerUp_.init(engine_.getLayer(), engine_.getPhysicsWorld()); }
 
-void ExtrasHooks::backgroundInit() { background_.init(engine_.layer); }
+void ExtrasHooks::backgroundInit() { background_.init(engine_.getLayer()); }
 
 }  // namespace game

@@ -1,12 +1,11 @@
 #pragma once
-// The engine's calls into the scenery, the particle effects, the parachute gifts and the
-// first-play tutorial, each served by its module over the engine's layers and world. The
-// service calls (leaderboard, ads) go on to the hooks given as the rest.
+// The engine's roles of the scenery, the particle effects, the parachute gifts and the first-play
+// tutorial, each served by its module over the engine's layers and world.
 #include <memory>
 #include <string>
 
 #include "game/effects/ParticleGenerate.h"
-#include "game/engine/GameEngineHooks.h"
+#include "game/engine/GameEngineServices.h"
 #include "game/powerup/PowerUpGenerate.h"
 #include "game/scenery/BackgroundManager.h"
 #include "game/tutorial/Tut.h"
@@ -20,7 +19,7 @@ namespace game {
 class AtlasSets;
 class GameEngine;
 
-class ExtrasHooks : public GameEngineHooks {
+class ExtrasHooks : public TutorialScreen, public FieldEffects, public Parachutes, public Scenery {
 public:
   struct Services {
     GameEngine& engine;
@@ -30,12 +29,8 @@ public:
     std::string wordBreak = "word";
   };
 
-  ExtrasHooks(Services services, GameEngineHooks& rest);
+  explicit ExtrasHooks(Services services);
   ~ExtrasHooks() override;
-
-  void submitScore(int totalStars) override { rest_.submitScore(totalStars); }
-  void showLevelUpAds() override { rest_.showLevelUpAds(); }
-  void showGameOverAds() override { rest_.showGameOverAds(); }
 
   void tutorialInit(const TutorialPlaces& places) override;
   bool tutorialStart() override { return tut_.start(); }
@@ -71,7 +66,6 @@ public:
 private:
   GameEngine& engine_;
   AtlasSets& atlas_;
-  GameEngineHooks& rest_;
   BackgroundManager background_;
   ParticleGenerate particles_;
   PowerUpGenerate powerUp_;

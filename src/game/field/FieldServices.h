@@ -1,6 +1,7 @@
 #pragma once
 // What the play-field classes (trees, snowmen, the cannon) build with: the framework for sprites
-// and animations, the game atlas, the device profile, the one-shot timers and the random source.
+// and animations, the game atlas, the device profile, the one-shot timers, the random source and
+// the field's effects.
 #include <memory>
 #include <string>
 
@@ -17,7 +18,7 @@
 namespace game {
 
 class BodyFollowers;
-class GameEngineHooks;
+class FieldEffects;
 
 struct FieldServices {
   cv::Framework& framework;
@@ -26,10 +27,11 @@ struct FieldServices {
   vnk::VNKTimer& timer;
   engine::Random& random;
   BodyFollowers& followers;
-  // The engine's hooks slot, so a later change of hooks reaches the play field too.
-  GameEngineHooks* const& hooksSlot;
+  // The engine's effects slot, never none, so a later change of effects reaches the play field
+  // too.
+  FieldEffects* const& effectsSlot;
 
-  GameEngineHooks& hooks() const { return *hooksSlot; }
+  FieldEffects& effects() const { return *effectsSlot; }
   // A sprite of a game-atlas frame on the layer.
   std::shared_ptr<cv::Sprite> sprite(const std::string& frame, const std::shared_ptr<cv::Layer>& layer) const {
     return atlas.newSpriteFromSheet(frame, atlas.getGameAssetsId(), layer);

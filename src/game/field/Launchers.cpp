@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "game/atlas/ArtCatalogue.h"
-#include "game/engine/GameEngine.h"
+#include "game/audio/GameAudio.h"
 #include "game/field/BodyFollowers.h"
 #include "game/field/CannonPlacement.h"
+#include "game/field/FieldConstants.h"
 #include "game/field/HangItems.h"
 #include "game/field/LaunchAim.h"
 
@@ -15,9 +16,9 @@ namespace {
 constexpr double kCannonScale = GAME_ELEMENT_GLOBAL_SCALE * SCALE_LAUNCHERS;
 }
 
-Launchers::Launchers(const FieldServices& services, GameEngine& engine, std::shared_ptr<cv::Layer> layer,
+Launchers::Launchers(const FieldServices& services, CannonHost& host, std::shared_ptr<cv::Layer> layer,
                      std::shared_ptr<engine::PhysicsWorld> physicsWorld, double posX, double posY, int pri)
-    : services_(services), engine_(engine), layer_(std::move(layer)), physicsWorld_(std::move(physicsWorld)),
+    : services_(services), host_(host), layer_(std::move(layer)), physicsWorld_(std::move(physicsWorld)),
       priority_(pri) {
   const auto a = [this](double v) { return services_.adjust(v); };
   sprite_ = services_.sprite(gameFrames::kCannonDeck, layer_);
@@ -85,7 +86,7 @@ engine::Vec2 Launchers::getTrajectoryPoint(double px, double py, double lx, doub
 }
 
 void Launchers::placeDots(std::vector<std::shared_ptr<cv::Sprite>>& dots, engine::Vec2 impulse, float alpha) {
-  const int n = engine_.getTrajectoryPointNumber();
+  const int n = host_.getTrajectoryPointNumber();
   const engine::Vec2 from = spriteGift_->getLoc();
   for (int i = 1; i <= n; ++i) {
     const engine::Vec2 p = getTrajectoryPoint(from.x, from.y, impulse.x, impulse.y, i / 2.0);
@@ -142,8 +143,8 @@ void Launchers::fireGift() {
 
 void Launchers::launch() {
   const engine::Vec2 p = spriteGift_->getLoc();
-  if (GameAudio* audio = engine_.gameAudio()) audio->playShootGiftSound();
-  engine_.onGiftFired();
+  if (GameAudio* audio = host_.gameAudio()) audio->playShootGiftSound();
+  host_.onGiftFired();
   spriteGift_->setVisible(false);
   cannonExplosionAnim_->setVisible(true);
   cannonExplosionAnim_->playAnimWithCallback("explosion", [](cv::SpriteSheet& s) { s.setVisible(false); });
@@ -158,8 +159,7 @@ void Launchers::launch() {
   gift_->sprite->setLoc(p.x, p.y);
   hidePreviousGuidePoints();
   previousLinear_ = giftLinear;
-  engine_.shootTimes -= 1;
-  engine_.hooks().updateShootTime(engine_.shootTimes);
+  host_.onLaunchMade();
   loop();
 }
 
@@ -200,7 +200,7 @@ void Launchers::loop() {
   vnk::VNKTimer::cancelTimer(loopTimer_);
   loopTimer_.reset();
   if (!gift_ || gift_->isRemoved) return;
-  const engine::Vec2 w = engine_.getWindForce();
+  const engine::Vec2 w = host_.getWindForce();
   const engine::Vec2 v = gift_->body.linearVelocity();
   gift_->body.setLinearVelocity({v.x + services_.adjust(w.x), v.y + services_.adjust(w.y)});
   loopTimer_ = services_.timer.startTimer(1.0 / 60.0, [this] { loop(); });
@@ -212,7 +212,7 @@ void Launchers::stopLoop() {
 }
 
 void Launchers::reloadGift() {
-  const std::optional<int> id = engine_.getItemIdFromXTree();
+  const std::optional<int> id = host_.getItemIdFromXTree();
   if (!id) return;
   giftId = *id;
   if (previousLinear_) showPreviousGuidePoints();
@@ -284,17 +284,17 @@ void Launchers::onGiftCollide(engine::ContactPhase phase, const std::shared_ptr<
       const double cx = dist > 0 ? gp.x + gift->radius * dx / dist : gp.x;
       const double cy = dist > 0 ? gp.y + gift->radius * dy / dist : gp.y;
       if (tag == RecordTag::HangTarget) {
-        engine_.onGiftCollideWithTarget(gift, static_cast<HangTarget&>(*rec), cx, cy);
+        host_.onGiftCollideWithTarget(gift, static_cast<HangTarget&>(*rec), cx, cy);
       } else {
-        if (GameAudio* audio = engine_.gameAudio()) audio->playGiftImpactSound();
-        engine_.onGiftCollideWithItem(gift, static_cast<HangItem&>(*rec), cx, cy);
+        if (GameAudio* audio = host_.gameAudio()) audio->playGiftImpactSound();
+        host_.onGiftCollideWithItem(gift, static_cast<HangItem&>(*rec), cx, cy);
       }
     } else if (tag == RecordTag::Ground || tag == RecordTag::Gift ||
                (tag == RecordTag::Obstacle && !touching)) {
-      if (GameAudio* audio = engine_.gameAudio()) audio->playGiftImpactSound();
+      if (GameAudio* audio = host_.gameAudio()) audio->playGiftImpactSound();
       if (!gift->isPrepareDelete) {
         gift->isPrepareDelete = true;
-        engine_.fireMissTarget(gift, 1.0);
+        host_.fireMissTarget(gift, 1.0);
       }
     }
   }

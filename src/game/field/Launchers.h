@@ -12,13 +12,12 @@
 #include "cv/display/Animation.h"
 #include "cv/display/SpriteSheet.h"
 #include "engine/core/Types.h"
+#include "game/field/CannonHost.h"
 #include "game/field/FieldServices.h"
 #include "game/field/PhysicsRecord.h"
 #include "game/field/SpriteAccessors.h"
 
 namespace game {
-
-class GameEngine;
 
 // A launched gift.
 struct GiftRecord : PhysicsRecord {
@@ -46,7 +45,7 @@ public:
   // The step of the trajectory preview formula.
   static constexpr double kTrajectoryStep = 0.01644444;
 
-  Launchers(const FieldServices& services, GameEngine& engine, std::shared_ptr<cv::Layer> layer,
+  Launchers(const FieldServices& services, CannonHost& host, std::shared_ptr<cv::Layer> layer,
             std::shared_ptr<engine::PhysicsWorld> physicsWorld, double posX, double posY, int pri);
   ~Launchers();
   Launchers(const Launchers&) = delete;
@@ -113,7 +112,7 @@ private:
   void placeDots(std::vector<std::shared_ptr<cv::Sprite>>& dots, engine::Vec2 impulse, float alpha);
 
   const FieldServices& services_;
-  GameEngine& engine_;
+  CannonHost& host_;
   std::shared_ptr<cv::Layer> layer_;
   std::shared_ptr<engine::PhysicsWorld> physicsWorld_;
   int priority_;

@@ -1,8 +1,8 @@
 #include "game/field/Obstacle.h"
 
 #include "game/atlas/ArtCatalogue.h"
-#include "game/engine/GameStates.h"
 #include "game/field/BodyFollowers.h"
+#include "game/field/FieldConstants.h"
 
 namespace game {
 

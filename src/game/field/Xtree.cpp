@@ -5,9 +5,9 @@
 
 #include "cv/display/SpriteSheet.h"
 #include "game/atlas/ArtCatalogue.h"
-#include "game/engine/GameEngineHooks.h"
-#include "game/engine/GameStates.h"
 #include "game/field/BodyFollowers.h"
+#include "game/field/FieldConstants.h"
+#include "game/field/FieldEffects.h"
 
 namespace game {
 
@@ -120,7 +120,7 @@ void Xtree::collideWithTarget(HangTarget& target, double /*collideX*/, double /*
     const engine::Vec2 at = target.body.position();
     const int id = target.hangTargetId, value = target.hangTargetValue;
     after(0.01, [this, at, id, value] { itemList.push_back(createHangItem(at.x, at.y, id, value)); });
-    services_.hooks().createXmasExplosion(at.x, at.y);
+    services_.effects().createXmasExplosion(at.x, at.y);
   }
   updateStarLight();
 }

@@ -6,8 +6,8 @@
 #include "cv/gui/Button2.h"
 #include "game/atlas/ArtCatalogue.h"
 #include "game/atlas/AtlasSets.h"
-#include "game/dialog/DialogConstants.h"
-#include "game/dialog/DialogKit.h"
+#include "game/dialogkit/DialogKit.h"
+#include "game/dialogkit/DialogText.h"
 #include "vnk/data/Audit.h"
 
 namespace game {

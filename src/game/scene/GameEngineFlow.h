@@ -1,5 +1,6 @@
 #pragma once
-// The game engine as the game flow drives it; the flash goes through the engine's effect hooks.
+// The game engine as the game flow drives it; the flash goes to the field's effects (none: no
+// flash).
 #include "game/engine/GameEngine.h"
 #include "game/flow/FlowEngine.h"
 
@@ -7,7 +8,7 @@ namespace game {
 
 class GameEngineFlow : public FlowEngine {
 public:
-  explicit GameEngineFlow(GameEngine& engine) : engine_(engine) {}
+  GameEngineFlow(GameEngine& engine, FieldEffects* effects) : engine_(engine), effects_(effects) {}
 
   void init(const std::shared_ptr<cv::Layer>& gameLayer, const std::shared_ptr<cv::Layer>& controlLayer) override {
     engine_.init(gameLayer, controlLayer);
@@ -19,8 +20,10 @@ public:
   void restartLevelAfter(double seconds) override { engine_.restartLevelAfter(seconds); }
   void endGame() override { engine_.endGame(); }
   void releaseHold() override { engine_.releaseHold(); }
-  void bigFlash(double x, double y) override { engine_.hooks().createBigFlash(x, y); }
-  int score() const override { return engine_.score; }
+  void bigFlash(double x, double y) override {
+    if (effects_) effects_->createBigFlash(x, y);
+  }
+  int score() const override { return engine_.getScore(); }
   void onProcessTouchDown(double x, double y, int tapCount) override {
     engine_.onProcessTouchDown(x, y, tapCount);
   }
@@ -29,6 +32,7 @@ public:
 
 private:
   GameEngine& engine_;
+  FieldEffects* effects_;
 };
 
 }  // namespace game

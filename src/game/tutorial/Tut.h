@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/Types.h"
-#include "game/engine/GameEngineHooks.h"
+#include "game/engine/GameEngineServices.h"
 #include "game/tutorial/SpotlightMask.h"
 #include "game/tutorial/TutorialLayout.h"
 #include "vnk/list/VNKList.h"

@@ -25,10 +25,10 @@ const auto kViews = ::testing::Values(ViewCase{"Tablet1024", 1024, 768}, ViewCas
 // Drags from the barrel for the standard shot's launch: the same power on the halved classes
 // takes a drag 1/sqrt(2) as long in their units.
 void shootStandard(GameWorld& w) {
-  const engine::Vec2 b = w.engine->launchers->getCannonBarPos();
+  const engine::Vec2 b = w.engine->getLaunchers()->getCannonBarPos();
   const double k = std::sqrt(b.x / game::cannon::kBarrelX);
   const engine::Vec2 to{b.x + k * kShot.x, b.y + k * kShot.y};
-  w.engine->launchers->giftId = 5;
+  w.engine->getLaunchers()->giftId = 5;
   w.engine->onProcessTouchDown(b.x, b.y);
   w.engine->onProcessTouchMove(to.x, to.y);
   w.engine->onProcessTouchUp(to.x, to.y);

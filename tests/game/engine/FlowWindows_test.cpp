@@ -21,11 +21,11 @@ std::string missedByEveryShot(int shootTimes) { return levelJson({{5, 300, -200}
 
 // Fires kShot and steps until its launch has ended (hit or miss); false when it never ends.
 bool landOneShot(GameWorld& w) {
-  w.engine->launchers->giftId = 5;
+  w.engine->getLaunchers()->giftId = 5;
   w.shoot();
-  if (w.engine->state != GAME_STATE_GIFT_MOVING) return false;
-  for (int i = 0; i < 600 && w.engine->state == GAME_STATE_GIFT_MOVING; ++i) w.step();
-  return w.engine->state == GAME_STATE_GIFT_READY;
+  if (w.engine->getState() != GAME_STATE_GIFT_MOVING) return false;
+  for (int i = 0; i < 600 && w.engine->getState() == GAME_STATE_GIFT_MOVING; ++i) w.step();
+  return w.engine->getState() == GAME_STATE_GIFT_READY;
 }
 
 struct LevelEndCase {
@@ -52,14 +52,14 @@ TEST_P(LevelEndWindow, AShotInItFiresNothingAndTheLevelEndsOnce) {
   ASSERT_TRUE(landOneShot(w));
   w.step(frame);
   w.shoot();
-  EXPECT_FALSE(w.engine->isHoldingDown);
+  EXPECT_FALSE(w.engine->getIsHoldingDown());
   w.seconds(4);
-  EXPECT_EQ(w.engine->state, c.ends);
-  EXPECT_EQ(w.engine->score, c.score);
-  EXPECT_EQ(w.engine->shootTimes, c.launchesLeft);
+  EXPECT_EQ(w.engine->getState(), c.ends);
+  EXPECT_EQ(w.engine->getScore(), c.score);
+  EXPECT_EQ(w.engine->getShootTimes(), c.launchesLeft);
   EXPECT_EQ(w.hooks.cleared.size() + w.hooks.gameOvers.size(), 1u) << "one dialog";
   EXPECT_EQ(w.hooks.submitted.size(), c.ends == GAME_STATE_LEVEL_UP ? 1u : 0u);
-  EXPECT_EQ(w.engine->audit.score(1), c.ends == GAME_STATE_LEVEL_UP ? c.score : 0);
+  EXPECT_EQ(w.engine->getAudit().score(1), c.ends == GAME_STATE_LEVEL_UP ? c.score : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFrame, LevelEndWindow,
@@ -78,14 +78,14 @@ TEST_P(StateChangeWindow, AGiftFiredInItStaysTheOnlyOneInFlight) {
   w.play(1);
   w.engine->restartLevel();
   w.step(GetParam());
-  w.engine->launchers->giftId = 5;
+  w.engine->getLaunchers()->giftId = 5;
   w.shoot();
-  ASSERT_EQ(w.engine->state, GAME_STATE_GIFT_MOVING);
+  ASSERT_EQ(w.engine->getState(), GAME_STATE_GIFT_MOVING);
   w.seconds(0.55);
-  EXPECT_EQ(w.engine->state, GAME_STATE_GIFT_MOVING) << "the gift is still in the air";
+  EXPECT_EQ(w.engine->getState(), GAME_STATE_GIFT_MOVING) << "the gift is still in the air";
   w.shoot();
   w.seconds(0.2);
-  EXPECT_EQ(w.engine->shootTimes, 4) << "a second gift left while the first flew";
+  EXPECT_EQ(w.engine->getShootTimes(), 4) << "a second gift left while the first flew";
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, StateChangeWindow, ::testing::Values(0, 1, 15, 29));
@@ -96,13 +96,13 @@ TEST(FlowWindows, TheNextLevelStartsWithNothingHeld) {
   w.play(1);
   const engine::Vec2 b = barrel();
   w.engine->onProcessTouchDown(b.x, b.y);
-  ASSERT_TRUE(w.engine->isHoldingDown);
+  ASSERT_TRUE(w.engine->getIsHoldingDown());
   w.engine->levelUp();
-  EXPECT_FALSE(w.engine->isHoldingDown);
+  EXPECT_FALSE(w.engine->getIsHoldingDown());
   w.seconds(0.6);
   w.engine->onProcessTouchUp(b.x + 300, b.y - 300);
-  EXPECT_EQ(w.engine->state, GAME_STATE_GIFT_READY);
-  EXPECT_EQ(w.engine->shootTimes, 5);
+  EXPECT_EQ(w.engine->getState(), GAME_STATE_GIFT_READY);
+  EXPECT_EQ(w.engine->getShootTimes(), 5);
 }
 
 // Back to the title menu while the first-play tutorial is due or showing: it goes with the game,
@@ -116,21 +116,21 @@ TEST_P(TutorialWindow, TheMenuTakesTheTutorialDown) {
   w.engine->levelUp();
   const double at = GetParam();
   w.seconds(at);
-  const bool started = w.engine->isTutorialStarted;
+  const bool started = w.engine->getIsTutorialStarted();
   w.engine->endGame();
   w.hooks.showingMenu = true;
-  EXPECT_FALSE(w.engine->isShowingTutorial);
+  EXPECT_FALSE(w.engine->getIsShowingTutorial());
   w.seconds(2);
   EXPECT_EQ(w.hooks.count("tutorialInit"), started ? 1 : 0);
   EXPECT_EQ(w.hooks.count("tutorialDestroy"), started ? 1 : 0);
-  EXPECT_EQ(w.engine->state, GAME_STATE_INIT);
+  EXPECT_EQ(w.engine->getState(), GAME_STATE_INIT);
   EXPECT_FALSE(w.engine->processAndroidBackButton()) << "the back key on the title menu is the platform's";
   EXPECT_FALSE(w.state.isShowedTutorial());
   // The next start from the grid runs it again.
   w.engine->startGame(0);
   w.engine->levelUp();
   w.seconds(1.1);
-  EXPECT_TRUE(w.engine->isTutorialStarted);
+  EXPECT_TRUE(w.engine->getIsTutorialStarted());
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, TutorialWindow, ::testing::Values(0.0, 0.5, 0.98, 1.5),
@@ -144,10 +144,10 @@ TEST(FlowWindows, NoShotBehindTheTitleMenu) {
   w.engine->endGame();
   w.hooks.showingMenu = true;
   w.shoot();
-  EXPECT_EQ(w.engine->state, GAME_STATE_GIFT_READY);
+  EXPECT_EQ(w.engine->getState(), GAME_STATE_GIFT_READY);
   w.seconds(0.5);
-  EXPECT_EQ(w.engine->state, GAME_STATE_INIT);
-  EXPECT_EQ(w.engine->launchers->gift(), nullptr);
+  EXPECT_EQ(w.engine->getState(), GAME_STATE_INIT);
+  EXPECT_EQ(w.engine->getLaunchers()->gift(), nullptr);
 }
 
 // The pause dialog's retry waits a second; leaving for the menu meanwhile calls it off.
@@ -158,12 +158,12 @@ TEST(FlowWindows, ThePauseRetryIsCalledOffByTheMenu) {
   w.engine->restartLevelAfter(1.0);
   EXPECT_FALSE(w.engine->isLevelEndCheckPending()) << "what the level had pending is called off";
   w.shoot();
-  EXPECT_EQ(w.engine->state, GAME_STATE_GIFT_READY) << "the cannon holds no gift to fire";
+  EXPECT_EQ(w.engine->getState(), GAME_STATE_GIFT_READY) << "the cannon holds no gift to fire";
   w.seconds(0.5);
   w.engine->endGame();
   w.seconds(2);
-  EXPECT_EQ(w.engine->state, GAME_STATE_INIT);
-  EXPECT_EQ(w.engine->shootTimes, 5);
+  EXPECT_EQ(w.engine->getState(), GAME_STATE_INIT);
+  EXPECT_EQ(w.engine->getShootTimes(), 5);
 }
 
 // A level dialog's action acts only while the level is still in the state it ended in.
@@ -176,14 +176,14 @@ TEST(FlowWindows, ALevelDialogsActionsActOnlyOnTheirLevel) {
   const LevelEndActions actions = w.hooks.cleared[0].actions;
   actions.nextLevelFunc();
   w.seconds(1.4);
-  ASSERT_EQ(w.engine->level, 2);
+  ASSERT_EQ(w.engine->getLevel(), 2);
   // Called again (a stale copy), the actions change nothing.
   actions.nextLevelFunc();
   actions.retryFunc();
   actions.menuFunc();
   w.seconds(2);
-  EXPECT_EQ(w.engine->level, 2);
-  EXPECT_EQ(w.engine->state, GAME_STATE_GIFT_READY);
+  EXPECT_EQ(w.engine->getLevel(), 2);
+  EXPECT_EQ(w.engine->getState(), GAME_STATE_GIFT_READY);
   EXPECT_EQ(w.hooks.count("createHUD"), 1) << "only init built the title menu";
 }
 
@@ -202,7 +202,7 @@ TEST(FlowWindows, ARandomWindStaysInItsSteps) {
   GameWorld w({missedByEveryShot(5)});
   for (int i = 0; i < 200; ++i) {
     w.engine->generateRandomWindVelocity();
-    const double x = w.engine->windVelocityX * 10, y = w.engine->windVelocityY * 5;
+    const double x = w.engine->getWindVelocityX() * 10, y = w.engine->getWindVelocityY() * 5;
     ASSERT_LE(std::abs(x), 40.0 + 1e-9);
     ASSERT_LE(std::abs(y), 5.0 + 1e-9);
     ASSERT_NEAR(x, std::round(x), 1e-9);
@@ -216,9 +216,9 @@ TEST(FlowWindows, AStoppedPhysicsBoardHoldsTheGiftStill) {
   w.shoot();
   ASSERT_LE(w.untilLaunched(), 4);
   w.engine->stopPhysicsBoard();
-  const engine::Vec2 at = w.engine->launchers->gift()->body.position();
+  const engine::Vec2 at = w.engine->getLaunchers()->gift()->body.position();
   w.seconds(0.5);
-  EXPECT_EQ(w.engine->launchers->gift()->body.position(), at);
+  EXPECT_EQ(w.engine->getLaunchers()->gift()->body.position(), at);
 }
 
 TEST(FlowWindows, ADoubleTapAwayFromTheCannonDoesNothing) {
@@ -227,9 +227,9 @@ TEST(FlowWindows, ADoubleTapAwayFromTheCannonDoesNothing) {
   const engine::Vec2 b = barrel();
   w.engine->onProcessTouchDown(b.x + 400, b.y - 300, 2);
   w.engine->onProcessTouchUp(b.x + 400, b.y - 300);
-  EXPECT_EQ(w.engine->state, GAME_STATE_GIFT_READY);
-  EXPECT_FALSE(w.engine->isHoldingDown);
-  EXPECT_EQ(w.engine->shootTimes, 5);
+  EXPECT_EQ(w.engine->getState(), GAME_STATE_GIFT_READY);
+  EXPECT_FALSE(w.engine->getIsHoldingDown());
+  EXPECT_EQ(w.engine->getShootTimes(), 5);
 }
 
 TEST(FlowWindows, BackToTheMenuShowsLevelOnesLaunches) {

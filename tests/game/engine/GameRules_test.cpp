@@ -46,9 +46,9 @@ TEST(GameRules, AimAndPowerFromTheFinger) {
 
 TEST(GameRules, TheHoldSquareEdgeDoesNotTakeHold) {
   GameWorld w({levelJson({{5, 300, -200}})});
-  const engine::Vec2 b = w.engine->launchers->getCannonBarPos();
+  const engine::Vec2 b = w.engine->getLaunchers()->getCannonBarPos();
   EXPECT_EQ(b, barrel());
-  const Launchers& l = *w.engine->launchers;
+  const Launchers& l = *w.engine->getLaunchers();
   EXPECT_TRUE(l.isTouchOnLauchers(b.x + 99.9, b.y - 99.9));
   EXPECT_FALSE(l.isTouchOnLauchers(b.x + 100, b.y));
   EXPECT_FALSE(l.isTouchOnLauchers(b.x, b.y - 100));
@@ -58,7 +58,7 @@ TEST(GameRules, TheHoldSquareEdgeDoesNotTakeHold) {
 TEST(GameRules, TrajectoryDotsPerLevel) {
   GameWorld w({levelJson({{5, 300, -200}})});
   for (auto [level, dots] : std::map<int, int>{{1, 50}, {3, 50}, {4, 48}, {20, 16}, {21, 5}, {50, 5}}) {
-    w.engine->level = level;
+    Set::level(*w.engine) = level;
     EXPECT_EQ(w.engine->getTrajectoryPointNumber(), dots) << "level " << level;
   }
 }
@@ -93,8 +93,8 @@ TEST(GameRules, BackKey) {
   };
   for (const Case& c : cases) {
     GameWorld w({levelJson({{5, 300, -200}})});
-    w.engine->state = c.state;
-    w.engine->isShowingTutorial = c.tutorial;
+    Set::state(*w.engine) = c.state;
+    Set::isShowingTutorial(*w.engine) = c.tutorial;
     w.hooks.showingMenu = c.menu;
     EXPECT_EQ(w.engine->processAndroidBackButton(), c.handled) << c.name;
     EXPECT_EQ(w.hooks.count("pauseGame"), c.pauses ? 1 : 0) << c.name;
@@ -133,18 +133,18 @@ TEST(GameRules, CollisionMatrix) {
   GameWorld w({levelJson({{5, p.x, p.y}, {5, 300, -200}}, 5, 0, 0, false,
                          R"([{"type": 1, "id": 100, "x": 350, "y": 180}])")});
   w.play(1);
-  w.engine->launchers->giftId = 5;
+  w.engine->getLaunchers()->giftId = 5;
   w.shoot();
   ASSERT_LE(w.untilLaunched(), 4);
-  const auto gift = w.engine->launchers->gift();
+  const auto gift = w.engine->getLaunchers()->gift();
   for (int i = 0; i < 120 && w.tree().itemList.empty(); ++i) w.step();
   ASSERT_FALSE(w.tree().itemList.empty());
   std::map<std::string, engine::CollisionFilter> f = {
-      {"ground", w.engine->ground->fixtures.at(0).filter()},
+      {"ground", w.engine->getGround()->fixtures.at(0).filter()},
       {"gift", gift->fixtures.at(0).filter()},
       {"hangTarget", w.tree().targetList.at(1)->fixtures.at(0).filter()},
       {"item", w.tree().itemList.at(0)->fixtures.at(0).filter()},
-      {"obstacle", w.engine->obstacles.at(0)->record()->fixtures.at(0).filter()},
+      {"obstacle", w.engine->getObstacles().at(0)->record()->fixtures.at(0).filter()},
   };
   EXPECT_TRUE(w.tree().targetList.at(1)->fixtures.at(0).isSensor());
   const std::set<std::pair<std::string, std::string>> touching = {

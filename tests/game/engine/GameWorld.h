@@ -1,7 +1,7 @@
 #pragma once
 // A game engine over a fresh framework, the built game atlas, one-shot timers on a stepped
-// action tree, saved data in a temporary folder and levels written in the test, with hooks that
-// record what the engine asks of the screens and services.
+// action tree, saved data in a temporary folder and levels written in the test, with
+// roles that record what the engine asks of the screens and services.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -24,12 +24,35 @@
 #include "vnk/data/GameData.h"
 #include "vnk/timer/VNKTimer.h"
 
+namespace game {
+
+// The state a test sets up directly, which the engine keeps to itself.
+struct GameEngineTestAccess {
+  static GameState& state(GameEngine& e) { return e.state; }
+  static int& level(GameEngine& e) { return e.level; }
+  static int& score(GameEngine& e) { return e.score; }
+  static int& shootTimes(GameEngine& e) { return e.shootTimes; }
+  static bool& isShowingTutorial(GameEngine& e) { return e.isShowingTutorial; }
+  static vnk::Audit& audit(GameEngine& e) { return e.audit; }
+};
+
+}  // namespace game
+
 namespace gametest {
+
+using Set = game::GameEngineTestAccess;
 
 constexpr double kStep = 1.0 / 60.0;
 
-// Hooks that record every call by name, and keep the dialog requests.
-struct RecordingHooks : game::GameEngineHooks {
+// Every role the engine is handed, recording each call by name and keeping the dialog requests.
+struct RecordingHooks : game::HudBar,
+                        game::GamePause,
+                        game::LevelDialogs,
+                        game::ScoreServices,
+                        game::TutorialScreen,
+                        game::FieldEffects,
+                        game::Parachutes,
+                        game::Scenery {
   std::vector<std::string> calls;
   std::vector<game::LevelClearedRequest> cleared;
   std::vector<game::GameOverRequest> gameOvers;
@@ -64,6 +87,8 @@ struct RecordingHooks : game::GameEngineHooks {
   int count(const std::string& name) const {
     return static_cast<int>(std::count(calls.begin(), calls.end(), name));
   }
+  // The engine's roles, each served by this recorder.
+  game::GameEngineRoles roles() { return {this, this, this, this, this, this, this, this}; }
 };
 
 // A target of a test level.
@@ -124,9 +149,9 @@ struct GameWorld {
     atlas = std::make_unique<game::AtlasSets>(*fw, vnk, &log);
     EXPECT_TRUE(atlas->loadGameAssets());
     engine = std::make_unique<game::GameEngine>(
-        game::GameEngineServices{*fw, *atlas, vnk, timer, actions, random, gameData, state, nullptr, nullptr, resources, &log},
+        game::GameEngineServices{*fw, *atlas, vnk, timer, actions, random, gameData, state, nullptr, nullptr, resources, &log,
+                                 hooks.roles()},
         levels.empty() ? game::DesignLevelList{} : levelList(levels));
-    engine->setHooks(&hooks);
     engine->init(cv::Layer::create(*fw), cv::Layer::create(*fw));
     state.setIsShowedTutorial(true);
   }
@@ -154,14 +179,14 @@ struct GameWorld {
   // Steps until the released gift leaves the barrel (the pusher's 0.05 s); answers the frames.
   int untilLaunched() {
     int frames = 0;
-    const auto before = engine->launchers->gift();
-    while ((!engine->launchers->gift() || engine->launchers->gift() == before) && frames < 30) {
+    const auto before = engine->getLaunchers()->gift();
+    while ((!engine->getLaunchers()->gift() || engine->getLaunchers()->gift() == before) && frames < 30) {
       step();
       ++frames;
     }
     return frames;
   }
-  game::Xtree& tree(std::size_t i = 0) { return *engine->trees.at(i); }
+  game::Xtree& tree(std::size_t i = 0) { return *engine->getTrees().at(i); }
 
   testenv::TempDir dir;
   engine::ActionTree actions;

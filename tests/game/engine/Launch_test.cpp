@@ -22,12 +22,12 @@ TEST(Launch, TheGiftLeavesWithMassEightAfterThePusher) {
   GameWorld w({onPath()});
   w.play(1);
   w.shoot();
-  EXPECT_EQ(w.engine->state, GAME_STATE_GIFT_MOVING);
-  EXPECT_EQ(w.engine->shootTimes, 5) << "the launch counts only when the gift leaves";
+  EXPECT_EQ(w.engine->getState(), GAME_STATE_GIFT_MOVING);
+  EXPECT_EQ(w.engine->getShootTimes(), 5) << "the launch counts only when the gift leaves";
   EXPECT_LE(w.untilLaunched(), 4);
-  auto gift = w.engine->launchers->gift();
+  auto gift = w.engine->getLaunchers()->gift();
   ASSERT_TRUE(gift);
-  EXPECT_EQ(w.engine->shootTimes, 4);
+  EXPECT_EQ(w.engine->getShootTimes(), 4);
   EXPECT_NEAR(gift->body.mass(), 8.0, 1e-9);
   const engine::Vec2 v = gift->body.linearVelocity();
   EXPECT_NEAR(v.x, 187.5, 1.0);
@@ -37,7 +37,7 @@ TEST(Launch, TheGiftLeavesWithMassEightAfterThePusher) {
 TEST(Launch, FillingATargetTimeline) {
   GameWorld w({onPath()});
   w.play(1);
-  w.engine->launchers->giftId = 5;
+  w.engine->getLaunchers()->giftId = 5;
   w.shoot();
   game::HangTarget& target = *w.tree().targetList[0];
   int frames = 0;
@@ -48,8 +48,8 @@ TEST(Launch, FillingATargetTimeline) {
   ASSERT_TRUE(target.isHaveItem) << "the shot never reached the target";
   // At the fill: sprite hidden, score 1, the launch over, no hung gift yet, sensor in place.
   EXPECT_FALSE(target.sprite->getVisible());
-  EXPECT_EQ(w.engine->score, 1);
-  EXPECT_EQ(w.engine->state, GAME_STATE_GIFT_READY);
+  EXPECT_EQ(w.engine->getScore(), 1);
+  EXPECT_EQ(w.engine->getState(), GAME_STATE_GIFT_READY);
   EXPECT_TRUE(w.tree().itemList.empty());
   const engine::Vec2 place{target.originX, target.originY};
   EXPECT_NEAR(target.body.position().y, place.y, 1e-3);
@@ -60,9 +60,9 @@ TEST(Launch, FillingATargetTimeline) {
   // 0.1 s: the sensor is out of reach and the check has loaded the next colour.
   w.seconds(0.1);
   EXPECT_GT(target.body.position().y, 1000);
-  EXPECT_EQ(w.engine->launchers->giftId, 5);
+  EXPECT_EQ(w.engine->getLaunchers()->giftId, 5);
   EXPECT_EQ(w.tree().targetSignList.size(), 1u) << "the remaining red target is marked";
-  EXPECT_FALSE(w.engine->launchers->gift()->body.isValid()) << "the gift went 1/60 s after the fill";
+  EXPECT_FALSE(w.engine->getLaunchers()->gift()->body.isValid()) << "the gift went 1/60 s after the fill";
 }
 
 // Steps until the predicate holds, at most two seconds; answers whether it came.
@@ -93,16 +93,16 @@ TEST_P(ContactOutcome, TargetOnThePath) {
   const OutcomeCase& c = GetParam();
   GameWorld w({onPath(c.pathColour, c.loaded, c.hidden)});
   w.play(1);
-  w.engine->launchers->giftId = c.loaded;
+  w.engine->getLaunchers()->giftId = c.loaded;
   w.shoot();
   ASSERT_LE(w.untilLaunched(), 4);
   w.seconds(2.5);
   game::HangTarget& target = *w.tree().targetList[0];
-  EXPECT_EQ(w.engine->score, c.score);
+  EXPECT_EQ(w.engine->getScore(), c.score);
   EXPECT_EQ(target.isHaveItem, c.filled);
   EXPECT_EQ(!target.isHidden, c.uncovered);
-  EXPECT_EQ(w.engine->shootTimes, 4);
-  EXPECT_EQ(w.engine->state, GAME_STATE_GIFT_READY) << "the launch ended on the floor or at the target";
+  EXPECT_EQ(w.engine->getShootTimes(), 4);
+  EXPECT_EQ(w.engine->getState(), GAME_STATE_GIFT_READY) << "the launch ended on the floor or at the target";
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, ContactOutcome,
@@ -119,14 +119,14 @@ int visible(const std::vector<std::shared_ptr<cv::Sprite>>& dots) {
 TEST(Launch, DotsAreReusedAndTheFadedPathShowsFromTheSecondReload) {
   GameWorld w({levelJson({{5, 300, -200}, {5, 320, -150}})});
   w.play(1);
-  game::Launchers& l = *w.engine->launchers;
+  game::Launchers& l = *w.engine->getLaunchers();
   EXPECT_EQ(visible(l.previousGuidePoints()), 0) << "no faded path before the first launch";
   const engine::Vec2 b = barrel();
   w.engine->onProcessTouchDown(b.x, b.y);
   w.engine->onProcessTouchMove(b.x + kShot.x, b.y + kShot.y);
   EXPECT_EQ(visible(l.guidePoints()), 50);
   // From level 21 on the same aim shows 5 dots; the sprites made before are kept, hidden.
-  w.engine->level = 21;
+  Set::level(*w.engine) = 21;
   w.engine->onProcessTouchMove(b.x + kShot.x, b.y + kShot.y);
   EXPECT_EQ(visible(l.guidePoints()), 5);
   EXPECT_EQ(l.guidePoints().size(), 50u);
@@ -146,10 +146,10 @@ TEST(Launch, AMissEndsOnceAndTheGiftGoesASecondLater) {
   w.play(1);
   w.shoot();
   ASSERT_LE(w.untilLaunched(), 4);
-  auto gift = w.engine->launchers->gift();
+  auto gift = w.engine->getLaunchers()->gift();
   ASSERT_TRUE(until(w, [&] { return gift->isLaunchEnded; })) << "the gift never landed";
-  EXPECT_EQ(w.engine->state, GAME_STATE_GIFT_READY);
-  EXPECT_FALSE(w.engine->launchers->isLooping()) << "the wind stops at the end of the launch";
+  EXPECT_EQ(w.engine->getState(), GAME_STATE_GIFT_READY);
+  EXPECT_FALSE(w.engine->getLaunchers()->isLooping()) << "the wind stops at the end of the launch";
   // Bounces and rolling add contacts; one check, one reload, no second end.
   const std::size_t timers = w.engine->pendingFlowTimers();
   EXPECT_EQ(timers, 1u);
@@ -158,7 +158,7 @@ TEST(Launch, AMissEndsOnceAndTheGiftGoesASecondLater) {
   EXPECT_EQ(w.engine->pendingFlowTimers(), 0u);
   w.seconds(0.6);
   EXPECT_FALSE(gift->body.isValid());
-  EXPECT_EQ(w.engine->score, 0);
+  EXPECT_EQ(w.engine->getScore(), 0);
 }
 
 TEST(Launch, AFillFollowedByAFloorTouchEndsTheLaunchOnce) {
@@ -167,23 +167,23 @@ TEST(Launch, AFillFollowedByAFloorTouchEndsTheLaunchOnce) {
   const engine::Vec2 p = pathPoint(kShot, 10);
   GameWorld w({levelJson({{5, p.x, p.y}, {5, 300, -200}})});
   w.play(1);
-  w.engine->launchers->giftId = 5;
+  w.engine->getLaunchers()->giftId = 5;
   w.shoot();
   ASSERT_LE(w.untilLaunched(), 4);
-  auto gift = w.engine->launchers->gift();
+  auto gift = w.engine->getLaunchers()->gift();
   ASSERT_TRUE(until(w, [&] { return gift->isLaunchEnded; }));
   // A second end of the same launch, as a floor contact inside that 1/60 s would ask for.
   w.engine->fireMissTarget(gift, 1.0);
   EXPECT_EQ(w.engine->pendingFlowTimers(), 1u) << "one level-end check";
   w.seconds(0.2);
-  EXPECT_EQ(w.engine->score, 1);
-  EXPECT_EQ(w.engine->shootTimes, 4);
+  EXPECT_EQ(w.engine->getScore(), 1);
+  EXPECT_EQ(w.engine->getShootTimes(), 4);
 }
 
 TEST(Launch, KnockingAHungGiftCostsOneAndReopensItsTarget) {
   GameWorld w({onPath()});
   w.play(1);
-  w.engine->launchers->giftId = 5;
+  w.engine->getLaunchers()->giftId = 5;
   w.shoot();
   game::HangTarget& target = *w.tree().targetList[0];
   ASSERT_TRUE(until(w, [&] { return target.isHaveItem; }));
@@ -192,11 +192,11 @@ TEST(Launch, KnockingAHungGiftCostsOneAndReopensItsTarget) {
   auto item = w.tree().itemList[0];
   EXPECT_TRUE(w.tree().isStarLit() == false);
   // The next gift, of another colour, flies the same path into the hung gift.
-  w.engine->launchers->giftId = 3;
+  w.engine->getLaunchers()->giftId = 3;
   w.shoot();
   ASSERT_TRUE(until(w, [&] { return w.tree().itemList.empty(); })) << "the hung gift was never touched";
   // 0 s: one off, the target open and shown, the weld gone; its sensor comes back 0.1 s later.
-  EXPECT_EQ(w.engine->score, 0);
+  EXPECT_EQ(w.engine->getScore(), 0);
   EXPECT_FALSE(target.isHaveItem);
   EXPECT_TRUE(target.sprite->getVisible());
   EXPECT_FALSE(item->joint.isValid());
@@ -217,15 +217,15 @@ TEST(Launch, ARetryDuringFlightLeavesOneWindTick) {
   w.play(1);
   w.shoot();
   ASSERT_LE(w.untilLaunched(), 4);
-  auto first = w.engine->launchers->gift();
+  auto first = w.engine->getLaunchers()->gift();
   w.step(3);
   w.engine->restartLevel();
   EXPECT_FALSE(first->body.isValid()) << "the gift in flight goes before the field is rebuilt";
-  EXPECT_FALSE(w.engine->launchers->isLooping());
+  EXPECT_FALSE(w.engine->getLaunchers()->isLooping());
   w.seconds(0.5);
   w.shoot();
   ASSERT_LE(w.untilLaunched(), 4);
-  auto gift = w.engine->launchers->gift();
+  auto gift = w.engine->getLaunchers()->gift();
   // Each tick adds the wind once: 3 units per second more every 1/60 s.
   const double before = gift->body.linearVelocity().x;
   w.step(6);
@@ -242,7 +242,7 @@ namespace {
 // A parachute's sensor beside the gift, as the parachute module makes it.
 std::shared_ptr<game::PhysicsRecord> parachuteAt(GameWorld& w, engine::Vec2 at) {
   auto arrow = std::make_shared<game::PhysicsRecord>(game::RecordTag::Arrow);
-  arrow->body = w.engine->physicsWorld->addBody(engine::BodyType::Dynamic, at);
+  arrow->body = w.engine->getPhysicsWorld()->addBody(engine::BodyType::Dynamic, at);
   engine::FixtureDef def;
   def.sensor = true;
   arrow->fixtures.push_back(arrow->body.addCircle({}, 20, def));
@@ -258,9 +258,9 @@ TEST(Launch, ASnowmanInsideAParachuteDoesNotEndTheLaunch) {
   w.play(1);
   w.shoot();
   ASSERT_LE(w.untilLaunched(), 4);
-  auto gift = w.engine->launchers->gift();
-  game::Launchers& l = *w.engine->launchers;
-  const engine::Fixture snowman = w.engine->obstacles.at(0)->record()->fixtures.at(0);
+  auto gift = w.engine->getLaunchers()->gift();
+  game::Launchers& l = *w.engine->getLaunchers();
+  const engine::Fixture snowman = w.engine->getObstacles().at(0)->record()->fixtures.at(0);
   auto parachute = parachuteAt(w, gift->body.position());
   ASSERT_TRUE(gift->moveRotAnim->isRunning());
   l.onGiftCollide(engine::ContactPreSolve, gift, parachute->fixtures[0]);
@@ -268,13 +268,13 @@ TEST(Launch, ASnowmanInsideAParachuteDoesNotEndTheLaunch) {
   l.onGiftCollide(engine::ContactBegin, gift, parachute->fixtures[0]);
   l.onGiftCollide(engine::ContactBegin, gift, snowman);
   EXPECT_FALSE(gift->isLaunchEnded);
-  EXPECT_EQ(w.engine->state, GAME_STATE_GIFT_MOVING);
+  EXPECT_EQ(w.engine->getState(), GAME_STATE_GIFT_MOVING);
   // The parachute goes; the end of its contact is never reported.
   parachute->body.destroy();
   l.onGiftCollide(engine::ContactEnd, gift, snowman);
   l.onGiftCollide(engine::ContactBegin, gift, snowman);
   EXPECT_TRUE(gift->isLaunchEnded);
-  EXPECT_EQ(w.engine->state, GAME_STATE_GIFT_READY);
+  EXPECT_EQ(w.engine->getState(), GAME_STATE_GIFT_READY);
 }
 
 }  // namespace

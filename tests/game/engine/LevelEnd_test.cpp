@@ -14,7 +14,7 @@ std::string oneTargetOnPath(int shootTimes = 5) {
 
 // Fills the one target of the level with one launch; answers when the fill came.
 void clearWithOneLaunch(GameWorld& w) {
-  w.engine->launchers->giftId = 5;
+  w.engine->getLaunchers()->giftId = 5;
   w.shoot();
   for (int i = 0; i < 120 && w.engine->getRemainHangTargets() > 0; ++i) w.step();
   ASSERT_EQ(w.engine->getRemainHangTargets(), 0);
@@ -24,14 +24,14 @@ TEST(LevelEnd, ClearingScoresStoresAndOpensTheDialogLater) {
   GameWorld w({oneTargetOnPath(), oneTargetOnPath()});
   w.play(1);
   clearWithOneLaunch(w);
-  EXPECT_EQ(w.engine->score, 1);
+  EXPECT_EQ(w.engine->getScore(), 1);
   w.step(5);
-  EXPECT_EQ(w.engine->state, GAME_STATE_GIFT_READY) << "the check comes 0.1 s after the launch";
+  EXPECT_EQ(w.engine->getState(), GAME_STATE_GIFT_READY) << "the check comes 0.1 s after the launch";
   w.step(1);
-  EXPECT_EQ(w.engine->state, GAME_STATE_LEVEL_UP);
-  EXPECT_EQ(w.engine->score, 1 + 2 * 4);
-  EXPECT_EQ(w.engine->audit.stars(1), 3);
-  EXPECT_EQ(w.engine->audit.score(1), 9);
+  EXPECT_EQ(w.engine->getState(), GAME_STATE_LEVEL_UP);
+  EXPECT_EQ(w.engine->getScore(), 1 + 2 * 4);
+  EXPECT_EQ(w.engine->getAudit().stars(1), 3);
+  EXPECT_EQ(w.engine->getAudit().score(1), 9);
   EXPECT_EQ(w.gameData.loadAudit().value_or(vnk::Audit{}).score(1), 9) << "saved at once";
   EXPECT_EQ(w.hooks.submitted, std::vector<int>{3});
   EXPECT_TRUE(w.hooks.cleared.empty());
@@ -43,11 +43,11 @@ TEST(LevelEnd, ClearingScoresStoresAndOpensTheDialogLater) {
   // Next level: 0.3 s, then 1 s, then the level is built; aiming 0.5 s later.
   w.hooks.cleared[0].actions.nextLevelFunc();
   w.seconds(1.2);
-  EXPECT_EQ(w.engine->level, 1);
+  EXPECT_EQ(w.engine->getLevel(), 1);
   w.seconds(0.2);
-  EXPECT_EQ(w.engine->level, 2);
+  EXPECT_EQ(w.engine->getLevel(), 2);
   w.seconds(0.5);
-  EXPECT_EQ(w.engine->state, GAME_STATE_GIFT_READY);
+  EXPECT_EQ(w.engine->getState(), GAME_STATE_GIFT_READY);
 }
 
 TEST(LevelEnd, BonusLaunchesCountAsLeft) {
@@ -77,14 +77,14 @@ TEST(LevelEnd, RunningOutOfLaunchesEndsTheGameAndRetryRestarts) {
   w.play(1);
   w.shoot();
   w.seconds(3);
-  EXPECT_EQ(w.engine->state, GAME_STATE_GAMEOVER);
+  EXPECT_EQ(w.engine->getState(), GAME_STATE_GAMEOVER);
   ASSERT_EQ(w.hooks.gameOvers.size(), 1u);
   EXPECT_FALSE(w.hooks.gameOvers[0].actions.nextLevelFunc);
   w.hooks.gameOvers[0].actions.retryFunc();
   w.seconds(1.4);
-  EXPECT_EQ(w.engine->shootTimes, 1);
+  EXPECT_EQ(w.engine->getShootTimes(), 1);
   w.seconds(0.5);
-  EXPECT_EQ(w.engine->state, GAME_STATE_GIFT_READY);
+  EXPECT_EQ(w.engine->getState(), GAME_STATE_GIFT_READY);
 }
 
 TEST(LevelEnd, TheMenuActionLeavesTheStateAndEndGameCancelsWhatIsDue) {
@@ -92,12 +92,12 @@ TEST(LevelEnd, TheMenuActionLeavesTheStateAndEndGameCancelsWhatIsDue) {
   w.play(1);
   clearWithOneLaunch(w);
   w.seconds(0.1);
-  ASSERT_EQ(w.engine->state, GAME_STATE_LEVEL_UP);
+  ASSERT_EQ(w.engine->getState(), GAME_STATE_LEVEL_UP);
   // Back to the menu before the dialog is due: nothing of the left level runs afterwards.
   w.engine->endGame();
   w.seconds(2);
   EXPECT_TRUE(w.hooks.cleared.empty());
-  EXPECT_EQ(w.engine->state, GAME_STATE_INIT);
+  EXPECT_EQ(w.engine->getState(), GAME_STATE_INIT);
 }
 
 TEST(LevelEnd, TheCheckDoesNothingOnceTheLevelHasEnded) {
@@ -105,9 +105,9 @@ TEST(LevelEnd, TheCheckDoesNothingOnceTheLevelHasEnded) {
   w.play(1);
   clearWithOneLaunch(w);
   w.seconds(0.5);
-  const int score = w.engine->score;
+  const int score = w.engine->getScore();
   w.engine->checkLevelUp();
-  EXPECT_EQ(w.engine->score, score) << "no second bonus";
+  EXPECT_EQ(w.engine->getScore(), score) << "no second bonus";
   EXPECT_EQ(w.hooks.submitted.size(), 1u);
 }
 
@@ -123,7 +123,7 @@ TEST(LevelEnd, StarsCountFilledTargetsNotTheGiftsHangingNow) {
   tree.deleteHangItem(*tree.itemList[0]);
   tree.deleteHangItem(*tree.itemList[0]);
   EXPECT_EQ(w.engine->getTotalHangTargets(), 0);
-  w.engine->shootTimes = 2;  // three launches used for two targets
+  Set::shootTimes(*w.engine) = 2;  // three launches used for two targets
   EXPECT_EQ(w.engine->getRankingStars(), 3);
 }
 
@@ -134,20 +134,20 @@ TEST(LevelEnd, RemovalsAreIdempotent) {
   tree.collideWithTarget(*tree.targetList[0], 0, 0);
   w.step(2);
   ASSERT_EQ(tree.itemList.size(), 1u);
-  const std::size_t bodies = w.engine->physicsWorld->bodyCount();
+  const std::size_t bodies = w.engine->getPhysicsWorld()->bodyCount();
   auto item = tree.itemList[0];
   tree.deleteHangItem(*item);
   tree.deleteHangItem(*item);
-  EXPECT_EQ(w.engine->physicsWorld->bodyCount(), bodies - 2) << "the gift and its anchor, once";
+  EXPECT_EQ(w.engine->getPhysicsWorld()->bodyCount(), bodies - 2) << "the gift and its anchor, once";
   // A knock of a gift already removed breaks no second weld and reopens its target once.
   tree.collideWithItem(*item, 0, 0);
   EXPECT_EQ(w.engine->getRemainHangTargets(), 2);
   w.shoot();
   ASSERT_LE(w.untilLaunched(), 4);
-  auto gift = w.engine->launchers->gift();
-  w.engine->launchers->deleteGift(gift);
-  w.engine->launchers->deleteGift(gift, {}, 1.0);
-  w.engine->launchers->destroyLoadedGift();
+  auto gift = w.engine->getLaunchers()->gift();
+  w.engine->getLaunchers()->deleteGift(gift);
+  w.engine->getLaunchers()->deleteGift(gift, {}, 1.0);
+  w.engine->getLaunchers()->destroyLoadedGift();
   EXPECT_FALSE(gift->body.isValid());
   w.seconds(1.5);
 }
@@ -178,11 +178,11 @@ TEST(LevelEnd, BestResultsAreKeptApart) {
 
 TEST(LevelEnd, TheLeaderboardTotalSkipsALevelWithoutStars) {
   GameWorld w({oneTargetOnPath()});
-  w.engine->audit.recordLevelResult(1, 3, 9);
-  w.engine->audit.recordLevelResult(2, 2, 4);
+  Set::audit(*w.engine).recordLevelResult(1, 3, 9);
+  Set::audit(*w.engine).recordLevelResult(2, 2, 4);
   // Level 3's entry is made empty beside level 4's: it adds nothing, and the count goes on.
-  w.engine->audit.recordLevelResult(4, 3, 9);
-  ASSERT_EQ(w.engine->audit.levelCount(), 4);
+  Set::audit(*w.engine).recordLevelResult(4, 3, 9);
+  ASSERT_EQ(w.engine->getAudit().levelCount(), 4);
   EXPECT_EQ(w.engine->leaderboardTotal(), 8);
 }
 

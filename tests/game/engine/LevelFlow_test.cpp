@@ -33,19 +33,19 @@ TEST_P(LevelFlow, Table) {
   const FlowCase& c = GetParam();
   GameWorld w(threeLevels());
   w.play(2);
-  w.engine->score = 3;
-  w.engine->state = GAME_STATE_GIFT_MOVING;
+  Set::score(*w.engine) = 3;
+  Set::state(*w.engine) = GAME_STATE_GIFT_MOVING;
   c.run(w);
-  EXPECT_EQ(w.engine->score, c.score);
-  EXPECT_EQ(w.engine->level, c.level);
-  EXPECT_EQ(w.engine->shootTimes, c.launches);
-  EXPECT_EQ(w.engine->state, c.stateAtOnce);
+  EXPECT_EQ(w.engine->getScore(), c.score);
+  EXPECT_EQ(w.engine->getLevel(), c.level);
+  EXPECT_EQ(w.engine->getShootTimes(), c.launches);
+  EXPECT_EQ(w.engine->getState(), c.stateAtOnce);
   EXPECT_EQ(w.engine->getWindForce(), (engine::Vec2{c.windX, c.windY}));
-  EXPECT_TRUE(c.colours.count(w.engine->launchers->giftId)) << "loaded " << w.engine->launchers->giftId;
+  EXPECT_TRUE(c.colours.count(w.engine->getLaunchers()->giftId)) << "loaded " << w.engine->getLaunchers()->giftId;
   w.step(29);
-  EXPECT_EQ(w.engine->state, c.stateAtOnce) << "the state holds until 0.5 s";
+  EXPECT_EQ(w.engine->getState(), c.stateAtOnce) << "the state holds until 0.5 s";
   w.step(1);
-  EXPECT_EQ(w.engine->state, c.stateLater);
+  EXPECT_EQ(w.engine->getState(), c.stateLater);
   EXPECT_EQ(w.engine->pendingFlowTimers(), 0u);
 }
 
@@ -66,10 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LevelFlowTest, StartingALevelShowsItAndAcceptsAimingAtOnce) {
   GameWorld w(threeLevels());
-  EXPECT_EQ(w.engine->state, GAME_STATE_INIT);
+  EXPECT_EQ(w.engine->getState(), GAME_STATE_INIT);
   w.engine->startGame(1);
   w.engine->levelUp();
-  EXPECT_EQ(w.engine->state, GAME_STATE_GIFT_READY);
+  EXPECT_EQ(w.engine->getState(), GAME_STATE_GIFT_READY);
   EXPECT_EQ(w.hooks.lastLevel, 2);
   EXPECT_EQ(w.hooks.lastShootTime, 7);
   EXPECT_EQ(w.hooks.count("show"), 1);
@@ -78,16 +78,16 @@ TEST(LevelFlowTest, StartingALevelShowsItAndAcceptsAimingAtOnce) {
 TEST(LevelFlowTest, ALevelPastTheEndReplaysTheLast) {
   GameWorld w(threeLevels());
   w.play(9);
-  EXPECT_EQ(w.engine->level, 9);
-  EXPECT_EQ(w.engine->shootTimes, 4);
-  EXPECT_EQ(w.engine->launchers->giftId, 6);
+  EXPECT_EQ(w.engine->getLevel(), 9);
+  EXPECT_EQ(w.engine->getShootTimes(), 4);
+  EXPECT_EQ(w.engine->getLaunchers()->giftId, 6);
 }
 
 TEST(LevelFlowTest, TouchesOnTheTitleMenuAreIgnored) {
   GameWorld w(threeLevels());
   w.shoot();
-  EXPECT_FALSE(w.engine->isHoldingDown);
-  EXPECT_EQ(w.engine->state, GAME_STATE_INIT);
+  EXPECT_FALSE(w.engine->getIsHoldingDown());
+  EXPECT_EQ(w.engine->getState(), GAME_STATE_INIT);
 }
 
 TEST(LevelFlowTest, GoingBackToTheMenuDuringFlightRemovesTheGiftAndCancelsTheLevel) {
@@ -95,13 +95,13 @@ TEST(LevelFlowTest, GoingBackToTheMenuDuringFlightRemovesTheGiftAndCancelsTheLev
   w.play(2);
   w.shoot();
   ASSERT_LE(w.untilLaunched(), 4);
-  auto gift = w.engine->launchers->gift();
+  auto gift = w.engine->getLaunchers()->gift();
   w.engine->endGame();
   EXPECT_FALSE(gift->body.isValid());
-  EXPECT_FALSE(w.engine->launchers->isLooping());
+  EXPECT_FALSE(w.engine->getLaunchers()->isLooping());
   w.seconds(3);
-  EXPECT_EQ(w.engine->state, GAME_STATE_INIT);
-  EXPECT_EQ(w.engine->shootTimes, 5);
+  EXPECT_EQ(w.engine->getState(), GAME_STATE_INIT);
+  EXPECT_EQ(w.engine->getShootTimes(), 5);
 }
 
 }  // namespace
@@ -113,15 +113,15 @@ namespace {
 TEST(LevelFileTest, InitReadsTheGamesLevelFileOrNamesWhatIsWrong) {
   GameWorld built({});
   EXPECT_TRUE(built.engine->levelError().empty()) << built.engine->levelError();
-  EXPECT_EQ(built.engine->designLevels.size(), 50u);
-  EXPECT_FALSE(built.engine->trees.empty());
+  EXPECT_EQ(built.engine->getDesignLevels().size(), 50u);
+  EXPECT_FALSE(built.engine->getTrees().empty());
 
   testenv::TempDir empty;
   GameWorld missing({}, 1024, 768, empty.path());
   EXPECT_NE(missing.engine->levelError().find("design-levels.json"), std::string::npos) << missing.engine->levelError();
-  EXPECT_TRUE(missing.engine->trees.empty());
+  EXPECT_TRUE(missing.engine->getTrees().empty());
   missing.play(1);  // an empty field does not break the level flow
-  EXPECT_EQ(missing.engine->state, game::GAME_STATE_GIFT_READY);
+  EXPECT_EQ(missing.engine->getState(), game::GAME_STATE_GIFT_READY);
 }
 
 }  // namespace
@@ -133,17 +133,17 @@ namespace {
 TEST(LevelFlowTest, ARebuildWhileTheFieldHasTimersDueLeavesNothingBehind) {
   GameWorld w(threeLevels());
   w.play(1);
-  const std::size_t bodies = w.engine->physicsWorld->bodyCount();
+  const std::size_t bodies = w.engine->getPhysicsWorld()->bodyCount();
   // A fill (hung gift due in 0.01 s, sensor move in 0.1 s) and a launch due to vanish in 1 s,
   // then the level is rebuilt before any of them comes.
   game::Xtree& tree = w.tree();
   tree.collideWithTarget(*tree.targetList[0], 0, 0);
   w.shoot();
   ASSERT_LE(w.untilLaunched(), 4);
-  w.engine->fireMissTarget(w.engine->launchers->gift(), 1.0);
+  w.engine->fireMissTarget(w.engine->getLaunchers()->gift(), 1.0);
   w.engine->restartLevel();
   w.seconds(2);
-  EXPECT_EQ(w.engine->physicsWorld->bodyCount(), bodies);
+  EXPECT_EQ(w.engine->getPhysicsWorld()->bodyCount(), bodies);
   EXPECT_EQ(w.engine->getRemainHangTargets(), 2);
   EXPECT_TRUE(w.tree().itemList.empty());
   // Destroying the engine with a launch in flight is just as clean.
@@ -170,28 +170,28 @@ struct TutorialHooks : RecordingHooks {
 TEST(LevelFlowTest, TheFirstPlayTutorialTakesTheTouchesUntilItIsDone) {
   GameWorld w(threeLevels());
   TutorialHooks hooks;
-  w.engine->setHooks(&hooks);
+  w.engine->setRoles(hooks.roles());
   w.state.setIsShowedTutorial(false);
   w.play(1);
-  ASSERT_TRUE(w.engine->isShowingTutorial);
+  ASSERT_TRUE(w.engine->getIsShowingTutorial());
   EXPECT_TRUE(w.engine->processAndroidBackButton()) << "the back key is swallowed";
   EXPECT_FALSE(hooks.places) << "the tutorial starts 1 s after the level";
   w.shoot();
-  EXPECT_EQ(w.engine->state, game::GAME_STATE_GIFT_READY) << "a touch before it starts does nothing";
+  EXPECT_EQ(w.engine->getState(), game::GAME_STATE_GIFT_READY) << "a touch before it starts does nothing";
   EXPECT_EQ(hooks.steps, 2);
   w.seconds(0.6);
   ASSERT_TRUE(hooks.places);
   EXPECT_EQ(hooks.places->cannon, barrel());
   ASSERT_TRUE(hooks.places->target) << "it points at the first marked target";
   w.shoot();
-  EXPECT_FALSE(w.engine->isHoldingDown) << "touches advance the tutorial, they do not aim";
+  EXPECT_FALSE(w.engine->getIsHoldingDown()) << "touches advance the tutorial, they do not aim";
   w.shoot();
-  EXPECT_FALSE(w.engine->isShowingTutorial);
+  EXPECT_FALSE(w.engine->getIsShowingTutorial());
   EXPECT_EQ(hooks.count("tutorialDestroy"), 1);
   EXPECT_TRUE(w.gameData.loadState().value_or(vnk::GameState{}).isShowedTutorial());
   w.shoot();
-  EXPECT_EQ(w.engine->state, game::GAME_STATE_GIFT_MOVING);
-  w.engine->setHooks(nullptr);
+  EXPECT_EQ(w.engine->getState(), game::GAME_STATE_GIFT_MOVING);
+  w.engine->setRoles({});
 }
 
 }  // namespace

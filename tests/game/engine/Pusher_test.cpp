@@ -25,15 +25,15 @@ TEST_P(PusherPullBack, FollowsThePowerOnTheViewClass) {
   const PullBackCase& c = GetParam();
   GameWorld w({levelJson({{5, 300, -200}})}, c.width, c.height);
   w.play(1);
-  const double half = w.engine->launchers->getCannonBarPos().x / game::cannon::kBarrelX;  // 1, or 0.5 where halved
+  const double half = w.engine->getLaunchers()->getCannonBarPos().x / game::cannon::kBarrelX;  // 1, or 0.5 where halved
   const double power = c.designPower * half;
   // A drag down and to the left of the barrel, as long as the power asks (half its square).
   const double reach = std::sqrt(power);
-  const engine::Vec2 b = w.engine->launchers->getCannonBarPos();
+  const engine::Vec2 b = w.engine->getLaunchers()->getCannonBarPos();
   w.engine->onProcessTouchDown(b.x, b.y);
   w.engine->onProcessTouchMove(b.x - reach, b.y + reach);
-  const engine::Vec2 gift = w.engine->launchers->spriteGift()->getLoc();
-  const engine::Vec2 pusher = w.engine->launchers->pusher()->getLoc();
+  const engine::Vec2 gift = w.engine->getLaunchers()->spriteGift()->getLoc();
+  const engine::Vec2 pusher = w.engine->getLaunchers()->pusher()->getLoc();
   EXPECT_NEAR(std::hypot(pusher.x - gift.x, pusher.y - gift.y), c.designPullBack * half, 0.01);
 }
 

@@ -23,7 +23,7 @@ struct ParachuteWorld : GameWorld {
     powerUp = std::make_unique<game::PowerUpGenerate>(game::PowerUpGenerate::Services{
         engine->fieldServices(), [this] { return engine->getWindForce(); },
         [this](int n, double x, double y) { engine->addBonusShootTime(n, x, y); }});
-    powerUp->init(engine->layer, engine->physicsWorld);
+    powerUp->init(engine->getLayer(), engine->getPhysicsWorld());
     engine->setWindVelocity(windX, 0);
   }
   ~ParachuteWorld() { powerUp.reset(); }
@@ -62,30 +62,30 @@ INSTANTIATE_TEST_SUITE_P(Winds, ParachuteDrift,
 
 TEST(Parachute, GroundTouchTakesItAwayAndGivesNothing) {
   ParachuteWorld w;
-  const int before = w.engine->shootTimes;
+  const int before = w.engine->getShootTimes();
   w.powerUp->createPowerUpArrows(1, 0, 200, 15);
   w.powerUp->loop();
-  const std::size_t bodies = w.engine->physicsWorld->bodyCount();
+  const std::size_t bodies = w.engine->getPhysicsWorld()->bodyCount();
   for (int i = 0; i < 60 * 10 && !w.powerUp->powerUpArrowList().empty(); ++i) w.step(1);
   EXPECT_TRUE(w.powerUp->powerUpArrowList().empty());
-  EXPECT_EQ(w.engine->shootTimes, before);
-  EXPECT_EQ(w.engine->physicsWorld->bodyCount(), bodies - 1);
+  EXPECT_EQ(w.engine->getShootTimes(), before);
+  EXPECT_EQ(w.engine->getPhysicsWorld()->bodyCount(), bodies - 1);
 }
 
 TEST(Parachute, GiftTouchGivesTwoOrThreeLaunchesOnceEvenWhenTwoGiftsTouchInOneStep) {
   ParachuteWorld w;
-  const int before = w.engine->shootTimes;
+  const int before = w.engine->getShootTimes();
   w.powerUp->createPowerUpArrows(1, 0, -200, 15);
   const auto arrow = w.powerUp->powerUpArrowList().front();
   // Two launched gifts touching it: the world reports one begin contact each.
   auto gift = std::make_shared<game::GiftRecord>();
-  gift->body = w.engine->physicsWorld->addBody(engine::BodyType::Dynamic, {500, -500});
+  gift->body = w.engine->getPhysicsWorld()->addBody(engine::BodyType::Dynamic, {500, -500});
   gift->fixtures.push_back(gift->body.addCircle({}, 10));
   gift->body.setOwner(gift);
   w.powerUp->onPowerUpCollide(engine::ContactBegin, *arrow, gift->fixtures[0]);
   w.powerUp->onPowerUpCollide(engine::ContactEnd, *arrow, gift->fixtures[0]);
   w.powerUp->onPowerUpCollide(engine::ContactBegin, *arrow, gift->fixtures[0]);
-  const int gained = w.engine->shootTimes - before;
+  const int gained = w.engine->getShootTimes() - before;
   EXPECT_TRUE(gained == 2 || gained == 3) << gained;
   EXPECT_TRUE(w.powerUp->powerUpArrowList().empty());
   EXPECT_FALSE(arrow->body.isValid());
@@ -95,23 +95,23 @@ TEST(Parachute, GiftTouchGivesTwoOrThreeLaunchesOnceEvenWhenTwoGiftsTouchInOneSt
 TEST(Parachute, ALaunchedGiftFliesThroughAndEarnsTheBonus) {
   ParachuteWorld w;
   w.play(1);
-  const int before = w.engine->shootTimes;
+  const int before = w.engine->getShootTimes();
   // A parachute on the path the gift takes a few frames after it leaves.
   w.shoot();
   w.untilLaunched();
-  const engine::Vec2 at = w.engine->launchers->gift()->body.position();
-  const engine::Vec2 v = w.engine->launchers->gift()->body.linearVelocity();
+  const engine::Vec2 at = w.engine->getLaunchers()->gift()->body.position();
+  const engine::Vec2 v = w.engine->getLaunchers()->gift()->body.linearVelocity();
   w.powerUp->createPowerUpArrows(1, at.x + v.x * 0.1, at.y + v.y * 0.1, 15);
   w.powerUp->powerUpArrowList().front()->body.setPosition({at.x + v.x * 0.1, at.y + v.y * 0.1});
   w.step(20);
   EXPECT_TRUE(w.powerUp->powerUpArrowList().empty());
   // The bonus is the world's draw of 2 or 3; the world's generator starts from its fixed seed and
   // the level's start and the shot take the same draws before it every run, so it is always 2.
-  const int gained = w.engine->shootTimes - (before - 1);
+  const int gained = w.engine->getShootTimes() - (before - 1);
   EXPECT_EQ(gained, 2);
   // One "+n" rises over the field, the engine's.
   int labels = 0;
-  for (const auto& prop : w.engine->layer->engineLayer()->props())
+  for (const auto& prop : w.engine->getLayer()->engineLayer()->props())
     if (auto label = std::dynamic_pointer_cast<cv::TextLabel>(prop); label && label->getText() == "+" + std::to_string(gained))
       ++labels;
   EXPECT_EQ(labels, 1);
@@ -127,24 +127,24 @@ TEST_P(ParachuteOnThePath, TheGiftStillFillsTheTargetBehindIt) {
   const engine::Vec2 target = pathPoint(kShot, 12);
   ParachuteWorld w(0, levelJson({{5, target.x, target.y}, {5, 300, -200}}));
   w.play(1);
-  w.engine->launchers->giftId = 5;
+  w.engine->getLaunchers()->giftId = 5;
   const engine::Vec2 on = pathPoint(kShot, 6);
   if (madeBeforeTheLaunch) w.powerUp->createPowerUpArrows(1, on.x, on.y, 15);
   w.shoot();
   ASSERT_LE(w.untilLaunched(), 4);
   if (!madeBeforeTheLaunch) w.powerUp->createPowerUpArrows(1, on.x, on.y, 15);
   ASSERT_EQ(w.powerUp->powerUpArrowList().size(), 1u);
-  const int before = w.engine->shootTimes;
+  const int before = w.engine->getShootTimes();
   // It falls faster than the gift comes, so it is put back in the gift's way just before.
-  const auto gift = w.engine->launchers->gift();
+  const auto gift = w.engine->getLaunchers()->gift();
   const auto& arrows = w.powerUp->powerUpArrowList();
   for (int i = 0; i < 60 && !arrows.empty() && (gift->body.position() - on).length() > 30; ++i) w.step();
   if (!arrows.empty()) arrows.front()->body.setPosition(on);
   w.seconds(2);
   EXPECT_TRUE(w.powerUp->powerUpArrowList().empty()) << "the gift missed the parachute";
-  EXPECT_GE(w.engine->shootTimes - before, 2) << "the parachute gave no launches";
+  EXPECT_GE(w.engine->getShootTimes() - before, 2) << "the parachute gave no launches";
   EXPECT_TRUE(w.tree().targetList[0]->isHaveItem);
-  EXPECT_EQ(w.engine->score, 1);
+  EXPECT_EQ(w.engine->getScore(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Order, ParachuteOnThePath, ::testing::Values(true, false),

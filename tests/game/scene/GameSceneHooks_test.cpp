@@ -12,8 +12,7 @@ namespace {
 TEST(GameSceneHooks, LevelEndDialogsCarryTheEngineActionsAndAreRemembered) {
   flowtest::FlowWorld w;
   w.initLayers();
-  game::GameEngineHooks rest;
-  game::GameSceneHooks hooks(w.hud, *w.handler, w.dialogs, w.scenes, rest);
+  game::GameSceneHooks hooks(w.hud, *w.handler, w.dialogs, w.scenes);
 
   int retries = 0;
   game::LevelClearedRequest cleared;

@@ -1,4 +1,4 @@
-#include "game/dialog/DialogKit.h"
+#include "game/dialogkit/DialogKit.h"
 
 #include "cv/core/Framework.h"
 #include "cv/display/Layer.h"
