@@ -235,7 +235,7 @@ TEST(Spotlight, ThirtyPercentOutsideTheCircleAndFullInside) {
   white->setDeck(quad);
   white->setColor(0.8f, 0.9f, 1.0f, 1.0f);
   layer->insertProp(white);
-  auto circle = w.fw->textureManager.request("images/tutorial/tutorial-circle@2x.png");
+  auto circle = w.fw->textureManager.request("images/tutorial/tutorial-circle@2x.png").value();
   auto mask = game::SpotlightMask::create({-kW / 2.0, -kH / 2.0, kW / 2.0, kH / 2.0}, circle);
   mask->setLights({{{60, 20}, 128}});
   layer->insertProp(mask);
