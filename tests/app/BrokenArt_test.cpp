@@ -20,22 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The built resources as links, but the one file, which is written with the text given.
-void linkResourcesBut(const fs::path& from, const fs::path& to, const fs::path& broken, const std::string& text) {
-  fs::create_directories(to);
-  for (const auto& entry : fs::directory_iterator(from)) {
-    const fs::path name = entry.path().filename();
-    const fs::path rest = broken.empty() ? fs::path() : *broken.begin();
-    if (name != rest) {
-      fs::create_symlink(entry.path(), to / name);
-    } else if (entry.is_directory()) {
-      linkResourcesBut(entry.path(), to / name, broken.lexically_relative(rest), text);
-    } else {
-      testenv::writeFile(to / name, text);
-    }
-  }
-}
-
 struct BrokenFile {
   const char* name;
   const char* file;  // under the resource folder (a 1024x768 view: "@2x" art)
@@ -49,7 +33,8 @@ class BrokenArt : public testing::TestWithParam<BrokenFile> {};
 TEST_P(BrokenArt, IsLoggedByNameAndTheGameStillPlays) {
   const BrokenFile& b = GetParam();
   testenv::TempDir resources, documents;
-  linkResourcesBut(testenv::resourceDir(), resources.path(), b.file, b.text);
+  const std::string text = b.text;
+  testenv::linkResourcesBut(resources.path(), b.file, &text);
   app::StartupOptions o;
   o.resourceDirectory = resources.path();
   o.documentDirectory = documents.path();
