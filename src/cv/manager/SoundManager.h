@@ -30,7 +30,8 @@ public:
   // The cached sound of the file (loaded at volume 1, not looping, on first request; a missing
   // file fails with "File not found error!: " and the name). A given volume (0 included) is set
   // on it; looping true sets it looping, false leaves it as it is.
-  engine::Result<std::shared_ptr<engine::Sound>> getSound(const std::string& path, std::optional<double> volume = {}, bool looping = false);
+  engine::Result<std::shared_ptr<engine::Sound>> getSound(const std::string& path, std::optional<double> volume = {},
+                                                          bool looping = false);
 
 private:
   const ResourceManager* resources_;

@@ -23,7 +23,8 @@ public:
   // per pixel when is16bit is set and force32bit is not, else at full depth; a cached texture is
   // answered whatever the flags ask. A missing file fails with "File not found error!: " and
   // the name; an unreadable one with "Texture load failed: ", the path and the reason.
-  engine::Result<std::shared_ptr<engine::Texture>> request(const std::string& path, bool is16bit = false, bool force32bit = false);
+  engine::Result<std::shared_ptr<engine::Texture>> request(const std::string& path, bool is16bit = false,
+                                                           bool force32bit = false);
   // Frees the image memory of the cached texture of the path, when there is one, and drops the entry.
   void remove(const std::string& path);
   // The number of cached textures still alive.

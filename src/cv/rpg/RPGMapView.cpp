@@ -16,7 +16,8 @@ engine::Result<> RPGMapView::loadMap(std::shared_ptr<TMXMap> tmxMap) {
   return {};
 }
 
-engine::Result<std::shared_ptr<TMXObjectSprite>> RPGMapView::createDisplayObject(const std::shared_ptr<TMXObject>& object) {
+engine::Result<std::shared_ptr<TMXObjectSprite>> RPGMapView::createDisplayObject(
+    const std::shared_ptr<TMXObject>& object) {
   auto sprite = RPGSprite::create(framework(), this);
   if (engine::Result<> set = setUpObjectSprite(*sprite, object); !set) return engine::fail(set.error());
   sprite->mapType = object->type;

@@ -45,7 +45,8 @@ public:
   RPGMoveFactory moveLogicFactory;
 
 protected:
-  engine::Result<std::shared_ptr<TMXObjectSprite>> createDisplayObject(const std::shared_ptr<TMXObject>& object) override;
+  engine::Result<std::shared_ptr<TMXObjectSprite>> createDisplayObject(
+      const std::shared_ptr<TMXObject>& object) override;
 
 private:
   std::vector<std::shared_ptr<RPGSprite>> characters() const;

@@ -76,7 +76,8 @@ public:
   bool updateGid(const Value& layerName, int x, int y, std::uint32_t gid);
   void updateGid(TileLayerView& layer, int x, int y, std::uint32_t gid);
 
-  // The tileset's texture, loaded once; none for a tileset without an image.
+  // The tileset's texture, loaded once; none for a tileset without an image; fails, naming it,
+  // for an image that is missing, unreadable or outside the resource folder.
   engine::Result<std::shared_ptr<engine::Texture>> loadTexture(TMXTileset& tileset);
 
   const std::shared_ptr<TMXMap>& tmxMap() const { return tmxMap_; }
@@ -90,8 +91,10 @@ public:
   Framework& framework() const { return *framework_; }
 
 protected:
-  // The sprite of an object that shows a tile; subclasses make their own kind.
-  virtual engine::Result<std::shared_ptr<TMXObjectSprite>> createDisplayObject(const std::shared_ptr<TMXObject>& object);
+  // The sprite of an object that shows a tile (failing when its tileset's image cannot be
+  // loaded); subclasses make their own kind.
+  virtual engine::Result<std::shared_ptr<TMXObjectSprite>> createDisplayObject(
+      const std::shared_ptr<TMXObject>& object);
   // Makes the sprite a sheet of the object's tileset, placed and framed as the object says.
   engine::Result<> setUpObjectSprite(TMXObjectSprite& sprite, const std::shared_ptr<TMXObject>& object);
   // Applies the object's playAnim and visible properties.

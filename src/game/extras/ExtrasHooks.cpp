@@ -30,7 +30,8 @@ void ExtrasHooks::tutorialInit(const TutorialPlaces& places) {
 
 void ExtrasHooks::loadTutAssets() {
   if (const engine::Result<> loaded = atlas_.loadTutAssets(); !loaded)
-    engine_.fieldServices().framework.logger.error("ExtrasHooks", "the tutorial atlas could not be loaded: " + loaded.error());
+    engine_.fieldServices().framework.logger.error("ExtrasHooks",
+                                                   "the tutorial atlas could not be loaded: " + loaded.error());
 }
 void ExtrasHooks::unloadTutAssets() { atlas_.unloadTutAssets(); }
 
