@@ -1,6 +1,8 @@
 #pragma once
 // What the fuzz targets share: a log that keeps quiet (every refused input would otherwise print
 // a line), a scratch folder of the process for readers that only take files, and the input as text.
+// The targets drop what the readers answer, with (void): a refusal is as good an end as a success,
+// and only what happens on the way (a crash, a leak, a hang) is looked at.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>

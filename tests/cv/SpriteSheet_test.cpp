@@ -78,7 +78,7 @@ TEST_F(SpriteSheetTest, TextureKeepsScaleAndFramesAtHalfGlobalScale) {
   auto s = SpriteSheet::create(*half.fw, "sheet.png");
   EXPECT_EQ(s->getScl(), (engine::Vec2{0.5, 0.5}));
   EXPECT_EQ(s->sheetSize(), 0);
-  s->setTexture(std::string("narrow.png"));
+  ASSERT_TRUE(s->setTexture(std::string("narrow.png")));
   EXPECT_EQ(s->getScl(), (engine::Vec2{0.5, 0.5}));
 }
 

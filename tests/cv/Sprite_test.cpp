@@ -26,22 +26,20 @@ protected:
 TEST_F(SpriteTest, ResourcePathsAndMissingFiles) {
   cvtest::TestFramework t(1024, 768, dir.path());
   cv::ResourceManager& rm = t.fw->resourceManager;
-  EXPECT_EQ(rm.getFilePath("images/box.png"), "images/box.png");
-  EXPECT_EQ(rm.getFilePath("missing.png", std::string("fallback.png")), "fallback.png");
-  try {
-    rm.getFilePath("missing.png");
-    FAIL();
-  } catch (const cv::FileNotFoundError& e) {
-    EXPECT_STREQ(e.what(), "File not found error!: missing.png");
-  }
+  EXPECT_EQ(rm.getFilePath("images/box.png").valueOr(""), "images/box.png");
+  EXPECT_EQ(rm.getFilePath("missing.png", "fallback.png"), "fallback.png");
+  EXPECT_EQ(rm.getFilePath("missing.png").error(), "File not found error!: missing.png");
+  EXPECT_EQ(rm.readFile("missing.png").error(), "File not found error!: missing.png");
   rm.addPath("images");
   rm.addPath("images");
   EXPECT_EQ(rm.paths().size(), 1u);
-  EXPECT_EQ(rm.getFilePath("box.png"), "images/box.png");
+  EXPECT_EQ(rm.getFilePath("box.png").valueOr(""), "images/box.png");
   EXPECT_EQ(rm.removePath("nowhere"), 0u);
   EXPECT_EQ(rm.removePath("images"), 1u);
-  EXPECT_EQ(rm.readFile("images/broken.png"), "not a png");
-  EXPECT_THROW(t.fw->textureManager.request("images/broken.png"), cv::TextureLoadError);
+  EXPECT_EQ(rm.readFile("images/broken.png").valueOr(""), "not a png");
+  const auto broken = t.fw->textureManager.request("images/broken.png");
+  ASSERT_FALSE(broken);
+  EXPECT_EQ(broken.error().rfind("Texture load failed: images/broken.png: ", 0), 0u) << broken.error();
 }
 
 TEST_F(SpriteTest, TextureCacheSharesAndReloadsAfterRelease) {
@@ -60,7 +58,7 @@ TEST_F(SpriteTest, TextureCacheSharesAndReloadsAfterRelease) {
   auto tex = c->getTexture();
   c->release();
   EXPECT_TRUE(tex->isReleased());
-  EXPECT_NE(t.fw->textureManager.request("images/box.png"), tex);
+  EXPECT_NE(t.fw->textureManager.request("images/box.png").valueOr(nullptr), tex);
   t.fw->textureManager.remove("never/loaded.png");
 }
 
@@ -68,12 +66,12 @@ TEST_F(SpriteTest, SixteenBitRequestsQuantiseUnlessForcedAndTheCacheAnswersWhate
   cvtest::writePng(dir / "images/odd.png", 2, 2, 0x123456ff);
   cvtest::TestFramework t(1024, 768, dir.path());
   auto& tm = t.fw->textureManager;
-  auto full = tm.request("images/odd.png", false, false);
+  auto full = tm.request("images/odd.png", false, false).value();
   EXPECT_EQ(full->pixelAt(0, 0), 0x123456ffu);
-  EXPECT_EQ(tm.request("images/odd.png", true, false), full);  // cached: the flags are not looked at
+  EXPECT_EQ(tm.request("images/odd.png", true, false).value(), full);  // cached: the flags are not looked at
   full.reset();
-  EXPECT_EQ(tm.request("images/odd.png", true, true)->pixelAt(0, 0), 0x123456ffu);  // forced to full depth
-  auto quantised = tm.request("images/odd.png", true, false);
+  EXPECT_EQ(tm.request("images/odd.png", true, true).value()->pixelAt(0, 0), 0x123456ffu);  // forced to full depth
+  auto quantised = tm.request("images/odd.png", true, false).value();
   EXPECT_NE(quantised->pixelAt(0, 0), 0x123456ffu);
 }
 
@@ -83,17 +81,25 @@ TEST_F(SpriteTest, SizedByTheFirstTextureOnlyAndEdgesIgnoreScale) {
   EXPECT_EQ(s->getSize(), (engine::Vec2{100, 50}));
   EXPECT_DOUBLE_EQ(s->getLeft(), -40);
   EXPECT_DOUBLE_EQ(s->getBottom(), 45);
-  s->setTexture(std::string("images/other.png"));
+  ASSERT_TRUE(s->setTexture(std::string("images/other.png")));
   EXPECT_EQ(s->getSize(), (engine::Vec2{100, 50}));
   auto before = s->getTexture();
-  s->setTexture(std::string("images/other.png"));
+  ASSERT_TRUE(s->setTexture(std::string("images/other.png")));
   EXPECT_EQ(s->getTexture(), before);
+  // A texture that cannot be loaded fails and leaves the one shown.
+  EXPECT_EQ(s->setTexture(std::string("images/none.png")).error(), "File not found error!: images/none.png");
+  EXPECT_EQ(s->getTexture(), before);
+  EXPECT_EQ(s->getTexturePath(), "images/other.png");
   EXPECT_THROW(s->setTexture(std::shared_ptr<engine::Texture>()), cv::AssertionError);
   s->copyParams({{"size", Value::list({})}});  // missing sides come from the texture
   EXPECT_EQ(s->getSize(), (engine::Vec2{30, 20}));
   s->copyParams({{"width", 64}});
   EXPECT_EQ(s->getSize(), (engine::Vec2{64, 20}));
-  EXPECT_THROW(Sprite::create(*t.fw, "images/none.png"), cv::FileNotFoundError);
+  // From a table the failure goes to the log, and the sprite shows nothing.
+  std::vector<std::string> logged;
+  t.fw->logger.logTarget = [&logged](const std::vector<std::string>& parts) { logged.push_back(parts.back()); };
+  EXPECT_EQ(Sprite::create(*t.fw, "images/none.png")->getTexture(), nullptr);
+  EXPECT_EQ(logged, std::vector<std::string>{"File not found error!: images/none.png"});
 }
 
 TEST_F(SpriteTest, TextureComesFirstWhateverTheKeyOrder) {

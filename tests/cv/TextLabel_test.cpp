@@ -66,21 +66,23 @@ TEST_F(TextLabelTest, FontCacheKeysAndAliases) {
   cvtest::TestFramework t(1024, 768, dir.path());
   cv::FontManager& fm = t.fw->fontManager;
   const int before = fm.loadCount();
-  auto a = fm.request("fonts/VALENTIN.TTF", 13);
-  auto b = fm.request("fonts/VALENTIN.TTF", 20);
-  auto c = fm.request("fonts/VALENTIN.TTF", 13);
+  auto a = fm.request("fonts/VALENTIN.TTF", 13).value();
+  auto b = fm.request("fonts/VALENTIN.TTF", 20).value();
+  auto c = fm.request("fonts/VALENTIN.TTF", 13).value();
   EXPECT_NE(a, b);
   EXPECT_EQ(a, c);
   EXPECT_EQ(a->uid, "fonts/VALENTIN.TTF$13$$");
   EXPECT_EQ(fm.loadCount(), before + 2);
-  auto p1 = fm.request("primary", 10);
-  auto p2 = fm.request("primary", 30);
+  auto p1 = fm.request("primary", 10).value();
+  auto p2 = fm.request("primary", 30).value();
   EXPECT_EQ(p1, p2);
   EXPECT_TRUE(p1->bitmap);
-  EXPECT_EQ(fm.request("arial-rounded", 24)->path, "fonts/arial-rounded.ttf");
-  EXPECT_THROW(fm.request("fonts/none.ttf", 10), cv::FileNotFoundError);
+  EXPECT_EQ(fm.request("arial-rounded", 24).value()->path, "fonts/arial-rounded.ttf");
+  EXPECT_EQ(fm.request("fonts/none.ttf", 10).error(), "File not found error!: fonts/none.ttf");
   testenv::writeFile(dir / "fonts/bad.ttf", "nonsense");
-  EXPECT_THROW(fm.request("fonts/bad.ttf", 10), cv::FontLoadError);
+  const auto bad = fm.request("fonts/bad.ttf", 10);
+  ASSERT_FALSE(bad);
+  EXPECT_EQ(bad.error().rfind("Font load failed: fonts/bad.ttf: ", 0), 0u) << bad.error();
 }
 
 TEST_F(TextLabelTest, FitSizeRounding) {
@@ -232,24 +234,25 @@ TEST_F(TextLabelTest, ABitmapFontThatCannotBeLoadedNamesItsFileAndTheFault) {
   };
   for (const Case& c : cases) {
     testenv::writeFile(dir / c.file, c.text);
-    try {
-      (void)t.fw->fontManager.request(c.file, 24);
-      ADD_FAILURE() << c.file << " loaded";
-    } catch (const cv::FontLoadError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.file), std::string::npos) << e.what();
-      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
-    }
+    const auto font = t.fw->fontManager.request(c.file, 24);
+    ASSERT_FALSE(font) << c.file << " loaded";
+    EXPECT_EQ(font.error().rfind("Font load failed: ", 0), 0u) << font.error();
+    EXPECT_NE(font.error().find(c.file), std::string::npos) << font.error();
+    EXPECT_NE(font.error().find(c.says), std::string::npos) << font.error();
   }
 }
 
 TEST(TextLabelMissingFontTest, MissingDefaultFontIsAClearError) {
   cvtest::TestFramework t;
-  try {
-    TextLabel::create(*t.fw, "x");
-    FAIL();
-  } catch (const cv::FileNotFoundError& e) {
-    EXPECT_STREQ(e.what(), "File not found error!: fonts/arial-rounded.ttf");
-  }
+  std::vector<std::string> logged;
+  t.fw->logger.logTarget = [&logged](const std::vector<std::string>& parts) { logged.push_back(parts.back()); };
+  auto label = TextLabel::create(*t.fw, "x");
+  EXPECT_EQ(label->getFont(), nullptr);
+  EXPECT_EQ(logged, std::vector<std::string>{"File not found error!: fonts/arial-rounded.ttf"});
+  // A font set later that cannot be found is logged the same way.
+  label->setFont("fonts/none.ttf");
+  EXPECT_EQ(label->getFont(), nullptr);
+  EXPECT_EQ(logged.back(), "File not found error!: fonts/none.ttf");
 }
 
 }  // namespace

@@ -33,6 +33,27 @@ TempDir::~TempDir() {
 
 std::filesystem::path resourceDir() { return std::filesystem::path(BW_RESOURCE_DIR); }
 
+namespace {
+void linkBut(const std::filesystem::path& from, const std::filesystem::path& to, const std::filesystem::path& file,
+             const std::string* text) {
+  std::filesystem::create_directories(to);
+  const std::filesystem::path first = *file.begin();
+  for (const auto& entry : std::filesystem::directory_iterator(from)) {
+    const std::filesystem::path name = entry.path().filename();
+    if (name != first)
+      std::filesystem::create_symlink(entry.path(), to / name);
+    else if (entry.is_directory())
+      linkBut(entry.path(), to / name, file.lexically_relative(first), text);
+    else if (text)
+      writeFile(to / name, *text);
+  }
+}
+}  // namespace
+
+void linkResourcesBut(const std::filesystem::path& to, const std::filesystem::path& file, const std::string* text) {
+  linkBut(resourceDir(), to, file, text);
+}
+
 void writeFile(const std::filesystem::path& file, const std::string& text) {
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   std::ofstream out(file, std::ios::binary);

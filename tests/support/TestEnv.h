@@ -26,6 +26,10 @@ private:
 
 // The folder the build writes the game's resources to (images/, audio/, fonts/, ...).
 std::filesystem::path resourceDir();
+// Fills the folder with links to the built resources, but for the one file (a path under the
+// resource folder), which is written with the text given instead, or left out when there is none.
+void linkResourcesBut(const std::filesystem::path& to, const std::filesystem::path& file,
+                      const std::string* text = nullptr);
 
 // Writes text to a file, creating parent folders.
 void writeFile(const std::filesystem::path& file, const std::string& text);

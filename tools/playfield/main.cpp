@@ -230,7 +230,8 @@ int main(int argc, char** argv) {
     framework.application.start(app);
 
     game::AtlasSets sets(framework, vnk, &engine.log);
-    if (!sets.loadGameAssets()) throw std::runtime_error("the game atlas cannot be loaded");
+    if (const engine::Result<> loaded = sets.loadGameAssets(); !loaded)
+      throw std::runtime_error("the game atlas cannot be loaded: " + loaded.error());
     auto layer = cv::Layer::create(framework);
     engine.renderTable.add(layer->engineLayer());
     {

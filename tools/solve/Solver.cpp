@@ -131,7 +131,8 @@ struct Solver::World {
     config.viewWidth = options.viewHeight;
     framework->application.start(config);
     atlas = std::make_unique<game::AtlasSets>(*framework, vnk, &log);
-    if (!atlas->loadGameAssets()) error = "the game atlas cannot be loaded from " + resourceRoot.string();
+    if (const engine::Result<> loaded = atlas->loadGameAssets(); !loaded)
+      error = "the game atlas cannot be loaded from " + resourceRoot.string() + ": " + loaded.error();
     // The effect sheets' textures stay cached only while something holds them; holding one of
     // each keeps every probe from decoding them again.
     heldEffects = {atlas->createCannonExplosionAnim(), atlas->createGiftImpactAnim()};

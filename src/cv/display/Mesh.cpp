@@ -31,7 +31,12 @@ std::shared_ptr<Mesh> placed(std::shared_ptr<Mesh> mesh, double left, double top
 std::shared_ptr<Mesh> Mesh::create(Framework& framework, const std::vector<Vec2>& vertices, const std::vector<RGB>& colors,
                                    Primitive primitive) {
   auto mesh = make<Mesh>(framework, {});
-  mesh->setShader(framework.shaderManager.getShader(ShaderManager::BASIC_COLOR_SHADER));
+  // Without its shader a mesh still draws its vertex colours, as on a fixed pipeline.
+  engine::Result<std::shared_ptr<Shader>> shader = framework.shaderManager.getShader(ShaderManager::BASIC_COLOR_SHADER);
+  if (shader)
+    mesh->setShader(*shader);
+  else
+    framework.logger.error("Mesh", shader.error());
   if (!vertices.empty() && !colors.empty()) mesh->setMesh(vertices, colors, primitive);
   return mesh;
 }

@@ -32,8 +32,8 @@ public:
 
   explicit Mesh(Framework& framework) : DisplayObject(framework) {}
   // A mesh of the vertices with a colour each (same count), or one that draws nothing; every
-  // mesh is given the framework's vertex-colour shader (its sources missing throw
-  // FileNotFoundError).
+  // mesh is given the framework's vertex-colour shader (its sources missing, the mesh has none
+  // and the error is logged).
   static std::shared_ptr<Mesh> create(Framework& framework, const std::vector<engine::Vec2>& vertices = {},
                                       const std::vector<RGB>& colors = {}, Primitive primitive = Primitive::TriangleFan);
 

@@ -38,7 +38,9 @@ void Particles::init(const ParamTable& params) {
 
 engine::Result<std::shared_ptr<Particles>> Particles::fromPex(Framework& framework, const std::string& particleName) {
   const ResourceManager& resources = framework.resourceManager;
-  std::string path = resources.getFilePath(particleName);
+  engine::Result<std::string> found = resources.getFilePath(particleName);
+  if (!found) return engine::fail(found.error());
+  const std::string& path = *found;
   engine::Result<engine::PexDescription> loaded = engine::PexDescription::load(resources.absolutePath(path));
   if (!loaded) return engine::fail(loaded.error());
   engine::PexDescription& pex = *loaded;
@@ -48,14 +50,10 @@ engine::Result<std::shared_ptr<Particles>> Particles::fromPex(Framework& framewo
   std::string folder = std::filesystem::path(path).parent_path().generic_string();
   std::string texture;
   if (!folder.empty()) texture = resources.getFilePath(folder + "/" + pex.textureName, std::string());
-  if (texture.empty()) {
-    try {
-      texture = resources.getFilePath(pex.textureName);
-    } catch (const FileNotFoundError&) {
-      return engine::fail(path + ": the particle image \"" + pex.textureName + "\" is not found");
-    }
-  }
-  auto p = create(framework, {{"texture", texture}});
+  if (texture.empty()) texture = resources.getFilePath(pex.textureName, std::string());
+  if (texture.empty()) return engine::fail(path + ": the particle image \"" + pex.textureName + "\" is not found");
+  auto p = create(framework);
+  if (engine::Result<> shown = p->setTexture(texture); !shown) return engine::fail(shown.error());
 
   p->system_->reserveParticles(pex.maxParticles, engine::PexDescription::registerCount());
   p->system_->reserveSprites(pex.maxParticles);

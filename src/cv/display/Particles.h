@@ -29,11 +29,11 @@ public:
   ~Particles() override;
   // A system with the unit quad deck and no emitter, configured from the table (texture first).
   static std::shared_ptr<Particles> create(Framework& framework, const ParamTable& params = {});
-  // The effect of the emitter file found through the resource manager (a missing file throws
-  // FileNotFoundError, a broken one is an error naming it). The emission is not started; the
-  // texture is looked for beside the file first, and one found nowhere is an error naming the
-  // file and the image. The emitter stands at the system's origin, wherever the file's emitter
-  // stood in the editor.
+  // The effect of the emitter file found through the resource manager (a missing file fails
+  // with "File not found error!: " and the name, a broken one with an error naming it). The
+  // emission is not started; the texture is looked for beside the file first; one found nowhere
+  // is an error naming the file and the image, one that cannot be read an error naming the image.
+  // The emitter stands at the system's origin, wherever the file's emitter stood in the editor.
   static engine::Result<std::shared_ptr<Particles>> fromPex(Framework& framework, const std::string& particleName);
   void init(const ParamTable& params) override;
 

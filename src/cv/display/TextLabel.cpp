@@ -25,7 +25,7 @@ std::shared_ptr<TextLabel> TextLabel::create(Framework& framework, const std::st
 
 void TextLabel::init(const ParamTable& params) {
   DisplayObject::init(params);
-  setFont(framework().fontManager.request(DEFAULT_FONT, DEFAULT_TEXT_SIZE, DEFAULT_CHARCODES));
+  showFont(framework().fontManager.request(DEFAULT_FONT, DEFAULT_TEXT_SIZE, DEFAULT_CHARCODES));
   setTextSize(DEFAULT_TEXT_SIZE);
   setColor(engine::Color::white());
   copyParams(params);
@@ -48,7 +48,14 @@ void TextLabel::setText(const std::string& text) {
 }
 
 void TextLabel::setFont(const std::string& font) {
-  setFont(framework().fontManager.request(font, points_, DEFAULT_CHARCODES, dpi_));
+  showFont(framework().fontManager.request(font, points_, DEFAULT_CHARCODES, dpi_));
+}
+
+void TextLabel::showFont(const engine::Result<std::shared_ptr<Font>>& font) {
+  if (font)
+    setFont(*font);
+  else
+    framework().logger.error("TextLabel", font.error());
 }
 
 void TextLabel::setFont(const std::shared_ptr<Font>& font) {

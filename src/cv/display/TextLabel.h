@@ -8,6 +8,7 @@
 
 #include "cv/display/DisplayObject.h"
 #include "cv/display/Resizable.h"
+#include "engine/core/Result.h"
 
 namespace engine {
 class TextBox;
@@ -42,7 +43,7 @@ public:
   void setText(const std::string& text);
   const std::string& getText() const { return text_; }
   // A font name or path (a bitmap font's among them), requested at the current size with the
-  // default characters.
+  // default characters. A font that cannot be loaded is logged and the current one stays.
   void setFont(const std::string& font);
   void setFont(const std::shared_ptr<Font>& font);
   const std::shared_ptr<Font>& getFont() const { return font_; }
@@ -82,6 +83,7 @@ public:
   bool callSetter(const std::string& name, std::span<const Value> args) override;
 
 private:
+  void showFont(const engine::Result<std::shared_ptr<Font>>& font);
   std::optional<engine::Rect> measure(int length, double boxWidth);
 
   std::shared_ptr<engine::TextBox> box_;

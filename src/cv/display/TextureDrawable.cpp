@@ -8,10 +8,18 @@
 
 namespace cv {
 
-void TextureDrawable::setTexture(const std::string& path) {
+engine::Result<> TextureDrawable::setTexture(const std::string& path) {
   require(!path.empty(), "texture nil value!");
+  engine::Result<std::shared_ptr<engine::Texture>> texture = textureOwner().framework().textureManager.request(path);
+  if (!texture) return engine::fail(texture.error());
   texturePath_ = path;
-  show(textureOwner().framework().textureManager.request(path));
+  show(*texture);
+  return {};
+}
+
+void TextureDrawable::setTextureOrLog(const std::string& path) {
+  if (engine::Result<> shown = setTexture(path); !shown)
+    textureOwner().framework().logger.error("TextureDrawable", shown.error());
 }
 
 void TextureDrawable::setTexture(const std::shared_ptr<engine::Texture>& texture) {
@@ -38,7 +46,7 @@ bool TextureDrawable::callTextureSetter(const std::string& name, std::span<const
   if (name != "setTexture") return false;
   const Value& v = argAt(args, 0);
   if (v.isString())
-    setTexture(v.asString());
+    setTextureOrLog(v.asString());
   else
     setTexture(v.asObject<engine::Texture>());
   return true;

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "cv/lang/Value.h"
+#include "engine/core/Result.h"
 
 namespace engine {
 class Texture;
@@ -21,8 +22,12 @@ public:
   virtual ~TextureDrawable() = default;
 
   // Shows the texture of the path (requested from the texture manager). The first texture
-  // sizes a resizable object to the texture; a later one of another size keeps that size.
-  void setTexture(const std::string& path);
+  // sizes a resizable object to the texture; a later one of another size keeps that size. A
+  // texture that cannot be loaded fails, and what was shown stays.
+  engine::Result<> setTexture(const std::string& path);
+  // The same where the path comes from a table or a style: a failure goes to the framework's
+  // log instead of back to the caller.
+  void setTextureOrLog(const std::string& path);
   // Shows the texture object; none is the assertion "texture nil value!".
   void setTexture(const std::shared_ptr<engine::Texture>& texture);
   // The texture shown, or none.

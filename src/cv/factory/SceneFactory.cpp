@@ -6,14 +6,17 @@
 
 namespace cv {
 
-std::shared_ptr<Scene> SceneFactory::createScene(const std::string& name, SceneRequest& request) {
+engine::Result<std::shared_ptr<Scene>> SceneFactory::createScene(const std::string& name, SceneRequest& request) {
   require(!name.empty(), "name is nil!");
+  std::shared_ptr<SceneHandler> handler = request.handler;
+  if (!handler) {
+    engine::Result<std::shared_ptr<SceneHandler>> made = handlers_->make(name);
+    if (!made) return engine::fail(made.error());
+    handler = *made;
+  }
   std::shared_ptr<Scene> scene;
   if (request.sceneClass) scene = request.sceneClass(*framework_);
   if (!scene) scene = Scene::create(*framework_);
-
-  std::shared_ptr<SceneHandler> handler = request.handler;
-  if (!handler) handler = handlers_->make(name);
 
   scene->setName(name);
   scene->setSceneHandler(handler);

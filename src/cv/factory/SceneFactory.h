@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cv/manager/SceneRequest.h"
+#include "engine/core/Result.h"
 
 namespace cv {
 
@@ -24,8 +25,9 @@ public:
 
   // A new scene named name bound to its handler: the request's handler when it carries one, else
   // a fresh one of the registry's module of that name. Writes the scene under "scene" of the
-  // request's parameters. An empty name fails with "name is nil!".
-  virtual std::shared_ptr<Scene> createScene(const std::string& name, SceneRequest& request);
+  // request's parameters. An empty name is the assertion "name is nil!"; a name the registry does
+  // not know fails, naming it.
+  virtual engine::Result<std::shared_ptr<Scene>> createScene(const std::string& name, SceneRequest& request);
 
 private:
   Framework* framework_;

@@ -1,18 +1,16 @@
 #include "cv/factory/SceneHandlerRegistry.h"
 
-#include <stdexcept>
-
 namespace cv {
 
 void SceneHandlerRegistry::add(const std::string& path, Maker maker) { makers_[path] = std::move(maker); }
 
 bool SceneHandlerRegistry::remove(const std::string& path) { return makers_.erase(path) != 0; }
 
-std::shared_ptr<SceneHandler> SceneHandlerRegistry::make(const std::string& path) const {
+engine::Result<std::shared_ptr<SceneHandler>> SceneHandlerRegistry::make(const std::string& path) const {
   auto it = makers_.find(path);
-  if (it == makers_.end() || !it->second) throw std::runtime_error("module '" + path + "' not found");
-  auto handler = it->second();
-  if (!handler) throw std::runtime_error("module '" + path + "' made no handler");
+  if (it == makers_.end() || !it->second) return engine::fail("module '" + path + "' not found");
+  std::shared_ptr<SceneHandler> handler = it->second();
+  if (!handler) return engine::fail("module '" + path + "' made no handler");
   return handler;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cv/display/SceneHandler.h"
+#include "engine/core/Result.h"
 
 namespace cv {
 
@@ -27,8 +28,8 @@ public:
   bool remove(const std::string& path);
   // Whether the path is registered.
   bool has(const std::string& path) const { return makers_.count(path) != 0; }
-  // A fresh handler of the path; throws std::runtime_error naming the path when it is unknown.
-  std::shared_ptr<SceneHandler> make(const std::string& path) const;
+  // A fresh handler of the path; fails naming the path when it is unknown or its maker makes none.
+  engine::Result<std::shared_ptr<SceneHandler>> make(const std::string& path) const;
   // The registered paths, sorted.
   std::vector<std::string> paths() const;
 

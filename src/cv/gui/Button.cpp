@@ -38,7 +38,7 @@ void Button::createChildren() {
 
 void Button::updateDisplay() {
   background_->setColor(StyleValue::color(getStyle("skinColor")));
-  background_->setTexture(getStyle("skin").asString());
+  background_->setTextureOrLog(getStyle("skin").asString());
   label_->setColor(StyleValue::color(getStyle("textColor")));
   if (Value size = getStyle("textSize"); size.isNumber()) label_->setTextSize(size.asNumber());
   if (Value font = getStyle("font"); font.isString()) label_->setFont(Theme::fontPath(font.asString()));

@@ -49,8 +49,8 @@ void Joystick::createChildren() {
 void Joystick::updateDisplay() {
   base_->setColor(StyleValue::color(getStyle("baseColor")));
   knob_->setColor(StyleValue::color(getStyle("knobColor")));
-  base_->setTexture(getStyle("baseSkin").asString());
-  knob_->setTexture(getStyle("knobSkin").asString());
+  base_->setTextureOrLog(getStyle("baseSkin").asString());
+  knob_->setTextureOrLog(getStyle("knobSkin").asString());
   setSize(base_->getWidth(), base_->getHeight());
 }
 

@@ -24,7 +24,7 @@ void Panel::createChildren() {
 
 void Panel::updateDisplay() {
   background_->setColor(StyleValue::color(getStyle("backgroundColor")));
-  background_->setTexture(getStyle("backgroundSkin").asString());
+  background_->setTextureOrLog(getStyle("backgroundSkin").asString());
 }
 
 void Panel::resizeHandler(Event& e) {

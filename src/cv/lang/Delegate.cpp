@@ -6,7 +6,7 @@ namespace cv {
 
 Value OperationTable::call(const std::string& name, std::span<const Value> args) {
   auto it = operations_.find(name);
-  if (it == operations_.end()) throw AssertionError("no operation \"" + name + "\"");
+  require(it != operations_.end(), "no operation \"" + name + "\"");
   const Operation operation = it->second;  // the operation may replace itself
   return operation(*this, args);
 }

@@ -40,24 +40,26 @@ std::string FontManager::keyOf(const std::string& path, std::optional<double> po
   return path + "$" + part(points) + "$" + charcodes + "$" + part(dpi);
 }
 
-std::shared_ptr<Font> FontManager::request(const std::string& fontName, std::optional<double> points,
-                                           const std::string& charcodes, std::optional<double> dpi) {
-  const std::string path = resources_->getFilePath(aliasPath(fontName));
-  const std::string key = keyOf(path, points, charcodes, dpi);
+engine::Result<std::shared_ptr<Font>> FontManager::request(const std::string& fontName, std::optional<double> points,
+                                                           const std::string& charcodes, std::optional<double> dpi) {
+  engine::Result<std::string> path = resources_->getFilePath(aliasPath(fontName));
+  if (!path) return engine::fail(path.error());
+  const std::string key = keyOf(*path, points, charcodes, dpi);
   if (auto it = cache_.find(key); it != cache_.end()) return it->second;
-  if (isBitmapFont(path)) {
-    auto& slot = bmFontCache_[path];
-    if (!slot) slot = newFont(fontName, points, charcodes, dpi);
-    return slot;
-  }
-  auto font = newFont(fontName, points, charcodes, dpi);
-  cache_[key] = font;
-  return font;
+  const bool bitmap = isBitmapFont(*path);
+  if (bitmap)
+    if (const auto& kept = bmFontCache_[*path]) return kept;
+  engine::Result<std::shared_ptr<Font>> font = newFont(fontName, points, charcodes, dpi);
+  if (!font) return engine::fail(font.error());
+  (bitmap ? bmFontCache_[*path] : cache_[key]) = *font;
+  return *font;
 }
 
-std::shared_ptr<Font> FontManager::newFont(const std::string& fontName, std::optional<double> points,
-                                           const std::string& charcodes, std::optional<double> dpi) {
-  const std::string path = resources_->getFilePath(aliasPath(fontName));
+engine::Result<std::shared_ptr<Font>> FontManager::newFont(const std::string& fontName, std::optional<double> points,
+                                                           const std::string& charcodes, std::optional<double> dpi) {
+  engine::Result<std::string> found = resources_->getFilePath(aliasPath(fontName));
+  if (!found) return engine::fail(found.error());
+  const std::string& path = *found;
   auto font = std::make_shared<Font>();
   font->path = path;
   font->points = points.value_or(0);
@@ -65,40 +67,38 @@ std::shared_ptr<Font> FontManager::newFont(const std::string& fontName, std::opt
   font->dpi = dpi.value_or(0);
   font->uid = keyOf(path, points, charcodes, dpi);
   font->bitmap = isBitmapFont(path);
-  if (font->bitmap) {
-    font->engineFont = loadBitmap(path);
-    if (points && !charcodes.empty())
-      font->engineFont->preload(charcodes, Font::pixelSizeFor(*points, dpi.value_or(0)));
-  } else {
-    auto loaded = engine::Font::load(resources_->absolutePath(path).string());
-    if (!loaded) throw FontLoadError("Font load failed: " + path + ": " + loaded.error());
-    font->engineFont = *loaded;
-    if (points && !charcodes.empty())
-      font->engineFont->preload(charcodes, Font::pixelSizeFor(*points, dpi.value_or(0)));
+  engine::Result<std::shared_ptr<engine::Font>> loaded =
+      font->bitmap ? loadBitmap(path) : engine::Font::load(resources_->absolutePath(path).string());
+  if (!loaded) {
+    if (font->bitmap) return engine::fail(loaded.error());
+    return engine::fail("Font load failed: " + path + ": " + loaded.error());
   }
+  font->engineFont = *loaded;
+  if (points && !charcodes.empty()) font->engineFont->preload(charcodes, Font::pixelSizeFor(*points, dpi.value_or(0)));
   ++loads_;
   return font;
 }
 
-std::shared_ptr<engine::Font> FontManager::loadBitmap(const std::string& path) {
+engine::Result<std::shared_ptr<engine::Font>> FontManager::loadBitmap(const std::string& path) {
   const std::string failed = "Font load failed: " + path + ": ";
-  if (!textures_) throw FontLoadError(failed + "bitmap fonts need the texture manager");
-  auto description = engine::Font::parseBitmap(resources_->readFile(path), path);
-  if (!description) throw FontLoadError("Font load failed: " + description.error());
+  if (!textures_) return engine::fail(failed + "bitmap fonts need the texture manager");
+  engine::Result<std::string> text = resources_->readFile(path);
+  if (!text) return engine::fail(text.error());
+  auto description = engine::Font::parseBitmap(*text, path);
+  if (!description) return engine::fail("Font load failed: " + description.error());
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
   std::vector<std::shared_ptr<engine::Texture>> pages;
   for (const std::string& file : description->pages) {
     const std::filesystem::path page(file);
     const bool climbs = std::any_of(page.begin(), page.end(), [](const std::filesystem::path& p) { return p == ".."; });
-    if (page.has_root_path() || climbs) throw FontLoadError(failed + "page image \"" + file + "\" lies outside the font's folder");
+    if (page.has_root_path() || climbs)
+      return engine::fail(failed + "page image \"" + file + "\" lies outside the font's folder");
     const std::string wanted = (folder / page).generic_string();
-    std::string resolved;
-    try {
-      resolved = resources_->getFilePath(wanted);
-    } catch (const FileNotFoundError&) {
-      throw FontLoadError(failed + "page image \"" + file + "\" is not found");
-    }
-    pages.push_back(textures_->request(resolved));
+    engine::Result<std::string> resolved = resources_->getFilePath(wanted);
+    if (!resolved) return engine::fail(failed + "page image \"" + file + "\" is not found");
+    engine::Result<std::shared_ptr<engine::Texture>> texture = textures_->request(*resolved);
+    if (!texture) return engine::fail(texture.error());
+    pages.push_back(*texture);
   }
   return engine::Font::fromBitmap(*description, std::move(pages), path);
 }

@@ -5,8 +5,9 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
+
+#include "engine/core/Result.h"
 
 namespace engine {
 class Font;
@@ -31,12 +32,6 @@ struct Font {
   static int pixelSizeFor(double points, double dpi);
 };
 
-// A font file that exists but cannot be loaded; the text names the file and the reason.
-class FontLoadError : public std::runtime_error {
-public:
-  using std::runtime_error::runtime_error;
-};
-
 class FontManager {
 public:
   // The alias table is built here, with the art's suffix ("@2x", ...) in the bitmap-font names.
@@ -45,14 +40,14 @@ public:
   FontManager(const ResourceManager& resources, const std::string& assetSuffix, TextureManager* textures = nullptr);
 
   // The cached font of the name at that size, characters and dpi, loading it on first request.
-  // A missing file throws FileNotFoundError.
-  std::shared_ptr<Font> request(const std::string& fontName, std::optional<double> points = {},
+  // A missing file fails with "File not found error!: " and the name.
+  engine::Result<std::shared_ptr<Font>> request(const std::string& fontName, std::optional<double> points = {},
                                 const std::string& charcodes = {}, std::optional<double> dpi = {});
   // Loads a new font (not cached) and prepares the characters when both points and characters
   // are given. A bitmap font's pages lie beside its description (a page path that is absolute or
-  // climbs out with ".." is refused); a font that cannot be loaded throws FontLoadError naming
+  // climbs out with ".." is refused); a font that cannot be loaded fails with "Font load failed: ",
   // the file and what is wrong.
-  std::shared_ptr<Font> newFont(const std::string& fontName, std::optional<double> points = {},
+  engine::Result<std::shared_ptr<Font>> newFont(const std::string& fontName, std::optional<double> points = {},
                                 const std::string& charcodes = {}, std::optional<double> dpi = {});
 
   // The path an alias stands for, or the name itself.
@@ -67,7 +62,7 @@ public:
   int loadCount() const { return loads_; }
 
 private:
-  std::shared_ptr<engine::Font> loadBitmap(const std::string& path);
+  engine::Result<std::shared_ptr<engine::Font>> loadBitmap(const std::string& path);
 
   const ResourceManager* resources_;
   TextureManager* textures_;

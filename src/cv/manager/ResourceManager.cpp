@@ -3,10 +3,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "cv/core/Assert.h"
 #include "cv/lang/TableExt.h"
 
 namespace cv {
+
+std::string fileNotFound(const std::string& name) { return "File not found error!: " + name; }
 
 void ResourceManager::addPath(const std::string& path) { table::insertElement(paths_, path); }
 
@@ -23,20 +24,26 @@ bool ResourceManager::exists(const std::string& name) const {
   return !name.empty() && std::filesystem::is_regular_file(absolutePath(name), ec);
 }
 
-std::string ResourceManager::getFilePath(const std::string& fileName, const std::optional<std::string>& defaultPath) const {
+engine::Result<std::string> ResourceManager::getFilePath(const std::string& fileName) const {
+  std::string found = getFilePath(fileName, std::string());
+  if (found.empty()) return engine::fail(fileNotFound(fileName));
+  return found;
+}
+
+std::string ResourceManager::getFilePath(const std::string& fileName, const std::string& defaultPath) const {
   if (exists(fileName)) return fileName;
   for (const auto& folder : paths_) {
     std::string candidate = folder + "/" + fileName;
     if (exists(candidate)) return candidate;
   }
-  if (defaultPath) return *defaultPath;
-  throw FileNotFoundError(fileName);
+  return defaultPath;
 }
 
-std::string ResourceManager::readFile(const std::string& fileName) const {
-  std::string resolved = getFilePath(fileName);
-  std::ifstream in(absolutePath(resolved), std::ios::binary);
-  if (!in) throw AssertionError("cannot open file: " + resolved);
+engine::Result<std::string> ResourceManager::readFile(const std::string& fileName) const {
+  engine::Result<std::string> resolved = getFilePath(fileName);
+  if (!resolved) return engine::fail(resolved.error());
+  std::ifstream in(absolutePath(*resolved), std::ios::binary);
+  if (!in) return engine::fail("cannot open file: " + *resolved);
   std::ostringstream out;
   out << in.rdbuf();
   return out.str();

@@ -2,24 +2,15 @@
 // Turns file names into the paths of existing files through a list of search folders, and reads
 // whole files.
 #include <filesystem>
-#include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/core/Result.h"
+
 namespace cv {
 
-// A file that no search folder holds. The text is "File not found error!: " followed by the name.
-class FileNotFoundError : public std::runtime_error {
-public:
-  explicit FileNotFoundError(const std::string& name)
-      : std::runtime_error("File not found error!: " + name), name_(name) {}
-  // The name that was looked for.
-  const std::string& name() const { return name_; }
-
-private:
-  std::string name_;
-};
+// The reason given for a file that no search folder holds: "File not found error!: " and the name.
+std::string fileNotFound(const std::string& name);
 
 class ResourceManager {
 public:
@@ -37,11 +28,13 @@ public:
   const std::vector<std::string>& paths() const { return paths_; }
 
   // The name itself when a file of that name exists, else the first folder + "/" + name that
-  // exists, else the default when given; otherwise throws FileNotFoundError.
-  std::string getFilePath(const std::string& fileName, const std::optional<std::string>& defaultPath = {}) const;
-  // The whole contents of the file found for the name; a file that cannot be opened is an
-  // assertion failure naming it.
-  std::string readFile(const std::string& fileName) const;
+  // exists; otherwise fails with fileNotFound(name).
+  engine::Result<std::string> getFilePath(const std::string& fileName) const;
+  // The same, with the default answered when no file is found.
+  std::string getFilePath(const std::string& fileName, const std::string& defaultPath) const;
+  // The whole contents of the file found for the name; fails when none is found or it cannot be
+  // opened ("cannot open file: " and the path).
+  engine::Result<std::string> readFile(const std::string& fileName) const;
 
   // Where a resolved name lies on disk (under the base folder when relative).
   std::filesystem::path absolutePath(const std::string& resolved) const;

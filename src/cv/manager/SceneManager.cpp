@@ -76,6 +76,13 @@ std::shared_ptr<Scene> SceneManager::openScene(const std::string& name, SceneReq
   const bool currentClosing = request.currentClosing;
   if (findSceneByName(name)) return nullptr;
 
+  // Made before the current scene is touched, so that a scene that cannot be made leaves it as it was.
+  engine::Result<std::shared_ptr<Scene>> made = factory_->createScene(name, request);
+  if (!made) {
+    framework_->logger.error("SceneManager", "openScene()", made.error());
+    return nullptr;
+  }
+  std::shared_ptr<Scene> scene = *made;
   std::shared_ptr<Scene> previous = current_;
   if (previous) {
     previous->onPause();
@@ -83,7 +90,6 @@ std::shared_ptr<Scene> SceneManager::openScene(const std::string& name, SceneReq
     previous->forgetTouches();
     if (currentClosing) previous->onStop();
   }
-  std::shared_ptr<Scene> scene = factory_->createScene(name, request);
   scene->setSceneManager(this);
   scene->onCreate(request.params);
   scenes_.push_back(scene);

@@ -44,7 +44,8 @@ public:
   SceneManager& operator=(const SceneManager&) = delete;
 
   // Opens the scene named name over the current one; none when refused (a transition plays, or
-  // a scene of that name is open). Without a transition the opening completes before it returns.
+  // a scene of that name is open) or when it cannot be made (logged, naming it). Without a
+  // transition the opening completes before it returns.
   std::shared_ptr<Scene> openScene(const std::string& name, SceneRequest request = {});
   std::shared_ptr<Scene> openScene(const std::string& name, ParamTable params);
   // openScene with currentClosing: the new scene replaces the current one.

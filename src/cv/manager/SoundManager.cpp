@@ -12,12 +12,14 @@ void SoundManager::initialize() {
   (void)audio_->start();  // without a device the system stays silent, which is no failure here
 }
 
-std::shared_ptr<engine::Sound> SoundManager::getSound(const std::string& path, std::optional<double> volume, bool looping) {
+engine::Result<std::shared_ptr<engine::Sound>> SoundManager::getSound(const std::string& path,
+                                                                     std::optional<double> volume, bool looping) {
   initialize();
-  std::string resolved = resources_->getFilePath(path);
-  auto& sound = cache_[resolved];
+  engine::Result<std::string> resolved = resources_->getFilePath(path);
+  if (!resolved) return engine::fail(resolved.error());
+  auto& sound = cache_[*resolved];
   if (!sound) {
-    sound = audio_->loadSound(resources_->absolutePath(resolved).string());
+    sound = audio_->loadSound(resources_->absolutePath(*resolved).string());
     sound->setVolume(1);
     sound->setLooping(false);
   }

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Result.h"
+
 namespace engine {
 class AudioSystem;
 class Sound;
@@ -26,9 +28,10 @@ public:
   bool isInitialized() const { return initialized_; }
 
   // The cached sound of the file (loaded at volume 1, not looping, on first request; a missing
-  // file throws FileNotFoundError). A given volume (0 included) is set on it; looping true sets
-  // it looping, false leaves it as it is.
-  std::shared_ptr<engine::Sound> getSound(const std::string& path, std::optional<double> volume = {}, bool looping = false);
+  // file fails with "File not found error!: " and the name). A given volume (0 included) is set
+  // on it; looping true sets it looping, false leaves it as it is.
+  engine::Result<std::shared_ptr<engine::Sound>> getSound(const std::string& path, std::optional<double> volume = {},
+                                                          bool looping = false);
 
 private:
   const ResourceManager* resources_;

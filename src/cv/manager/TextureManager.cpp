@@ -5,8 +5,11 @@
 
 namespace cv {
 
-std::shared_ptr<engine::Texture> TextureManager::request(const std::string& path, bool is16bit, bool force32bit) {
-  const std::string resolved = resources_->getFilePath(path);
+engine::Result<std::shared_ptr<engine::Texture>> TextureManager::request(const std::string& path, bool is16bit,
+                                                                         bool force32bit) {
+  engine::Result<std::string> found = resources_->getFilePath(path);
+  if (!found) return engine::fail(found.error());
+  const std::string& resolved = *found;
   auto it = cache_.find(resolved);
   if (it != cache_.end()) {
     if (auto live = it->second.lock()) return live;
@@ -16,7 +19,7 @@ std::shared_ptr<engine::Texture> TextureManager::request(const std::string& path
   // when asked for and not forced to full depth.
   const auto depth = is16bit && !force32bit ? engine::Texture::Depth::Quantized16 : engine::Texture::Depth::Full;
   auto texture = engine::Texture::load(resources_->absolutePath(resolved).string(), depth);
-  if (!texture) throw TextureLoadError("Texture load failed: " + resolved + ": " + texture.error());
+  if (!texture) return engine::fail("Texture load failed: " + resolved + ": " + texture.error());
   cache_[resolved] = *texture;
   return *texture;
 }

@@ -50,10 +50,11 @@ ThemeManager::ThemeManager(EventCache* cache, const ResourceManager* resources)
 
 engine::Result<> ThemeManager::setTheme(const std::string& fileName) {
   require(resources_ != nullptr, "a theme file needs the resource manager");
-  const std::string path = resources_->getFilePath(fileName);
-  engine::Result<engine::Json> json = engine::loadJsonFile(resources_->absolutePath(path));
+  engine::Result<std::string> path = resources_->getFilePath(fileName);
+  if (!path) return engine::fail(path.error());
+  engine::Result<engine::Json> json = engine::loadJsonFile(resources_->absolutePath(*path));
   if (!json) return engine::fail(json.error());
-  engine::Result<ThemeTable> theme = themeOf(*json, path);
+  engine::Result<ThemeTable> theme = themeOf(*json, *path);
   if (!theme) return engine::fail(theme.error());
   setTheme(*theme);
   return {};

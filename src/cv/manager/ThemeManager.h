@@ -21,9 +21,9 @@ public:
 
   // Makes the theme current and dispatches "themeChanged" when it differs from the current one.
   void setTheme(const ThemeTable& value);
-  // The same with the theme read from a file (found through the resource manager; a missing one
-  // throws FileNotFoundError). A theme file is data, never run: a JSON object from widget kind
-  // to an object from state name to an object of style values, each a number, a text, a
+  // The same with the theme read from a file (found through the resource manager; a missing
+  // one fails with "File not found error!: " and the name). A theme file is data, never run: a
+  // JSON object from widget kind to an object from state name to an object of style values, each a number, a text, a
   // boolean or a list of numbers. A file of another form is an error naming the file and what
   // is wrong, and the current theme stays.
   engine::Result<> setTheme(const std::string& fileName);

@@ -7,22 +7,24 @@ namespace cv {
 RPGMapView::RPGMapView(Framework& framework, std::string resourceDirectory)
     : TMXMapView(framework, std::move(resourceDirectory)), moveLogicFactory(framework.random()) {}
 
-void RPGMapView::loadMap(std::shared_ptr<TMXMap> tmxMap) {
-  TMXMapView::loadMap(std::move(tmxMap));
+engine::Result<> RPGMapView::loadMap(std::shared_ptr<TMXMap> tmxMap) {
+  if (engine::Result<> loaded = TMXMapView::loadMap(std::move(tmxMap)); !loaded) return loaded;
   focusObject = findPlayerObject();
   collisionLayer = findCollisionLayer();
   eventLayer = findEventLayer();
   scrollCameraToFocusObject();
+  return {};
 }
 
-std::shared_ptr<TMXObjectSprite> RPGMapView::createDisplayObject(const std::shared_ptr<TMXObject>& object) {
+engine::Result<std::shared_ptr<TMXObjectSprite>> RPGMapView::createDisplayObject(
+    const std::shared_ptr<TMXObject>& object) {
   auto sprite = RPGSprite::create(framework(), this);
-  setUpObjectSprite(*sprite, object);
+  if (engine::Result<> set = setUpObjectSprite(*sprite, object); !set) return engine::fail(set.error());
   sprite->mapType = object->type;
   sprite->setSheetAnims(RPGSprite::SHEET_ANIMS());
   if (auto moveType = object->getProperty("moveType")) sprite->setMoveType(*moveType);
   applyObjectProperties(*sprite, *object);
-  return sprite;
+  return std::shared_ptr<TMXObjectSprite>(std::move(sprite));
 }
 
 std::vector<std::shared_ptr<RPGSprite>> RPGMapView::characters() const {

@@ -22,7 +22,7 @@ public:
 
   // The view's loading, then the focus object and the two special layers; the camera is centred
   // on the focus object.
-  void loadMap(std::shared_ptr<TMXMap> tmxMap) override;
+  engine::Result<> loadMap(std::shared_ptr<TMXMap> tmxMap) override;
   // Once per frame, from the owner: every character's frame, then the camera follows.
   void onEnterFrame();
 
@@ -45,7 +45,8 @@ public:
   RPGMoveFactory moveLogicFactory;
 
 protected:
-  std::shared_ptr<TMXObjectSprite> createDisplayObject(const std::shared_ptr<TMXObject>& object) override;
+  engine::Result<std::shared_ptr<TMXObjectSprite>> createDisplayObject(
+      const std::shared_ptr<TMXObject>& object) override;
 
 private:
   std::vector<std::shared_ptr<RPGSprite>> characters() const;

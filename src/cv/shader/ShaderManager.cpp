@@ -10,21 +10,25 @@ ShaderManager::ShaderManager(const ResourceManager& resources, bool programmable
   registerShader(BASIC_COLOR_SHADER, [this] { return simpleColor(); });
 }
 
-std::shared_ptr<Shader> ShaderManager::getShader(const std::string& name) {
+engine::Result<std::shared_ptr<Shader>> ShaderManager::getShader(const std::string& name) {
   if (auto it = shaders_.find(name); it != shaders_.end()) return it->second;
   auto builder = builders_.find(name);
   require(builder != builders_.end(), "no shader of that name");
-  auto shader = builder->second();
-  if (shader) shaders_[name] = shader;
+  engine::Result<std::shared_ptr<Shader>> shader = builder->second();
+  if (shader && *shader) shaders_[name] = *shader;
   return shader;
 }
 
-std::shared_ptr<Shader> ShaderManager::simpleColor() const {
-  if (!programmable_) return nullptr;
+engine::Result<std::shared_ptr<Shader>> ShaderManager::simpleColor() const {
+  if (!programmable_) return std::shared_ptr<Shader>();
+  engine::Result<std::string> vertex = resources_->readFile(VERTEX_SOURCE);
+  if (!vertex) return engine::fail(vertex.error());
+  engine::Result<std::string> fragment = resources_->readFile(FRAGMENT_SOURCE);
+  if (!fragment) return engine::fail(fragment.error());
   auto shader = std::make_shared<Shader>();
   shader->name = BASIC_COLOR_SHADER;
-  shader->vertexSource = resources_->readFile(VERTEX_SOURCE);
-  shader->fragmentSource = resources_->readFile(FRAGMENT_SOURCE);
+  shader->vertexSource = std::move(*vertex);
+  shader->fragmentSource = std::move(*fragment);
   shader->uniforms = {{1, "transform"}, {2, "ucolor"}};
   shader->attributes = {{1, "position"}, {2, "color"}};
   return shader;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cv/shader/Shader.h"
+#include "engine/core/Result.h"
 
 namespace cv {
 
@@ -18,20 +19,22 @@ public:
   static constexpr const char* VERTEX_SOURCE = "cv/shader/shader_simple.vsh";
   static constexpr const char* FRAGMENT_SOURCE = "cv/shader/shader_simple.fsh";
 
-  // Answers the shader, or none where the device has no programmable pipeline.
-  using Builder = std::function<std::shared_ptr<Shader>()>;
+  // Answers the shader, or none where the device has no programmable pipeline, or why it cannot
+  // be built.
+  using Builder = std::function<engine::Result<std::shared_ptr<Shader>>()>;
 
   // Sources are read through the resource manager (which must outlive the manager); a device
   // without a programmable pipeline gets no shaders.
   explicit ShaderManager(const ResourceManager& resources, bool programmable = true);
 
   // The cached shader of the name, built on first request; none is cached when the builder
-  // answers none. A name with no builder is an assertion failure.
-  std::shared_ptr<Shader> getShader(const std::string& name);
+  // answers none or fails. A name with no builder is an assertion failure.
+  engine::Result<std::shared_ptr<Shader>> getShader(const std::string& name);
   // Registers a builder under a name (replacing one of that name).
   void registerShader(const std::string& name, Builder builder) { builders_[name] = std::move(builder); }
-  // The vertex-colour shader from the two source files (a missing file throws FileNotFoundError).
-  std::shared_ptr<Shader> simpleColor() const;
+  // The vertex-colour shader from the two source files (a missing file fails with "File not
+  // found error!: " and its name).
+  engine::Result<std::shared_ptr<Shader>> simpleColor() const;
 
 private:
   const ResourceManager* resources_;

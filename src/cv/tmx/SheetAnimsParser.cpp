@@ -3,16 +3,15 @@
 #include <cctype>
 #include <charconv>
 #include <limits>
-#include <stdexcept>
+#include <optional>
 
 namespace cv {
 
 namespace {
 
-struct ParseError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
+// Reads the text left to right. The first fault is kept with its offset; from then on the
+// reader answers empty values, nothing more is accepted and it stands at its end, so every loop
+// of the grammar stops.
 class Reader {
 public:
   explicit Reader(std::string_view s) : s_(s) {}
@@ -21,10 +20,12 @@ public:
     while (i_ < s_.size() && std::isspace(static_cast<unsigned char>(s_[i_]))) ++i_;
   }
   bool done() {
+    if (error_) return true;
     skip();
     return i_ >= s_.size();
   }
   bool accept(char c) {
+    if (error_) return false;
     skip();
     if (i_ < s_.size() && s_[i_] == c) {
       ++i_;
@@ -36,6 +37,7 @@ public:
     if (!accept(c)) fail(std::string("expected '") + c + "'");
   }
   std::string word() {
+    if (error_) return {};
     skip();
     std::size_t start = i_;
     while (i_ < s_.size() && (std::isalnum(static_cast<unsigned char>(s_[i_])) || s_[i_] == '_')) ++i_;
@@ -44,36 +46,51 @@ public:
   }
   std::string text() {
     expect('"');
+    if (error_) return {};
     std::size_t start = i_;
     while (i_ < s_.size() && s_[i_] != '"') ++i_;
-    if (i_ >= s_.size()) fail("unterminated text");
+    if (i_ >= s_.size()) {
+      fail("unterminated text");
+      return {};
+    }
     return std::string(s_.substr(start, i_++ - start));
   }
   double number() {
+    if (error_) return 0;
     skip();
     double d = 0;
     auto [p, ec] = std::from_chars(s_.data() + i_, s_.data() + s_.size(), d);
-    if (ec != std::errc()) fail("expected a number");
+    if (ec != std::errc()) {
+      fail("expected a number");
+      return 0;
+    }
     i_ = static_cast<std::size_t>(p - s_.data());
     return d;
   }
   // A number that fits an int (its fraction dropped): names and indexes are whole numbers.
   int whole() {
     const double d = number();
-    if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max())) fail("expected a whole number");
+    if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max())) {
+      fail("expected a whole number");
+      return 0;
+    }
     return static_cast<int>(d);
   }
   bool peek(char c) {
+    if (error_) return false;
     skip();
     return i_ < s_.size() && s_[i_] == c;
   }
-  [[noreturn]] void fail(const std::string& what) const {
-    throw ParseError("sheetAnims: " + what + " at offset " + std::to_string(i_));
+  // Keeps the first fault only: the later ones follow from it.
+  void fail(const std::string& what) {
+    if (!error_) error_ = "sheetAnims: " + what + " at offset " + std::to_string(i_);
   }
+  const std::optional<std::string>& error() const { return error_; }
 
 private:
   std::string_view s_;
   std::size_t i_ = 0;
+  std::optional<std::string> error_;
 };
 
 engine::TimerMode modeOf(Reader& r) {
@@ -82,6 +99,7 @@ engine::TimerMode modeOf(Reader& r) {
   if (m == "loop") return engine::TimerMode::Loop;
   if (m == "once" || m == "normal") return engine::TimerMode::Once;
   r.fail("unknown mode \"" + m + "\"");
+  return engine::TimerMode::Once;
 }
 
 SpriteSheet::AnimDesc record(Reader& r) {
@@ -117,15 +135,12 @@ SpriteSheet::AnimDesc record(Reader& r) {
 engine::Result<std::vector<SpriteSheet::AnimDesc>> SheetAnimsParser::parse(std::string_view text) {
   std::vector<SpriteSheet::AnimDesc> anims;
   Reader r(text);
-  try {
-    while (!r.done()) {
-      anims.push_back(record(r));
-      if (!r.accept(',')) break;
-    }
-    if (!r.done()) r.fail("unexpected text");
-  } catch (const ParseError& e) {
-    return engine::fail(e.what());
+  while (!r.done()) {
+    anims.push_back(record(r));
+    if (!r.accept(',')) break;
   }
+  if (!r.done()) r.fail("unexpected text");
+  if (r.error()) return engine::fail(*r.error());
   return anims;
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <stdexcept>
 
 #include <pugixml.hpp>
 
@@ -17,11 +16,6 @@
 namespace cv {
 
 namespace {
-
-// A refusal of the document; the loader turns it into the result's error.
-struct LoadError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
 
 // A text that reads whole as a number (decimal, or hexadecimal after "0x"), or none.
 std::optional<double> readNumber(std::string_view s) {
@@ -69,11 +63,11 @@ double number(const pugi::xml_node& node, const char* name, double fallback = 0)
 // An attribute that counts something (a size, a tile id): a number from 0 to max, its fraction
 // dropped; a missing or unreadable one gives the fallback. Out of range is a refusal, since no
 // integer could hold it.
-std::int64_t count(const pugi::xml_node& node, const char* name, std::int64_t max, const std::string& source,
-                   std::int64_t fallback = 0) {
+engine::Result<std::int64_t> count(const pugi::xml_node& node, const char* name, std::int64_t max,
+                                   const std::string& source, std::int64_t fallback = 0) {
   const double n = number(node, name, static_cast<double>(fallback));
   if (!(n >= 0 && n <= static_cast<double>(max))) {
-    throw LoadError(source + ": " + node.name() + " " + name + " must be from 0 to " + std::to_string(max) +
+    return engine::fail(source + ": " + node.name() + " " + name + " must be from 0 to " + std::to_string(max) +
                     ", not \"" + node.attribute(name).value() + "\"");
   }
   return static_cast<std::int64_t>(n);
@@ -82,11 +76,11 @@ std::int64_t count(const pugi::xml_node& node, const char* name, std::int64_t ma
 constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
 constexpr std::int64_t kGidMax = 0xFFFFFFFFll;
 
-std::uint32_t gidOf(std::string_view text, const std::string& where) {
+engine::Result<std::uint32_t> gidOf(std::string_view text, const std::string& where) {
   std::uint64_t n = 0;
   auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
   if (ec != std::errc() || p != text.data() + text.size() || n > 0xFFFFFFFFull) {
-    throw LoadError(where + ": bad tile id \"" + std::string(text) + "\"");
+    return engine::fail(where + ": bad tile id \"" + std::string(text) + "\"");
   }
   return static_cast<std::uint32_t>(n);
 }
@@ -99,7 +93,7 @@ std::string_view trim(std::string_view s) {
   return s;
 }
 
-std::vector<std::uint32_t> readCsv(std::string_view text, const std::string& where) {
+engine::Result<std::vector<std::uint32_t>> readCsv(std::string_view text, const std::string& where) {
   std::vector<std::uint32_t> tiles;
   text = trim(text);
   if (text.empty()) return tiles;
@@ -107,17 +101,19 @@ std::vector<std::uint32_t> readCsv(std::string_view text, const std::string& whe
   while (true) {
     std::size_t comma = text.find(',', start);
     std::string_view piece = trim(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
-    if (piece.empty()) throw LoadError(where + ": malformed csv tile data");
-    tiles.push_back(gidOf(piece, where));
+    if (piece.empty()) return engine::fail(where + ": malformed csv tile data");
+    engine::Result<std::uint32_t> gid = gidOf(piece, where);
+    if (!gid) return engine::fail(gid.error());
+    tiles.push_back(*gid);
     if (comma == std::string_view::npos) break;
     start = comma + 1;
   }
   return tiles;
 }
 
-std::vector<std::uint32_t> readBase64(const pugi::xml_node& data, const std::string& where) {
+engine::Result<std::vector<std::uint32_t>> readBase64(const pugi::xml_node& data, const std::string& where) {
   auto bytes = engine::Base64::decode(data.text().as_string());
-  if (!bytes) throw LoadError(where + ": bad base64 tile data");
+  if (!bytes) return engine::fail(where + ": bad base64 tile data");
   if (pugi::xml_attribute c = data.attribute("compression")) {
     std::string kind = c.value();
     engine::Inflate::Format format;
@@ -126,10 +122,10 @@ std::vector<std::uint32_t> readBase64(const pugi::xml_node& data, const std::str
     } else if (kind == "gzip") {
       format = engine::Inflate::Format::Gzip;
     } else {
-      throw LoadError(where + ": unsupported compression \"" + kind + "\"");
+      return engine::fail(where + ": unsupported compression \"" + kind + "\"");
     }
     engine::Result<std::string> inflated = engine::Inflate::inflate(*bytes, format);
-    if (!inflated) throw LoadError(where + ": " + inflated.error());
+    if (!inflated) return engine::fail(where + ": " + inflated.error());
     bytes = std::move(*inflated);
   }
   std::vector<std::uint32_t> tiles;
@@ -151,8 +147,11 @@ struct TMXMapLoader::Context {
 
 engine::Result<std::shared_ptr<TMXMap>> TMXMapLoader::loadFile(const ResourceManager& resources,
                                                                const std::string& filename) const {
-  std::string path = resources.getFilePath(filename);
-  return loadString(resources.readFile(path), path);
+  engine::Result<std::string> path = resources.getFilePath(filename);
+  if (!path) return engine::fail(path.error());
+  engine::Result<std::string> text = resources.readFile(*path);
+  if (!text) return engine::fail(text.error());
+  return loadString(*text, *path);
 }
 
 engine::Result<std::shared_ptr<TMXMap>> TMXMapLoader::loadString(std::string_view data,
@@ -160,56 +159,58 @@ engine::Result<std::shared_ptr<TMXMap>> TMXMapLoader::loadString(std::string_vie
   const engine::Result<engine::XmlDocument> xml = engine::Xml::parse(data, sourceName);
   if (!xml) return engine::fail(xml.error());
   Context ctx{std::string(sourceName), nullptr};
-  try {
-    walk(xml->root(), ctx);
-  } catch (const LoadError& e) {
-    return engine::fail(e.what());
-  }
+  if (engine::Result<> walked = walk(xml->root(), ctx); !walked) return engine::fail(walked.error());
   if (!ctx.map) return engine::fail(ctx.source + ": no map element");
   return ctx.map;
 }
 
-void TMXMapLoader::walk(const pugi::xml_node& node, Context& ctx) const {
+engine::Result<> TMXMapLoader::walk(const pugi::xml_node& node, Context& ctx) const {
   std::string_view name = node.name();
   if (name == "map") {
-    parseNodeMap(node, ctx);
+    if (engine::Result<> parsed = parseNodeMap(node, ctx); !parsed) return parsed;
   } else if (ctx.map && name == "tileset") {
-    parseNodeTileset(node, ctx);
-    return;
+    return parseNodeTileset(node, ctx);
   } else if (ctx.map && name == "layer") {
-    parseNodeLayer(node, ctx);
-    return;
+    return parseNodeLayer(node, ctx);
   } else if (ctx.map && name == "objectgroup") {
-    parseNodeObjectGroup(node, ctx);
-    return;
+    return parseNodeObjectGroup(node, ctx);
   } else {
-    return;
+    return {};
   }
   // Children in document order, so layers keep the order they are drawn in.
   for (const auto& child : node.children()) {
-    if (child.type() == pugi::node_element) walk(child, ctx);
+    if (child.type() != pugi::node_element) continue;
+    if (engine::Result<> walked = walk(child, ctx); !walked) return walked;
   }
+  return {};
 }
 
-void TMXMapLoader::parseNodeMap(const pugi::xml_node& node, Context& ctx) const {
+engine::Result<> TMXMapLoader::parseNodeMap(const pugi::xml_node& node, Context& ctx) const {
   if (logger_) logger_->debug("parseNodeMap");
-  ctx.map = std::make_shared<TMXMap>();
-  TMXMap& map = *ctx.map;
-  readAttributes(node, map);
-  map.version = number(node, "version");
-  map.orientation = node.attribute("orientation").as_string();
-  map.width = static_cast<int>(count(node, "width", kIntMax, ctx.source));
-  map.height = static_cast<int>(count(node, "height", kIntMax, ctx.source));
-  map.tilewidth = number(node, "tilewidth");
-  map.tileheight = number(node, "tileheight");
-  readProperties(node, map.properties);
+  auto map = std::make_shared<TMXMap>();
+  readAttributes(node, *map);
+  map->version = number(node, "version");
+  map->orientation = node.attribute("orientation").as_string();
+  engine::Result<std::int64_t> width = count(node, "width", kIntMax, ctx.source);
+  if (!width) return engine::fail(width.error());
+  engine::Result<std::int64_t> height = count(node, "height", kIntMax, ctx.source);
+  if (!height) return engine::fail(height.error());
+  map->width = static_cast<int>(*width);
+  map->height = static_cast<int>(*height);
+  map->tilewidth = number(node, "tilewidth");
+  map->tileheight = number(node, "tileheight");
+  readProperties(node, map->properties);
+  ctx.map = std::move(map);
+  return {};
 }
 
-void TMXMapLoader::parseNodeTileset(const pugi::xml_node& node, Context& ctx) const {
+engine::Result<> TMXMapLoader::parseNodeTileset(const pugi::xml_node& node, Context& ctx) const {
   auto tileset = std::make_shared<TMXTileset>();
   readAttributes(node, *tileset);
   tileset->name = node.attribute("name").as_string();
-  tileset->firstgid = static_cast<std::uint32_t>(count(node, "firstgid", kGidMax, ctx.source));
+  engine::Result<std::int64_t> firstgid = count(node, "firstgid", kGidMax, ctx.source);
+  if (!firstgid) return engine::fail(firstgid.error());
+  tileset->firstgid = static_cast<std::uint32_t>(*firstgid);
   tileset->tilewidth = number(node, "tilewidth");
   tileset->tileheight = number(node, "tileheight");
   tileset->spacing = number(node, "spacing");
@@ -224,57 +225,77 @@ void TMXMapLoader::parseNodeTileset(const pugi::xml_node& node, Context& ctx) co
     tileset->image.height = image.attribute("height").as_string();
   }
   for (const auto& tile : node.children("tile")) {
-    auto local = static_cast<std::uint32_t>(count(tile, "id", kGidMax - 1, ctx.source)) + 1;
-    readProperties(tile, tileset->tiles[local].properties);
+    engine::Result<std::int64_t> id = count(tile, "id", kGidMax - 1, ctx.source);
+    if (!id) return engine::fail(id.error());
+    readProperties(tile, tileset->tiles[static_cast<std::uint32_t>(*id) + 1].properties);
   }
   readProperties(node, tileset->properties);
   ctx.map->addTileset(tileset);
+  return {};
 }
 
-void TMXMapLoader::parseNodeLayer(const pugi::xml_node& node, Context& ctx) const {
+engine::Result<> TMXMapLoader::parseNodeLayer(const pugi::xml_node& node, Context& ctx) const {
   auto layer = std::make_shared<TMXLayer>();
   readAttributes(node, *layer);
   layer->name = node.attribute("name").as_string();
   layer->x = number(node, "x");
   layer->y = number(node, "y");
-  layer->width = static_cast<int>(count(node, "width", kIntMax, ctx.source));
-  layer->height = static_cast<int>(count(node, "height", kIntMax, ctx.source));
+  engine::Result<std::int64_t> width = count(node, "width", kIntMax, ctx.source);
+  if (!width) return engine::fail(width.error());
+  engine::Result<std::int64_t> height = count(node, "height", kIntMax, ctx.source);
+  if (!height) return engine::fail(height.error());
+  layer->width = static_cast<int>(*width);
+  layer->height = static_cast<int>(*height);
   layer->opacity = number(node, "opacity");
-  layer->visible = static_cast<int>(count(node, "visible", kIntMax, ctx.source, 1));
+  engine::Result<std::int64_t> visible = count(node, "visible", kIntMax, ctx.source, 1);
+  if (!visible) return engine::fail(visible.error());
+  layer->visible = static_cast<int>(*visible);
   std::string where = ctx.source + ": layer \"" + layer->name + "\"";
 
   if (pugi::xml_node data = node.child("data")) {
     // An infinite map keeps its cells in chunks placed anywhere on an unbounded plane.
-    if (data.child("chunk")) throw LoadError(where + ": the chunks of an infinite map are not read");
+    if (data.child("chunk")) return engine::fail(where + ": the chunks of an infinite map are not read");
     std::string encoding = data.attribute("encoding").as_string();
     if (!data.attribute("encoding")) {
       for (const auto& tile : data.children("tile")) {
         pugi::xml_attribute gid = tile.attribute("gid");
-        layer->tiles.push_back(gid ? gidOf(gid.value(), where) : 0);
+        if (!gid) {
+          layer->tiles.push_back(0);
+          continue;
+        }
+        engine::Result<std::uint32_t> id = gidOf(gid.value(), where);
+        if (!id) return engine::fail(id.error());
+        layer->tiles.push_back(*id);
       }
-    } else if (encoding == ENCODING_BASE64) {
-      layer->tiles = readBase64(data, where);
-    } else if (encoding == ENCODING_CSV) {
-      layer->tiles = readCsv(data.text().as_string(), where);
+    } else if (encoding == ENCODING_BASE64 || encoding == ENCODING_CSV) {
+      engine::Result<std::vector<std::uint32_t>> tiles =
+          encoding == ENCODING_BASE64 ? readBase64(data, where) : readCsv(data.text().as_string(), where);
+      if (!tiles) return engine::fail(tiles.error());
+      layer->tiles = std::move(*tiles);
     } else {
-      throw LoadError(where + ": Not supported encoding!");
+      return engine::fail(where + ": Not supported encoding!");
     }
     std::size_t cells = static_cast<std::size_t>(std::max(layer->width, 0)) * static_cast<std::size_t>(std::max(layer->height, 0));
     if (layer->tiles.size() != cells) {
-      throw LoadError(where + ": " + std::to_string(layer->tiles.size()) + " tiles for a " + std::to_string(layer->width) +
-                      " by " + std::to_string(layer->height) + " layer");
+      return engine::fail(where + ": " + std::to_string(layer->tiles.size()) + " tiles for a " +
+                          std::to_string(layer->width) + " by " + std::to_string(layer->height) + " layer");
     }
   }
   readProperties(node, layer->properties);
   ctx.map->addLayer(layer);
+  return {};
 }
 
-void TMXMapLoader::parseNodeObjectGroup(const pugi::xml_node& node, Context& ctx) const {
+engine::Result<> TMXMapLoader::parseNodeObjectGroup(const pugi::xml_node& node, Context& ctx) const {
   auto group = std::make_shared<TMXObjectGroup>();
   readAttributes(node, *group);
   group->name = node.attribute("name").as_string();
-  group->width = static_cast<int>(count(node, "width", kIntMax, ctx.source));
-  group->height = static_cast<int>(count(node, "height", kIntMax, ctx.source));
+  engine::Result<std::int64_t> width = count(node, "width", kIntMax, ctx.source);
+  if (!width) return engine::fail(width.error());
+  engine::Result<std::int64_t> height = count(node, "height", kIntMax, ctx.source);
+  if (!height) return engine::fail(height.error());
+  group->width = static_cast<int>(*width);
+  group->height = static_cast<int>(*height);
   for (const auto& o : node.children("object")) {
     auto object = std::make_shared<TMXObject>();
     readAttributes(o, *object);
@@ -285,12 +306,17 @@ void TMXMapLoader::parseNodeObjectGroup(const pugi::xml_node& node, Context& ctx
     object->y = number(o, "y");
     object->width = number(o, "width");
     object->height = number(o, "height");
-    if (pugi::xml_attribute gid = o.attribute("gid")) object->gid = gidOf(gid.value(), ctx.source + ": object");
+    if (pugi::xml_attribute gid = o.attribute("gid")) {
+      engine::Result<std::uint32_t> id = gidOf(gid.value(), ctx.source + ": object");
+      if (!id) return engine::fail(id.error());
+      object->gid = *id;
+    }
     readProperties(o, object->properties);
     group->addObject(object);
   }
   readProperties(node, group->properties);
   ctx.map->addObjectGroup(group);
+  return {};
 }
 
 }  // namespace cv

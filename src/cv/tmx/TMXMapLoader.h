@@ -28,8 +28,8 @@ public:
   // Warnings and the parse trace go to the logger when one is given.
   explicit TMXMapLoader(Logger* logger = nullptr) : logger_(logger) {}
 
-  // Reads the file found through the resource manager (a missing file throws its
-  // FileNotFoundError) and loads its text.
+  // Reads the file found through the resource manager (a missing file fails with "File not
+  // found error!: " and the name) and loads its text.
   engine::Result<std::shared_ptr<TMXMap>> loadFile(const ResourceManager& resources,
                                                    const std::string& filename) const;
   // Loads a map from TMX text, or answers why the text was refused ("<source>: <what is wrong>").
@@ -38,11 +38,11 @@ public:
 
 private:
   struct Context;
-  void walk(const pugi::xml_node& node, Context& ctx) const;
-  void parseNodeMap(const pugi::xml_node& node, Context& ctx) const;
-  void parseNodeTileset(const pugi::xml_node& node, Context& ctx) const;
-  void parseNodeLayer(const pugi::xml_node& node, Context& ctx) const;
-  void parseNodeObjectGroup(const pugi::xml_node& node, Context& ctx) const;
+  engine::Result<> walk(const pugi::xml_node& node, Context& ctx) const;
+  engine::Result<> parseNodeMap(const pugi::xml_node& node, Context& ctx) const;
+  engine::Result<> parseNodeTileset(const pugi::xml_node& node, Context& ctx) const;
+  engine::Result<> parseNodeLayer(const pugi::xml_node& node, Context& ctx) const;
+  engine::Result<> parseNodeObjectGroup(const pugi::xml_node& node, Context& ctx) const;
 
   Logger* logger_;
 };

@@ -67,12 +67,12 @@ std::shared_ptr<Layer> TMXMapView::newLayer() {
   return layer;
 }
 
-void TMXMapView::loadMap(std::shared_ptr<TMXMap> tmxMap) {
+engine::Result<> TMXMapView::loadMap(std::shared_ptr<TMXMap> tmxMap) {
   require(tmxMap != nullptr, "loadMap needs a map");
   // Cells are laid out on a square grid; a map of another orientation would be drawn wrongly.
   if (!tmxMap->orientation.empty() && tmxMap->orientation != "orthogonal") {
-    throw TMXMapError("a map of orientation \"" + tmxMap->orientation +
-                      "\" cannot be drawn: only orthogonal maps are shown");
+    return engine::fail("a map of orientation \"" + tmxMap->orientation +
+                        "\" cannot be drawn: only orthogonal maps are shown");
   }
   tmxMap_ = std::move(tmxMap);
   camera_ = engine::Camera::create(1, -1);
@@ -80,19 +80,22 @@ void TMXMapView::loadMap(std::shared_ptr<TMXMap> tmxMap) {
   layers_.clear();
   objectLayers_.clear();
   for (const auto& entry : tmxMap_->allLayers) {
+    engine::Result<> built;
     if (auto tiles = std::dynamic_pointer_cast<TMXLayer>(entry)) {
-      if (tiles->visible != 0 && tiles->getProperty("visible") != "false") createDisplayLayer(tiles);
+      if (tiles->visible != 0 && tiles->getProperty("visible") != "false") built = createDisplayLayer(tiles);
     } else if (auto group = std::dynamic_pointer_cast<TMXObjectGroup>(entry)) {
-      createDisplayObjectLayer(group);
+      built = createDisplayObjectLayer(group);
     }
+    if (!built) return built;
   }
+  return {};
 }
 
 void TMXMapView::setScene(const std::shared_ptr<Group>& scene) {
   for (const auto& layer : mapLayers_) layer->setScene(scene);
 }
 
-std::shared_ptr<engine::Texture> TMXMapView::loadTexture(TMXTileset& tileset) {
+engine::Result<std::shared_ptr<engine::Texture>> TMXMapView::loadTexture(TMXTileset& tileset) {
   if (tileset.texture || tileset.image.source.empty()) return tileset.texture;
   // A map names its images relative to itself and may climb out of its own folder, but never
   // out of the folder the resources are read from.
@@ -102,13 +105,16 @@ std::shared_ptr<engine::Texture> TMXMapView::loadTexture(TMXTileset& tileset) {
   auto climbs = [](const std::filesystem::path& p) { return !p.empty() && *p.begin() == ".."; };
   const bool outside = source.has_root_path() || (root.is_absolute() ? climbs(path.lexically_relative(root)) : climbs(path));
   if (outside) {
-    throw TMXMapError("tileset \"" + tileset.name + "\": image \"" + tileset.image.source + "\" lies outside the resource folder");
+    return engine::fail("tileset \"" + tileset.name + "\": image \"" + tileset.image.source +
+                        "\" lies outside the resource folder");
   }
-  tileset.texture = framework_->textureManager.request(path.generic_string());
+  engine::Result<std::shared_ptr<engine::Texture>> texture = framework_->textureManager.request(path.generic_string());
+  if (!texture) return engine::fail(texture.error());
+  tileset.texture = *texture;
   return tileset.texture;
 }
 
-void TMXMapView::createDisplayLayer(const std::shared_ptr<TMXLayer>& mapLayer) {
+engine::Result<> TMXMapView::createDisplayLayer(const std::shared_ptr<TMXLayer>& mapLayer) {
   // The tilesets the layer uses, each once, in the order of their first cell.
   std::vector<std::shared_ptr<TMXTileset>> used;
   for (std::uint32_t gid : mapLayer->tiles) {
@@ -118,9 +124,12 @@ void TMXMapView::createDisplayLayer(const std::shared_ptr<TMXLayer>& mapLayer) {
   }
   TileLayerView view{newLayer(), mapLayer, {}};
   for (const auto& ts : used) {
-    if (loadTexture(*ts)) view.tilesetRenderers.push_back(createDisplayLayerRenderer(view, ts));
+    engine::Result<std::shared_ptr<engine::Texture>> texture = loadTexture(*ts);
+    if (!texture) return engine::fail(texture.error());
+    if (*texture) view.tilesetRenderers.push_back(createDisplayLayerRenderer(view, ts));
   }
   layers_.push_back(std::move(view));
+  return {};
 }
 
 TMXMapView::Renderer TMXMapView::createDisplayLayerRenderer(const TileLayerView& view, const std::shared_ptr<TMXTileset>& ts) {
@@ -140,22 +149,27 @@ TMXMapView::Renderer TMXMapView::createDisplayLayerRenderer(const TileLayerView&
   return {sprite, ts};
 }
 
-void TMXMapView::createDisplayObjectLayer(const std::shared_ptr<TMXObjectGroup>& group) {
+engine::Result<> TMXMapView::createDisplayObjectLayer(const std::shared_ptr<TMXObjectGroup>& group) {
   ObjectLayerView view{newLayer(), group, {}};
   for (const auto& object : group->objects) {
     if (!object->gid || tileIdOf(*object->gid) == 0) continue;
-    auto sprite = createDisplayObject(object);
-    if (!sprite) continue;
-    sprite->setLayer(view.layer);
-    view.objects.push_back(sprite);
+    engine::Result<std::shared_ptr<TMXObjectSprite>> sprite = createDisplayObject(object);
+    if (!sprite) return engine::fail(sprite.error());
+    if (!*sprite) continue;
+    (*sprite)->setLayer(view.layer);
+    view.objects.push_back(*sprite);
   }
   objectLayers_.push_back(std::move(view));
+  return {};
 }
 
-void TMXMapView::setUpObjectSprite(TMXObjectSprite& sprite, const std::shared_ptr<TMXObject>& object) {
+engine::Result<> TMXMapView::setUpObjectSprite(TMXObjectSprite& sprite, const std::shared_ptr<TMXObject>& object) {
   auto ts = tmxMap_->findTilesetByGid(tileIdOf(*object->gid));
   sprite.mapObject = object;
-  if (!ts || !loadTexture(*ts)) return;
+  if (!ts) return {};
+  engine::Result<std::shared_ptr<engine::Texture>> texture = loadTexture(*ts);
+  if (!texture) return engine::fail(texture.error());
+  if (!*texture) return {};
   auto [cols, rows] = gridOf(*ts, *ts->texture);
   sprite.setTexture(ts->texture);
   sprite.setTiledSheets(ts->tilewidth, ts->tileheight, cols, rows, ts->spacing, ts->margin);
@@ -165,6 +179,7 @@ void TMXMapView::setUpObjectSprite(TMXObjectSprite& sprite, const std::shared_pt
   // An object's tile is mirrored about its centre, so its edges stay where the map puts them.
   if (*object->gid & kFlippedHorizontally) sprite.flipHorizontal();
   if (*object->gid & kFlippedVertically) sprite.flipVertical();
+  return {};
 }
 
 void TMXMapView::applyObjectProperties(TMXObjectSprite& sprite, const TMXObject& object) {
@@ -172,9 +187,10 @@ void TMXMapView::applyObjectProperties(TMXObjectSprite& sprite, const TMXObject&
   sprite.setVisible(object.getProperty("visible") != "false");
 }
 
-std::shared_ptr<TMXObjectSprite> TMXMapView::createDisplayObject(const std::shared_ptr<TMXObject>& object) {
+engine::Result<std::shared_ptr<TMXObjectSprite>> TMXMapView::createDisplayObject(
+    const std::shared_ptr<TMXObject>& object) {
   auto sprite = DisplayObject::make<TMXObjectSprite>(*framework_, {});
-  setUpObjectSprite(*sprite, object);
+  if (engine::Result<> set = setUpObjectSprite(*sprite, object); !set) return engine::fail(set.error());
   if (auto anims = object->getProperty("sheetAnims")) {
     const auto parsed = SheetAnimsParser::parse(*anims);
     if (parsed) {

@@ -5,13 +5,13 @@
 // origin is the top-left corner of the view. Single cells can be changed after loading.
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "cv/event/EventDispatcher.h"
 #include "cv/tmx/TMXMap.h"
 #include "cv/tmx/TMXObjectSprite.h"
+#include "engine/core/Result.h"
 
 namespace engine {
 class Camera;
@@ -24,12 +24,6 @@ class Framework;
 class Group;
 class Layer;
 class MapSprite;
-
-// A map whose data the view cannot show (an image path that leaves the resource folder).
-class TMXMapError : public std::runtime_error {
-public:
-  using std::runtime_error::runtime_error;
-};
 
 class TMXMapView : public EventDispatcher {
 public:
@@ -55,11 +49,11 @@ public:
   explicit TMXMapView(Framework& framework, std::string resourceDirectory = "");
   ~TMXMapView() override;
 
-  // Keeps the map, makes the shared camera and builds the display layers (a tileset image that
-  // is missing throws FileNotFoundError; one outside the resource folder TMXMapError, and so
-  // does a map whose orientation is not orthogonal, naming it). A cell's gid may carry the
-  // format's flip flags: its tile is drawn flipped as they say.
-  virtual void loadMap(std::shared_ptr<TMXMap> tmxMap);
+  // Keeps the map, makes the shared camera and builds the display layers. Fails, naming what is
+  // wrong, for a tileset image that is missing, cannot be read or lies outside the resource
+  // folder, and for a map whose orientation is not orthogonal (which is not kept). A cell's gid
+  // may carry the format's flip flags: its tile is drawn flipped as they say.
+  virtual engine::Result<> loadMap(std::shared_ptr<TMXMap> tmxMap);
   // Adds every display layer to the scene in map order.
   void setScene(const std::shared_ptr<Group>& scene);
 
@@ -82,8 +76,9 @@ public:
   bool updateGid(const Value& layerName, int x, int y, std::uint32_t gid);
   void updateGid(TileLayerView& layer, int x, int y, std::uint32_t gid);
 
-  // The tileset's texture, loaded once; none for a tileset without an image.
-  std::shared_ptr<engine::Texture> loadTexture(TMXTileset& tileset);
+  // The tileset's texture, loaded once; none for a tileset without an image; fails, naming it,
+  // for an image that is missing, unreadable or outside the resource folder.
+  engine::Result<std::shared_ptr<engine::Texture>> loadTexture(TMXTileset& tileset);
 
   const std::shared_ptr<TMXMap>& tmxMap() const { return tmxMap_; }
   const std::shared_ptr<engine::Camera>& camera() const { return camera_; }
@@ -96,17 +91,19 @@ public:
   Framework& framework() const { return *framework_; }
 
 protected:
-  // The sprite of an object that shows a tile; subclasses make their own kind.
-  virtual std::shared_ptr<TMXObjectSprite> createDisplayObject(const std::shared_ptr<TMXObject>& object);
+  // The sprite of an object that shows a tile (failing when its tileset's image cannot be
+  // loaded); subclasses make their own kind.
+  virtual engine::Result<std::shared_ptr<TMXObjectSprite>> createDisplayObject(
+      const std::shared_ptr<TMXObject>& object);
   // Makes the sprite a sheet of the object's tileset, placed and framed as the object says.
-  void setUpObjectSprite(TMXObjectSprite& sprite, const std::shared_ptr<TMXObject>& object);
+  engine::Result<> setUpObjectSprite(TMXObjectSprite& sprite, const std::shared_ptr<TMXObject>& object);
   // Applies the object's playAnim and visible properties.
   static void applyObjectProperties(TMXObjectSprite& sprite, const TMXObject& object);
 
 private:
   std::shared_ptr<Layer> newLayer();
-  void createDisplayLayer(const std::shared_ptr<TMXLayer>& mapLayer);
-  void createDisplayObjectLayer(const std::shared_ptr<TMXObjectGroup>& group);
+  engine::Result<> createDisplayLayer(const std::shared_ptr<TMXLayer>& mapLayer);
+  engine::Result<> createDisplayObjectLayer(const std::shared_ptr<TMXObjectGroup>& group);
   Renderer createDisplayLayerRenderer(const TileLayerView& view, const std::shared_ptr<TMXTileset>& tileset);
 
   Framework* framework_;

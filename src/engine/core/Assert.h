@@ -16,5 +16,9 @@ public:
 inline void require(bool condition, const char* message) {
   if (!condition) throw AssertionError(message);
 }
+// The same where the text names what the caller got wrong.
+inline void require(bool condition, const std::string& message) {
+  if (!condition) throw AssertionError(message);
+}
 
 }  // namespace engine

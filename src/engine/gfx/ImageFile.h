@@ -15,7 +15,7 @@
 namespace engine {
 
 // What a file's header says, or why it was refused.
-struct ImageHeader {
+struct [[nodiscard]] ImageHeader {
   enum class Format { None, Png, Jpeg } format = Format::None;
   int width = 0;
   int height = 0;

@@ -19,27 +19,27 @@ AtlasSets::AtlasSets(cv::Framework& framework, const vnk::VNK& profile, const en
     : framework_(framework),
       profile_(profile),
       log_(log),
-      packer_(framework.resourceManager.baseDirectory().string(), log) {}
+      packer_(framework.resourceManager.baseDirectory().string()) {}
 
 const std::string& AtlasSets::suffix() const { return profile_.ASSET_SUFFIX(); }
 
 std::string AtlasSets::getGameAssetsId() const { return kGameAtlasId; }
-bool AtlasSets::loadGameAssets() { return packer_.loadAtlasSet(kGameAtlasId, suffix()); }
+engine::Result<> AtlasSets::loadGameAssets() { return packer_.loadAtlasSet(kGameAtlasId, suffix()); }
 void AtlasSets::unloadGameAssets() {
   packer_.removeTPTexture(kGameAtlasId);
   effectTextures_.clear();
 }
 
 std::string AtlasSets::getDialogAssetsId() const { return kDialogAtlasId; }
-bool AtlasSets::loadDialogAssets() { return packer_.loadAtlasSet(kDialogAtlasId, suffix()); }
+engine::Result<> AtlasSets::loadDialogAssets() { return packer_.loadAtlasSet(kDialogAtlasId, suffix()); }
 void AtlasSets::unloadDialogAssets() { packer_.removeTPTexture(kDialogAtlasId); }
 
 std::string AtlasSets::getMenuAssetsId() const { return kMenuAtlasId; }
-bool AtlasSets::loadMenuAssets() { return packer_.loadAtlasSet(kMenuAtlasId, suffix()); }
+engine::Result<> AtlasSets::loadMenuAssets() { return packer_.loadAtlasSet(kMenuAtlasId, suffix()); }
 void AtlasSets::unloadMenuAssets() { packer_.removeTPTexture(kMenuAtlasId); }
 
 std::string AtlasSets::getTutAssetsId() const { return kTutorialAtlasId; }
-bool AtlasSets::loadTutAssets() { return packer_.loadAtlasSet(kTutorialAtlasId, suffix()); }
+engine::Result<> AtlasSets::loadTutAssets() { return packer_.loadAtlasSet(kTutorialAtlasId, suffix()); }
 void AtlasSets::unloadTutAssets() { packer_.removeTPTexture(kTutorialAtlasId); }
 
 std::shared_ptr<cv::Sprite> AtlasSets::newSpriteFromSheet(const std::string& frameName, const std::string& atlasId,
@@ -64,18 +64,13 @@ std::shared_ptr<cv::SpriteSheet> AtlasSets::effectSheet(const std::string& textu
                                                         int tiles, double secondsPerTile) const {
   auto sheet = cv::SpriteSheet::create(framework_);
   const std::string path = textureBase + suffix() + vnk::VNK::PNG_EXTENSION;
-  try {
-    auto kept = effectTextures_.find(path);
-    if (kept != effectTextures_.end()) {
-      sheet->setTexture(kept->second);
-    } else {
-      sheet->setTexture(path);
-      if (sheet->getTexture()) effectTextures_[path] = sheet->getTexture();
-    }
-  } catch (const cv::FileNotFoundError& e) {
-    if (log_) log_->error("AtlasSets", std::string(e.what()));
-  } catch (const cv::TextureLoadError& e) {
-    if (log_) log_->error("AtlasSets", std::string(e.what()));
+  auto kept = effectTextures_.find(path);
+  if (kept != effectTextures_.end()) {
+    sheet->setTexture(kept->second);
+  } else if (engine::Result<> shown = sheet->setTexture(path); !shown) {
+    if (log_) log_->error("AtlasSets", shown.error());
+  } else {
+    effectTextures_[path] = sheet->getTexture();
   }
   if (sheet->getTexture()) {
     // Tiles of 64 design pixels in the texture's own pixels, row by row from the top.

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Log.h"
+#include "engine/core/Result.h"
 #include "game/atlas/TexturePacker.h"
 
 namespace cv {
@@ -26,7 +28,8 @@ public:
   // Design size of one tile of the effect sheets, before the graphics-size rule.
   static constexpr double kEffectTileSize = 64;
 
-  // Sets over the framework's resource folder and the device profile; faults go to the log.
+  // Sets over the framework's resource folder and the device profile; an effect texture that
+  // cannot be loaded goes to the log.
   AtlasSets(cv::Framework& framework, const vnk::VNK& profile, const engine::Log* log = nullptr);
 
   // The atlas registry the sets load into.
@@ -34,18 +37,19 @@ public:
   const TexturePacker& texturePacker() const { return packer_; }
 
   // Each set: its atlas id; loading its image and description under the id (nothing when
-  // registered already; answers whether it is registered afterwards); releasing the id.
+  // registered already; a set that cannot be loaded fails, naming the file and what is wrong);
+  // releasing the id.
   std::string getGameAssetsId() const;
-  bool loadGameAssets();
+  engine::Result<> loadGameAssets();
   void unloadGameAssets();
   std::string getDialogAssetsId() const;
-  bool loadDialogAssets();
+  engine::Result<> loadDialogAssets();
   void unloadDialogAssets();
   std::string getMenuAssetsId() const;
-  bool loadMenuAssets();
+  engine::Result<> loadMenuAssets();
   void unloadMenuAssets();
   std::string getTutAssetsId() const;
-  bool loadTutAssets();
+  engine::Result<> loadTutAssets();
   void unloadTutAssets();
 
   // A new sprite showing the frame of the atlas (see game/atlas/SpriteFromSheet.h).

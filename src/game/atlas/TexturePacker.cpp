@@ -14,31 +14,20 @@ engine::QuadListDeck::Entry atlasDeckEntry(const AtlasFrame& frame) {
   return engine::QuadListDeck::Entry{frame.geometry(), {q[3], q[2], q[1], q[0]}};
 }
 
-TexturePacker::TexturePacker(std::string resourceRoot, const engine::Log* log)
-    : root_(std::move(resourceRoot)), log_(log) {}
+TexturePacker::TexturePacker(std::string resourceRoot) : root_(std::move(resourceRoot)) {}
 
-void TexturePacker::fault(const std::string& message) const {
-  if (log_) log_->error("TexturePacker", message);
-}
-
-bool TexturePacker::loadTexturePackerFiles(const std::string& atlasId, const std::string& imagePath,
-                                           const std::string& descriptionPath) {
-  if (isRegistered(atlasId)) return true;
+engine::Result<> TexturePacker::loadTexturePackerFiles(const std::string& atlasId, const std::string& imagePath,
+                                                       const std::string& descriptionPath) {
+  if (isRegistered(atlasId)) return {};
   const std::string descFile = (std::filesystem::path(root_) / descriptionPath).string();
   auto cached = cache_.find(descFile);
   if (cached == cache_.end()) {
     auto desc = AtlasDescription::load(descFile);
-    if (!desc) {
-      fault(desc.error());
-      return false;
-    }
+    if (!desc) return engine::fail(desc.error());
     cached = cache_.emplace(descFile, std::move(*desc)).first;
   }
   auto texture = engine::Texture::load((std::filesystem::path(root_) / imagePath).string());
-  if (!texture) {
-    fault(imagePath + ": " + texture.error());
-    return false;
-  }
+  if (!texture) return engine::fail(imagePath + ": " + texture.error());
   Registered reg;
   reg.deck = engine::QuadListDeck::create(*texture);
   for (const auto& frame : cached->second.frames) {
@@ -48,7 +37,7 @@ bool TexturePacker::loadTexturePackerFiles(const std::string& atlasId, const std
     reg.trims[index] = frame.trimmed;
   }
   atlases_.emplace(atlasId, std::move(reg));
-  return true;
+  return {};
 }
 
 std::optional<AtlasFrameRef> TexturePacker::getTextureDeckFromTP(const std::string& frameName,
@@ -71,12 +60,9 @@ void TexturePacker::removeTPTexture(const std::string& atlasId) {
   atlases_.erase(atlas);
 }
 
-bool TexturePacker::loadAtlasSet(const std::string& atlasId, const std::string& suffix) {
+engine::Result<> TexturePacker::loadAtlasSet(const std::string& atlasId, const std::string& suffix) {
   const std::string image = atlasImagePath(atlasId, suffix);
-  if (image.empty()) {
-    fault("no atlas set named " + atlasId);
-    return false;
-  }
+  if (image.empty()) return engine::fail("no atlas set named " + atlasId);
   return loadTexturePackerFiles(atlasId, image, atlasDescriptionPath(image));
 }
 

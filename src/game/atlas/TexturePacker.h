@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/core/Result.h"
 #include "engine/gfx/QuadListDeck.h"
 #include "game/atlas/AtlasDescription.h"
 
@@ -24,13 +24,13 @@ struct AtlasFrameRef {
 
 class TexturePacker {
 public:
-  // Paths are read under resourceRoot; faults go to log (none: not reported).
-  explicit TexturePacker(std::string resourceRoot, const engine::Log* log = nullptr);
+  // Paths are read under resourceRoot.
+  explicit TexturePacker(std::string resourceRoot);
 
   // Registers the atlas under the id. Does nothing when the id is registered already. A missing
-  // or broken image or description registers nothing and logs which file and what is wrong;
-  // answers whether the id is registered afterwards.
-  bool loadTexturePackerFiles(const std::string& atlasId, const std::string& imagePath,
+  // or broken image or description registers nothing and fails, naming the file and what is
+  // wrong.
+  engine::Result<> loadTexturePackerFiles(const std::string& atlasId, const std::string& imagePath,
                               const std::string& descriptionPath);
   // The frame of that name in the atlas, or none when the id is not registered or lacks it.
   std::optional<AtlasFrameRef> getTextureDeckFromTP(const std::string& frameName, const std::string& atlasId) const;
@@ -43,7 +43,7 @@ public:
   std::size_t cachedDescriptionCount() const { return cache_.size(); }
 
   // Loads one of the four atlas sets ("game", "dialog", "menu", "tutorial") for an art suffix.
-  bool loadAtlasSet(const std::string& atlasId, const std::string& suffix);
+  engine::Result<> loadAtlasSet(const std::string& atlasId, const std::string& suffix);
 
 private:
   struct Registered {
@@ -52,10 +52,7 @@ private:
     std::map<int, std::pair<int, int>> sizes;
     std::map<int, bool> trims;
   };
-  void fault(const std::string& message) const;
-
   std::string root_;
-  const engine::Log* log_;
   std::map<std::string, AtlasDescription> cache_;
   std::map<std::string, Registered> atlases_;
 };

@@ -55,7 +55,9 @@ void DialogScene::onCreate(cv::ParamTable&) {
   fw.sceneManager.addFrontLayer(backLayer_);
   fw.sceneManager.addFrontLayer(layer_);
 
-  atlasLoaded_ = s_.atlases.loadDialogAssets();
+  const engine::Result<> loaded = s_.atlases.loadDialogAssets();
+  if (!loaded) fw.logger.error("DialogScene", "the dialog atlas could not be loaded: " + loaded.error());
+  atlasLoaded_ = loaded.ok();
   // The level-cleared and game-over title images come from the game art, which the game scene
   // holds for the whole run.
   kit_ = std::make_unique<DialogKit>(fw, s_.profile, s_.atlases, layer_);

@@ -121,7 +121,10 @@ const ParticleGenerate::Kind& ParticleGenerate::kind(KindId id) {
       break;
     }
   }
-  k->deck = engine::QuadDeck::create(s_.framework.textureManager.request(texture));
+  // An effect whose image cannot be loaded still runs and draws nothing.
+  engine::Result<std::shared_ptr<engine::Texture>> image = s_.framework.textureManager.request(texture);
+  if (!image) s_.framework.logger.error("ParticleGenerate", image.error());
+  k->deck = engine::QuadDeck::create(image.valueOr(nullptr));
   k->deck->setRect({-half, -half, half, half});
   k->init = r.init().empty() ? engine::ParticleState::InitFn() : r.init().build();
   k->render = r.render().build();

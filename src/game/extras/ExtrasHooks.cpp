@@ -27,7 +27,11 @@ void ExtrasHooks::tutorialInit(const TutorialPlaces& places) {
   tut_.init(engine_.getControlLayer(), engine_.getControlLayer(), 1, places, engine_.getLayer());
 }
 
-void ExtrasHooks::loadTutAssets() { (void)atlas_.loadTutAssets(); }
+void ExtrasHooks::loadTutAssets() {
+  if (const engine::Result<> loaded = atlas_.loadTutAssets(); !loaded)
+    engine_.fieldServices().framework.logger.error("ExtrasHooks",
+                                                   "the tutorial atlas could not be loaded: " + loaded.error());
+}
 void ExtrasHooks::unloadTutAssets() { atlas_.unloadTutAssets(); }
 
 void ExtrasHooks::createXmasExplosion(double x, double y) { particles_.createXmasExplosion(engine_.getLayer(), x, y); }

@@ -1,6 +1,5 @@
 #include "game/menu/MenuScene.h"
 
-#include <exception>
 
 #include "cv/core/Framework.h"
 #include "cv/display/Layer.h"
@@ -50,7 +49,8 @@ MenuScene::~MenuScene() {
 
 void MenuScene::onCreate(cv::ParamTable& /*params*/) {
   auto scene = getScene();
-  if (!s_.atlas.loadMenuAssets()) s_.framework.logger.error(kTag, "the menu atlas could not be loaded");
+  if (const engine::Result<> loaded = s_.atlas.loadMenuAssets(); !loaded)
+    s_.framework.logger.error(kTag, "the menu atlas could not be loaded: " + loaded.error());
   // The background layer first, so the touch layer is drawn above it.
   bgLayer_ = cv::Layer::create(s_.framework);
   bgLayer_->setScene(scene);
@@ -96,12 +96,12 @@ void MenuScene::buildMenu() {
   layout_ = menuLayoutFor(p);
   const MenuLayout& l = layout_;
 
-  try {
-    e_.background = cv::Sprite::create(s_.framework, backgroundPath(p));
-  } catch (const std::exception& e) {
-    // A missing picture leaves the menu without its background; the buttons still work.
-    s_.framework.logger.error(kTag, e.what());
-  }
+  // A missing picture leaves the menu without its background; the buttons still work.
+  auto background = cv::Sprite::create(s_.framework);
+  if (engine::Result<> shown = background->setTexture(backgroundPath(p)); shown)
+    e_.background = std::move(background);
+  else
+    s_.framework.logger.error(kTag, shown.error());
   if (e_.background) {
     e_.background->setPos(0, 0);
     e_.background->setPriority(kBackgroundPriority);

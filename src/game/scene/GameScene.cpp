@@ -19,7 +19,8 @@ void GameScene::onCreate(cv::ParamTable& /*params*/) {
   // The engine sees every touch, also one a HUD button stopped; it ignores those that do not
   // fall on the cannon when a gift is ready.
   scene->enableSensitiveTouch(true);
-  s_.atlas.loadGameAssets();
+  if (const engine::Result<> loaded = s_.atlas.loadGameAssets(); !loaded)
+    s_.framework.logger.error("GameScene", "the game atlas could not be loaded: " + loaded.error());
   // The game layer first, so the control layer is drawn above it.
   layer_ = cv::Layer::create(s_.framework);
   layer_->setScene(scene);

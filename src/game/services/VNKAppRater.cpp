@@ -47,7 +47,9 @@ void VNKAppRater::reset() {
                          {"reminderRequestDate", 0}};
 }
 
-void VNKAppRater::save() const { (void)gameData_.saveData(record_, gameData_.pathOf(kDataFile)); }
+void VNKAppRater::save() const {
+  (void)gameData_.saveData(record_, gameData_.pathOf(kDataFile));  // a failed save is logged and keeps the old file
+}
 
 void VNKAppRater::count(const char* field) {
   const engine::Json version = versionJson(appVersion);

@@ -1,7 +1,5 @@
 #include "game/splash/SplashScene.h"
 
-#include <exception>
-
 #include "cv/core/Framework.h"
 #include "cv/display/Layer.h"
 #include "cv/display/Scene.h"
@@ -21,12 +19,12 @@ void SplashScene::onCreate(cv::ParamTable& /*params*/) {
   layer_->setScene(getScene());
   // A sprite is made at the global asset scale and centred on its location. A picture that is
   // missing or broken leaves the splash empty: the game must still start.
-  try {
-    sprite_ = cv::Sprite::create(framework_, picturePath_);
-  } catch (const std::exception& e) {
-    framework_.logger.error("SplashScene", e.what());
+  auto sprite = cv::Sprite::create(framework_);
+  if (engine::Result<> shown = sprite->setTexture(picturePath_); !shown) {
+    framework_.logger.error("SplashScene", shown.error());
     return;
   }
+  sprite_ = std::move(sprite);
   sprite_->setPos(0, 0);
   sprite_->setLayer(layer_);
 }

@@ -1,6 +1,5 @@
 #include "game/tutorial/Tut.h"
 
-#include <exception>
 
 #include "cv/core/Framework.h"
 #include "cv/display/Animation.h"
@@ -186,13 +185,11 @@ void Tut::showTutForCurrentStep() {
 
 void Tut::createBg() {
   dispose(darkBg);
-  std::shared_ptr<engine::Texture> circle;
-  try {
-    circle =
-        s_.framework.textureManager.request(suffixedPicturePath(pictures::kTutorialCircle, s_.profile.ASSET_SUFFIX()));
-  } catch (const std::exception&) {
-    // Without the picture the circles get a plain soft edge; the tutorial still reads.
-  }
+  engine::Result<std::shared_ptr<engine::Texture>> loaded =
+      s_.framework.textureManager.request(suffixedPicturePath(pictures::kTutorialCircle, s_.profile.ASSET_SUFFIX()));
+  // Without the picture the circles get a plain soft edge; the tutorial still reads.
+  if (!loaded) s_.framework.logger.error("Tut", loaded.error());
+  std::shared_ptr<engine::Texture> circle = loaded.valueOr(nullptr);
   const double w = s_.profile.getViewWidth() * s_.profile.GLOBAL_SCALE_X();
   const double h = s_.profile.getViewHeight() * s_.profile.GLOBAL_SCALE_Y();
   darkBg = SpotlightMask::create({-w / 2, -h / 2, w / 2, h / 2}, std::move(circle));

@@ -107,35 +107,40 @@ TEST(Mesh, EveryMeshHasTheFrameworksColourShaderAndPolygonsTraceTheirArea) {
     lines.push_back(line);
   };
   auto square = Mesh::newPolygon(*t.fw, 0, 0, {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
-  const auto shader = t.fw->shaderManager.getShader(cv::ShaderManager::BASIC_COLOR_SHADER);
+  const auto shader = t.fw->shaderManager.getShader(cv::ShaderManager::BASIC_COLOR_SHADER).valueOr(nullptr);
   ASSERT_TRUE(shader);
   EXPECT_EQ(square->getShader(), shader);
   EXPECT_EQ(Mesh::newRect(*t.fw, 0, 0, 5, 5)->getShader(), shader);
   EXPECT_EQ(lines, (std::vector<std::string>{"[debug]\tn, p,q\t4\t4\t1", "[debug]\tn, p,q\t4\t1\t2",
                                              "[debug]\tn, p,q\t4\t2\t3", "[debug]\tn, p,q\t4\t3\t4",
                                              "[debug]\tA=\t100"}));
-  cvtest::TestFramework bare;  // no shader sources to be found
-  EXPECT_THROW((void)Mesh::newRect(*bare.fw, 0, 0, 5, 5), cv::FileNotFoundError);
+  cvtest::TestFramework bare;  // no shader sources to be found: the mesh has none, and says why
+  lines.clear();
+  bare.fw->logger.logTarget = t.fw->logger.logTarget;
+  EXPECT_EQ(Mesh::newRect(*bare.fw, 0, 0, 5, 5)->getShader(), nullptr);
+  EXPECT_EQ(lines, (std::vector<std::string>{"[error]\tMesh\tFile not found error!: cv/shader/shader_simple.vsh"}));
 }
 
 TEST(ShaderManager, BuildsTheColourShaderOnceFromItsSources) {
   cv::ResourceManager resources;
   resources.addPath(std::string(BW_SOURCE_DIR) + "/src");
   cv::ShaderManager shaders(resources);
-  auto shader = shaders.getShader(cv::ShaderManager::BASIC_COLOR_SHADER);
+  auto shader = shaders.getShader(cv::ShaderManager::BASIC_COLOR_SHADER).valueOr(nullptr);
   ASSERT_TRUE(shader);
-  EXPECT_EQ(shaders.getShader("simpleColor"), shader);
+  EXPECT_EQ(shaders.getShader("simpleColor").valueOr(nullptr), shader);
   EXPECT_NE(shader->vertexSource.find("transform"), std::string::npos);
   EXPECT_NE(shader->fragmentSource.find("ucolor"), std::string::npos);
   EXPECT_EQ(shader->attributes, (std::vector<std::pair<int, std::string>>{{1, "position"}, {2, "color"}}));
   EXPECT_THROW((void)shaders.getShader("printf"), cv::AssertionError);
 
   cv::ShaderManager fixedPipeline(resources, false);
-  EXPECT_EQ(fixedPipeline.getShader("simpleColor"), nullptr);
+  const auto none = fixedPipeline.getShader("simpleColor");
+  ASSERT_TRUE(none);
+  EXPECT_EQ(*none, nullptr);
 
   cv::ResourceManager empty(testing::TempDir());
   cv::ShaderManager missing(empty);
-  EXPECT_THROW((void)missing.getShader("simpleColor"), cv::FileNotFoundError);
+  EXPECT_EQ(missing.getShader("simpleColor").error(), "File not found error!: cv/shader/shader_simple.vsh");
 }
 
 }  // namespace

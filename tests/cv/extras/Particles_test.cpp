@@ -83,7 +83,7 @@ TEST(Particles, WithoutADurationEmissionRunsUntilStopped) {
 
 TEST(Particles, MissingBrokenAndPlainSystems) {
   ParticleWorld w;
-  EXPECT_THROW((void)cv::Particles::fromPex(*w.t->fw, "fx/none.pex"), cv::FileNotFoundError);
+  EXPECT_EQ(cv::Particles::fromPex(*w.t->fw, "fx/none.pex").error(), "File not found error!: fx/none.pex");
   std::ofstream(w.dir / "fx/broken.pex") << "<particleEmitterConfig><maxParticles";
   auto r = cv::Particles::fromPex(*w.t->fw, "fx/broken.pex");
   EXPECT_FALSE(r);

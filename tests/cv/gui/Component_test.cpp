@@ -256,7 +256,7 @@ TEST_F(ComponentTest, SetThemeWithAFileNameReadsTheThemeFromIt) {
   }
   EXPECT_EQ(changes, 1);  // the theme read first stays
   EXPECT_TRUE(fw.themeManager.getComponentTheme("Panel").has_value());
-  EXPECT_THROW((void)fw.themeManager.setTheme("themes/none.json"), cv::FileNotFoundError);
+  EXPECT_EQ(fw.themeManager.setTheme("themes/none.json").error(), "File not found error!: themes/none.json");
 }
 
 TEST(ThemeTest, TheThemeFontIsShipped) {

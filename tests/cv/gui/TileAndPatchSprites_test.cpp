@@ -24,7 +24,7 @@ TEST_F(TileAndPatchTest, MapSpriteCutsTilesRowByRowAndKeepsItsGridOnANewTexture)
   auto map = cv::MapSprite::create(
       fw, {{"mapSize", Value::list({3, 2, 32, 32})}, {"rows", Value::list({Value::list({1, 2, 3}), Value::list({4, 0, 6})})}});
   EXPECT_THROW(map->setMapSheets(32, 32, 4, 2), cv::AssertionError);  // no texture yet
-  map->setTexture("images/wide.png");
+  ASSERT_TRUE(map->setTexture("images/wide.png"));
   EXPECT_EQ(map->getTile(3, 2), 6);
   EXPECT_EQ(map->grid()->tileCount(), 0);  // a texture cuts no tiles
   map->setMapSheets(32, 32, 4, 2, 2, 1);
@@ -36,7 +36,7 @@ TEST_F(TileAndPatchTest, MapSpriteCutsTilesRowByRowAndKeepsItsGridOnANewTexture)
   const cv::MapSprite::Sheet second = map->getSheets()[1];
   EXPECT_EQ(second.x, 35);
   EXPECT_EQ(second.y, 1);
-  map->setTexture("images/box30.png");
+  ASSERT_TRUE(map->setTexture("images/box30.png"));
   EXPECT_EQ(map->grid()->tileCount(), 8);
   EXPECT_EQ(map->grid()->gridWidth(), 3);
   map->setTile(2, 2, 7);

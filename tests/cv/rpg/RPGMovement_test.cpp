@@ -52,7 +52,8 @@ struct RpgWorld {
     view = std::make_unique<cv::RPGMapView>(*t->fw);
     auto r = cv::TMXMapLoader().loadString(rpgMap(tw, th), "rpg.tmx");
     EXPECT_TRUE(r) << r.error();
-    view->loadMap(r.valueOr(nullptr));
+    const engine::Result<> shown = view->loadMap(r.valueOr(nullptr));
+    EXPECT_TRUE(shown) << shown.error();
     player = view->focusObject;
   }
   int frames(int n) {

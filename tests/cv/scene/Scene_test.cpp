@@ -170,17 +170,29 @@ TEST_F(SceneTest, ASuppliedHandlerIsUsedAndOutlivesItsScene) {
 TEST_F(SceneTest, FactoryFailuresNameTheProblem) {
   cv::SceneRequest request;
   try {
-    manager.getSceneFactory().createScene("", request);
+    (void)manager.getSceneFactory().createScene("", request);
     FAIL() << "no assertion";
   } catch (const cv::AssertionError& e) {
     EXPECT_STREQ(e.what(), "name is nil!");
   }
-  try {
-    manager.openScene("scripts/missing");
-    FAIL() << "no error";
-  } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "module 'scripts/missing' not found");
+  // A scene that cannot be made opens nothing, says why and leaves the current scene as it was.
+  auto a = manager.openScene("A");
+  ASSERT_TRUE(a);
+  takeCalls();
+  handlers.add("scripts/empty", [] { return std::shared_ptr<cv::SceneHandler>(); });
+  struct Case {
+    const char* name;
+    const char* why;
+  };
+  for (const Case& c : {Case{"scripts/missing", "module 'scripts/missing' not found"},
+                        Case{"scripts/empty", "module 'scripts/empty' made no handler"}}) {
+    logLines.clear();
+    EXPECT_EQ(manager.openNextScene(c.name), nullptr) << c.name;
+    EXPECT_EQ(logLines, (std::vector<std::vector<std::string>>{{"[error]", "SceneManager", "openScene()", c.why}}));
   }
+  EXPECT_EQ(manager.getCurrentScene(), a);
+  EXPECT_EQ(manager.getScenes().size(), 1u);
+  EXPECT_TRUE(takeCalls().empty());
 }
 
 TEST_F(SceneTest, AHandlerWithoutFunctionsStillGetsEveryLifecycleEvent) {

@@ -45,7 +45,8 @@ struct MapWorld {
   std::shared_ptr<cv::TMXMap> load(const std::string& text) {
     auto r = cv::TMXMapLoader().loadString(text, "test.tmx");
     EXPECT_TRUE(r) << r.error();
-    view->loadMap(r.valueOr(nullptr));
+    const engine::Result<> shown = view->loadMap(r.valueOr(nullptr));
+    EXPECT_TRUE(shown) << shown.error();
     return r.valueOr(nullptr);
   }
   testenv::TempDir dir;
@@ -183,12 +184,10 @@ TEST(TMXMapView, RefusesAnOrientationItCannotDrawByName) {
                                                "\" width=\"1\" height=\"1\" tilewidth=\"32\" tileheight=\"16\"/>",
                                            "odd.tmx");
     ASSERT_TRUE(r) << r.error();
-    try {
-      w.view->loadMap(*r);
-      ADD_FAILURE() << orientation << " was drawn";
-    } catch (const cv::TMXMapError& e) {
-      EXPECT_NE(std::string(e.what()).find(std::string("\"") + orientation + "\""), std::string::npos) << e.what();
-    }
+    const engine::Result<> shown = w.view->loadMap(*r);
+    ASSERT_FALSE(shown) << orientation << " was drawn";
+    EXPECT_NE(shown.error().find(std::string("\"") + orientation + "\""), std::string::npos) << shown.error();
+    EXPECT_EQ(w.view->tmxMap(), nullptr);
   }
 }
 
@@ -243,15 +242,16 @@ TEST(TMXMapView, ImagePathsStayInsideTheResourceFolder) {
   escaped.replace(escaped.find("tall.png"), 8, "../../etc/tall.png");
   auto r = cv::TMXMapLoader().loadString(escaped, "evil.tmx");
   ASSERT_TRUE(r);
-  EXPECT_THROW(w.view->loadMap(r.valueOr(nullptr)), cv::TMXMapError);
+  const std::string outside = "tileset \"t\": image \"../../etc/tall.png\" lies outside the resource folder";
+  EXPECT_EQ(w.view->loadMap(r.valueOr(nullptr)).error(), outside);
   std::string absolute = map;
   absolute.replace(absolute.find("tall.png"), 8, "/etc/tall.png");
   auto a = cv::TMXMapLoader().loadString(absolute, "evil.tmx");
   ASSERT_TRUE(a);
-  EXPECT_THROW(w.view->loadMap(a.valueOr(nullptr)), cv::TMXMapError);
+  EXPECT_NE(w.view->loadMap(a.valueOr(nullptr)).error().find("lies outside the resource folder"), std::string::npos);
   cv::TMXMapView rooted(*w.t->fw, (w.dir / "maps/").string());  // an absolute resource folder
-  EXPECT_THROW(rooted.loadMap(r.valueOr(nullptr)), cv::TMXMapError);
-  rooted.loadMap(cv::TMXMapLoader().loadString(map, "ok.tmx").value());
+  EXPECT_EQ(rooted.loadMap(r.valueOr(nullptr)).error(), outside);
+  ASSERT_TRUE(rooted.loadMap(cv::TMXMapLoader().loadString(map, "ok.tmx").value()));
   EXPECT_EQ(rooted.layers()[0].tilesetRenderers.size(), 1u);
 
   // A path that climbs out of the map's folder but stays among the resources is fine.
@@ -260,6 +260,12 @@ TEST(TMXMapView, ImagePathsStayInsideTheResourceFolder) {
   sibling.replace(sibling.find("tall.png"), 8, "../shared/tall.png");
   w.load(sibling);
   EXPECT_EQ(w.view->layers()[0].tilesetRenderers.size(), 1u);
+
+  // An image that is not there is named.
+  std::string lost = map;
+  lost.replace(lost.find("tall.png"), 8, "lost.png");
+  EXPECT_EQ(w.view->loadMap(cv::TMXMapLoader().loadString(lost, "lost.tmx").value()).error(),
+            "File not found error!: maps/lost.png");
 }
 
 struct SheetAnimsCase {

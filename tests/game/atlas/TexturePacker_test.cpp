@@ -139,17 +139,15 @@ TEST(TexturePacker, NamesAreLookedUpPerAtlasAndUnknownOnesGiveNothing) {
 
 TEST(TexturePacker, AMissingDescriptionRegistersNothingAndSaysWhichFile) {
   testenv::TempDir dir;
-  std::vector<std::string> lines;
-  engine::Log log;
-  log.setSink([&](std::string_view line) { lines.emplace_back(line); });
-  TexturePacker packer(dir.str(), &log);
-  EXPECT_FALSE(packer.loadAtlasSet(game::kDialogAtlasId, "@2x"));
+  TexturePacker packer(dir.str());
+  const engine::Result<> noDescription = packer.loadAtlasSet(game::kDialogAtlasId, "@2x");
+  ASSERT_FALSE(noDescription);
   EXPECT_FALSE(packer.isRegistered(game::kDialogAtlasId));
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("dialog-assets@2x.json"), std::string::npos) << lines[0];
+  EXPECT_NE(noDescription.error().find("dialog-assets@2x.json"), std::string::npos) << noDescription.error();
   // A description that reads but whose image is missing registers nothing either.
   testenv::writeFile(dir / "images/dialog/dialog-assets@2x.json", "{\"texture\":\"d.png\",\"frames\":[]}");
-  EXPECT_FALSE(packer.loadAtlasSet(game::kDialogAtlasId, "@2x"));
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_NE(lines[1].find("dialog-assets@2x.png"), std::string::npos) << lines[1];
+  const engine::Result<> noImage = packer.loadAtlasSet(game::kDialogAtlasId, "@2x");
+  ASSERT_FALSE(noImage);
+  EXPECT_FALSE(packer.isRegistered(game::kDialogAtlasId));
+  EXPECT_NE(noImage.error().find("dialog-assets@2x.png"), std::string::npos) << noImage.error();
 }

@@ -60,7 +60,7 @@ struct DialogWorld {
     fw->inputManager.initialize(engine.input, engine.clock.get());
     fw->buttonSound = [this] { ++buttonSounds; };
     atlases = std::make_unique<game::AtlasSets>(*fw, vnk, &engine.log);
-    atlases->loadGameAssets();
+    EXPECT_TRUE(atlases->loadGameAssets());
     timer = std::make_unique<vnk::VNKTimer>(engine.actionTree, engine.clock.get());
     services = std::make_unique<game::DialogServices>(game::DialogServices{
         *fw, vnk, *atlases, *timer, gameData, gameConfig, state, [this] { return audit; },

@@ -105,7 +105,7 @@ struct FlowWorld : atlastest::AtlasWorld {
         dialogs(*fw),
         hud(*fw, *sets, vnk, false) {
     vnk = testenv::deviceProfile(os, width, height);
-    sets->loadGameAssets();
+    EXPECT_TRUE(sets->loadGameAssets());
     handler = std::make_unique<game::GameHandler>(game::GameHandler::Services{
         engine, hud, pause, timer, vnk, fw->sceneManager, dialogs, scenes, social, log,
         [this] { engine.calls.push_back("stopMusic"); }, "https://example.test/game"});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "cv/display/Layer.h"
@@ -84,9 +85,10 @@ INSTANTIATE_TEST_SUITE_P(Classes, TutClass,
                                            ClassCase{"NoClass", 2732, 2048, {20, 600, 200, {400, 250}}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A tutorial on a control layer over the built tutorial atlas.
+// A tutorial on a control layer over the built tutorial atlas (from the resources given).
 struct TutWorld : atlastest::AtlasWorld {
-  TutWorld() : timer(actions), layer(cv::Layer::create(*fw)) {
+  explicit TutWorld(const std::filesystem::path& resources = testenv::resourceDir())
+      : AtlasWorld(1024, 768, resources), timer(actions), layer(cv::Layer::create(*fw)) {
     EXPECT_TRUE(sets->loadTutAssets());
     tut = std::make_unique<game::Tut>(game::Tut::Services{*fw, *sets, vnk, timer});
     places.cannon = {-350, 170};
@@ -138,6 +140,17 @@ TEST(Tut, FourStepsEachWithOneCircleThenFourTouchesEndIt) {
   w.tut->destroy();
   EXPECT_EQ(w.propsOnLayer(), 0u);
   EXPECT_FALSE(w.tut->start());
+}
+
+TEST(Tut, WithoutItsCirclePictureTheTutorialSaysSoAndStillShowsItsSteps) {
+  testenv::TempDir resources;
+  testenv::linkResourcesBut(resources.path(), "images/tutorial/tutorial-circle@2x.png");
+  TutWorld w(resources.path());
+  w.init();
+  ASSERT_TRUE(w.tut->start());
+  ASSERT_TRUE(w.tut->darkBg);
+  EXPECT_EQ(w.tut->darkBg->lights().size(), 1u);
+  EXPECT_EQ(w.linesWith("File not found error!: images/tutorial/tutorial-circle@2x.png").size(), 1u);
 }
 
 // A step marked to suspend stops the tutorial before the next one; resuming shows the next step
@@ -235,7 +248,7 @@ TEST(Spotlight, ThirtyPercentOutsideTheCircleAndFullInside) {
   white->setDeck(quad);
   white->setColor(0.8f, 0.9f, 1.0f, 1.0f);
   layer->insertProp(white);
-  auto circle = w.fw->textureManager.request("images/tutorial/tutorial-circle@2x.png");
+  auto circle = w.fw->textureManager.request("images/tutorial/tutorial-circle@2x.png").value();
   auto mask = game::SpotlightMask::create({-kW / 2.0, -kH / 2.0, kW / 2.0, kH / 2.0}, circle);
   mask->setLights({{{60, 20}, 128}});
   layer->insertProp(mask);
