@@ -68,7 +68,7 @@ TEST_P(BrokenArt, IsLoggedByNameAndTheGameStillPlays) {
   app::ScriptedRun::run(ctx.engine, 120, nullptr, time);
   EXPECT_FALSE(ctx.hud->isShowingMenu());
   ASSERT_NE(ctx.gameEngine, nullptr);
-  EXPECT_NE(ctx.gameEngine->state, game::GAME_STATE_INIT);
+  EXPECT_NE(ctx.gameEngine->getState(), game::GAME_STATE_INIT);
 }
 
 INSTANTIATE_TEST_SUITE_P(
