@@ -6,6 +6,7 @@
 
 #include "cv/display/Animation.h"
 #include "cv/display/TextLabel.h"
+#include "engine/core/WorkNotes.h"
 #include "game/field/CannonPlacement.h"
 
 namespace game {
@@ -165,6 +166,7 @@ std::size_t GameEngine::pendingFlowTimers() const {
 }
 
 void GameEngine::rebuildPlayField(bool treesFirst) {
+  const engine::WorkNotes::Scope note("build the play field of level", std::to_string(level));
   hooks_->constructLevel(levelData);
   deleteHangTargetSigns();
   if (treesFirst) {
