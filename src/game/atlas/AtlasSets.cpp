@@ -24,7 +24,12 @@ AtlasSets::AtlasSets(cv::Framework& framework, const vnk::VNK& profile, const en
 const std::string& AtlasSets::suffix() const { return profile_.ASSET_SUFFIX(); }
 
 std::string AtlasSets::getGameAssetsId() const { return kGameAtlasId; }
-bool AtlasSets::loadGameAssets() { return packer_.loadAtlasSet(kGameAtlasId, suffix()); }
+bool AtlasSets::loadGameAssets() {
+  // Every level's end opens a dialog, which loads its atlas and releases it on closing: its image
+  // is decoded once, ahead, while the game's art loads, and kept decoded from then on.
+  (void)packer_.keepAtlasSetImage(kDialogAtlasId, suffix());
+  return packer_.loadAtlasSet(kGameAtlasId, suffix());
+}
 void AtlasSets::unloadGameAssets() {
   packer_.removeTPTexture(kGameAtlasId);
   effectTextures_.clear();
