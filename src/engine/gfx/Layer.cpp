@@ -147,8 +147,13 @@ void Layer::render(Renderer& renderer) const {
     prop.refreshWorld();
     if (prop.pixelsLayer_ != this || prop.pixelsViewStamp_ != viewStamp_ || prop.pixelsWorldStamp_ != prop.worldStamp_) {
       prop.pixels_ = toWindow * prop.world_;
-      prop.drawColor_ = prop.worldColor_ * layerColor;
-      prop.drawBytes_ = bytesOf(premultipliedUnit(prop.drawColor_));
+      // A prop that moves keeps its colour most of the time: its bytes are made again only
+      // when it changes.
+      const Color color = prop.worldColor_ * layerColor;
+      if (prop.pixelsLayer_ != this || !(color == prop.drawColor_)) {
+        prop.drawColor_ = color;
+        prop.drawBytes_ = bytesOf(premultipliedUnit(color));
+      }
       prop.pixelsLayer_ = this;
       prop.pixelsViewStamp_ = viewStamp_;
       prop.pixelsWorldStamp_ = prop.worldStamp_;
