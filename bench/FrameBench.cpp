@@ -205,8 +205,9 @@ void OffscreenFrame_Floor(benchmark::State& state) {
   SDL_SetTextureBlendMode(tex, SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                                           SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                                           SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
-  // The renderer flushes after each present, or an offscreen driver would queue the frames and
-  // rasterise only the last one an opaque clear leaves; the floor does the same work.
+  // The renderer flushes after each present; without it an offscreen driver queues the frames'
+  // commands and rasterises far less than each of them (a frame's clear makes those queued before
+  // it moot), so the floor flushes alike to hand the driver the same work.
   const auto glFlush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
   for (auto _ : state) {
     SDL_SetRenderTarget(r, nullptr);
