@@ -44,7 +44,12 @@ bool AtlasSets::loadMenuAssets() { return packer_.loadAtlasSet(kMenuAtlasId, suf
 void AtlasSets::unloadMenuAssets() { packer_.removeTPTexture(kMenuAtlasId); }
 
 std::string AtlasSets::getTutAssetsId() const { return kTutorialAtlasId; }
-bool AtlasSets::loadTutAssets() { return packer_.loadAtlasSet(kTutorialAtlasId, suffix()); }
+bool AtlasSets::loadTutAssets() {
+  // The tutorial shows a second after its atlas is loaded: time to decode it on a worker.
+  const bool loaded = packer_.loadAtlasSet(kTutorialAtlasId, suffix());
+  packer_.decodeAhead(kTutorialAtlasId);
+  return loaded;
+}
 void AtlasSets::unloadTutAssets() { packer_.removeTPTexture(kTutorialAtlasId); }
 
 std::shared_ptr<cv::Sprite> AtlasSets::newSpriteFromSheet(const std::string& frameName, const std::string& atlasId,

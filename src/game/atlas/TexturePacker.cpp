@@ -81,6 +81,11 @@ void TexturePacker::removeTPTexture(const std::string& atlasId) {
   atlases_.erase(atlas);
 }
 
+void TexturePacker::decodeAhead(const std::string& atlasId) {
+  const auto atlas = atlases_.find(atlasId);
+  if (atlas != atlases_.end() && atlas->second.deck->texture()) atlas->second.deck->texture()->decodeAhead();
+}
+
 bool TexturePacker::keepAtlasSetImage(const std::string& atlasId, const std::string& suffix) {
   const std::string image = atlasImagePath(atlasId, suffix);
   if (image.empty()) {

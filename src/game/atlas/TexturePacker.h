@@ -43,6 +43,9 @@ public:
   // worker, and every load of the set from now on draws it without decoding it again. False
   // when the image cannot be read (logged); nothing when it is kept already.
   bool keepAtlasSetImage(const std::string& atlasId, const std::string& suffix);
+  // Starts decoding a registered atlas's image on a worker, for an atlas loaded a while before it
+  // is first drawn; nothing for an id that is not registered.
+  void decodeAhead(const std::string& atlasId);
   // Whether the id is registered.
   bool isRegistered(const std::string& atlasId) const { return atlases_.count(atlasId) > 0; }
   // How many descriptions have been read this run (a reload reuses its cached one).
