@@ -126,6 +126,7 @@ bool Texture::ensurePixels() const {
   takeDecodedAhead();
   if (!pixels_.empty() || width_ == 0 || height_ == 0) return true;
   if (!fileDepth_ || unreadable_) return false;
+  const WorkNotes::Scope note("decode into memory", path_);
   auto decoded = decodeFile();
   unreadable_ = !decoded;
   if (!decoded) return false;

@@ -321,6 +321,7 @@ void GameEngine::createTut() {
 
 void GameEngine::startTutorial() {
   if (!isShowingTutorial || isTutorialStarted) return;
+  const engine::WorkNotes::Scope note("start the tutorial");
   TutorialPlaces places;
   places.cannon = launchers->getCannonBarPos();
   places.target = getHangTargetSignForTut();
