@@ -1,6 +1,7 @@
 // One frame of a busy play field, against its floors: the scene-graph walk and batching against
 // writing the same vertices into one buffer, and the whole frame through the offscreen GL renderer
-// against the same quads drawn straight to the window in one SDL_RenderGeometry call.
+// against the same quads drawn straight to the window in one SDL_RenderGeometry call, each
+// present flushed to the driver as the renderer's is.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -204,12 +205,17 @@ void OffscreenFrame_Floor(benchmark::State& state) {
   SDL_SetTextureBlendMode(tex, SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                                           SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                                           SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+  // The renderer flushes after each present; without it an offscreen driver queues the frames'
+  // commands and rasterises far less than each of them (a frame's clear makes those queued before
+  // it moot), so the floor flushes alike to hand the driver the same work.
+  const auto glFlush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
   for (auto _ : state) {
     SDL_SetRenderTarget(r, nullptr);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
     SDL_RenderGeometry(r, tex, sdl.data(), static_cast<int>(sdl.size()), idx.data(), static_cast<int>(idx.size()));
     SDL_RenderPresent(r);
+    if (glFlush) glFlush();
   }
   texture->dropUploaded();
 }

@@ -4,9 +4,12 @@
 // Each repetition is a fresh process. It prints, per stretch of play (the title, then each level
 // from the frame it is built, its track's start included, to the next level's), the median and
 // the worst frame and the worst as a ratio to that median; and the peak resident memory after
-// 1, 300, 1000, 2000 and 3000 frames with what the last 1000 frames added.
+// 1, 300, 1000, 2000 and 3000 frames with what the last 1000 frames added. Each frame's costly
+// work (images decoded, sound files read, play fields built: engine::WorkNotes) is noted with
+// the frame, so the worst frame of each stretch says what it did; --slow-frames lists every
+// frame of a level over twice its level's median, wall or CPU, with its work.
 //
-//   playthrough_bench [--script FILE] [--through N] [--frames N] [benchmark options]
+//   playthrough_bench [--script FILE] [--through N] [--frames N] [--slow-frames] [benchmark options]
 //
 // Without --script it writes one with the solver first (seed 1, levels 1 to --through, 5 by
 // default). --frames is 3000 by default.
@@ -32,6 +35,7 @@
 #include "app/TouchScript.h"
 #include "engine/Engine.h"
 #include "engine/core/Clock.h"
+#include "engine/core/WorkNotes.h"
 #include "engine/input/ScriptedInput.h"
 #include "game/engine/GameEngine.h"
 
@@ -47,6 +51,7 @@ namespace {
 std::string gScript;
 int gThrough = 5;
 int gFrames = 3000;
+bool gSlowFrames = false;
 const int kCheckpoints[] = {1, 300, 1000, 2000, 3000};
 
 double now(clockid_t clock) {
@@ -67,10 +72,14 @@ struct Frame {
   double wall = 0.0;
   double cpu = 0.0;
   int index = 0;  // the frame's number in the run, from 0
+  std::string work;  // the costly work noted in the frame, with its milliseconds
 };
 
-// Plays the script in this process; writes "F level wall cpu" per frame and "M frame KiB" at
-// each checkpoint.
+// What a frame did, as printed: its noted work, or that none was noted.
+std::string workOf(const Frame& f) { return f.work.empty() ? "nothing noted" : f.work; }
+
+// Plays the script in this process; writes "F level wall cpu" per frame, "W ms what" after it for
+// each piece of its noted work, and "M frame KiB" at each checkpoint.
 bool play(const std::string& script, int frames, const std::function<void(const std::string&)>& write) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -100,6 +109,8 @@ bool play(const std::string& script, int frames, const std::function<void(const 
   touches->queueInto(input);
   std::string out;
   std::size_t checkpoint = 0;
+  engine::WorkNotes::enable(true);
+  (void)engine::WorkNotes::take();  // start-up's own
   bool playing = false;
   for (int i = 0; i < frames; ++i) {
     const double w0 = now(CLOCK_MONOTONIC), c0 = now(CLOCK_THREAD_CPUTIME_ID);
@@ -115,6 +126,10 @@ bool play(const std::string& script, int frames, const std::function<void(const 
     char line[96];
     std::snprintf(line, sizeof line, "F %d %.9f %.9f\n", level, w1 - w0, c1 - c0);
     out += line;
+    for (const engine::WorkNotes::Note& note : engine::WorkNotes::take()) {
+      std::snprintf(line, sizeof line, "W %.3f ", note.seconds * 1e3);
+      out += line + note.what + "\n";
+    }
     while (checkpoint < std::size(kCheckpoints) && kCheckpoints[checkpoint] == i + 1) {
       std::snprintf(line, sizeof line, "M %d %ld\n", i + 1, peakKiB());
       out += line;
@@ -141,6 +156,7 @@ void BM_Playthrough(benchmark::State& state) {
       return;
     }
     std::map<int, std::vector<Frame>> stretches;
+    Frame* last = nullptr;
     int index = 0;
     std::vector<std::pair<int, long>> memory;
     double total = 0.0;
@@ -151,7 +167,13 @@ void BM_Playthrough(benchmark::State& state) {
         in >> f.level >> f.wall >> f.cpu;
         f.index = index++;
         stretches[f.level].push_back(f);
+        last = &stretches[f.level].back();
         total += f.wall;
+      } else if (kind == "W") {
+        std::string ms, what;
+        in >> ms;
+        std::getline(in >> std::ws, what);
+        if (last) last->work += (last->work.empty() ? "" : "; ") + what + " (" + ms + " ms)";
       } else {
         int frame = 0;
         long kib = 0;
@@ -161,7 +183,8 @@ void BM_Playthrough(benchmark::State& state) {
     }
     state.SetIterationTime(total);
     std::printf("\n%-8s %7s %9s %9s %7s %9s %9s %7s  %s\n", "stretch", "frames", "wall med", "wall max", "ratio",
-                "cpu med", "cpu max", "ratio", "worst frames (wall, cpu)");
+                "cpu med", "cpu max", "ratio", "worst frames (wall, cpu): what they did");
+    std::string slow;
     double worstLevel = 0.0;
     for (const auto& [level, frames] : stretches) {
       std::vector<double> wall, cpu;
@@ -173,14 +196,25 @@ void BM_Playthrough(benchmark::State& state) {
       const double wm = median(wall), wx = *wi;
       const double cm = median(cpu), cx = *ci;
       const std::string name = level == 0 ? "title" : "level " + std::to_string(level);
-      std::printf("%-8s %7zu %7.2fms %7.2fms %7.2f %7.2fms %7.2fms %7.2f  %d, %d\n", name.c_str(), frames.size(),
-                  wm * 1e3, wx * 1e3, wx / wm, cm * 1e3, cx * 1e3, cx / cm, frames[wi - wall.begin()].index,
-                  frames[ci - cpu.begin()].index);
+      const Frame& ww = frames[static_cast<std::size_t>(wi - wall.begin())];
+      const Frame& wc = frames[static_cast<std::size_t>(ci - cpu.begin())];
+      std::printf("%-8s %7zu %7.2fms %7.2fms %7.2f %7.2fms %7.2fms %7.2f  %d: %s", name.c_str(), frames.size(),
+                  wm * 1e3, wx * 1e3, wx / wm, cm * 1e3, cx * 1e3, cx / cm, ww.index, workOf(ww).c_str());
+      if (wc.index == ww.index) std::printf("\n");
+      else std::printf(", %d: %s\n", wc.index, workOf(wc).c_str());
+      for (const Frame& f : frames) {
+        if (level == 0 || (f.wall <= 2.0 * wm && f.cpu <= 2.0 * cm)) continue;
+        char line[160];
+        std::snprintf(line, sizeof line, "  %s frame %d: wall %.2f ms (%.1fx), cpu %.2f ms (%.1fx): ", name.c_str(),
+                      f.index, f.wall * 1e3, f.wall / wm, f.cpu * 1e3, f.cpu / cm);
+        slow += line + workOf(f) + "\n";
+      }
       if (level > 0) {
         worstLevel = std::max(worstLevel, wx / wm);
         state.counters["L" + std::to_string(level) + "_max/med"] = wx / wm;
       }
     }
+    if (gSlowFrames) std::printf("frames over twice their level's median:\n%s", slow.c_str());
     std::printf("peak resident memory:");
     for (const auto& [frame, kib] : memory) std::printf("  %d: %.1f MB", frame, double(kib) / 1024.0);
     std::printf("\n");
@@ -211,6 +245,7 @@ bool takeOptions(int& argc, char** argv) {
     if (a == "--script" && hasValue) gScript = argv[++i];
     else if (a == "--through" && hasValue) gThrough = std::atoi(argv[++i]);
     else if (a == "--frames" && hasValue) gFrames = std::atoi(argv[++i]);
+    else if (a == "--slow-frames") gSlowFrames = true;
     else argv[kept++] = argv[i];
   }
   argc = kept;
@@ -221,7 +256,8 @@ bool takeOptions(int& argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (!takeOptions(argc, argv)) {
-    std::fprintf(stderr, "usage: %s [--script FILE] [--through N] [--frames N] [benchmark options]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--script FILE] [--through N] [--frames N] [--slow-frames] [benchmark options]\n",
+                 argv[0]);
     return 2;
   }
   std::filesystem::path written;

@@ -36,6 +36,7 @@ std::optional<Rect> DrawContext::visibleLocalRect() const {
 }
 
 void DrawCapture::clear() {
+  oneRect_ = false;
   runCount_ = 0;
   vertices_.clear();
   indices_.clear();
@@ -62,7 +63,16 @@ DrawCapture::Run& DrawCapture::runFor(const std::shared_ptr<Texture>& texture, B
 const GpuVertex (&DrawCapture::rect(const std::shared_ptr<Texture>& texture, BlendMode blend, PixelRect clip,
                                     const Affine2& toPixels, ColorBytes color, const Rect& rect,
                                     const std::array<Vec2, 4>& uv))[4] {
-  // Most props draw one such rectangle: its vertices go straight where they are kept.
+  // Most props draw one such rectangle and nothing else: it is kept on its own.
+  if (runCount_ == 0) {
+    Run& run = runFor(texture, blend, clip);
+    TriangleBatch::rectVertices(toPixels, color, rect, uv, rect_);
+    run.vertexCount = 4;
+    run.indexCount = 6;
+    oneRect_ = true;
+    return rect_;
+  }
+  spill();
   Run& run = runFor(texture, blend, clip);
   const int base = static_cast<int>(run.vertexCount);
   const std::size_t first = vertices_.size();
@@ -82,8 +92,16 @@ const GpuVertex (&DrawCapture::rect(const std::shared_ptr<Texture>& texture, Ble
   return *reinterpret_cast<const GpuVertex(*)[4]>(vertices_.data() + first);
 }
 
+void DrawCapture::spill() {
+  if (!oneRect_) return;
+  oneRect_ = false;
+  vertices_.assign(std::begin(rect_), std::end(rect_));
+  indices_.assign({0, 1, 2, 0, 2, 3});
+}
+
 void DrawCapture::quad(const TriangleDraw& draw, const std::array<Vec2, 4>& pos, const std::array<Vec2, 4>& uv,
                        Color tint) {
+  spill();
   scratch_.start(draw);
   scratch_.appendQuad(draw, pos, uv, tint);
   take();
@@ -91,6 +109,7 @@ void DrawCapture::quad(const TriangleDraw& draw, const std::array<Vec2, 4>& pos,
 
 void DrawCapture::triangles(const TriangleDraw& draw, std::span<const LocalVertex> vertices,
                             std::span<const int> indices) {
+  spill();
   scratch_.start(draw);
   scratch_.append(draw, vertices, indices);
   take();
@@ -110,7 +129,7 @@ void DrawCapture::take() {
   scratch_.clear();
 }
 
-bool DrawCapture::isOneQuad() const {
+bool DrawCapture::isOneQuadInLists() const {
   static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
   return runCount_ == 1 && vertices_.size() == 4 && indices_.size() == 6 &&
          std::equal(indices_.begin(), indices_.end(), kQuad);

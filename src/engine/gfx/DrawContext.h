@@ -43,15 +43,25 @@ public:
 
   bool empty() const { return runCount_ == 0; }
   // True when it is one quad, four vertices in corner order (what a sprite draws).
-  bool isOneQuad() const;
+  bool isOneQuad() const { return oneRect_ || isOneQuadInLists(); }
   std::span<const Run> runs() const { return {runs_.data(), runCount_}; }
-  std::span<const GpuVertex> vertices(const Run& run) const { return {vertices_.data() + run.firstVertex, run.vertexCount}; }
+  std::span<const GpuVertex> vertices(const Run& run) const {
+    if (oneRect_) return rect_;
+    return {vertices_.data() + run.firstVertex, run.vertexCount};
+  }
   // A run's indices, counted from its first vertex.
-  std::span<const int> indices(const Run& run) const { return {indices_.data() + run.firstIndex, run.indexCount}; }
+  std::span<const int> indices(const Run& run) const {
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    if (oneRect_) return kQuad;
+    return {indices_.data() + run.firstIndex, run.indexCount};
+  }
   // The four vertices of a capture that is one quad.
-  const GpuVertex* quadVertices() const { return vertices_.data(); }
+  const GpuVertex* quadVertices() const { return oneRect_ ? rect_ : vertices_.data(); }
 
 private:
+  bool isOneQuadInLists() const;
+  // Moves a first rectangle kept on its own into the lists, before anything else joins it.
+  void spill();
   // Moves what the scratch batch holds into the run of its texture, blend and clip.
   void take();
   // The run that a draw of the texture, blend and clip goes into: the last one, or a new one.
@@ -64,6 +74,10 @@ private:
   std::size_t runCount_ = 0;
   std::vector<GpuVertex> vertices_;
   std::vector<int> indices_;
+  // The first draw, when a rectangle (most props draw one and nothing else), is kept here rather
+  // than in the lists, and moved there when another draw follows.
+  GpuVertex rect_[4];
+  bool oneRect_ = false;
 };
 
 // Turns local geometry into renderer triangles: positions through the local-to-pixel transform,

@@ -4,6 +4,7 @@
 
 #include "engine/gfx/Deck.h"
 #include "engine/gfx/DrawEpoch.h"
+#include "engine/gfx/Texture.h"
 #include "engine/gfx/TriangleBatch.h"
 
 namespace engine {
@@ -147,17 +148,23 @@ void Layer::render(Renderer& renderer) const {
     prop.refreshWorld();
     if (prop.pixelsLayer_ != this || prop.pixelsViewStamp_ != viewStamp_ || prop.pixelsWorldStamp_ != prop.worldStamp_) {
       prop.pixels_ = toWindow * prop.world_;
-      prop.drawColor_ = prop.worldColor_ * layerColor;
-      prop.drawBytes_ = bytesOf(premultipliedUnit(prop.drawColor_));
+      // A prop that moves keeps its colour most of the time: its bytes are made again only
+      // when it changes.
+      const Color color = prop.worldColor_ * layerColor;
+      if (prop.pixelsLayer_ != this || !(color == prop.drawColor_)) {
+        prop.drawColor_ = color;
+        prop.drawBytes_ = bytesOf(premultipliedUnit(color));
+      }
       prop.pixelsLayer_ = this;
       prop.pixelsViewStamp_ = viewStamp_;
       prop.pixelsWorldStamp_ = prop.worldStamp_;
     }
+    const bool keep = prop.drawKind_ == Prop::DrawKind::OwnAlike ||
+                      (prop.drawKind_ == Prop::DrawKind::Deck && prop.deck_ && prop.deck_->repeatsItsDraws());
+    if (keep && prop.drawKind_ == Prop::DrawKind::Deck && drawOneRect(slot, prop, renderer, batch)) continue;
     DrawContext context(renderer, prop.pixels_, prop.drawColor_, prop.blend_, viewport_.pixels, &prop);
     context.setStretch(prop.scl_);
     context.setColorBytes(&prop.drawBytes_);
-    const bool keep = prop.drawKind_ == Prop::DrawKind::OwnAlike ||
-                      (prop.drawKind_ == Prop::DrawKind::Deck && prop.deck_ && prop.deck_->repeatsItsDraws());
     if (keep) {
       capture_.clear();
       context.setCapture(&capture_);
@@ -179,6 +186,29 @@ void Layer::render(Renderer& renderer) const {
       std::swap(*slot.many, capture_);
     }
   }
+}
+
+bool Layer::drawOneRect(Slot& slot, const Prop& prop, Renderer& renderer, TriangleBatch* batch) const {
+  Deck::OneRect one;
+  if (!prop.deck_->oneRect(prop.index_, one)) return false;
+  const std::shared_ptr<Texture>& texture = *one.texture;
+  if (texture && texture->isReleased()) return false;  // draws nothing, as DrawContext::quad
+  // What DrawContext::quad draws and a capture keeps, written where it is kept.
+  TriangleBatch::rectVertices(prop.pixels_, prop.drawBytes_, one.rect, *one.uv, slot.vertices);
+  if (batch && batch->joins(texture, prop.blend_, viewport_.pixels)) {
+    batch->appendVertices(slot.vertices);
+  } else {
+    const Rect& r = one.rect;
+    renderer.drawQuad({texture, prop.blend_, viewport_.pixels, &prop, prop.drawColor_, &prop.pixels_, &prop.drawBytes_},
+                      {Vec2{r.xMin, r.yMin}, Vec2{r.xMax, r.yMin}, Vec2{r.xMax, r.yMax}, Vec2{r.xMin, r.yMax}},
+                      *one.uv, Color::white());
+  }
+  slot.kept = true;
+  if (slot.texture != texture.get() || slot.textureRef.expired()) slot.textureRef = texture;
+  slot.texture = texture.get();
+  slot.blend = prop.blend_;
+  slot.many.reset();
+  return true;
 }
 
 bool Layer::joinOrStart(Renderer& renderer, TriangleBatch& batch, const Texture* texture,

@@ -216,6 +216,16 @@ private:
   DrawKind drawKind_ = DrawKind::Deck;
   mutable Affine2 pixels_;
   Vec2 scl_{1.0, 1.0};
+  // What a moving prop's transform and colour are made from, and what they make.
+  Vec2 loc_;
+  double rot_ = 0.0;
+  Vec2 piv_;
+  Color color_;
+  mutable Affine2 local_;
+  mutable Affine2 world_;
+  mutable Color worldColor_;
+  mutable Color drawColor_;
+  mutable std::uint64_t worldParentStamp_ = 0;
   // Where the layer keeps what the prop drew (see Layer::render): the layer, while the prop is
   // in it, and the slot.
   mutable const Layer* slotLayer_ = nullptr;
@@ -231,19 +241,11 @@ private:
   };
   mutable std::vector<Child> children_;
 
-  Vec2 loc_;
   double locZ_ = 0.0;
-  double rot_ = 0.0;
   double sclZ_ = 1.0;
-  Vec2 piv_;
-  Color color_;
+
   std::optional<int> priority_;
   std::optional<Rect> bounds_;
-  mutable Affine2 local_;
-  mutable Affine2 world_;
-  mutable Color worldColor_;
-  mutable std::uint64_t worldParentStamp_ = 0;
-  mutable Color drawColor_;
   // Layer membership, kept by Layer.
   std::weak_ptr<Layer> layer_;
   std::uint64_t insertSeq_ = 0;

@@ -12,4 +12,9 @@ std::optional<Rect> QuadDeck::bounds(int) const { return rect_; }
 
 void QuadDeck::draw(DrawContext& context, int) const { context.quad(texture_, rect_, uvCorners_); }
 
+bool QuadDeck::oneRect(int, OneRect& out) const {
+  out = {&texture_, rect_, &uvCorners_};
+  return true;
+}
+
 }  // namespace engine

@@ -36,6 +36,7 @@ public:
 
   std::optional<Rect> bounds(int index) const override;
   void draw(DrawContext& context, int index) const override;
+  bool oneRect(int index, OneRect& out) const override;
 
 private:
   std::shared_ptr<Texture> texture_;

@@ -34,6 +34,13 @@ std::optional<Rect> QuadListDeck::bounds(int index) const {
   return e->rect;
 }
 
+bool QuadListDeck::oneRect(int index, OneRect& out) const {
+  const Entry* e = entry(index);
+  if (!e) return false;
+  out = {&texture_, e->rect, &e->uv};
+  return true;
+}
+
 void QuadListDeck::draw(DrawContext& context, int index) const {
   const Entry* e = entry(index);
   if (!e) return;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/core/WorkNotes.h"
 #include "engine/gfx/ImageFile.h"
 
 namespace engine {
@@ -88,6 +89,7 @@ Texture::~Texture() {
 }
 
 void Texture::release() {
+  ahead_ = {};
   released_ = true;
   DrawEpoch::advance();
   pixels_ = PixelBuffer();
@@ -99,10 +101,32 @@ std::span<const std::uint8_t> Texture::pixels() const {
   return pixels_.bytes();
 }
 
+void Texture::decodeAhead() {
+  if (released_ || !fileDepth_ || unreadable_ || !pixels_.empty() || ahead_.valid() || (uploaded_ && !stale_) ||
+      width_ == 0 || height_ == 0)
+    return;
+  // The worker reads only what stays as it is for the texture's life (path, size, depth).
+  ahead_ = std::async(std::launch::async, [this] { return decodeFile(); });
+}
+
+void Texture::takeDecodedAhead() const {
+  if (!ahead_.valid()) return;
+  auto decoded = ahead_.get();
+  if (!decoded) {
+    // As when the first upload decodes the file: not tried again, and reported by whoever draws.
+    unreadable_ = true;
+    uploadFailure_ = decoded.error();
+  } else if (pixels_.empty()) {
+    pixels_ = std::move(*decoded);
+  }
+}
+
 bool Texture::ensurePixels() const {
   if (released_) return false;
+  takeDecodedAhead();
   if (!pixels_.empty() || width_ == 0 || height_ == 0) return true;
   if (!fileDepth_ || unreadable_) return false;
+  const WorkNotes::Scope note("decode into memory", path_);
   auto decoded = decodeFile();
   unreadable_ = !decoded;
   if (!decoded) return false;
@@ -159,6 +183,8 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
     stale_ = true;
   }
   if (stale_) {
+    const WorkNotes::Scope note(pixels_.empty() && !ahead_.valid() ? "decode" : "upload", path_);
+    takeDecodedAhead();
     // Pixels that would be let go after the upload are not decoded into memory for it.
     const bool uploaded = pixels_.empty() && dropsPixels() ? uploadFromFile() : ensurePixels() && upload();
     if (!uploaded) return nullptr;

@@ -2,6 +2,7 @@
 // An image held in premultiplied RGBA, drawn with linear filtering.
 #include <array>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -56,6 +57,11 @@ public:
   std::span<const std::uint8_t> pixels() const;
   // Keeps the pixels in memory after upload (or lets them go again, when they can be read back).
   void setKeepPixels(bool keep);
+  // Starts decoding the file's pixels on a worker thread, so that the first upload takes them from
+  // memory instead of decoding in the frame that first draws the texture; they go again after
+  // that upload, as decoded ones do. Nothing for a texture not read from a file, released, or
+  // whose pixels are in memory or being decoded already.
+  void decodeAhead();
   // True while the pixels are held in memory.
   bool hasPixelsInMemory() const { return !pixels_.empty(); }
   // The premultiplied RGBA of one pixel as 0xRRGGBBAA (0 outside or after release).
@@ -92,6 +98,8 @@ private:
   bool uploadFromFile();
   // Reads the pixels from the file again when they were let go; false when they cannot be had.
   bool ensurePixels() const;
+  // Takes the pixels decoded ahead, waiting for the worker when it is not done.
+  void takeDecodedAhead() const;
   // True when the pixels can be let go after upload.
   bool dropsPixels() const { return !keepPixels_ && fileDepth_.has_value(); }
   // Frees the pixels when they can be read from the file again.
@@ -106,7 +114,7 @@ private:
   std::optional<Depth> fileDepth_;  // set when the pixels came from path_ at that depth
   bool keepPixels_ = false;
   mutable bool unreadable_ = false;  // the file failed to decode since it was loaded: not tried again
-  std::optional<std::string> uploadFailure_;  // why, until handed out
+  mutable std::optional<std::string> uploadFailure_;  // why, until handed out
   bool released_ = false;
   bool stale_ = true;
   SDL_Texture* uploaded_ = nullptr;
@@ -118,6 +126,8 @@ private:
   // The last rectangle asked about and its answer.
   mutable std::array<int, 4> opaqueAsked_{};
   mutable bool opaqueAnswer_ = false;
+  // The worker decoding ahead; last, so that it is waited for before what it reads goes.
+  mutable std::future<Result<PixelBuffer>> ahead_;
 };
 
 }  // namespace engine

@@ -14,6 +14,14 @@ std::optional<engine::Rect> AtlasFrameDeck::bounds(int index) const {
   return deck->bounds(index);
 }
 
+bool AtlasFrameDeck::oneRect(int index, OneRect& out) const {
+  // A deck that lost its texture draws nothing: left to draw().
+  if (atlas_.expired()) return false;
+  const auto& texture = atlasRaw_->texture();
+  if (!texture || texture->isReleased()) return false;
+  return atlasRaw_->oneRect(index, out);
+}
+
 void AtlasFrameDeck::draw(engine::DrawContext& context, int index) const {
   // A quad without texture would draw as plain colour, so a deck that lost its texture draws nothing.
   if (atlas_.expired()) return;

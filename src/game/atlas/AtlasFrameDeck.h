@@ -25,6 +25,7 @@ public:
   std::optional<engine::Rect> bounds(int index) const override;
   // Draws the frame while the atlas lives and has its texture; nothing otherwise.
   void draw(engine::DrawContext& context, int index) const override;
+  bool oneRect(int index, OneRect& out) const override;
 
 private:
   std::string atlasId_;

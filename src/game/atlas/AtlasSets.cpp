@@ -24,7 +24,13 @@ AtlasSets::AtlasSets(cv::Framework& framework, const vnk::VNK& profile, const en
 const std::string& AtlasSets::suffix() const { return profile_.ASSET_SUFFIX(); }
 
 std::string AtlasSets::getGameAssetsId() const { return kGameAtlasId; }
-engine::Result<> AtlasSets::loadGameAssets() { return packer_.loadAtlasSet(kGameAtlasId, suffix()); }
+engine::Result<> AtlasSets::loadGameAssets() {
+  // Every level's end opens a dialog, which loads its atlas and releases it on closing: its image
+  // is decoded once, ahead, while the game's art loads, and kept decoded from then on. An image
+  // that cannot be kept is loaded again when a dialog opens, and its fault is named then.
+  (void)packer_.keepAtlasSetImage(kDialogAtlasId, suffix());
+  return packer_.loadAtlasSet(kGameAtlasId, suffix());
+}
 void AtlasSets::unloadGameAssets() {
   packer_.removeTPTexture(kGameAtlasId);
   effectTextures_.clear();
@@ -39,7 +45,12 @@ engine::Result<> AtlasSets::loadMenuAssets() { return packer_.loadAtlasSet(kMenu
 void AtlasSets::unloadMenuAssets() { packer_.removeTPTexture(kMenuAtlasId); }
 
 std::string AtlasSets::getTutAssetsId() const { return kTutorialAtlasId; }
-engine::Result<> AtlasSets::loadTutAssets() { return packer_.loadAtlasSet(kTutorialAtlasId, suffix()); }
+engine::Result<> AtlasSets::loadTutAssets() {
+  // The tutorial shows a second after its atlas is loaded: time to decode it on a worker.
+  engine::Result<> loaded = packer_.loadAtlasSet(kTutorialAtlasId, suffix());
+  packer_.decodeAhead(kTutorialAtlasId);
+  return loaded;
+}
 void AtlasSets::unloadTutAssets() { packer_.removeTPTexture(kTutorialAtlasId); }
 
 std::shared_ptr<cv::Sprite> AtlasSets::newSpriteFromSheet(const std::string& frameName, const std::string& atlasId,

@@ -26,7 +26,10 @@ engine::Result<> TexturePacker::loadTexturePackerFiles(const std::string& atlasI
     if (!desc) return engine::fail(desc.error());
     cached = cache_.emplace(descFile, std::move(*desc)).first;
   }
-  auto texture = engine::Texture::load((std::filesystem::path(root_) / imagePath).string());
+  const std::string imageFile = (std::filesystem::path(root_) / imagePath).string();
+  const auto kept = kept_.find(imageFile);
+  auto texture = kept != kept_.end() ? engine::Result<std::shared_ptr<engine::Texture>>(kept->second)
+                                     : engine::Texture::load(imageFile);
   if (!texture) return engine::fail(imagePath + ": " + texture.error());
   Registered reg;
   reg.deck = engine::QuadListDeck::create(*texture);
@@ -56,8 +59,40 @@ void TexturePacker::removeTPTexture(const std::string& atlasId) {
   if (atlas == atlases_.end()) return;
   // The released texture stays on the deck: a deck without texture would draw its quads as plain
   // colour, a released one draws nothing.
-  if (atlas->second.deck->texture()) atlas->second.deck->texture()->release();
+  const auto& texture = atlas->second.deck->texture();
+  if (texture && kept_.count(texture->path()) && kept_.at(texture->path()) == texture) {
+    auto gone = engine::Texture::fromPremultiplied(0, 0, {}, texture->path());
+    gone->release();
+    atlas->second.deck->setTexture(std::move(gone));
+  } else if (texture) {
+    texture->release();
+  }
   atlases_.erase(atlas);
+}
+
+void TexturePacker::decodeAhead(const std::string& atlasId) {
+  const auto atlas = atlases_.find(atlasId);
+  if (atlas != atlases_.end() && atlas->second.deck->texture()) atlas->second.deck->texture()->decodeAhead();
+}
+
+engine::Result<> TexturePacker::keepAtlasSetImage(const std::string& atlasId, const std::string& suffix) {
+  const std::string image = atlasImagePath(atlasId, suffix);
+  if (image.empty()) return engine::fail("no atlas set named " + atlasId);
+  const std::string imageFile = (std::filesystem::path(root_) / image).string();
+  if (kept_.count(imageFile)) return {};
+  // A registered atlas of the image keeps the texture it has.
+  std::shared_ptr<engine::Texture> texture;
+  const auto atlas = atlases_.find(atlasId);
+  if (atlas != atlases_.end() && atlas->second.deck->texture() && atlas->second.deck->texture()->path() == imageFile) {
+    texture = atlas->second.deck->texture();
+  } else {
+    auto loaded = engine::Texture::load(imageFile);
+    if (!loaded) return engine::fail(image + ": " + loaded.error());
+    texture = *loaded;
+  }
+  texture->decodeAhead();
+  kept_.emplace(imageFile, std::move(texture));
+  return {};
 }
 
 engine::Result<> TexturePacker::loadAtlasSet(const std::string& atlasId, const std::string& suffix) {

@@ -35,8 +35,17 @@ public:
   // The frame of that name in the atlas, or none when the id is not registered or lacks it.
   std::optional<AtlasFrameRef> getTextureDeckFromTP(const std::string& frameName, const std::string& atlasId) const;
   // Releases the atlas: its texture is freed, so sprites still holding the deck draw nothing.
-  // An id that is not registered is ignored.
+  // An id that is not registered is ignored. A kept image (keepAtlasSetImage) is not freed: the
+  // old deck gets a released texture in its place, and the next load takes the image again.
   void removeTPTexture(const std::string& atlasId);
+  // Keeps an atlas set's image decoded for the rest of the run, for an atlas released and loaded
+  // again often (the dialogs', at every level's end): the image is read now and decoded on a
+  // worker, and every load of the set from now on draws it without decoding it again. Fails
+  // naming the image when it cannot be read; nothing when it is kept already.
+  engine::Result<> keepAtlasSetImage(const std::string& atlasId, const std::string& suffix);
+  // Starts decoding a registered atlas's image on a worker, for an atlas loaded a while before it
+  // is first drawn; nothing for an id that is not registered.
+  void decodeAhead(const std::string& atlasId);
   // Whether the id is registered.
   bool isRegistered(const std::string& atlasId) const { return atlases_.count(atlasId) > 0; }
   // How many descriptions have been read this run (a reload reuses its cached one).
@@ -55,6 +64,7 @@ private:
   std::string root_;
   std::map<std::string, AtlasDescription> cache_;
   std::map<std::string, Registered> atlases_;
+  std::map<std::string, std::shared_ptr<engine::Texture>> kept_;  // by the image's full path
 };
 
 // The deck entry of a frame: its geometry (y up, centred on the untrimmed frame) with the

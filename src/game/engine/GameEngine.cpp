@@ -6,6 +6,7 @@
 
 #include "cv/display/Animation.h"
 #include "cv/display/TextLabel.h"
+#include "engine/core/WorkNotes.h"
 #include "game/atlas/ArtCatalogue.h"
 #include "game/field/CannonPlacement.h"
 
@@ -177,6 +178,7 @@ std::size_t GameEngine::pendingFlowTimers() const {
 }
 
 void GameEngine::rebuildPlayField(bool treesFirst) {
+#include "engine/core/WorkNotes.h"
   roles_.scenery->constructLevel(levelData);
   deleteHangTargetSigns();
   if (treesFirst) {
@@ -331,6 +333,7 @@ void GameEngine::createTut() {
 
 void GameEngine::startTutorial() {
   if (!isShowingTutorial || isTutorialStarted) return;
+  const engine::WorkNotes::Scope note("start the tutorial");
   TutorialPlaces places;
   places.cannon = launchers->getCannonBarPos();
   places.target = getHangTargetSignForTut();

@@ -52,13 +52,31 @@ double SpotlightMask::factorAt(engine::Vec2 p) const {
 void SpotlightMask::rebuild() {
   const int w = std::max(1, static_cast<int>(std::ceil(area_.width() / kUnitsPerPixel)));
   const int h = std::max(1, static_cast<int>(std::ceil(area_.height() / kUnitsPerPixel)));
+  // Outside every light the sheet is its plain darkness (factorAt with no light reaching the
+  // point); only the pixels about a light are worked out one by one.
+  const auto outside = static_cast<std::uint8_t>(std::lround((1 - (1 - kDarkness) * 1.0) * 255));
   std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4, 255);
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      const engine::Vec2 p{area_.xMin + (x + 0.5) * area_.width() / w, area_.yMin + (y + 0.5) * area_.height() / h};
-      const auto v = static_cast<std::uint8_t>(std::lround(factorAt(p) * 255));
-      std::uint8_t* px = &rgba[(static_cast<std::size_t>(y) * w + x) * 4];
-      px[0] = px[1] = px[2] = v;
+  for (std::size_t i = 0; i < rgba.size(); i += 4) rgba[i] = rgba[i + 1] = rgba[i + 2] = outside;
+  const double sx = w / area_.width(), sy = h / area_.height();
+  for (const Light& light : lights_) {
+    if (light.side <= 0) continue;
+    // The pixels whose centres may lie on the light's square, a pixel more on every side.
+    const auto first = [](double at, double scale, int n) {
+      return std::clamp(static_cast<int>(std::floor(at * scale - 0.5)) - 1, 0, n);
+    };
+    const auto last = [](double at, double scale, int n) {
+      return std::clamp(static_cast<int>(std::ceil(at * scale - 0.5)) + 2, 0, n);
+    };
+    const double half = light.side / 2;
+    const int x0 = first(light.center.x - half - area_.xMin, sx, w), x1 = last(light.center.x + half - area_.xMin, sx, w);
+    const int y0 = first(light.center.y - half - area_.yMin, sy, h), y1 = last(light.center.y + half - area_.yMin, sy, h);
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) {
+        const engine::Vec2 p{area_.xMin + (x + 0.5) * area_.width() / w, area_.yMin + (y + 0.5) * area_.height() / h};
+        const auto v = static_cast<std::uint8_t>(std::lround(factorAt(p) * 255));
+        std::uint8_t* px = &rgba[(static_cast<std::size_t>(y) * w + x) * 4];
+        px[0] = px[1] = px[2] = v;
+      }
     }
   }
   image_ = engine::Texture::fromRgba(w, h, rgba, "tutorial-spotlight");

@@ -39,6 +39,8 @@ public:
   const std::vector<Light>& lights() const { return lights_; }
   // The brightness factor at a world point (what the sheet multiplies by), 0.3 to 1.
   double factorAt(engine::Vec2 world) const;
+  // The sheet's image: each pixel the factor at its centre, as a grey of 0 to 255.
+  const std::shared_ptr<engine::Texture>& image() const { return image_; }
 
   void draw(engine::DrawContext& context) const override;
 

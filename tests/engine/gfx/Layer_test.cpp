@@ -3,6 +3,7 @@
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Layer.h"
 #include "engine/gfx/QuadDeck.h"
+#include "engine/gfx/QuadListDeck.h"
 #include "engine/gfx/RecordingRenderer.h"
 #include "engine/gfx/RenderTable.h"
 #include "engine/gfx/ScriptDeck.h"
@@ -386,4 +387,89 @@ TEST(Layer, KeptDrawsMakeTheSameBatchesAsFreshOnes) {
   EXPECT_FLOAT_EQ(right, 59.0f);
   EXPECT_EQ(frames[3][0], frames[0][0]);
   EXPECT_EQ(frames[3][2], frames[0][2]);
+}
+
+// A prop whose deck entry is one rectangle is written by the walk itself: the same vertices, in
+// the same batches, as the deck's own draw through a context, whether the quad starts a batch or
+// joins one, and for a deck entry that draws nothing.
+TEST(Layer, ARectangleWrittenByTheWalkIsWhatItsDeckDraws) {
+  struct OneBatch : Renderer {
+    OneBatch() { openBatch_ = &batch; }
+    int width() const override { return 100; }
+    int height() const override { return 100; }
+    void beginFrame(Color) override {
+      batch.clear();
+      starts = 0;
+    }
+    void drawTriangles(const TriangleDraw& d, std::span<const LocalVertex> v, std::span<const int> i) override {
+      join(d).append(d, v, i);
+    }
+    void drawQuad(const TriangleDraw& d, const std::array<Vec2, 4>& pos, const std::array<Vec2, 4>& uv,
+                  Color tint) override {
+      join(d).appendQuad(d, pos, uv, tint);
+    }
+    bool startBatch(const TriangleDraw& d) override {
+      batch.start(d);
+      ++starts;
+      return true;
+    }
+    void endFrame() override {}
+    TriangleBatch& join(const TriangleDraw& d) {
+      if (!batch.joins(d)) startBatch(d);
+      return batch;
+    }
+    std::vector<std::array<float, 8>> vertices() const {
+      std::vector<std::array<float, 8>> out;
+      for (const auto& v : batch.vertices())
+        out.push_back({v.x, v.y, float(v.r), float(v.g), float(v.b), float(v.a), v.u, v.v});
+      return out;
+    }
+    TriangleBatch batch;
+    int starts = 0;
+  };
+  const std::vector<std::uint8_t> white(4 * 4, 255);
+  auto texture = Texture::fromRgba(2, 2, white);
+  auto released = Texture::fromRgba(2, 2, white);
+  released->release();
+  auto list = QuadListDeck::create(texture);
+  list->add({{-3, -2, 5, 4}, {Vec2{0.5, 0}, Vec2{1, 0}, Vec2{1, 0.5}, Vec2{0.5, 0.5}}});
+  auto plain = QuadDeck::create();
+  plain->setRect({-2, -2, 2, 2});
+  auto gone = QuadDeck::create(released);
+  struct Case {
+    const char* name;
+    std::shared_ptr<Deck> deck;
+    int index;
+  };
+  const Case cases[] = {{"an atlas frame", list, 1}, {"an entry the deck lacks", list, 2},
+                        {"a plain colour", plain, 1}, {"a released texture", gone, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto layer = Layer::create(100, 100);
+    std::vector<std::shared_ptr<Prop>> props;
+    for (int i = 0; i < 2; ++i) {
+      auto p = Prop::create();
+      p->setDeck(c.deck);
+      p->setIndex(c.index);
+      p->setLoc(-10.0 + 20.0 * i, 5.0);
+      p->setRot(30.0 * i + 10.0);
+      p->setScl(1.5, -2.0);
+      p->setColor(1.0f, 0.5f, 0.25f, 0.75f);
+      layer->insertProp(p);
+      props.push_back(p);
+    }
+    OneBatch walked;
+    walked.beginFrame(Color(0, 0, 0, 1));
+    layer->render(walked);
+    OneBatch drawn;
+    drawn.beginFrame(Color(0, 0, 0, 1));
+    for (const auto& p : props) {
+      DrawContext context(drawn, layer->worldToWindowTransform() * p->worldTransform(),
+                          p->worldColor() * layer->worldColor(), p->getBlendMode(), layer->viewport().pixels, p.get());
+      c.deck->draw(context, c.index);
+    }
+    EXPECT_EQ(walked.vertices(), drawn.vertices());
+    EXPECT_EQ(walked.starts, drawn.starts);
+    EXPECT_EQ(walked.batch.indices().size(), drawn.batch.indices().size());
+  }
 }

@@ -7,6 +7,7 @@
 
 #include <zlib.h>
 
+#include "engine/core/WorkNotes.h"
 #include "engine/gfx/Layer.h"
 #include "engine/gfx/QuadDeck.h"
 #include "engine/gfx/SdlBlend.h"
@@ -355,8 +356,6 @@ TEST(Window, AnImageThatBreaksWhenFirstDrawnIsReportedOnceByNameAndDrawsNothing)
       crc32(0, reinterpret_cast<const Bytef*>(png.data() + idat), static_cast<uInt>(length + 4)));
   for (int i = 0; i < 4; ++i) png[idat + 4 + length + i] = static_cast<char>(crc >> (24 - 8 * i));
   ASSERT_TRUE(Files::writeAtomic(path, png));
-  auto texture = Texture::load(path).valueOr(nullptr);
-  ASSERT_NE(texture, nullptr);
 
   WindowOptions options;
   options.width = W;
@@ -364,22 +363,87 @@ TEST(Window, AnImageThatBreaksWhenFirstDrawnIsReportedOnceByNameAndDrawsNothing)
   options.hidden = true;
   auto window = Window::open(options).valueOr(nullptr);
   ASSERT_NE(window, nullptr);
-  Log log;
-  std::vector<std::string> lines;
-  log.setSink([&](std::string_view line) { lines.emplace_back(line); });
-  window->renderer().setLog(&log);
-  for (int frame = 0; frame < 3; ++frame) {
-    auto layer = Layer::create(W, H);
-    layer->insertProp(sprite(texture, 0, 0, 8));
-    window->renderer().beginFrame(Color(0, 0, 0, 1));
-    layer->render(window->renderer());
-    auto px = window->renderer().readPixels();
-    window->renderer().endFrame();
-    ASSERT_FALSE(px.empty());
-    expectColor(at(px, 32, 24), {0, 0, 0, 255}, "the broken image draws nothing");
+  // Decoded when first drawn, or ahead on a worker: the same report.
+  for (const bool ahead : {false, true}) {
+    SCOPED_TRACE(ahead ? "decoded ahead" : "decoded when drawn");
+    auto texture = Texture::load(path).valueOr(nullptr);
+    ASSERT_NE(texture, nullptr);
+    if (ahead) texture->decodeAhead();
+    Log log;
+    std::vector<std::string> lines;
+    log.setSink([&](std::string_view line) { lines.emplace_back(line); });
+    window->renderer().setLog(&log);
+    for (int frame = 0; frame < 3; ++frame) {
+      auto layer = Layer::create(W, H);
+      layer->insertProp(sprite(texture, 0, 0, 8));
+      window->renderer().beginFrame(Color(0, 0, 0, 1));
+      layer->render(window->renderer());
+      auto px = window->renderer().readPixels();
+      window->renderer().endFrame();
+      ASSERT_FALSE(px.empty());
+      expectColor(at(px, 32, 24), {0, 0, 0, 255}, "the broken image draws nothing");
+    }
+    window->renderer().setLog(nullptr);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(path), std::string::npos) << lines[0];
   }
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find(path), std::string::npos) << lines[0];
+}
+
+TEST(Window, AnImageDecodedAheadDrawsAsOneDecodedWhenFirstDrawnWithoutDecodingInTheFrame) {
+  testenv::TempDir dir;
+  const std::string path = (dir / "halves.png").string();
+  {
+    // Left half opaque blue, right half half-transparent white.
+    std::vector<std::uint8_t> px;
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) px.insert(px.end(), x < 4 ? std::initializer_list<std::uint8_t>{0, 0, 255, 255}
+                                                             : std::initializer_list<std::uint8_t>{255, 255, 255, 128});
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), 8, 8, 32, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
+    SDL_FreeSurface(s);
+  }
+  auto whenDrawn = Texture::load(path).valueOr(nullptr);
+  auto ahead = Texture::load(path).valueOr(nullptr);
+  ASSERT_TRUE(whenDrawn && ahead);
+  ahead->decodeAhead();
+  ahead->decodeAhead();  // once is enough
+
+  WindowOptions options;
+  options.width = W;
+  options.height = H;
+  options.hidden = true;
+  auto window = Window::open(options).valueOr(nullptr);
+  ASSERT_NE(window, nullptr);
+  WorkNotes::enable(true);
+  (void)WorkNotes::take();
+  auto layer = Layer::create(W, H);
+  layer->insertProp(sprite(whenDrawn, -16, 0, 16));
+  layer->insertProp(sprite(ahead, 16, 0, 16));
+  window->renderer().beginFrame(Color(0, 0, 0, 1));
+  layer->render(window->renderer());
+  auto px = window->renderer().readPixels();
+  window->renderer().endFrame();
+  const auto notes = WorkNotes::take();
+  WorkNotes::enable(false);
+  ASSERT_FALSE(px.empty());
+  for (int y = 17; y < 31; ++y) {
+    for (int x = 9; x < 23; ++x) {
+      const Rgba a = at(px, x, y), b = at(px, x + 32, y);
+      ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a) << x << "," << y;
+    }
+  }
+  expectColor(at(px, 44, 24), {0, 0, 255, 255}, "the opaque half");
+  EXPECT_FALSE(ahead->hasPixelsInMemory());  // let go once uploaded, as decoded ones are
+  ASSERT_EQ(notes.size(), 2u);
+  EXPECT_EQ(notes[0].what, "decode " + path);
+  EXPECT_EQ(notes[1].what, "upload " + path);
+  // Released while a worker decodes: nothing is left to draw or wait for.
+  auto released = Texture::load(path).valueOr(nullptr);
+  ASSERT_NE(released, nullptr);
+  released->decodeAhead();
+  released->release();
+  EXPECT_EQ(released->pixelAt(0, 0), 0u);
 }
 
 TEST(Window, LogicalSizeLetterboxesAndTexturesOutliveTheWindow) {

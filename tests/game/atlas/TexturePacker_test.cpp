@@ -123,6 +123,39 @@ TEST(TexturePacker, LoadTwiceReleaseOnceThenReloadFromTheCachedDescription) {
   EXPECT_NE(again->deck->texture(), nullptr);
 }
 
+// A kept image is read once and drawn by every registration after: a release still leaves the old
+// deck drawing nothing.
+TEST(TexturePacker, AKeptImageOutlivesItsReleasesAndServesEveryLoadAfter) {
+  TexturePacker packer(testenv::resourceDir().string());
+  ASSERT_TRUE(packer.loadAtlasSet(game::kDialogAtlasId, "@1x"));
+  const auto before = packer.getTextureDeckFromTP("close-button.png", game::kDialogAtlasId);
+  ASSERT_TRUE(before);
+  // Kept while registered: the registered texture is the one kept.
+  ASSERT_TRUE(packer.keepAtlasSetImage(game::kDialogAtlasId, "@1x"));
+  ASSERT_TRUE(packer.keepAtlasSetImage(game::kDialogAtlasId, "@1x"));
+  const auto kept = before->deck->texture();
+  for (int round = 0; round < 2; ++round) {
+    const auto old = packer.getTextureDeckFromTP("close-button.png", game::kDialogAtlasId);
+    ASSERT_TRUE(old);
+    packer.removeTPTexture(game::kDialogAtlasId);
+    EXPECT_FALSE(packer.isRegistered(game::kDialogAtlasId));
+    ASSERT_NE(old->deck->texture(), nullptr);
+    EXPECT_TRUE(old->deck->texture()->isReleased());
+    EXPECT_FALSE(kept->isReleased());
+    ASSERT_TRUE(packer.loadAtlasSet(game::kDialogAtlasId, "@1x"));
+    const auto again = packer.getTextureDeckFromTP("close-button.png", game::kDialogAtlasId);
+    ASSERT_TRUE(again);
+    EXPECT_NE(again->deck, old->deck);
+    EXPECT_EQ(again->deck->texture(), kept);
+  }
+  // An image not kept is freed as before.
+  ASSERT_TRUE(packer.loadAtlasSet(game::kGameAtlasId, "@1x"));
+  const auto game = packer.getTextureDeckFromTP("5-RED.png", game::kGameAtlasId)->deck->texture();
+  packer.removeTPTexture(game::kGameAtlasId);
+  EXPECT_TRUE(game->isReleased());
+  EXPECT_FALSE(packer.keepAtlasSetImage("no-such-set", "@1x"));
+}
+
 TEST(TexturePacker, NamesAreLookedUpPerAtlasAndUnknownOnesGiveNothing) {
   TexturePacker packer(testenv::resourceDir().string());
   ASSERT_TRUE(packer.loadAtlasSet(game::kGameAtlasId, "@2x"));

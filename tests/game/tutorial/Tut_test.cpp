@@ -277,3 +277,36 @@ TEST(Spotlight, ThirtyPercentOutsideTheCircleAndFullInside) {
 }
 
 }  // namespace
+
+// The sheet's image holds, at every pixel, the factor at the pixel's centre, wherever the lights
+// lie: inside the area, over its edge, overlapping, or of no size.
+TEST(Spotlight, EveryPixelOfTheImageIsTheFactorAtItsCentre) {
+  TutWorld w;
+  auto circle = w.fw->textureManager.request("images/tutorial/tutorial-circle@2x.png");
+  const engine::Rect area{-101, -75, 99, 75};
+  using Lights = std::vector<game::SpotlightMask::Light>;
+  const Lights cases[] = {{},
+                          {{{10, 5}, 40}},
+                          {{{-95, 70}, 50}},
+                          {{{0, 0}, 60}, {{20, 10}, 60}},
+                          {{{30, -30}, 0}, {{-40, 20}, 33}}};
+  for (const auto& circleImage : {circle, std::shared_ptr<engine::Texture>()}) {
+    for (const Lights& lights : cases) {
+      SCOPED_TRACE(std::to_string(lights.size()) + " lights" + (circleImage ? "" : ", no circle image"));
+      auto mask = game::SpotlightMask::create(area, circleImage);
+      mask->setLights(lights);
+      const auto& image = mask->image();
+      ASSERT_NE(image, nullptr);
+      const int iw = image->width(), ih = image->height();
+      int wrong = 0;
+      for (int y = 0; y < ih; ++y) {
+        for (int x = 0; x < iw; ++x) {
+          const engine::Vec2 p{area.xMin + (x + 0.5) * area.width() / iw, area.yMin + (y + 0.5) * area.height() / ih};
+          const auto v = static_cast<std::uint32_t>(std::lround(mask->factorAt(p) * 255));
+          if (image->pixelAt(x, y) != ((v << 24) | (v << 16) | (v << 8) | 0xFFu)) ++wrong;
+        }
+      }
+      EXPECT_EQ(wrong, 0);
+    }
+  }
+}
