@@ -282,7 +282,9 @@ TEST(Spotlight, ThirtyPercentOutsideTheCircleAndFullInside) {
 // lie: inside the area, over its edge, overlapping, or of no size.
 TEST(Spotlight, EveryPixelOfTheImageIsTheFactorAtItsCentre) {
   TutWorld w;
-  auto circle = w.fw->textureManager.request("images/tutorial/tutorial-circle@2x.png");
+  std::shared_ptr<engine::Texture> circle =
+      w.fw->textureManager.request("images/tutorial/tutorial-circle@2x.png").valueOr(nullptr);
+  ASSERT_NE(circle, nullptr);
   const engine::Rect area{-101, -75, 99, 75};
   using Lights = std::vector<game::SpotlightMask::Light>;
   const Lights cases[] = {{},
