@@ -22,13 +22,11 @@ DisplayObject::DisplayObject(Framework& framework) : EventDispatcher(&framework.
 
 DisplayObject::~DisplayObject() = default;
 
-std::shared_ptr<DisplayObject> DisplayObject::create(Framework& framework, const ParamTable& params) {
-  auto obj = make<DisplayObject>(framework, params);
-  obj->copyParams(params);
+std::shared_ptr<DisplayObject> DisplayObject::create(Framework& framework) {
+  auto obj = std::make_shared<DisplayObject>(framework);
+  obj->init();
   return obj;
 }
-
-void DisplayObject::init(const ParamTable&) { touchEnabled_ = true; }
 
 void DisplayObject::setParent(const std::shared_ptr<engine::Prop>& parent) {
   std::shared_ptr<engine::Prop> old = getParent();

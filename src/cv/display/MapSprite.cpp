@@ -8,19 +8,21 @@ namespace cv {
 
 MapSprite::~MapSprite() = default;
 
-std::shared_ptr<MapSprite> MapSprite::create(Framework& framework, const ParamTable& params) {
-  return make<MapSprite>(framework, params);
+std::shared_ptr<MapSprite> MapSprite::create(Framework& framework, const MapSpriteDef& def) {
+  auto obj = std::make_shared<MapSprite>(framework);
+  obj->init(def);
+  return obj;
 }
 
 std::shared_ptr<MapSprite> MapSprite::create(Framework& framework, const std::string& path) {
-  return create(framework, ParamTable{{"texture", path}});
+  return create(framework, MapSpriteDef{path});
 }
 
-void MapSprite::init(const ParamTable& params) {
-  DisplayObject::init(params);
+void MapSprite::init(const MapSpriteDef& def) {
+  DisplayObject::init();
   grid_ = engine::TileDeck::create();
   setDeck(grid_);
-  copyParams(params);
+  setTextureSource(def.texture);
 }
 
 void MapSprite::applyTexture(const std::shared_ptr<engine::Texture>& texture) { grid_->setTexture(texture); }

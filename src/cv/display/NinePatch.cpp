@@ -9,23 +9,25 @@ namespace cv {
 
 NinePatch::~NinePatch() = default;
 
-std::shared_ptr<NinePatch> NinePatch::create(Framework& framework, const ParamTable& params) {
-  return make<NinePatch>(framework, params);
+std::shared_ptr<NinePatch> NinePatch::create(Framework& framework, const NinePatchDef& def) {
+  auto obj = std::make_shared<NinePatch>(framework);
+  obj->init(def);
+  return obj;
 }
 
 std::shared_ptr<NinePatch> NinePatch::create(Framework& framework, const std::string& path) {
-  return create(framework, ParamTable{{"texture", path}});
+  return create(framework, NinePatchDef{path});
 }
 
-void NinePatch::init(const ParamTable& params) {
-  DisplayObject::init(params);
+void NinePatch::init(const NinePatchDef& def) {
+  DisplayObject::init();
   deck_ = engine::PatchDeck::create();
   deck_->setUVRect({0, 0, 1, 1});
   setDeck(deck_);
   width_ = 0;
   height_ = 0;
   scl_ = {};
-  copyParams(params);
+  setTextureSource(def.texture);
 }
 
 void NinePatch::applyTexture(const std::shared_ptr<engine::Texture>& texture) { deck_->setTexture(texture); }

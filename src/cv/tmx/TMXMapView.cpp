@@ -173,7 +173,7 @@ void TMXMapView::applyObjectProperties(TMXObjectSprite& sprite, const TMXObject&
 }
 
 std::shared_ptr<TMXObjectSprite> TMXMapView::createDisplayObject(const std::shared_ptr<TMXObject>& object) {
-  auto sprite = DisplayObject::make<TMXObjectSprite>(*framework_, {});
+  auto sprite = DisplayObject::make<TMXObjectSprite>(*framework_, SpriteSheetDef{});
   setUpObjectSprite(*sprite, object);
   if (auto anims = object->getProperty("sheetAnims")) {
     const auto parsed = SheetAnimsParser::parse(*anims);

@@ -92,7 +92,7 @@ DialogScene::DialogPtr DialogScene::createCreditsDialog(const std::shared_ptr<Di
     t.size = DIALOG_TEXT_FONT_SIZE;
     t.color = colour;
     t.box = {width, lines * lineHeight};
-    t.alignV = "top";
+    t.alignV = engine::TextBox::VAlign::Top;
     t.font = DIALOG_TEXT_FONT;
     auto l = kit_->label(t, {0, 0});
     l->setLayer(listLayer_);
