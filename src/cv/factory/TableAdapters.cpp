@@ -117,4 +117,40 @@ std::shared_ptr<BackgroundSprite> backgroundSprite(Framework& framework, const P
   return textured<BackgroundSprite, BackgroundSpriteDef>(framework, params);
 }
 
+BoxLayoutDef boxLayoutDef(const ParamTable& params) {
+  BoxLayoutDef def;
+  const auto side = [](std::span<const Value> list, std::size_t i) -> const Value& { return argAt(list, i); };
+  if (params.has("align")) {
+    const auto names = spread(params.get("align"));
+    if (side(names, 0).isString()) {
+      auto h = horizontalAlign(side(names, 0).asString());
+      def.horizontalAlign = h ? std::optional(*h) : std::nullopt;
+    }
+    if (side(names, 1).isString()) {
+      auto v = verticalAlign(side(names, 1).asString());
+      def.verticalAlign = v ? std::optional(*v) : std::nullopt;
+    }
+  }
+  if (params.has("padding")) {
+    const auto sides = spread(params.get("padding"));
+    def.padding.left = optNumber(sides, 0).value_or(def.padding.left);
+    def.padding.top = optNumber(sides, 1).value_or(def.padding.top);
+    def.padding.right = optNumber(sides, 2).value_or(def.padding.right);
+    def.padding.bottom = optNumber(sides, 3).value_or(def.padding.bottom);
+  }
+  if (params.has("gap")) {
+    const auto gaps = spread(params.get("gap"));
+    def.horizontalGap = optNumber(gaps, 0).value_or(def.horizontalGap);
+    def.verticalGap = optNumber(gaps, 1).value_or(def.verticalGap);
+  }
+  if (params.has("direction")) def.direction = params.get("direction").asString();
+  def.w = params.get("w").asNumber();
+  def.h = params.get("h").asNumber();
+  return def;
+}
+
+std::shared_ptr<BoxLayout> boxLayout(const ParamTable& params) { return BoxLayout::create(boxLayoutDef(params)); }
+std::shared_ptr<HBoxLayout> hBoxLayout(const ParamTable& params) { return HBoxLayout::create(boxLayoutDef(params)); }
+std::shared_ptr<VBoxLayout> vBoxLayout(const ParamTable& params) { return VBoxLayout::create(boxLayoutDef(params)); }
+
 }  // namespace cv::tables

@@ -14,6 +14,8 @@
 #include "cv/display/Sprite.h"
 #include "cv/display/SpriteSheet.h"
 #include "cv/display/TextLabel.h"
+#include "cv/layout/HBoxLayout.h"
+#include "cv/layout/VBoxLayout.h"
 #include "cv/lang/ParamTable.h"
 #include "engine/core/Result.h"
 #include "engine/gfx/TextBox.h"
@@ -41,5 +43,13 @@ std::shared_ptr<NinePatch> ninePatch(Framework& framework, const ParamTable& par
 std::shared_ptr<SpriteSheet> spriteSheet(Framework& framework, const ParamTable& params);
 std::shared_ptr<MapSprite> mapSprite(Framework& framework, const ParamTable& params);
 std::shared_ptr<BackgroundSprite> backgroundSprite(Framework& framework, const ParamTable& params);
+
+// The keys align (horizontal, vertical; a side that is not a name keeps its default, a name
+// its axis does not know is kept as unknown and fails the layout's first update with "Not found
+// direction!"), padding (left, top, right, bottom), gap (horizontal, vertical), direction, w and h.
+BoxLayoutDef boxLayoutDef(const ParamTable& params);
+std::shared_ptr<BoxLayout> boxLayout(const ParamTable& params);
+std::shared_ptr<HBoxLayout> hBoxLayout(const ParamTable& params);
+std::shared_ptr<VBoxLayout> vBoxLayout(const ParamTable& params);
 
 }  // namespace cv::tables

@@ -147,8 +147,8 @@ DialogScene::DialogPtr DialogScene::createCreditsDialog(const std::shared_ptr<Di
        kEngineUrl, 5);
 
   cv::BoxLayoutDef layoutDef;
-  layoutDef.horizontalAlign = "center";
-  layoutDef.verticalAlign = "top";
+  layoutDef.horizontalAlign = engine::TextBox::Align::Center;
+  layoutDef.verticalAlign = engine::TextBox::VAlign::Top;
   layoutDef.horizontalGap = 20;
   layoutDef.verticalGap = 0;
   // A layout of the window's size places its entries around the layer's centre.
