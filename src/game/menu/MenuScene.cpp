@@ -47,7 +47,7 @@ MenuScene::~MenuScene() {
   if (head_) head_->destroy();
 }
 
-void MenuScene::onCreate(cv::ParamTable& /*params*/) {
+void MenuScene::onCreate() {
   auto scene = getScene();
   if (!s_.atlas.loadMenuAssets()) s_.framework.logger.error(kTag, "the menu atlas could not be loaded");
   // The background layer first, so the touch layer is drawn above it.
