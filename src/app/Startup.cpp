@@ -447,8 +447,9 @@ void makeCameraManager(StartupRun& run) {
 // The scenery, particle effects, parachute gifts and tutorial over the game engine.
 void makeGameExtras(StartupRun& run) {
   Context& ctx = run.ctx;
-  std::string wordBreak = "word";
-  if (ctx.Localization && ctx.Localization->getWordBreakMode() == vnk::WordBreakMode::Characters) wordBreak = "char";
+  auto wordBreak = engine::TextBox::WordBreak::Word;
+  if (ctx.Localization && ctx.Localization->getWordBreakMode() == vnk::WordBreakMode::Characters)
+    wordBreak = engine::TextBox::WordBreak::Char;
   ctx.extrasHooks = std::make_unique<game::ExtrasHooks>(
       game::ExtrasHooks::Services{*ctx.gameEngine, *ctx.atlasSets, ctx.engine.actionTree, wordBreak});
 }

@@ -62,7 +62,9 @@ struct TestFramework {
 // A display object at (x, y) drawing a centred w x h quad.
 inline std::shared_ptr<cv::DisplayObject> box(cv::Framework& fw, double w, double h, double x = 0, double y = 0,
                                               std::string name = {}) {
-  auto o = cv::DisplayObject::create(fw, {{"pos", cv::Value::list({x, y})}, {"name", name}});
+  auto o = cv::DisplayObject::create(fw);
+  o->setPos(x, y);
+  o->setName(name);
   auto deck = engine::QuadDeck::create();
   deck->setRect({-w / 2, -h / 2, w / 2, h / 2});
   o->setDeck(deck);

@@ -98,7 +98,7 @@ TEST(LayerTest, SceneTouchProcessorAndButtons) {
   other->setLoc(100, 0);
   EXPECT_NEAR(layer->engineLayer()->windowToWorld({512, 384}).x, -100, 1e-9);
 
-  auto button = cv::DisplayObject::make<CountingButton>(*t.fw, {});
+  auto button = cv::DisplayObject::make<CountingButton>(*t.fw);
   layer->addButton(button);
   layer->addButton(button);
   layer->addButton(nullptr);

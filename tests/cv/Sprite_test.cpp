@@ -9,7 +9,6 @@
 #include "support/TestEnv.h"
 
 using cv::Sprite;
-using cv::Value;
 
 namespace {
 
@@ -45,7 +44,7 @@ TEST_F(SpriteTest, ResourcePathsAndMissingFiles) {
 TEST_F(SpriteTest, TextureCacheSharesAndReloadsAfterRelease) {
   cvtest::TestFramework t(1024, 768, dir.path());
   auto a = Sprite::create(*t.fw, "images/box.png");
-  auto b = Sprite::create(*t.fw, {{"texture", "images/box.png"}});
+  auto b = Sprite::create(*t.fw, cv::SpriteDef{std::string("images/box.png")});
   EXPECT_EQ(a->getTexture(), b->getTexture());
   EXPECT_EQ(a->getSize(), b->getSize());
   std::weak_ptr<engine::Texture> first = a->getTexture();
@@ -77,7 +76,8 @@ TEST_F(SpriteTest, SixteenBitRequestsQuantiseUnlessForcedAndTheCacheAnswersWhate
 
 TEST_F(SpriteTest, SizedByTheFirstTextureOnlyAndEdgesIgnoreScale) {
   cvtest::TestFramework t(1024, 768, dir.path());
-  auto s = Sprite::create(*t.fw, {{"texture", "images/box.png"}, {"pos", Value::list({10, 20})}});
+  auto s = Sprite::create(*t.fw, "images/box.png");
+  s->setPos(10, 20);
   EXPECT_EQ(s->getSize(), (engine::Vec2{100, 50}));
   EXPECT_DOUBLE_EQ(s->getLeft(), -40);
   EXPECT_DOUBLE_EQ(s->getBottom(), 45);
@@ -91,7 +91,7 @@ TEST_F(SpriteTest, SizedByTheFirstTextureOnlyAndEdgesIgnoreScale) {
   EXPECT_EQ(s->getTexture(), before);
   EXPECT_EQ(s->getTexturePath(), "images/other.png");
   EXPECT_THROW(s->setTexture(std::shared_ptr<engine::Texture>()), cv::AssertionError);
-  s->copyParams({{"size", Value::list({})}});  // missing sides come from the texture
+  s->setSize(std::nullopt, std::nullopt);  // missing sides come from the texture
   EXPECT_EQ(s->getSize(), (engine::Vec2{30, 20}));
   s->copyParams({{"width", 64}});
   EXPECT_EQ(s->getSize(), (engine::Vec2{64, 20}));
@@ -100,14 +100,6 @@ TEST_F(SpriteTest, SizedByTheFirstTextureOnlyAndEdgesIgnoreScale) {
   t.fw->logger.logTarget = [&logged](const std::vector<std::string>& parts) { logged.push_back(parts.back()); };
   EXPECT_EQ(Sprite::create(*t.fw, "images/none.png")->getTexture(), nullptr);
   EXPECT_EQ(logged, std::vector<std::string>{"File not found error!: images/none.png"});
-}
-
-TEST_F(SpriteTest, TextureComesFirstWhateverTheKeyOrder) {
-  cvtest::TestFramework t(1024, 768, dir.path());
-  cv::ParamTable params{{"size", Value::list({10, 20})}, {"texture", "images/box.png"}};
-  auto s = Sprite::create(*t.fw, params);
-  EXPECT_EQ(s->getSize(), (engine::Vec2{10, 20}));  // the texture's own sizing came before the size
-  EXPECT_EQ(params.size(), 2u);
 }
 
 TEST_F(SpriteTest, StartsAtTheGlobalScaleAndSetScaleMultiplies) {

@@ -16,11 +16,17 @@
 #include "support/TestEnv.h"
 
 using cv::TextLabel;
-using cv::Value;
 
 namespace {
 
 const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+cv::TextLabelDef sized(double w, double h, const char* text = "") {
+  cv::TextLabelDef def;
+  def.text = text;
+  def.size = engine::Vec2{w, h};
+  return def;
+}
 
 class TextLabelTest : public ::testing::Test {
 protected:
@@ -51,12 +57,11 @@ TEST_F(TextLabelTest, DefaultsAndAlignment) {
   EXPECT_EQ(label->getFont()->path, "fonts/arial-rounded.ttf");
   EXPECT_DOUBLE_EQ(label->getTextSize().first, 24);
   EXPECT_EQ(label->getColor(), engine::Color::white());
-  label->setAlign("right", "center");
+  label->setAlign(engine::TextBox::Align::Right, engine::TextBox::VAlign::Center);
   EXPECT_EQ(label->textBox().getAlign(), engine::TextBox::Align::Right);
   EXPECT_EQ(label->textBox().getVAlign(), engine::TextBox::VAlign::Center);
-  label->setAlign("middle", "bottom");
-  EXPECT_EQ(label->textBox().getAlign(), engine::TextBox::Align::Left);
-  label->copyParams({{"size", Value::list({100, 30})}, {"pos", Value::list({300, 200})}});
+  label->setSize(100, 30);
+  label->setPos(300, 200);
   EXPECT_DOUBLE_EQ(label->getLeft(), -50);
   EXPECT_DOUBLE_EQ(label->getRight(), 50);
   EXPECT_DOUBLE_EQ(label->getTop(), -15);
@@ -118,7 +123,7 @@ TEST_F(TextLabelTest, FitSizeRounding) {
 
 TEST_F(TextLabelTest, FixScaleAtHalfScaleAndNothingAtOne) {
   cvtest::TestFramework half(2048, 1536, dir.path());
-  auto label = TextLabel::create(*half.fw, {{"text", "Score"}, {"size", Value::list({70, 30})}});
+  auto label = TextLabel::create(*half.fw, sized(70, 30, "Score"));
   label->setTextSize(13);
   label->setFont("fonts/VALENTIN.TTF");
   const engine::Vec2 scale = label->getScl();
@@ -130,7 +135,7 @@ TEST_F(TextLabelTest, FixScaleAtHalfScaleAndNothingAtOne) {
   EXPECT_DOUBLE_EQ(label->getTextSize().first, 52);
 
   cvtest::TestFramework one(1024, 768, dir.path());
-  auto plain = TextLabel::create(*one.fw, {{"size", Value::list({70, 30})}});
+  auto plain = TextLabel::create(*one.fw, sized(70, 30));
   plain->setTextSize(13);
   plain->fixScale();
   EXPECT_DOUBLE_EQ(plain->getTextSize().first, 13);
@@ -140,7 +145,8 @@ TEST_F(TextLabelTest, FixScaleAtHalfScaleAndNothingAtOne) {
 TEST_F(TextLabelTest, DrawsItsGlyphsThroughItsLayerInItsColour) {
   cvtest::TestFramework t(1024, 768, dir.path());
   auto layer = cv::Layer::create(*t.fw);
-  auto label = TextLabel::create(*t.fw, {{"text", "Hi"}, {"size", Value::list({200, 40})}, {"layer", layer}});
+  auto label = TextLabel::create(*t.fw, sized(200, 40, "Hi"));
+  label->setLayer(layer);
   label->setColor(1, 0, 0, 1);
   engine::RecordingRenderer renderer;
   renderer.beginFrame(engine::Color{});
@@ -173,7 +179,8 @@ TEST_F(TextLabelTest, KeptGlyphsFollowTheText) {
   };
   cvtest::TestFramework t(1024, 768, dir.path());
   auto layer = cv::Layer::create(*t.fw);
-  auto label = TextLabel::create(*t.fw, {{"text", "Hi"}, {"size", Value::list({200, 40})}, {"layer", layer}});
+  auto label = TextLabel::create(*t.fw, sized(200, 40, "Hi"));
+  label->setLayer(layer);
   BatchRenderer r;
   const auto frame = [&] {
     r.beginFrame(engine::Color{});
@@ -196,7 +203,7 @@ TEST_F(TextLabelTest, ABitmapFontDrawsItsPageGlyphsAtTheTextSize) {
   cvtest::TestFramework t(1024, 768, dir.path());
   auto layer = cv::Layer::create(*t.fw);
   for (double points : {8.0, 16.0}) {
-    auto label = TextLabel::create(*t.fw, {{"size", Value::list({100, 40})}});
+    auto label = TextLabel::create(*t.fw, sized(100, 40));
     label->setTextSize(points);
     label->setFont("primary");
     label->setText("AB");

@@ -5,20 +5,22 @@
 
 namespace cv {
 
-std::shared_ptr<BackgroundSprite> BackgroundSprite::create(Framework& framework, const ParamTable& params) {
-  return make<BackgroundSprite>(framework, params);
+std::shared_ptr<BackgroundSprite> BackgroundSprite::create(Framework& framework, const BackgroundSpriteDef& def) {
+  auto obj = std::make_shared<BackgroundSprite>(framework);
+  obj->init(def);
+  return obj;
 }
 
 std::shared_ptr<BackgroundSprite> BackgroundSprite::create(Framework& framework, const std::string& path) {
-  return create(framework, ParamTable{{"texture", path}});
+  return create(framework, BackgroundSpriteDef{path});
 }
 
-void BackgroundSprite::init(const ParamTable& params) {
+void BackgroundSprite::init(const BackgroundSpriteDef& def) {
   MapSprite::init({});
   // Asked for with the horizontal flag only; the vertical flag follows it, so the image tiles
   // the whole view.
   setRepeat(true, true);
-  copyParams(params);
+  setTextureSource(def.texture);
 }
 
 void BackgroundSprite::applyTexture(const std::shared_ptr<engine::Texture>& texture) {

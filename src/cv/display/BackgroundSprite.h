@@ -5,14 +5,20 @@
 
 namespace cv {
 
+// What a repeating background is made with.
+struct BackgroundSpriteDef {
+  // The texture repeated (none: none yet).
+  TextureSource texture;
+};
+
 class BackgroundSprite : public MapSprite {
 public:
   explicit BackgroundSprite(Framework& framework) : MapSprite(framework) {}
-  // A repeating background configured from the table.
-  static std::shared_ptr<BackgroundSprite> create(Framework& framework, const ParamTable& params = {});
+  // A repeating background of the definition (its texture, when given, sizes a resizable object).
+  static std::shared_ptr<BackgroundSprite> create(Framework& framework, const BackgroundSpriteDef& def = {});
   // A repeating background of the texture at the path.
   static std::shared_ptr<BackgroundSprite> create(Framework& framework, const std::string& path);
-  void init(const ParamTable& params) override;
+  void init(const BackgroundSpriteDef& def);
 
 protected:
   void applyTexture(const std::shared_ptr<engine::Texture>& texture) override;

@@ -22,13 +22,11 @@ DisplayObject::DisplayObject(Framework& framework) : EventDispatcher(&framework.
 
 DisplayObject::~DisplayObject() = default;
 
-std::shared_ptr<DisplayObject> DisplayObject::create(Framework& framework, const ParamTable& params) {
-  auto obj = make<DisplayObject>(framework, params);
-  obj->copyParams(params);
+std::shared_ptr<DisplayObject> DisplayObject::create(Framework& framework) {
+  auto obj = std::make_shared<DisplayObject>(framework);
+  obj->init();
   return obj;
 }
-
-void DisplayObject::init(const ParamTable&) { touchEnabled_ = true; }
 
 void DisplayObject::setParent(const std::shared_ptr<engine::Prop>& parent) {
   std::shared_ptr<engine::Prop> old = getParent();
@@ -189,19 +187,23 @@ const SetterTable<DisplayObject>& displayObjectSetters() {
 }  // namespace
 
 bool DisplayObject::callSetter(const std::string& name, std::span<const Value> args) {
-  if (auto* r = dynamic_cast<Resizable*>(this)) {
-    if (name == "setSize") {
-      r->setSize(optNumber(args, 0), optNumber(args, 1));
-      return true;
-    }
-    if (name == "setWidth") {
-      r->setSize(optNumber(args, 0), getHeight());
-      return true;
-    }
-    if (name == "setHeight") {
-      r->setSize(getWidth(), optNumber(args, 0));
-      return true;
-    }
+  if (dynamic_cast<Resizable*>(this) != nullptr) {
+    // Only a resizable object has a size to set.
+    static const SetterTable<DisplayObject> sizeSetters = [] {
+      SetterTable<DisplayObject> t;
+      const auto resizable = [](DisplayObject& o) -> Resizable& { return dynamic_cast<Resizable&>(o); };
+      t.add("setSize", [resizable](DisplayObject& o, std::span<const Value> a) {
+        resizable(o).setSize(optNumber(a, 0), optNumber(a, 1));
+      });
+      t.add("setWidth", [resizable](DisplayObject& o, std::span<const Value> a) {
+        resizable(o).setSize(optNumber(a, 0), o.getHeight());
+      });
+      t.add("setHeight", [resizable](DisplayObject& o, std::span<const Value> a) {
+        resizable(o).setSize(o.getWidth(), optNumber(a, 0));
+      });
+      return t;
+    }();
+    if (sizeSetters.call(*this, name, args)) return true;
   }
   return displayObjectSetters().call(*this, name, args);
 }

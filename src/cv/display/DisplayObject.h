@@ -1,8 +1,8 @@
 #pragma once
 // The base of every visible thing: an engine prop that is also an event dispatcher and carries
 // the framework's geometry, layer and parent operations. Objects are made in two phases
-// (construction, then the virtual init with the parameter table), so that a base's init reaches
-// the setters a subclass overrides; use T::create.
+// (construction, then init), so that a base's init reaches the setters a subclass overrides; use
+// T::create.
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,19 +28,32 @@ public:
   explicit DisplayObject(Framework& framework);
   ~DisplayObject() override;
 
-  // A plain display object configured from the table.
-  static std::shared_ptr<DisplayObject> create(Framework& framework, const ParamTable& params = {});
+  // A plain display object.
+  static std::shared_ptr<DisplayObject> create(Framework& framework);
 
-  // Builds an object of class T and runs its init with the table (the two-phase construction).
+  // Builds an object of class T and runs its init with the table or the definition (the
+  // two-phase construction).
   template <class T>
   static std::shared_ptr<T> make(Framework& framework, const ParamTable& params) {
     auto obj = std::make_shared<T>(framework);
     obj->init(params);
     return obj;
   }
+  template <class T>
+  static std::shared_ptr<T> make(Framework& framework) {
+    auto obj = std::make_shared<T>(framework);
+    obj->init();
+    return obj;
+  }
+  template <class T, class Def>
+  static std::shared_ptr<T> make(Framework& framework, const Def& def) {
+    auto obj = std::make_shared<T>(framework);
+    obj->init(def);
+    return obj;
+  }
 
-  // Sets the object up and applies the table. Subclasses call their base's init first.
-  virtual void init(const ParamTable& params);
+  // Sets the object up. Subclasses call their base's init first.
+  void init() { touchEnabled_ = true; }
 
   // The framework the object belongs to.
   Framework& framework() const { return *framework_; }

@@ -60,7 +60,7 @@ std::shared_ptr<Graphics> Graphics::create(Framework& framework, const ParamTabl
 }
 
 void Graphics::init(const ParamTable& params) {
-  DisplayObject::init(params);
+  DisplayObject::init();
   deck_ = engine::ScriptDeck::create();
   deck_->setRect({0, 0, 0, 0});
   // The deck holds the drawing weakly: the drawing owns the deck.

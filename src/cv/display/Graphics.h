@@ -27,7 +27,7 @@ public:
   explicit Graphics(Framework& framework) : DisplayObject(framework) {}
   // A drawing with no commands, then the table (keys width, height, layer, parent...).
   static std::shared_ptr<Graphics> create(Framework& framework, const ParamTable& params = {});
-  void init(const ParamTable& params) override;
+  void init(const ParamTable& params);
 
   // A missing side keeps its value; the deck spans (0, 0) to the size, the pivot is its centre.
   void setSize(std::optional<double> width, std::optional<double> height) override;

@@ -13,7 +13,7 @@ std::shared_ptr<Group> Group::create(Framework& framework, const ParamTable& par
 }
 
 void Group::init(const ParamTable& params) {
-  DisplayObject::init(params);
+  DisplayObject::init();
   width_ = 0;
   height_ = 0;
   copyParams(params);

@@ -19,7 +19,7 @@ public:
   explicit Group(Framework& framework) : DisplayObject(framework) {}
   // An empty group of size 0 by 0, then the table (keys width, height, layer, children...).
   static std::shared_ptr<Group> create(Framework& framework, const ParamTable& params = {});
-  void init(const ParamTable& params) override;
+  void init(const ParamTable& params);
 
   // (0, 0) to (width, height).
   std::optional<engine::Rect> getBounds() const override;

@@ -18,7 +18,7 @@ std::shared_ptr<Layer> Layer::create(Framework& framework, const ParamTable& par
 }
 
 void Layer::init(const ParamTable& params) {
-  DisplayObject::init(params);
+  DisplayObject::init();
   DisplayObject::setTouchEnabled(false);
   // The engine layer follows this object (and through it the scene).
   engineLayer_->setParent(shared_from_this());

@@ -30,7 +30,7 @@ public:
   // A layer with touch disabled, screen and view size from the application object, then the
   // table (keys scene, touchEnabled, size...).
   static std::shared_ptr<Layer> create(Framework& framework, const ParamTable& params = {});
-  void init(const ParamTable& params) override;
+  void init(const ParamTable& params);
 
   // The engine layer that draws and picks this layer's props (what the render table lists).
   const std::shared_ptr<engine::Layer>& engineLayer() const { return engineLayer_; }

@@ -8,19 +8,21 @@ namespace cv {
 
 MapSprite::~MapSprite() = default;
 
-std::shared_ptr<MapSprite> MapSprite::create(Framework& framework, const ParamTable& params) {
-  return make<MapSprite>(framework, params);
+std::shared_ptr<MapSprite> MapSprite::create(Framework& framework, const MapSpriteDef& def) {
+  auto obj = std::make_shared<MapSprite>(framework);
+  obj->init(def);
+  return obj;
 }
 
 std::shared_ptr<MapSprite> MapSprite::create(Framework& framework, const std::string& path) {
-  return create(framework, ParamTable{{"texture", path}});
+  return create(framework, MapSpriteDef{path});
 }
 
-void MapSprite::init(const ParamTable& params) {
-  DisplayObject::init(params);
+void MapSprite::init(const MapSpriteDef& def) {
+  DisplayObject::init();
   grid_ = engine::TileDeck::create();
   setDeck(grid_);
-  copyParams(params);
+  setTextureSource(def.texture);
 }
 
 void MapSprite::applyTexture(const std::shared_ptr<engine::Texture>& texture) { grid_->setTexture(texture); }
@@ -76,37 +78,44 @@ std::vector<int> intsOf(const Value& list) {
   const auto& l = list.asList();
   return intsOf(std::span<const Value>(l.data(), l.size()));
 }
+
+const SetterTable<MapSprite>& mapSpriteSetters() {
+  using Args = std::span<const Value>;
+  static const SetterTable<MapSprite> table = [] {
+    SetterTable<MapSprite> t;
+    t.add("setMapSize", [](MapSprite& o, Args a) { o.setMapSize(intAt(a, 0), intAt(a, 1), numAt(a, 2), numAt(a, 3)); });
+    t.add("setMapSheets", [](MapSprite& o, Args a) {
+      o.setMapSheets(numAt(a, 0), numAt(a, 1), intAt(a, 2), intAt(a, 3), numAt(a, 4), numAt(a, 5));
+    });
+    t.add("setSheets", [](MapSprite& o, Args a) {
+      // Each rectangle is a list (x, y, width, height); a list of them arrives spread.
+      std::vector<MapSprite::Sheet> sheets;
+      for (const Value& v : a) {
+        const auto& r = v.asList();
+        const Args s(r.data(), r.size());
+        sheets.push_back({numAt(s, 0), numAt(s, 1), numAt(s, 2), numAt(s, 3)});
+      }
+      o.setSheets(sheets);
+    });
+    t.add("setRows", [](MapSprite& o, Args a) {
+      std::vector<std::vector<int>> rows;
+      for (const Value& v : a) rows.push_back(intsOf(v));
+      o.setRows(rows);
+    });
+    t.add("setRow", [](MapSprite& o, Args a) { o.setRow(intAt(a, 0), a.size() > 1 ? intsOf(a.subspan(1)) : std::vector<int>{}); });
+    t.add("setTile", [](MapSprite& o, Args a) { o.setTile(intAt(a, 0), intAt(a, 1), intAt(a, 2)); });
+    t.add("setRepeat", [](MapSprite& o, Args a) {
+      o.setRepeat(argAt(a, 0).asBool(), a.size() > 1 ? argAt(a, 1).asBool() : argAt(a, 0).asBool());
+    });
+    return t;
+  }();
+  return table;
+}
 }  // namespace
 
 bool MapSprite::callSetter(const std::string& name, std::span<const Value> args) {
   if (callTextureSetter(name, args)) return true;
-  if (name == "setMapSize") {
-    setMapSize(intAt(args, 0), intAt(args, 1), numAt(args, 2), numAt(args, 3));
-  } else if (name == "setMapSheets") {
-    setMapSheets(numAt(args, 0), numAt(args, 1), intAt(args, 2), intAt(args, 3), numAt(args, 4), numAt(args, 5));
-  } else if (name == "setSheets") {
-    // Each rectangle is a list (x, y, width, height); a list of them arrives spread.
-    std::vector<Sheet> sheets;
-    for (const Value& v : args) {
-      const auto& r = v.asList();
-      const std::span<const Value> s(r.data(), r.size());
-      sheets.push_back({numAt(s, 0), numAt(s, 1), numAt(s, 2), numAt(s, 3)});
-    }
-    setSheets(sheets);
-  } else if (name == "setRows") {
-    std::vector<std::vector<int>> rows;
-    for (const Value& v : args) rows.push_back(intsOf(v));
-    setRows(rows);
-  } else if (name == "setRow") {
-    setRow(intAt(args, 0), args.size() > 1 ? intsOf(args.subspan(1)) : std::vector<int>{});
-  } else if (name == "setTile") {
-    setTile(intAt(args, 0), intAt(args, 1), intAt(args, 2));
-  } else if (name == "setRepeat") {
-    setRepeat(argAt(args, 0).asBool(), args.size() > 1 ? argAt(args, 1).asBool() : argAt(args, 0).asBool());
-  } else {
-    return DisplayObject::callSetter(name, args);
-  }
-  return true;
+  return mapSpriteSetters().call(*this, name, args) || DisplayObject::callSetter(name, args);
 }
 
 }  // namespace cv

@@ -16,6 +16,12 @@ class TileDeck;
 
 namespace cv {
 
+// What a map sprite is made with.
+struct MapSpriteDef {
+  // The texture shown (none: none yet).
+  TextureSource texture;
+};
+
 class MapSprite : public DisplayObject, public TextureDrawable {
 public:
   // One tile's rectangle in texture pixels.
@@ -25,11 +31,11 @@ public:
 
   explicit MapSprite(Framework& framework) : DisplayObject(framework) {}
   ~MapSprite() override;
-  // A map sprite configured from the table (texture first).
-  static std::shared_ptr<MapSprite> create(Framework& framework, const ParamTable& params = {});
+  // A map sprite of the definition (its texture, when given, sizes a resizable object).
+  static std::shared_ptr<MapSprite> create(Framework& framework, const MapSpriteDef& def = {});
   // A map sprite of the texture at the path.
   static std::shared_ptr<MapSprite> create(Framework& framework, const std::string& path);
-  void init(const ParamTable& params) override;
+  void init(const MapSpriteDef& def);
 
   // The grid size in cells and the cell size; every cell becomes 0.
   void setMapSize(int mapWidth, int mapHeight, double tileWidth, double tileHeight);

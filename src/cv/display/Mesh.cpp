@@ -30,7 +30,8 @@ std::shared_ptr<Mesh> placed(std::shared_ptr<Mesh> mesh, double left, double top
 
 std::shared_ptr<Mesh> Mesh::create(Framework& framework, const std::vector<Vec2>& vertices, const std::vector<RGB>& colors,
                                    Primitive primitive) {
-  auto mesh = make<Mesh>(framework, {});
+  auto mesh = std::make_shared<Mesh>(framework);
+  mesh->init();
   // Without its shader a mesh still draws its vertex colours, as on a fixed pipeline.
   engine::Result<std::shared_ptr<Shader>> shader = framework.shaderManager.getShader(ShaderManager::BASIC_COLOR_SHADER);
   if (shader)

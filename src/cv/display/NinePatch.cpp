@@ -9,23 +9,25 @@ namespace cv {
 
 NinePatch::~NinePatch() = default;
 
-std::shared_ptr<NinePatch> NinePatch::create(Framework& framework, const ParamTable& params) {
-  return make<NinePatch>(framework, params);
+std::shared_ptr<NinePatch> NinePatch::create(Framework& framework, const NinePatchDef& def) {
+  auto obj = std::make_shared<NinePatch>(framework);
+  obj->init(def);
+  return obj;
 }
 
 std::shared_ptr<NinePatch> NinePatch::create(Framework& framework, const std::string& path) {
-  return create(framework, ParamTable{{"texture", path}});
+  return create(framework, NinePatchDef{path});
 }
 
-void NinePatch::init(const ParamTable& params) {
-  DisplayObject::init(params);
+void NinePatch::init(const NinePatchDef& def) {
+  DisplayObject::init();
   deck_ = engine::PatchDeck::create();
   deck_->setUVRect({0, 0, 1, 1});
   setDeck(deck_);
   width_ = 0;
   height_ = 0;
   scl_ = {};
-  copyParams(params);
+  setTextureSource(def.texture);
 }
 
 void NinePatch::applyTexture(const std::shared_ptr<engine::Texture>& texture) { deck_->setTexture(texture); }
@@ -82,26 +84,29 @@ std::shared_ptr<Animation> NinePatch::seekOrignScl(double x, double y, double z,
   return anim;
 }
 
+namespace {
+const SetterTable<NinePatch>& ninePatchSetters() {
+  using Args = std::span<const Value>;
+  static const SetterTable<NinePatch> table = [] {
+    const auto num = [](Args a, std::size_t i, double def) { return optNumber(a, i).value_or(def); };
+    SetterTable<NinePatch> t;
+    t.add("setStretchColumns", [num](NinePatch& o, Args a) {
+      o.setStretchColumns(num(a, 0, 1.0 / 3), num(a, 1, 1.0 / 3), num(a, 2, 1.0 / 3));
+    });
+    t.add("setStretchRows", [num](NinePatch& o, Args a) {
+      o.setStretchRows(num(a, 0, 1.0 / 3), num(a, 1, 1.0 / 3), num(a, 2, 1.0 / 3));
+    });
+    t.add("setScale", [num](NinePatch& o, Args a) { o.setScale(num(a, 0, 1), num(a, 1, num(a, 0, 1))); });
+    t.add("setScl", [num](NinePatch& o, Args a) { o.setScl(num(a, 0, 1), num(a, 1, num(a, 0, 1)), optNumber(a, 2)); });
+    return t;
+  }();
+  return table;
+}
+}  // namespace
+
 bool NinePatch::callSetter(const std::string& name, std::span<const Value> args) {
   if (callTextureSetter(name, args)) return true;
-  auto num = [&](std::size_t i, double def) { return optNumber(args, i).value_or(def); };
-  if (name == "setStretchColumns") {
-    setStretchColumns(num(0, 1.0 / 3), num(1, 1.0 / 3), num(2, 1.0 / 3));
-    return true;
-  }
-  if (name == "setStretchRows") {
-    setStretchRows(num(0, 1.0 / 3), num(1, 1.0 / 3), num(2, 1.0 / 3));
-    return true;
-  }
-  if (name == "setScale") {
-    setScale(num(0, 1), num(1, num(0, 1)));
-    return true;
-  }
-  if (name == "setScl") {
-    setScl(num(0, 1), num(1, num(0, 1)), optNumber(args, 2));
-    return true;
-  }
-  return DisplayObject::callSetter(name, args);
+  return ninePatchSetters().call(*this, name, args) || DisplayObject::callSetter(name, args);
 }
 
 }  // namespace cv

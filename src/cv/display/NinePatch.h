@@ -22,6 +22,12 @@ namespace cv {
 
 class Animation;
 
+// What a nine-patch is made with.
+struct NinePatchDef {
+  // The texture shown (none: none yet).
+  TextureSource texture;
+};
+
 class NinePatch : public DisplayObject, public TextureDrawable, public Resizable {
 public:
   // The name a theme gives this class as a skin class.
@@ -35,11 +41,11 @@ public:
 
   explicit NinePatch(Framework& framework) : DisplayObject(framework) {}
   ~NinePatch() override;
-  // A nine-patch configured from the table.
-  static std::shared_ptr<NinePatch> create(Framework& framework, const ParamTable& params = {});
+  // A nine-patch of the definition (its texture, when given, sizes a resizable object).
+  static std::shared_ptr<NinePatch> create(Framework& framework, const NinePatchDef& def = {});
   // A nine-patch of the texture at the path.
   static std::shared_ptr<NinePatch> create(Framework& framework, const std::string& path);
-  void init(const ParamTable& params) override;
+  void init(const NinePatchDef& def);
 
   // Records the size and rescales the node to it; a missing side keeps its value. Needs a texture.
   void setSize(std::optional<double> width, std::optional<double> height) override;

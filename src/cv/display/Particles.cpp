@@ -27,7 +27,7 @@ std::shared_ptr<Particles> Particles::create(Framework& framework, const ParamTa
 }
 
 void Particles::init(const ParamTable& params) {
-  DisplayObject::init(params);
+  DisplayObject::init();
   deck_ = engine::QuadDeck::create();
   deck_->setRect({-0.5, -0.5, 0.5, 0.5});
   deck_->setUVRect({0, 0, 1, 1});

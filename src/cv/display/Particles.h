@@ -35,7 +35,7 @@ public:
   // is an error naming the file and the image, one that cannot be read an error naming the image.
   // The emitter stands at the system's origin, wherever the file's emitter stood in the editor.
   static engine::Result<std::shared_ptr<Particles>> fromPex(Framework& framework, const std::string& particleName);
-  void init(const ParamTable& params) override;
+  void init(const ParamTable& params);
 
   // Starts emitting (and the run's timer when the file has a duration); a system not made by
   // fromPex is an assertion failure.

@@ -85,7 +85,7 @@ void Scene::lifecycle(void (SceneHandler::*call)(), const char* eventType) {
 
 void Scene::onCreate(ParamTable& params) {
   auto keepAlive = self();
-  if (auto handler = handler_) handler->onCreate(params);
+  if (auto handler = handler_) handler->onCreate();
   Event created(Event::CREATE);
   created.params = &params;
   dispatchEvent(created);

@@ -9,7 +9,6 @@
 namespace cv {
 
 class Event;
-class ParamTable;
 class Scene;
 
 class SceneHandler : public Object {
@@ -21,8 +20,9 @@ public:
   // The scene as a strong handle (none once it is gone).
   std::shared_ptr<Scene> getScene() const { return scene.lock(); }
 
-  // Once, right after the scene is made, with the request's parameters.
-  virtual void onCreate(ParamTable& /*params*/) {}
+  // Once, right after the scene is made (the request's parameters go with the scene's "create"
+  // event).
+  virtual void onCreate() {}
   // Once, when the opening has completed (after the transition).
   virtual void onStart() {}
   // After onStart, and at the end of every close after which the scene is current again.

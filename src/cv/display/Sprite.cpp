@@ -14,22 +14,24 @@ Sprite::~Sprite() {
   if (transformColorAnim_) transformColorAnim_->stop();
 }
 
-std::shared_ptr<Sprite> Sprite::create(Framework& framework, const ParamTable& params) {
-  return make<Sprite>(framework, params);
+std::shared_ptr<Sprite> Sprite::create(Framework& framework, const SpriteDef& def) {
+  auto obj = std::make_shared<Sprite>(framework);
+  obj->init(def);
+  return obj;
 }
 
 std::shared_ptr<Sprite> Sprite::create(Framework& framework, const std::string& path) {
-  return create(framework, ParamTable{{"texture", path}});
+  return create(framework, SpriteDef{path});
 }
 
-void Sprite::init(const ParamTable& params) {
-  DisplayObject::init(params);
+void Sprite::init(const SpriteDef& def) {
+  DisplayObject::init();
   quad_ = engine::QuadDeck::create();
   quad_->setRect({0, 0, 0, 0});
   setDeck(quad_);
   const ViewMetrics& v = framework().viewMetrics();
   setScale(v.globalScaleX, v.globalScaleY);
-  copyParams(params);
+  setTextureSource(def.texture);
 }
 
 void Sprite::applyTexture(const std::shared_ptr<engine::Texture>& texture) { quad_->setTexture(texture); }

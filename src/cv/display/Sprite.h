@@ -19,15 +19,21 @@ namespace cv {
 
 class Animation;
 
+// What a sprite is made with.
+struct SpriteDef {
+  // The texture shown (none: none yet).
+  TextureSource texture;
+};
+
 class Sprite : public DisplayObject, public TextureDrawable, public Resizable {
 public:
   explicit Sprite(Framework& framework) : DisplayObject(framework) {}
   ~Sprite() override;
-  // A sprite configured from the table (texture first, which sizes it to the texture).
-  static std::shared_ptr<Sprite> create(Framework& framework, const ParamTable& params = {});
+  // A sprite of the definition (its texture, when given, sizes a resizable object).
+  static std::shared_ptr<Sprite> create(Framework& framework, const SpriteDef& def = {});
   // A sprite of the texture at the path (the same as a table holding only texture).
   static std::shared_ptr<Sprite> create(Framework& framework, const std::string& path);
-  void init(const ParamTable& params) override;
+  void init(const SpriteDef& def);
 
   // A missing side comes from the texture, else stays; the quad is centred on the location.
   void setSize(std::optional<double> width, std::optional<double> height) override;

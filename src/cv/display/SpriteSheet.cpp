@@ -17,21 +17,23 @@ SpriteSheet::~SpriteSheet() {
   for (auto& [name, anim] : animTable_) anim.curve->stop();
 }
 
-std::shared_ptr<SpriteSheet> SpriteSheet::create(Framework& framework, const ParamTable& params) {
-  return make<SpriteSheet>(framework, params);
+std::shared_ptr<SpriteSheet> SpriteSheet::create(Framework& framework, const SpriteSheetDef& def) {
+  auto obj = std::make_shared<SpriteSheet>(framework);
+  obj->init(def);
+  return obj;
 }
 
 std::shared_ptr<SpriteSheet> SpriteSheet::create(Framework& framework, const std::string& path) {
-  return create(framework, ParamTable{{"texture", path}});
+  return create(framework, SpriteSheetDef{path});
 }
 
-void SpriteSheet::init(const ParamTable& params) {
-  DisplayObject::init(params);
+void SpriteSheet::init(const SpriteSheetDef& def) {
+  DisplayObject::init();
   deck_ = engine::QuadListDeck::create();
   setDeck(deck_);
   const ViewMetrics& v = framework().viewMetrics();
   setScale(v.globalScaleX, v.globalScaleY);
-  copyParams(params);
+  setTextureSource(def.texture);
 }
 
 void SpriteSheet::applyTexture(const std::shared_ptr<engine::Texture>& texture) { deck_->setTexture(texture); }

@@ -20,6 +20,12 @@ class StepCurve;
 
 namespace cv {
 
+// What a sprite sheet is made with.
+struct SpriteSheetDef {
+  // The texture shown (none: none yet).
+  TextureSource texture;
+};
+
 class SpriteSheet : public DisplayObject, public TextureDrawable {
 public:
   // A rectangle of the texture in pixels (upper-left corner and size).
@@ -43,9 +49,10 @@ public:
 
   explicit SpriteSheet(Framework& framework) : DisplayObject(framework) {}
   ~SpriteSheet() override;
-  static std::shared_ptr<SpriteSheet> create(Framework& framework, const ParamTable& params = {});
+  // A sprite sheet of the definition (its texture, when given, sizes a resizable object).
+  static std::shared_ptr<SpriteSheet> create(Framework& framework, const SpriteSheetDef& def = {});
   static std::shared_ptr<SpriteSheet> create(Framework& framework, const std::string& path);
-  void init(const ParamTable& params) override;
+  void init(const SpriteSheetDef& def);
 
   // Cuts the texture into equal tiles, row by row from the top; columns and rows default to as
   // many as fit. Needs a texture and positive tile sizes.

@@ -15,20 +15,29 @@ TextLabel::TextLabel(Framework& framework) : DisplayObject(framework), box_(engi
 
 TextLabel::~TextLabel() = default;
 
-std::shared_ptr<TextLabel> TextLabel::create(Framework& framework, const ParamTable& params) {
-  return make<TextLabel>(framework, params);
+std::shared_ptr<TextLabel> TextLabel::create(Framework& framework, const TextLabelDef& def) {
+  auto label = std::make_shared<TextLabel>(framework);
+  label->init(def);
+  return label;
 }
 
 std::shared_ptr<TextLabel> TextLabel::create(Framework& framework, const std::string& text) {
-  return create(framework, ParamTable{{"text", text}});
+  TextLabelDef def;
+  def.text = text;
+  return create(framework, def);
 }
 
-void TextLabel::init(const ParamTable& params) {
-  DisplayObject::init(params);
+void TextLabel::init(const TextLabelDef& def) {
+  DisplayObject::init();
   showFont(framework().fontManager.request(DEFAULT_FONT, DEFAULT_TEXT_SIZE, DEFAULT_CHARCODES));
-  setTextSize(DEFAULT_TEXT_SIZE);
   setColor(engine::Color::white());
-  copyParams(params);
+  // The size comes before the font, which is requested at it.
+  setTextSize(def.textSize, def.textDpi);
+  if (!def.font.empty()) setFont(def.font);
+  if (!def.text.empty()) setText(def.text);
+  if (def.size) setSize(def.size->x, def.size->y);
+  setAlign(def.align, def.verticalAlign);
+  setWordBreak(def.wordBreak);
 }
 
 void TextLabel::setSize(std::optional<double> width, std::optional<double> height) {
@@ -66,19 +75,11 @@ void TextLabel::setFont(const std::shared_ptr<Font>& font) {
   box_->setFont(font->engineFont);
 }
 
-void TextLabel::setAlign(const std::string& horizontal, const std::string& vertical) {
-  engine::TextBox::Align h = engine::TextBox::Align::Left;
-  engine::TextBox::VAlign v = engine::TextBox::VAlign::Top;
-  if (horizontal == "center") h = engine::TextBox::Align::Center;
-  if (horizontal == "right") h = engine::TextBox::Align::Right;
-  if (vertical == "center") v = engine::TextBox::VAlign::Center;
-  if (vertical == "bottom") v = engine::TextBox::VAlign::Bottom;
-  box_->setAlignment(h, v);
+void TextLabel::setAlign(engine::TextBox::Align horizontal, engine::TextBox::VAlign vertical) {
+  box_->setAlignment(horizontal, vertical);
 }
 
-void TextLabel::setWordBreak(const std::string& mode) {
-  box_->setWordBreak(mode == "char" ? engine::TextBox::WordBreak::Char : engine::TextBox::WordBreak::Word);
-}
+void TextLabel::setWordBreak(engine::TextBox::WordBreak mode) { box_->setWordBreak(mode); }
 
 std::optional<engine::Rect> TextLabel::measure(int length, double boxWidth) {
   const engine::Rect saved = box_->getRect();
@@ -126,32 +127,29 @@ std::optional<engine::Rect> TextLabel::getBounds() const { return box_->getRect(
 
 void TextLabel::draw(engine::DrawContext& context) const { box_->draw(context); }
 
+namespace {
+const SetterTable<TextLabel>& textLabelSetters() {
+  static const SetterTable<TextLabel> table = [] {
+    SetterTable<TextLabel> t;
+    t.add("setText", [](TextLabel& o, std::span<const Value> a) { o.setText(argAt(a, 0).asString()); });
+    t.add("setFont", [](TextLabel& o, std::span<const Value> a) {
+      const Value& v = argAt(a, 0);
+      if (v.isString())
+        o.setFont(v.asString());
+      else if (auto f = v.asObject<Font>())
+        o.setFont(f);
+    });
+    t.add("setTextSize", [](TextLabel& o, std::span<const Value> a) {
+      o.setTextSize(optNumber(a, 0).value_or(o.getTextSize().first), optNumber(a, 1));
+    });
+    return t;
+  }();
+  return table;
+}
+}  // namespace
+
 bool TextLabel::callSetter(const std::string& name, std::span<const Value> args) {
-  if (name == "setText") {
-    setText(argAt(args, 0).asString());
-    return true;
-  }
-  if (name == "setFont") {
-    const Value& v = argAt(args, 0);
-    if (v.isString())
-      setFont(v.asString());
-    else if (auto f = v.asObject<Font>())
-      setFont(f);
-    return true;
-  }
-  if (name == "setTextSize") {
-    setTextSize(optNumber(args, 0).value_or(points_), optNumber(args, 1));
-    return true;
-  }
-  if (name == "setAlign") {
-    setAlign(argAt(args, 0).asString(), argAt(args, 1).asString());
-    return true;
-  }
-  if (name == "setWordBreak") {
-    setWordBreak(argAt(args, 0).asString());
-    return true;
-  }
-  return DisplayObject::callSetter(name, args);
+  return textLabelSetters().call(*this, name, args) || DisplayObject::callSetter(name, args);
 }
 
 }  // namespace cv

@@ -1,6 +1,6 @@
 #pragma once
 // The framework's text: a display object drawing an engine text box, with a default font, size
-// and colour, alignment by name, sizing to its text, and a scale fix that renders the glyphs at
+// and colour, alignment, sizing to its text, and a scale fix that renders the glyphs at
 // the device's resolution while keeping the text's size in the world.
 #include <memory>
 #include <optional>
@@ -9,14 +9,26 @@
 #include "cv/display/DisplayObject.h"
 #include "cv/display/Resizable.h"
 #include "engine/core/Result.h"
-
-namespace engine {
-class TextBox;
-}
+#include "engine/gfx/TextBox.h"
 
 namespace cv {
 
 struct Font;
+
+// What a text label is made with, and the defaults of each field.
+struct TextLabelDef {
+  std::string text;
+  // A font name or path; empty: the default font.
+  std::string font;
+  // The size in points, and the dpi (none: the engine's own).
+  double textSize = 24;
+  std::optional<double> textDpi;
+  // The box (none: empty until sized).
+  std::optional<engine::Vec2> size;
+  engine::TextBox::Align align = engine::TextBox::Align::Left;
+  engine::TextBox::VAlign verticalAlign = engine::TextBox::VAlign::Top;
+  engine::TextBox::WordBreak wordBreak = engine::TextBox::WordBreak::Word;
+};
 
 class TextLabel : public DisplayObject, public Resizable {
 public:
@@ -29,11 +41,11 @@ public:
 
   explicit TextLabel(Framework& framework);
   ~TextLabel() override;
-  // The default font at 24 points, white, then the table (keys text, size, font, align, wordBreak...).
-  static std::shared_ptr<TextLabel> create(Framework& framework, const ParamTable& params = {});
+  // A white label of the definition.
+  static std::shared_ptr<TextLabel> create(Framework& framework, const TextLabelDef& def = {});
   // A label showing the text.
   static std::shared_ptr<TextLabel> create(Framework& framework, const std::string& text);
-  void init(const ParamTable& params) override;
+  void init(const TextLabelDef& def);
 
   // A missing side keeps its value; the box is centred on the location.
   void setSize(std::optional<double> width, std::optional<double> height) override;
@@ -47,11 +59,9 @@ public:
   void setFont(const std::string& font);
   void setFont(const std::shared_ptr<Font>& font);
   const std::shared_ptr<Font>& getFont() const { return font_; }
-  // "left", "center", "right" and "top", "center", "bottom"; another name leaves that direction
-  // at the engine's default (left, top).
-  void setAlign(const std::string& horizontal, const std::string& vertical);
-  // Breaking within words ("char") or at spaces (anything else).
-  void setWordBreak(const std::string& mode);
+  void setAlign(engine::TextBox::Align horizontal, engine::TextBox::VAlign vertical);
+  // Breaking within words or at spaces.
+  void setWordBreak(engine::TextBox::WordBreak mode);
 
   // Sets the height to that of the first length characters.
   void crop(int length);

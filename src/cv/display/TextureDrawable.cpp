@@ -28,6 +28,11 @@ void TextureDrawable::setTexture(const std::shared_ptr<engine::Texture>& texture
   show(texture);
 }
 
+void TextureDrawable::setTextureSource(const TextureSource& source) {
+  if (const auto* path = std::get_if<std::string>(&source)) setTexture(*path);
+  if (const auto* texture = std::get_if<std::shared_ptr<engine::Texture>>(&source)) setTexture(*texture);
+}
+
 void TextureDrawable::show(const std::shared_ptr<engine::Texture>& texture) {
   if (texture == texture_) return;
   const bool first = texture_ == nullptr;

@@ -17,9 +17,15 @@ namespace cv {
 
 class DisplayObject;
 
+// Where a definition's texture comes from: none, a path, or a texture object.
+using TextureSource = std::variant<std::monostate, std::string, std::shared_ptr<engine::Texture>>;
+
 class TextureDrawable {
 public:
   virtual ~TextureDrawable() = default;
+
+  // Shows the texture of the source; none leaves the object without one.
+  void setTextureSource(const TextureSource& source);
 
   // Shows the texture of the path (requested from the texture manager). The first texture
   // sizes a resizable object to the texture; a later one of another size keeps that size. A

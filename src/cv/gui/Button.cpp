@@ -30,7 +30,7 @@ std::shared_ptr<Button> Button::create(Framework& framework, const ParamTable& p
 void Button::createChildren() {
   background_ = StyleValue::makeSkin(framework(), getStyle("skinClass"), getStyle("skin").asString());
   label_ = TextLabel::create(framework());
-  label_->setAlign("center", "center");
+  label_->setAlign(engine::TextBox::Align::Center, engine::TextBox::VAlign::Center);
   addChild(background_);
   addChild(label_);
   setSize(background_->getWidth(), background_->getHeight());

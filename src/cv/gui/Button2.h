@@ -55,7 +55,7 @@ public:
   static std::shared_ptr<Button2> create(Framework& framework, const Button2Def& def = {});
   // A button from a table, read by Button2Def::fromTable.
   static std::shared_ptr<Button2> create(Framework& framework, const ParamTable& params);
-  void init(const ParamTable& params) override;
+  void init(const ParamTable& params);
 
   // The one managed listener of "click", "buttonDown" and "buttonUp".
   void setOnClick(EventCallback func) { setEventListener(Event::CLICK, std::move(func)); }

@@ -136,7 +136,10 @@ void Component::updateComponent() {
 }
 
 void Component::updateLayout() {
-  if (layout_) layout_->update(*this);
+  if (!layout_) return;
+  // A layout that cannot place the children stops the frame, as any broken precondition does.
+  const engine::Result<> placed = layout_->update(*this);
+  require(placed.ok(), placed.error().c_str());
 }
 
 bool Component::addChild(const std::shared_ptr<DisplayObject>& child) {

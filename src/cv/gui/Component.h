@@ -37,7 +37,7 @@ public:
   static std::shared_ptr<Component> create(Framework& framework, const ParamTable& params);
   // A component set up from the definition.
   static std::shared_ptr<Component> create(Framework& framework, const ComponentDef& def = {});
-  void init(const ParamTable& params) override;
+  void init(const ParamTable& params);
   // Applies the definition's fields (a theme name looks its theme up again).
   void apply(const ComponentDef& def);
 

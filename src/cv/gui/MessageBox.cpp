@@ -32,7 +32,7 @@ std::shared_ptr<MessageBox> MessageBox::create(Framework& framework, const Param
 void MessageBox::createChildren() {
   Panel::createChildren();
   label_ = TextLabel::create(framework());
-  label_->setWordBreak("char");
+  label_->setWordBreak(engine::TextBox::WordBreak::Char);
   addChild(label_);
   spool_ = std::make_unique<TextSpool>(*label_, framework().actions());
   setColor(0, 0, 0, 0);

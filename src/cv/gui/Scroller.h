@@ -51,7 +51,7 @@ public:
   // children); its per-frame loop starts at once and ends when it is disposed.
   static std::shared_ptr<Scroller> create(Framework& framework, const ParamTable& params);
   static std::shared_ptr<Scroller> create(Framework& framework, const ScrollerDef& def = {});
-  void init(const ParamTable& params) override;
+  void init(const ParamTable& params);
 
   void setAutoResizing(bool value) { autoResizing_ = value; }
   bool isAutoResizing() const { return autoResizing_; }

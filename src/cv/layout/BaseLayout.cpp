@@ -5,7 +5,6 @@
 #include "cv/display/Group.h"
 #include "cv/display/NinePatch.h"
 #include "cv/gui/Component.h"
-#include "cv/lang/PropertyUtil.h"
 
 namespace cv {
 
@@ -24,7 +23,5 @@ engine::Vec2 BaseLayout::scaledSize(const DisplayObject& child) {
   const engine::Vec2 s = child.getScl();
   return {child.getWidth() * std::abs(s.x), child.getHeight() * std::abs(s.y)};
 }
-
-void BaseLayout::copyParams(const ParamTable& params) { PropertyUtil::copyParams(*this, params, {}); }
 
 }  // namespace cv

@@ -3,15 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cv/core/Assert.h"
 #include "cv/display/Group.h"
 
 namespace cv {
-
-void BoxLayout::initInternal(const ParamTable& params) {
-  w_ = params.get("w").asNumber();
-  h_ = params.get("h").asNumber();
-}
 
 void BoxLayout::apply(const BoxLayoutDef& def) {
   if (def.direction) setDirection(*def.direction);
@@ -22,12 +16,12 @@ void BoxLayout::apply(const BoxLayoutDef& def) {
   h_ = def.h;
 }
 
-void BoxLayout::update(Group& parent) {
-  // Names are kept as they were set and checked here, before anything moves.
-  if (direction_ != DIRECTION_VERTICAL && direction_ != DIRECTION_HORIZOTAL) throw AssertionError(NOT_FOUND_DIRECTION);
-  checkHorizotal(horizotalAlign_);
-  checkVertical(verticalAlign_);
+engine::Result<> BoxLayout::update(Group& parent) {
+  // What was set is checked here, before anything moves.
+  if (direction_ != DIRECTION_VERTICAL && direction_ != DIRECTION_HORIZOTAL) return engine::fail(NOT_FOUND_DIRECTION);
+  if (!horizotalAlign_ || !verticalAlign_) return engine::fail(NOT_FOUND_DIRECTION);
   stack(parent, direction_ == DIRECTION_VERTICAL ? Axis::Y : Axis::X);
+  return {};
 }
 
 std::optional<engine::Vec2> BoxLayout::getLayoutSize(const Children& children) const {
@@ -72,28 +66,35 @@ engine::Vec2 BoxLayout::getHorizotalLayoutSize(const Children& children) const {
   return stackSize(children, Axis::X);
 }
 
+namespace {
+// Both axes' alignments as where they put a child: the start, the centre or the end.
+enum class Place { Start, Centre, End };
+Place placeOf(engine::TextBox::Align a) {
+  return a == engine::TextBox::Align::Left ? Place::Start : a == engine::TextBox::Align::Center ? Place::Centre : Place::End;
+}
+Place placeOf(engine::TextBox::VAlign a) {
+  return a == engine::TextBox::VAlign::Top ? Place::Start : a == engine::TextBox::VAlign::Center ? Place::Centre : Place::End;
+}
+}  // namespace
+
 double BoxLayout::childOffset(Axis axis, double parentLength, double childLength) const {
   const bool x = axis == Axis::X;
-  const std::string& align = x ? horizotalAlign_ : verticalAlign_;
+  const Place place = x ? placeOf(*horizotalAlign_) : placeOf(*verticalAlign_);
   const double before = x ? padding_.left : padding_.top;
   const double after = x ? padding_.right : padding_.bottom;
   const double diff = parentLength - childLength;
-  double at = 0;
-  if (align == (x ? HORIZOTAL_LEFT : VERTICAL_TOP))
-    at = before;
-  else if (align == (x ? HORIZOTAL_CENTER : VERTICAL_CENTER))
-    at = std::floor((diff + before - after) / 2);
-  else if (align == (x ? HORIZOTAL_RIGHT : VERTICAL_BOTTOM))
-    at = diff - after;
-  else
-    throw AssertionError(NOT_FOUND_DIRECTION);
+  double at = before;
+  if (place == Place::Centre) at = std::floor((diff + before - after) / 2);
+  if (place == Place::End) at = diff - after;
   return at - (x ? w_ : h_) / 2;
 }
 
-double BoxLayout::getChildX(double parentWidth, double childWidth) const {
+engine::Result<double> BoxLayout::getChildX(double parentWidth, double childWidth) const {
+  if (!horizotalAlign_) return engine::fail(NOT_FOUND_DIRECTION);
   return childOffset(Axis::X, parentWidth, childWidth);
 }
-double BoxLayout::getChildY(double parentHeight, double childHeight) const {
+engine::Result<double> BoxLayout::getChildY(double parentHeight, double childHeight) const {
+  if (!verticalAlign_) return engine::fail(NOT_FOUND_DIRECTION);
   return childOffset(Axis::Y, parentHeight, childHeight);
 }
 
@@ -124,17 +125,7 @@ void BoxLayout::setPadding(std::optional<double> left, std::optional<double> top
   padding_.bottom = bottom.value_or(padding_.bottom);
 }
 
-void BoxLayout::checkHorizotal(const std::string& align) const {
-  if (align != HORIZOTAL_LEFT && align != HORIZOTAL_CENTER && align != HORIZOTAL_RIGHT)
-    throw AssertionError(NOT_FOUND_DIRECTION);
-}
-
-void BoxLayout::checkVertical(const std::string& align) const {
-  if (align != VERTICAL_TOP && align != VERTICAL_CENTER && align != VERTICAL_BOTTOM)
-    throw AssertionError(NOT_FOUND_DIRECTION);
-}
-
-void BoxLayout::setAlign(const std::string& horizotalAlign, const std::string& verticalAlign) {
+void BoxLayout::setAlign(std::optional<Align> horizotalAlign, std::optional<VAlign> verticalAlign) {
   horizotalAlign_ = horizotalAlign;
   verticalAlign_ = verticalAlign;
 }
@@ -146,27 +137,6 @@ void BoxLayout::setGap(double horizotalGap, double verticalGap) {
 
 void BoxLayout::setDirection(const std::string& direction) {
   direction_ = direction;
-}
-
-bool BoxLayout::callSetter(const std::string& name, std::span<const Value> args) {
-  if (name == "setAlign") {
-    setAlign(argAt(args, 0).isString() ? argAt(args, 0).asString() : horizotalAlign_,
-             argAt(args, 1).isString() ? argAt(args, 1).asString() : verticalAlign_);
-    return true;
-  }
-  if (name == "setPadding") {
-    setPadding(optNumber(args, 0), optNumber(args, 1), optNumber(args, 2), optNumber(args, 3));
-    return true;
-  }
-  if (name == "setGap") {
-    setGap(optNumber(args, 0).value_or(horizotalGap_), optNumber(args, 1).value_or(verticalGap_));
-    return true;
-  }
-  if (name == "setDirection") {
-    setDirection(argAt(args, 0).asString());
-    return true;
-  }
-  return BaseLayout::callSetter(name, args);
 }
 
 }  // namespace cv

@@ -7,8 +7,6 @@ namespace cv {
 class HBoxLayout : public BoxLayout {
 public:
   HBoxLayout() { direction_ = DIRECTION_HORIZOTAL; }
-  // A horizontal box layout from the table.
-  static std::shared_ptr<HBoxLayout> create(const ParamTable& params) { return make<HBoxLayout>(params); }
   static std::shared_ptr<HBoxLayout> create(const BoxLayoutDef& def = {}) { return makeFrom<HBoxLayout>(def); }
 };
 

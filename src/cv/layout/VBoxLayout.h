@@ -7,8 +7,6 @@ namespace cv {
 class VBoxLayout : public BoxLayout {
 public:
   VBoxLayout() { direction_ = DIRECTION_VERTICAL; }
-  // A vertical box layout from the table.
-  static std::shared_ptr<VBoxLayout> create(const ParamTable& params) { return make<VBoxLayout>(params); }
   static std::shared_ptr<VBoxLayout> create(const BoxLayoutDef& def = {}) { return makeFrom<VBoxLayout>(def); }
 };
 

@@ -139,7 +139,7 @@ void PhysicsBody::attachHandler(PhysicsFixture& fixture) {
     bool bListens = otherBody && otherBody->hasEventListener(Event::COLLISION);
     if (!aListens && !bListens) return;
     Event e(Event::COLLISION);
-    Collision c{phaseName(phase), a, b, &contact};
+    Collision c{phase, a, b, &contact};
     auto keepA = selfBody;
     auto keepB = otherBody;
     if (aListens) selfBody->dispatchEvent(e, c);

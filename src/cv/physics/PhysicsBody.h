@@ -40,7 +40,7 @@ public:
 
   // What a "collision" event carries; one record goes to both bodies.
   struct Collision {
-    std::string phase;
+    engine::ContactPhase phase = engine::ContactBegin;
     std::shared_ptr<PhysicsFixture> fixtureA;
     std::shared_ptr<PhysicsFixture> fixtureB;
     // The platform contact, valid only during the dispatch.
@@ -49,6 +49,7 @@ public:
 
   // Applied to every fixture the body adds: density 1, friction 0.3, restitution 0, category 1.
   static const PhysicsFixtureParams& DEFAULT_FIXTURE_PARAMS();
+  // The name of a phase: PHASE_BEGIN, PHASE_END, PHASE_POST_SOLVE or PHASE_PRE_SOLVE.
   static const char* phaseName(engine::ContactPhase phase);
 
   explicit PhysicsBody(engine::Body body) : body_(body) {}

@@ -39,7 +39,7 @@ const std::vector<SpriteSheet::AnimDesc>& RPGSprite::SHEET_ANIMS() {
 
 RPGSprite::~RPGSprite() = default;
 
-std::shared_ptr<RPGSprite> RPGSprite::create(Framework& framework, RPGMapView* mapView, const ParamTable& params) {
+std::shared_ptr<RPGSprite> RPGSprite::create(Framework& framework, RPGMapView* mapView, const SpriteSheetDef& def) {
   require(mapView != nullptr, "RPGSprite needs a map view");
   auto sprite = std::make_shared<RPGSprite>(framework);
   sprite->mapView_ = mapView;
@@ -47,13 +47,13 @@ std::shared_ptr<RPGSprite> RPGSprite::create(Framework& framework, RPGMapView* m
     sprite->mapTileWidth = map->tilewidth;
     sprite->mapTileHeight = map->tileheight;
   }
-  sprite->init(params);
+  sprite->init(def);
   return sprite;
 }
 
-void RPGSprite::init(const ParamTable& params) {
+void RPGSprite::init(const SpriteSheetDef& def) {
   require(mapView_ != nullptr, "RPGSprite needs a map view");
-  TMXObjectSprite::init(params);
+  TMXObjectSprite::init(def);
 }
 
 RPGSprite::Cell RPGSprite::getMapLoc() const {

@@ -51,8 +51,8 @@ public:
   explicit RPGSprite(Framework& framework) : TMXObjectSprite(framework) {}
   ~RPGSprite() override;
   // A character of the view (required) configured from the table.
-  static std::shared_ptr<RPGSprite> create(Framework& framework, RPGMapView* mapView, const ParamTable& params = {});
-  void init(const ParamTable& params) override;
+  static std::shared_ptr<RPGSprite> create(Framework& framework, RPGMapView* mapView, const SpriteSheetDef& def = {});
+  void init(const SpriteSheetDef& def);
 
   // Starts one step: true when started, false while a step runs or when the next cell is blocked
   // (the character turns nonetheless, unless a step runs), none for Direction::None.

@@ -189,7 +189,7 @@ void TMXMapView::applyObjectProperties(TMXObjectSprite& sprite, const TMXObject&
 
 engine::Result<std::shared_ptr<TMXObjectSprite>> TMXMapView::createDisplayObject(
     const std::shared_ptr<TMXObject>& object) {
-  auto sprite = DisplayObject::make<TMXObjectSprite>(*framework_, {});
+  auto sprite = DisplayObject::make<TMXObjectSprite>(*framework_, SpriteSheetDef{});
   if (engine::Result<> set = setUpObjectSprite(*sprite, object); !set) return engine::fail(set.error());
   if (auto anims = object->getProperty("sheetAnims")) {
     const auto parsed = SheetAnimsParser::parse(*anims);

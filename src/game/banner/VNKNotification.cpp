@@ -74,7 +74,7 @@ void VNKNotification::display(const std::shared_ptr<BannerRequest>& r) {
   if (!r->textFont.empty()) r->text->setFont(r->textFont);
   r->text->setTextSize(r->textSize);
   r->text->setSize(textWidth, size_.y);
-  r->text->setAlign("left", "center");
+  r->text->setAlign(engine::TextBox::Align::Left, engine::TextBox::VAlign::Center);
   if (r->color.size() >= 3) {
     r->text->setColor(static_cast<float>(r->color[0]), static_cast<float>(r->color[1]),
                       static_cast<float>(r->color[2]), static_cast<float>(r->color.size() > 3 ? r->color[3] : 1.0));

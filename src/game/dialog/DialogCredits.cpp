@@ -83,7 +83,7 @@ DialogScene::DialogPtr DialogScene::createCreditsDialog(const std::shared_ptr<Di
     t.size = DIALOG_TEXT_FONT_SIZE;
     t.color = colour;
     t.box = {width, lines * lineHeight};
-    t.alignV = "top";
+    t.alignV = engine::TextBox::VAlign::Top;
     t.font = DIALOG_TEXT_FONT;
     auto l = kit_->label(t, {0, 0});
     l->setLayer(listLayer_);
@@ -138,8 +138,8 @@ DialogScene::DialogPtr DialogScene::createCreditsDialog(const std::shared_ptr<Di
        kEngineUrl, 5);
 
   cv::BoxLayoutDef layoutDef;
-  layoutDef.horizontalAlign = "center";
-  layoutDef.verticalAlign = "top";
+  layoutDef.horizontalAlign = engine::TextBox::Align::Center;
+  layoutDef.verticalAlign = engine::TextBox::VAlign::Top;
   layoutDef.horizontalGap = 20;
   layoutDef.verticalGap = 0;
   // A layout of the window's size places its entries around the layer's centre.

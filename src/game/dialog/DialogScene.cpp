@@ -42,7 +42,7 @@ DialogScene::~DialogScene() = default;
 // ---------------------------------------------------------------------------------------------
 // Opening and the frame
 
-void DialogScene::onCreate(cv::ParamTable&) {
+void DialogScene::onCreate() {
   cv::Framework& fw = s_.framework;
   auto scene = getScene();
   backLayer_ = cv::Layer::create(fw);

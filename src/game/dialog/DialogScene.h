@@ -79,7 +79,7 @@ public:
   ~DialogScene() override;
 
   // The scene handler's calls.
-  void onCreate(cv::ParamTable& params) override;
+  void onCreate() override;
   void onDestroy() override;
 
   // The stack: push (popping the new dialog in over the one on top first, when asked), pop a

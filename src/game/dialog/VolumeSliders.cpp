@@ -38,7 +38,7 @@ VolumeSlider::VolumeSlider(const DialogKit& kit, Channel channel, vnk::GameConfi
   t.size = DIALOG_TEXT_FONT_SIZE;
   t.color = DIALOG_TEXT_COLOR;
   t.box = {kit.a(DIALOG_CHECKBOX_TEXT_SIZE_W), 2 * kit.a(DIALOG_TEXT_FONT_SIZE)};
-  t.alignH = "left";
+  t.alignH = engine::TextBox::Align::Left;
   t.font = DIALOG_TEXT_FONT;
   label_ = kit.label(t, kit.a(music ? DIALOG_MUSIC_TEXT_POS : DIALOG_SOUND_TEXT_POS));
 

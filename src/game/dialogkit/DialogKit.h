@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Types.h"
+#include "engine/gfx/TextBox.h"
 
 namespace cv {
 class Button2;
@@ -35,8 +36,8 @@ struct DialogText {
   double size = 28;           // design units
   engine::Color color;
   engine::Vec2 box;           // world units, already adjusted
-  const char* alignH = "center";
-  const char* alignV = "center";
+  engine::TextBox::Align alignH = engine::TextBox::Align::Center;
+  engine::TextBox::VAlign alignV = engine::TextBox::VAlign::Center;
   std::string font;
 };
 

@@ -462,7 +462,7 @@ void GameEngine::addBonusShootTime(int val, double x, double y) {
   label->setFont(kBonusLabelFont);
   label->setTextSize(adjust(20));
   label->setSize(adjust(50), adjust(25));
-  label->setAlign("center", "center");
+  label->setAlign(engine::TextBox::Align::Center, engine::TextBox::VAlign::Center);
   label->setColor(0, 0, 0, 1);
   label->setLoc(x - adjust(40), y);
   label->fixScale();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/gfx/TextBox.h"
 #include "game/effects/ParticleGenerate.h"
 #include "game/engine/GameEngineServices.h"
 #include "game/powerup/PowerUpGenerate.h"
@@ -25,8 +26,8 @@ public:
     GameEngine& engine;
     AtlasSets& atlas;
     engine::ActionTree& actions;
-    // How the tutorial's texts break ("char" or "word").
-    std::string wordBreak = "word";
+    // How the tutorial's texts break.
+    engine::TextBox::WordBreak wordBreak = engine::TextBox::WordBreak::Word;
   };
 
   explicit ExtrasHooks(Services services);

@@ -100,7 +100,7 @@ std::shared_ptr<cv::TextLabel> Hud::label(double size, engine::Color color, doub
   l->setFont(HUD_FONT);
   l->setTextSize(size);
   l->setSize(w, h);
-  l->setAlign("center", "center");
+  l->setAlign(engine::TextBox::Align::Center, engine::TextBox::VAlign::Center);
   l->setText(text);
   l->setColor(color);
   l->setPriority(kLabelPriority);
@@ -148,7 +148,7 @@ void Hud::buildBar() {
   bar_.levelText = label(d(13), kWhite, d(50), d(30), -halfW + a(60), T + a(65), "0");
   bar_.scoreIcon = sprite(gameFrames::kScoreBoard, -halfW + a(300), T + a(60));
   bar_.scoreText = label(d(20), kWhite, d(100), d(30), -halfW + a(340), T + a(62), "0");
-  bar_.scoreText->setAlign("right", "center");
+  bar_.scoreText->setAlign(engine::TextBox::Align::Right, engine::TextBox::VAlign::Center);
   bar_.shootTimeIcon = sprite(gameFrames::kTrebbler, halfW - a(195), T + a(50));
   bar_.shootTimeText = label(d(13), kBlack, d(70), d(30), halfW - a(125), T + a(50), "0");
   bar_.windDirection = sprite(gameFrames::kArrow, o.x, T + a(150) + o.y);

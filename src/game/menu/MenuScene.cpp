@@ -47,7 +47,7 @@ MenuScene::~MenuScene() {
   if (head_) head_->destroy();
 }
 
-void MenuScene::onCreate(cv::ParamTable& /*params*/) {
+void MenuScene::onCreate() {
   auto scene = getScene();
   if (const engine::Result<> loaded = s_.atlas.loadMenuAssets(); !loaded)
     s_.framework.logger.error(kTag, "the menu atlas could not be loaded: " + loaded.error());

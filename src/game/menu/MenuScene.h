@@ -76,7 +76,7 @@ public:
   ~MenuScene() override;
 
   // Loads the menu atlas and makes the two layers.
-  void onCreate(cv::ParamTable& params) override;
+  void onCreate() override;
   // Builds the menu and starts the play head's breathing.
   void onStart() override;
   // Stops the play head, takes every element away, releases the menu atlas and asks the scene

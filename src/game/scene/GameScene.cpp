@@ -14,7 +14,7 @@ namespace game {
 
 GameScene::~GameScene() { vnk::VNKTimer::cancelTimer(startTimer_); }
 
-void GameScene::onCreate(cv::ParamTable& /*params*/) {
+void GameScene::onCreate() {
   auto scene = getScene();
   // The engine sees every touch, also one a HUD button stopped; it ignores those that do not
   // fall on the cannon when a gift is ready.

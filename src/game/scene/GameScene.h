@@ -41,7 +41,7 @@ public:
   explicit GameScene(Services services) : s_(services) {}
   ~GameScene() override;
 
-  void onCreate(cv::ParamTable& params) override;
+  void onCreate() override;
   void onStart() override;
   void onDestroy() override;
   // A scene opened over this one takes the touches, so a hold on the cannon ends here.

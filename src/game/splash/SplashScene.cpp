@@ -14,7 +14,7 @@ std::string splashPicturePath(const vnk::VNK& profile) {
   return splashPictureForSuffix(profile.BG_SUFFIX());
 }
 
-void SplashScene::onCreate(cv::ParamTable& /*params*/) {
+void SplashScene::onCreate() {
   layer_ = cv::Layer::create(framework_);
   layer_->setScene(getScene());
   // A sprite is made at the global asset scale and centred on its location. A picture that is

@@ -28,7 +28,7 @@ public:
       : framework_(framework), picturePath_(std::move(picturePath)) {}
 
   // A layer of the scene with the picture at its centre, at the global asset scale.
-  void onCreate(cv::ParamTable& params) override;
+  void onCreate() override;
   void onDestroy() override;
 
   const std::shared_ptr<cv::Sprite>& sprite() const { return sprite_; }

@@ -147,7 +147,7 @@ void Tut::showTutForCurrentStep() {
     text->setWordBreak(s_.wordBreak);
     text->setTextSize(c->fontSize);
     text->setSize(c->textSizeX, c->textSizeY);
-    text->setAlign("center", "center");
+    text->setAlign(engine::TextBox::Align::Center, engine::TextBox::VAlign::Center);
     text->setFont(TUT_FONT);
     text->setText(c->text);
     const engine::Vec2 at = c->textPos.value_or(engine::Vec2{});

@@ -75,8 +75,8 @@ public:
     const AtlasSets& atlas;
     const vnk::VNK& profile;
     vnk::VNKTimer& timer;
-    // Breaking within words ("char") or at spaces, as the interface language asks.
-    std::string wordBreak = "word";
+    // Breaking within words or at spaces, as the interface language asks.
+    engine::TextBox::WordBreak wordBreak = engine::TextBox::WordBreak::Word;
   };
 
   explicit Tut(Services services);

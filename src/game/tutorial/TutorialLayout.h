@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Types.h"
+#include "engine/gfx/TextBox.h"
 
 namespace vnk {
 class VNK;
@@ -31,8 +32,8 @@ struct TutPlacement {
   engine::Vec2 text;
   engine::Vec2 arrow;
   double arrRot = 0;
-  std::string textAlign1;  // horizontal
-  std::string textAlign2;  // vertical
+  engine::TextBox::Align textAlign1 = engine::TextBox::Align::Left;
+  engine::TextBox::VAlign textAlign2 = engine::TextBox::VAlign::Top;
 };
 
 // The placement beside an object at (x, y) lit by a circle of the light scale, for a text box of

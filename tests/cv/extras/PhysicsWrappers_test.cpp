@@ -11,7 +11,7 @@ using cv::PhysicsWorld;
 
 struct Heard {
   std::string body;
-  std::string phase;
+  engine::ContactPhase phase;
   const cv::PhysicsFixture* a;
   const cv::PhysicsFixture* b;
 };
@@ -38,7 +38,7 @@ struct Drop {
   }
 };
 
-std::size_t count(const std::vector<Heard>& heard, const std::string& who, const std::string& phase) {
+std::size_t count(const std::vector<Heard>& heard, const std::string& who, engine::ContactPhase phase) {
   return static_cast<std::size_t>(
       std::count_if(heard.begin(), heard.end(), [&](const Heard& h) { return h.body == who && h.phase == phase; }));
 }
@@ -66,10 +66,10 @@ TEST(PhysicsWrappers, OneListeningBodyHearsEveryPhaseOnceWithBothFixtures) {
   std::vector<Heard> heard;
   d.box->addEventListener(cv::Event::COLLISION, recorder(heard, "box"));
   d.run();
-  EXPECT_EQ(count(heard, "box", PhysicsBody::PHASE_BEGIN), 1u);
-  EXPECT_GT(count(heard, "box", PhysicsBody::PHASE_PRE_SOLVE), 0u);
-  EXPECT_GT(count(heard, "box", PhysicsBody::PHASE_POST_SOLVE), 0u);
-  EXPECT_EQ(count(heard, "floor", PhysicsBody::PHASE_BEGIN), 0u);
+  EXPECT_EQ(count(heard, "box", engine::ContactBegin), 1u);
+  EXPECT_GT(count(heard, "box", engine::ContactPreSolve), 0u);
+  EXPECT_GT(count(heard, "box", engine::ContactPostSolve), 0u);
+  EXPECT_EQ(count(heard, "floor", engine::ContactBegin), 0u);
   ASSERT_FALSE(heard.empty());
   EXPECT_EQ(heard[0].a, d.box->getFixtureAt(1).get());
   EXPECT_EQ(heard[0].b, d.floor->getFixtureAt(1).get());
@@ -81,9 +81,9 @@ TEST(PhysicsWrappers, BothListeningBodiesHearOneRecordPerPhase) {
   d.box->addEventListener(cv::Event::COLLISION, recorder(heard, "box"));
   d.floor->addEventListener(cv::Event::COLLISION, recorder(heard, "floor"));
   d.run();
-  EXPECT_EQ(count(heard, "box", PhysicsBody::PHASE_BEGIN), 1u);
-  EXPECT_EQ(count(heard, "floor", PhysicsBody::PHASE_BEGIN), 1u);
-  EXPECT_EQ(count(heard, "box", PhysicsBody::PHASE_PRE_SOLVE), count(heard, "floor", PhysicsBody::PHASE_PRE_SOLVE));
+  EXPECT_EQ(count(heard, "box", engine::ContactBegin), 1u);
+  EXPECT_EQ(count(heard, "floor", engine::ContactBegin), 1u);
+  EXPECT_EQ(count(heard, "box", engine::ContactPreSolve), count(heard, "floor", engine::ContactPreSolve));
   for (std::size_t i = 0; i + 1 < heard.size(); i += 2) {
     EXPECT_EQ(heard[i].a, heard[i + 1].a);  // the same record reached both
     EXPECT_EQ(heard[i].phase, heard[i + 1].phase);

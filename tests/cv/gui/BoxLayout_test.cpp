@@ -4,6 +4,7 @@
 #include "cv/core/Assert.h"
 #include "cv/display/Graphics.h"
 #include "cv/display/NinePatch.h"
+#include "cv/factory/TableAdapters.h"
 #include "cv/gui/Component.h"
 #include "cv/layout/HBoxLayout.h"
 #include "cv/layout/VBoxLayout.h"
@@ -12,6 +13,13 @@ using cv::BoxLayout;
 using cv::Value;
 
 namespace {
+
+cv::BoxLayoutDef referenceSize(double w, double h) {
+  cv::BoxLayoutDef def;
+  def.w = w;
+  def.h = h;
+  return def;
+}
 
 class BoxLayoutTest : public ::testing::Test {
 protected:
@@ -59,7 +67,7 @@ TEST_F(BoxLayoutTest, PlacesChildrenAsTheExamplesSay) {
        {{5, 30}, {60, 10}}},
   };
   for (const Case& c : cases) {
-    auto layout = BoxLayout::create(c.params);
+    auto layout = cv::tables::boxLayout(c.params);
     auto parent = cv::Component::create(fw);
     std::vector<std::shared_ptr<cv::Graphics>> kids;
     for (engine::Vec2 s : c.childSizes) {
@@ -67,7 +75,7 @@ TEST_F(BoxLayoutTest, PlacesChildrenAsTheExamplesSay) {
       parent->addChild(kids.back());
     }
     EXPECT_EQ(*layout->getLayoutSize(parent->getChildren()), c.content) << c.name;
-    layout->update(*parent);
+    ASSERT_TRUE(layout->update(*parent).ok()) << c.name;
     EXPECT_EQ(parent->getSize(), c.parent) << c.name;
     for (std::size_t i = 0; i < kids.size(); ++i) EXPECT_EQ(kids[i]->getPos(), c.centres[i]) << c.name << " child " << i;
     // The background shape takes no place, keeps its position and takes the parent's size.
@@ -79,8 +87,10 @@ TEST_F(BoxLayoutTest, PlacesChildrenAsTheExamplesSay) {
 TEST_F(BoxLayoutTest, ScaledChildrenPaddingsAndRefusedNames) {
   auto flipped = box(10, 10);
   flipped->setScl(-2, 1);
-  for (auto layout : {std::shared_ptr<BoxLayout>(cv::VBoxLayout::create({{"gap", Value::list({0, 0})}})),
-                      std::shared_ptr<BoxLayout>(cv::HBoxLayout::create({{"gap", Value::list({0, 0})}}))})
+  cv::BoxLayoutDef noGaps;
+  noGaps.horizontalGap = noGaps.verticalGap = 0;
+  for (auto layout : {std::shared_ptr<BoxLayout>(cv::VBoxLayout::create(noGaps)),
+                      std::shared_ptr<BoxLayout>(cv::HBoxLayout::create(noGaps))})
     EXPECT_EQ(layout->getLayoutSize({flipped})->x, 20) << layout->getDirection();
   // A nine-patch reaches its size through its node scale: it counts at the size it was given.
   auto patch = cv::NinePatch::create(fw, "images/box30.png");
@@ -94,17 +104,17 @@ TEST_F(BoxLayoutTest, ScaledChildrenPaddingsAndRefusedNames) {
   def.padding = {1, 2, 3, 4};
   def.horizontalGap = 0;
   def.verticalGap = 7;
-  def.horizontalAlign = "center";
+  def.horizontalAlign = engine::TextBox::Align::Center;
   def.w = 100;
   auto typed = cv::HBoxLayout::create(def);
   EXPECT_EQ(typed->getDirection(), "horizotal");
   EXPECT_EQ(typed->getPadding().bottom, 4);
   EXPECT_EQ(typed->getGap(), (std::pair<double, double>{0, 7}));
-  EXPECT_EQ(typed->getAlign().first, "center");
+  EXPECT_EQ(typed->getAlign().first, engine::TextBox::Align::Center);
   EXPECT_EQ(typed->getReferenceSize(), (engine::Vec2{100, 0}));
-  EXPECT_EQ(cv::VBoxLayout::create({{"direction", "horizotal"}})->getDirection(), "horizotal");
+  EXPECT_EQ(cv::tables::vBoxLayout({{"direction", "horizotal"}})->getDirection(), "horizotal");
 
-  auto layout = BoxLayout::create({{"padding", Value::list({1, 2, 3, 4})}});
+  auto layout = cv::tables::boxLayout({{"padding", Value::list({1, 2, 3, 4})}});
   layout->setPadding({}, 9);
   const BoxLayout::Padding p = layout->getPadding();
   EXPECT_EQ(std::vector<double>({p.left, p.top, p.right, p.bottom}), std::vector<double>({1, 9, 3, 4}));
@@ -115,16 +125,16 @@ TEST_F(BoxLayoutTest, ScaledChildrenPaddingsAndRefusedNames) {
 // direction!" before anything moves, whichever way the layout was made.
 TEST_F(BoxLayoutTest, AnUnknownNameFailsTheFirstUpdateNotTheSetting) {
   cv::BoxLayoutDef def;
-  def.verticalAlign = "middle";
+  def.verticalAlign = std::nullopt;
   struct Case {
     const char* name;
     std::shared_ptr<BoxLayout> layout;
   };
   const Case cases[] = {
-      {"vertical middle by table", BoxLayout::create({{"align", Value::list({"left", "middle"})}})},
-      {"horizontal middle by table", BoxLayout::create({{"align", Value::list({"middle", "top"})}})},
-      {"vertical middle by definition", BoxLayout::create(def)},
-      {"diagonal direction", BoxLayout::create({{"direction", "diagonal"}})},
+      {"vertical middle by table", cv::tables::boxLayout({{"align", Value::list({"left", "middle"})}})},
+      {"horizontal middle by table", cv::tables::boxLayout({{"align", Value::list({"middle", "top"})}})},
+      {"vertical unknown by definition", BoxLayout::create(def)},
+      {"diagonal direction", cv::tables::boxLayout({{"direction", "diagonal"}})},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(c.layout) << c.name;
@@ -132,24 +142,24 @@ TEST_F(BoxLayoutTest, AnUnknownNameFailsTheFirstUpdateNotTheSetting) {
     auto child = box(20, 20);
     child->setPos(7, 9);
     parent->addChild(child);
-    try {
-      c.layout->update(*parent);
-      ADD_FAILURE() << c.name << ": no failure";
-    } catch (const cv::AssertionError& e) {
-      EXPECT_STREQ(e.what(), "Not found direction!") << c.name;
-    }
+    const engine::Result<> placed = c.layout->update(*parent);
+    EXPECT_FALSE(placed.ok()) << c.name;
+    EXPECT_EQ(placed.error(), "Not found direction!") << c.name;
     EXPECT_EQ(child->getPos(), (engine::Vec2{7, 9})) << c.name;
     EXPECT_EQ(parent->getWidth(), 0) << c.name;
   }
-  auto layout = BoxLayout::create({{"direction", "diagonal"}});
+  auto layout = cv::tables::boxLayout({{"direction", "diagonal"}});
   EXPECT_EQ(layout->getDirection(), "diagonal");
   EXPECT_EQ(layout->getLayoutSize({}), std::nullopt);
-  layout->setAlign("center", "middle");
-  EXPECT_EQ(layout->getAlign(), (std::pair<std::string, std::string>{"center", "middle"}));
+  layout->setAlign(engine::TextBox::Align::Center, std::nullopt);
+  EXPECT_EQ(layout->getAlign().first, engine::TextBox::Align::Center);
+  EXPECT_EQ(layout->getAlign().second, std::nullopt);
+  EXPECT_EQ(layout->getChildY(10, 5).error(), "Not found direction!");
+  EXPECT_EQ(*layout->getChildX(100, 20), 40);
 }
 
 TEST_F(BoxLayoutTest, AComponentWithALayoutIsPlacedInTheNextFrameAndSkipsExcludedChildren) {
-  auto parent = cv::Component::create(fw, {{"layout", cv::VBoxLayout::create({{"w", 100}, {"h", 100}})}});
+  auto parent = cv::Component::create(fw, {{"layout", cv::VBoxLayout::create(referenceSize(100, 100))}});
   auto a = box(20, 20);
   auto hidden = cv::Component::create(fw, {{"includeLayout", false}, {"size", Value::list({50, 50})}});
   auto b = box(20, 20);

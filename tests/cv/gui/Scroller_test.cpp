@@ -14,6 +14,13 @@ using cv::Scroller;
 
 namespace {
 
+cv::BoxLayoutDef referenceSize(double w, double h) {
+  cv::BoxLayoutDef def;
+  def.w = w;
+  def.h = h;
+  return def;
+}
+
 class ScrollerTest : public ::testing::Test {
 protected:
   // A 400 by 300 parent on a layer holding a scroller with content of the given size.
@@ -92,7 +99,7 @@ TEST_F(ScrollerTest, SizesItselfToItsContentAndAtLeastItsParent) {
 TEST_F(ScrollerTest, ALayoutThatFightsTheScrollerForItsSizeStillEndsEachFrame) {
   // The box layout keeps its group at 100 by 100, the scroller keeps itself at its parent's
   // 400 by 300: each change queues the other again. Every frame's pass must still end.
-  build(50, 50, {{"layout", cv::VBoxLayout::create({{"w", 100}, {"h", 100}})}});
+  build(50, 50, {{"layout", cv::VBoxLayout::create(referenceSize(100, 100))}});
   // The scroller has the last word in each pass: every frame ends with it at its parent's size.
   for (int frame = 0; frame < 3; ++frame) {
     w.step();

@@ -6,6 +6,7 @@
 #include "cv/display/BackgroundSprite.h"
 #include "cv/display/MapSprite.h"
 #include "cv/display/NinePatch.h"
+#include "cv/factory/TableAdapters.h"
 #include "cv/gui/Theme.h"
 #include "engine/gfx/PatchDeck.h"
 #include "engine/gfx/TileDeck.h"
@@ -21,7 +22,7 @@ protected:
 };
 
 TEST_F(TileAndPatchTest, MapSpriteCutsTilesRowByRowAndKeepsItsGridOnANewTexture) {
-  auto map = cv::MapSprite::create(
+  auto map = cv::tables::mapSprite(
       fw, {{"mapSize", Value::list({3, 2, 32, 32})}, {"rows", Value::list({Value::list({1, 2, 3}), Value::list({4, 0, 6})})}});
   EXPECT_THROW(map->setMapSheets(32, 32, 4, 2), cv::AssertionError);  // no texture yet
   ASSERT_TRUE(map->setTexture("images/wide.png"));

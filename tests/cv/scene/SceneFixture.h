@@ -23,7 +23,7 @@ class RecordingHandler : public cv::SceneHandler {
 public:
   RecordingHandler(std::string label, std::vector<std::string>* log) : label_(std::move(label)), log_(log) {}
 
-  void onCreate(cv::ParamTable&) override { note("onCreate"); }
+  void onCreate() override { note("onCreate"); }
   void onStart() override { note("onStart"); }
   void onResume() override { note("onResume"); }
   void onPause() override { note("onPause"); }

@@ -196,7 +196,7 @@ public:
 
 TEST_F(TouchRoutingTest, TheLastTouchToEndReleasesTheLayersButtonsOnce) {
   auto button = std::make_shared<CountingButton>(fw);
-  button->init({});
+  button->init();
   layer->addButton(button);
   touch(TouchPhase::Down, 1, 100, 100);
   touch(TouchPhase::Down, 2, 200, 100);
@@ -225,7 +225,7 @@ TEST_F(TouchRoutingTest, TheLastTouchToEndReleasesTheLayersButtonsOnce) {
 
 TEST_F(TouchRoutingTest, ALayerForgetsTheTouchesOfAnotherScenesTakeOver) {
   auto button = std::make_shared<CountingButton>(fw);
-  button->init({});
+  button->init();
   layer->addButton(button);
   // A touch-down opens a dialog: this layer never sees that touch end.
   auto opener = square(fw, 0, 0);

@@ -19,14 +19,17 @@ namespace {
 
 using game::TutPlacementKind;
 
+using H = engine::TextBox::Align;
+using V = engine::TextBox::VAlign;
+
 struct PlacementCase {
   const char* name;
   int w, h;
   TutPlacementKind kind;
   engine::Vec2 text, arrow;  // offsets from the object
   double rot;
-  const char* align1;
-  const char* align2;
+  engine::TextBox::Align align1;
+  engine::TextBox::VAlign align2;
 };
 // The case prints as its name in test listings.
 void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
@@ -53,12 +56,12 @@ TEST_P(TutPlacement, TextAndArrowSitBesideTheLightCircle) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, TutPlacement,
     ::testing::Values(
-        PlacementCase{"Cannon1024", 1024, 768, TutPlacementKind::UpRight, {384, -184}, {54, -54}, 135, "left", "bottom"},
-        PlacementCase{"Target1024", 1024, 768, TutPlacementKind::UpLeft, {-384, -184}, {-54, -54}, 45, "right", "bottom"},
-        PlacementCase{"Wind1024", 1024, 768, TutPlacementKind::Down, {0, 234}, {0, 89}, -90, "center", "top"},
-        PlacementCase{"Launches1024", 1024, 768, TutPlacementKind::DownLeft, {-384, 184}, {-54, 54}, -45, "right", "top"},
-        PlacementCase{"Cannon480", 480, 320, TutPlacementKind::UpRight, {217, -142}, {27, -27}, 135, "left", "bottom"},
-        PlacementCase{"Wind480", 480, 320, TutPlacementKind::Down, {0, 167}, {0, 44.5}, -90, "center", "top"}),
+        PlacementCase{"Cannon1024", 1024, 768, TutPlacementKind::UpRight, {384, -184}, {54, -54}, 135, H::Left, V::Bottom},
+        PlacementCase{"Target1024", 1024, 768, TutPlacementKind::UpLeft, {-384, -184}, {-54, -54}, 45, H::Right, V::Bottom},
+        PlacementCase{"Wind1024", 1024, 768, TutPlacementKind::Down, {0, 234}, {0, 89}, -90, H::Center, V::Top},
+        PlacementCase{"Launches1024", 1024, 768, TutPlacementKind::DownLeft, {-384, 184}, {-54, 54}, -45, H::Right, V::Top},
+        PlacementCase{"Cannon480", 480, 320, TutPlacementKind::UpRight, {217, -142}, {27, -27}, 135, H::Left, V::Bottom},
+        PlacementCase{"Wind480", 480, 320, TutPlacementKind::Down, {0, 167}, {0, 44.5}, -90, H::Center, V::Top}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ClassCase {
