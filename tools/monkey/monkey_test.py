@@ -18,7 +18,11 @@ spec = importlib.util.spec_from_file_location("monkey", os.path.join(ROOT, "tool
 monkey = importlib.util.module_from_spec(spec)
 spec.loader.exec_module(monkey)
 
+# The game binary and the player under test, when given; else only the checks that need neither run.
 BINARY, PLAYER = "/b/build-san/src/app/brindlewick", None
+if len(sys.argv) == 3:
+    BINARY, PLAYER = sys.argv[1], sys.argv[2]
+    del sys.argv[1:]
 
 
 def leak(*frames):
@@ -100,7 +104,4 @@ class FailingPartTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) == 3:
-        BINARY, PLAYER = sys.argv[1], sys.argv[2]
-        del sys.argv[1:]
     unittest.main()
