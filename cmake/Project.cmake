@@ -9,6 +9,15 @@ endfunction()
 
 if(BW_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # A sanitized debug build is optimised a little, as the sanitizers are meant to be run: several
+  # times faster than unoptimised, and with no tail calls folded away every report still names
+  # each frame of its stack.
+  add_compile_options($<$<CONFIG:Debug>:-O1> $<$<CONFIG:Debug>:-fno-optimize-sibling-calls>)
+  # GCC's flow analysis warns of values "maybe used uninitialized" that the sanitizers' own checks
+  # bring in (std::variant's moves, for one); the normal build keeps the warning for our code.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-maybe-uninitialized)
+  endif()
   add_link_options(-fsanitize=address,undefined)
 endif()
 

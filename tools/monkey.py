@@ -17,6 +17,7 @@ reproduce it, naming the seed.
     tools/monkey.py --binary build-san/src/app/brindlewick --events 100000 --seed 1
 """
 import argparse
+import concurrent.futures
 import json
 import os
 import re
@@ -33,13 +34,16 @@ LEAK_EXIT = 23
 def our_leaks(output, binary, root):
     """The leak reports whose allocation passed through the game's own code. At exit SDL unloads
     the GL driver, and the driver's never-freed allocations are then reported from an unknown
-    module with no frame of ours: those are the driver's, not the game's."""
+    module with no frame of ours (or from an address past the binary's code, which the sanitizer then
+    names after the binary): those are the driver's, not the game's."""
     ours = []
     for block in re.split(r"\n(?=(?:Direct|Indirect) leak of )", output):
         if not re.match(r"(Direct|Indirect) leak of ", block):
             continue
         frames = [line for line in block.splitlines() if re.match(r"\s+#\d+ ", line)]
-        if any(binary in f or os.path.join(root, "src") in f for f in frames):
+        # A frame in the game binary that the symbolizer names no function for lies outside its
+        # code: an address of the unloaded driver that the sanitizer takes for the binary's.
+        if any(os.path.join(root, "src") in f or (binary in f and " in " in f) for f in frames):
             ours.append(block.split("\n\n")[0])
     return ours
 
@@ -108,62 +112,52 @@ def check_scores(folder, allowed):
 LONG_RUN = 3000
 
 
-def main():
-    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--binary", required=True, help="the game binary that replays the play (the sanitized build)")
-    parser.add_argument("--player", default=os.path.join(root, "build", "tools", "monkey", "monkeyplay"),
-                        help="the monkey's player, which writes the stream (default: the release build's)")
-    parser.add_argument("--events", type=int, default=100000)
-    parser.add_argument("--seed", type=int, default=1)
-    parser.add_argument("--view", default="1024x768")
-    parser.add_argument("--out", help="folder for the script, the saves and the log (default: a new one)")
-    parser.add_argument("--timeout", type=int, default=3600, help="seconds each of the play and the replay may take")
-    args = parser.parse_args()
+def environment(root):
+    """The replay's environment: offscreen video, no sound, and the sanitizers' options."""
+    return dict(os.environ, SDL_VIDEODRIVER=os.environ.get("SDL_VIDEODRIVER", "offscreen"),
+                SDL_AUDIODRIVER="dummy",
+                ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0:" + os.environ.get("ASAN_OPTIONS", ""),
+                UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:" + os.environ.get("UBSAN_OPTIONS", ""),
+                LSAN_OPTIONS=f"suppressions={root}/tools/lsan.supp:exitcode={LEAK_EXIT}:abort_on_error=0:"
+                + os.environ.get("LSAN_OPTIONS", ""))
 
-    usage = subprocess.run([args.binary, "--help"], capture_output=True, text=True).stdout
-    if "--touches" not in usage or "--state" not in usage:
-        print(f"monkey: {args.binary} takes no --touches input script or no --state; nothing can be played", file=sys.stderr)
-        return 2
-    if not os.access(args.player, os.X_OK):
-        print(f"monkey: the player {args.player} is not built (cmake --build build --target monkeyplay)", file=sys.stderr)
-        return 2
-    out = args.out or tempfile.mkdtemp(prefix=f"monkey-{args.seed}-")
-    os.makedirs(out, exist_ok=True)
+
+def play_and_replay(args, root, env, seed, events, out):
+    """One run: the play of `events` events with `seed`, its replay in the binary, the recovery
+    and save checks. What it found, with the figures the report names."""
+    started = time.monotonic()
     documents = os.path.join(out, "documents")
     os.makedirs(documents, exist_ok=True)
     touches = os.path.join(out, "touches.txt")
     played = os.path.join(out, "play.json")
-    env = dict(os.environ, SDL_VIDEODRIVER=os.environ.get("SDL_VIDEODRIVER", "offscreen"),
-               SDL_AUDIODRIVER="dummy",
-               ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0:" + os.environ.get("ASAN_OPTIONS", ""),
-               UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:" + os.environ.get("UBSAN_OPTIONS", ""),
-               LSAN_OPTIONS=f"suppressions={root}/tools/lsan.supp:exitcode={LEAK_EXIT}:abort_on_error=0:"
-               + os.environ.get("LSAN_OPTIONS", ""))
-    play_command = [args.player, "--script", touches, "--report", played, "--events", str(args.events),
-                    "--seed", str(args.seed), "--view", args.view]
+    play_command = [args.player, "--script", touches, "--report", played, "--events", str(events),
+                    "--seed", str(seed), "--view", args.view]
+    result = {"seed": seed, "events": 0, "frames": 0, "failures": [], "out": out, "play": " ".join(play_command),
+              "rerun": " ".join([os.path.join(root, "tools", "monkey.py"), "--binary", args.binary, "--player",
+                                 args.player, "--events", str(events), "--seed", str(seed), "--view", args.view])}
     try:
         # The player's own leaks are not the game's (the replay checks those).
         play = subprocess.run(play_command, capture_output=True, text=True, timeout=args.timeout,
                               env=dict(env, ASAN_OPTIONS=env["ASAN_OPTIONS"] + ":detect_leaks=0"))
     except subprocess.TimeoutExpired:
-        print(f"monkey: FAILED with seed {args.seed}: the play took longer than {args.timeout} s\n"
-              f"  reproduce: {' '.join(play_command)}", file=sys.stderr)
-        return 1
+        result["failures"].append(f"the play took longer than {args.timeout} s")
+        return result
     if play.returncode != 0:
-        print(f"monkey: FAILED with seed {args.seed}: the player stopped (status {play.returncode}):\n"
-              f"{play.stderr[-2000:]}  reproduce: {' '.join(play_command)}", file=sys.stderr)
-        return 1
+        result["failures"].append(f"the player stopped (status {play.returncode}):\n{play.stderr[-2000:]}")
+        return result
     with open(played, encoding="utf-8") as f:
         report = json.load(f)
-    sent, frames = report["events"], report["frames"]
+    result.update(report=report, events=report["events"], frames=report["frames"],
+                  play_seconds=time.monotonic() - started)
 
-    command = [args.binary, "--headless", "--view", args.view, "--seed", str(args.seed),
+    command = [args.binary, "--headless", "--view", args.view, "--seed", str(seed),
                "--documents", documents, "--touches", touches]
     state = os.path.join(out, "state.json")
     command += ["--state", state]
     log = os.path.join(out, "run.log")
-    failures = [f"the play found: {fault}" for fault in report["faults"]]
+    result.update(command=" ".join(command), log=log, script=touches)
+    failures = result["failures"]
+    failures += [f"the play found: {fault}" for fault in report["faults"]]
     peak_mb = 0
     with open(log, "w", encoding="utf-8") as f:
         replay = subprocess.Popen(command, stdout=f, stderr=subprocess.STDOUT, env=env)
@@ -183,6 +177,7 @@ def main():
                 break
             time.sleep(0.2)
         replay.returncode = rc
+    result["peak_mb"] = peak_mb
     with open(log, encoding="utf-8", errors="replace") as f:
         output = f.read()
     leaks = our_leaks(output, os.path.abspath(args.binary), root)
@@ -195,6 +190,7 @@ def main():
     if rc == LEAK_EXIT and not leaks and "LeakSanitizer" not in output:
         failures.append("the leak check failed without a report")
     wrong, saved = check_saves(documents)
+    result["saved"] = saved
     failures += wrong
     failures += check_scores(documents, report["allowedScore"])
     shown = None
@@ -214,27 +210,152 @@ def main():
             failures.append(f"the way out did not open the level grid: the game ended on {shown.get('dialog')!r}")
         if any(not 0 <= stars <= 3 for stars in shown.get("progress", [])):
             failures.append(f"the progress shown is out of range: {shown.get('progress')}")
-    if args.events >= LONG_RUN:
-        if report["levelsCleared"] == 0:
-            failures.append(f"a run of {sent} events never cleared a level")
-        if report["dialogsNotReached"]:
-            failures.append(f"a run of {sent} events never reached the dialogs {', '.join(report['dialogsNotReached'])}")
+    failures += long_run_misses(events, report["events"], report["levelsCleared"], report["dialogsNotReached"])
+    result["seconds"] = time.monotonic() - started
+    return result
 
-    cleared = report["levelsClearedDistinct"]
-    reached = (f"reached: {', '.join(report['screens'])}; dialogs {', '.join(report['dialogs'])}; "
-               f"{report['levelsCleared']} levels cleared ({len(cleared)} different, up to level {max(cleared, default=0)}), "
-               f"{report['gamesOver']} games over, {report['shots']} shots ({report['aimedShots']} aimed); "
-               f"the replay's peak memory {peak_mb} MB")
-    if failures:
-        print(f"monkey: FAILED with seed {args.seed} after {sent} events over {frames} frames:", file=sys.stderr)
-        for line in failures:
+
+def long_run_misses(asked, sent, cleared, not_reached):
+    """What a run of at least LONG_RUN events must have reached and did not."""
+    if asked < LONG_RUN:
+        return []
+    misses = []
+    if cleared == 0:
+        misses.append(f"a run of {sent} events never cleared a level")
+    if not_reached:
+        misses.append(f"a run of {sent} events never reached the dialogs {', '.join(not_reached)}")
+    return misses
+
+
+def part_seeds(seed, parts):
+    """Each part's seed: the given one for a single part, else one of its own derived from it, so
+    that no two parts (nor the parts of two nearby seeds) play the same stream."""
+    return [seed] if parts == 1 else [seed * 1000 + k for k in range(1, parts + 1)]
+
+
+def part_events(events, parts):
+    """The events of each part: as even a share of the whole as can be."""
+    return [events // parts + (1 if k < events % parts else 0) for k in range(parts)]
+
+
+def summed(results):
+    """The parts' reports added into one."""
+    reports = [r["report"] for r in results if "report" in r]
+    total = {
+        "events": sum(r["events"] for r in results),
+        "frames": sum(r["frames"] for r in results),
+        "screens": sorted({s for r in reports for s in r["screens"]}),
+        "dialogs": sorted({d for r in reports for d in r["dialogs"]}),
+        "dialogsNotReached": sorted(set.intersection(*[set(r["dialogsNotReached"]) for r in reports])) if reports else [],
+        "levelsCleared": sum(r["levelsCleared"] for r in reports),
+        "levelsClearedDistinct": sorted({n for r in reports for n in r["levelsClearedDistinct"]}),
+        "gamesOver": sum(r["gamesOver"] for r in reports),
+        "shots": sum(r["shots"] for r in reports),
+        "aimedShots": sum(r["aimedShots"] for r in reports),
+        "peak_mb": max((r.get("peak_mb", 0) for r in results), default=0),
+        "peak_sum_mb": sum(r.get("peak_mb", 0) for r in results),
+    }
+    return total
+
+
+def reached_text(t):
+    cleared = t["levelsClearedDistinct"]
+    return (f"reached: {', '.join(t['screens'])}; dialogs {', '.join(t['dialogs'])}; "
+            f"{t['levelsCleared']} levels cleared ({len(cleared)} different, up to level {max(cleared, default=0)}), "
+            f"{t['gamesOver']} games over, {t['shots']} shots ({t['aimedShots']} aimed); ")
+
+
+def part_line(r, started):
+    """One part's figures, as it ends."""
+    line = f"monkey: part with seed {r['seed']}: {r['events']} events over {r['frames']} frames"
+    if "report" in r:
+        line += (f", {r['report']['levelsCleared']} levels cleared, {r['report']['gamesOver']} games over, "
+                 f"peak memory {r.get('peak_mb', 0)} MB, play {r['play_seconds']:.0f} s")
+    return line + f"; {'FAILED' if r['failures'] else 'clean'} after {time.monotonic() - started:.0f} s"
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--binary", required=True, help="the game binary that replays the play (the sanitized build)")
+    parser.add_argument("--player", default=os.path.join(root, "build", "tools", "monkey", "monkeyplay"),
+                        help="the monkey's player, which writes the stream (default: the release build's)")
+    parser.add_argument("--events", type=int, default=100000)
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--view", default="1024x768")
+    parser.add_argument("--jobs", type=int, default=1,
+                        help="split the events into this many parts, each with a seed of its own, run side by side")
+    parser.add_argument("--out", help="folder for the script, the saves and the log (default: a new one)")
+    parser.add_argument("--timeout", type=int, default=3600, help="seconds each of the play and the replay may take")
+    args = parser.parse_args()
+    if not 1 <= args.jobs <= min(999, args.events):
+        print(f"monkey: --jobs takes 1 to {min(999, args.events)} parts for {args.events} events, not {args.jobs}",
+              file=sys.stderr)
+        return 2
+
+    usage = subprocess.run([args.binary, "--help"], capture_output=True, text=True).stdout
+    if "--touches" not in usage or "--state" not in usage:
+        print(f"monkey: {args.binary} takes no --touches input script or no --state; nothing can be played", file=sys.stderr)
+        return 2
+    if not os.access(args.player, os.X_OK):
+        print(f"monkey: the player {args.player} is not built (cmake --build build --target monkeyplay)", file=sys.stderr)
+        return 2
+    out = args.out or tempfile.mkdtemp(prefix=f"monkey-{args.seed}-")
+    os.makedirs(out, exist_ok=True)
+    env = environment(root)
+    if args.jobs > 1:
+        # Side by side the GL driver's worker threads (one a core in each part by default) would
+        # only fight the other parts for the cores: each part has its share of them.
+        env.setdefault("LP_NUM_THREADS", str(max(1, (os.cpu_count() or 1) // args.jobs)))
+    started = time.monotonic()
+    seeds = part_seeds(args.seed, args.jobs)
+    shares = part_events(args.events, args.jobs)
+    folders = [out] if args.jobs == 1 else [os.path.join(out, f"part-{s}") for s in seeds]
+    for folder in folders:
+        os.makedirs(folder, exist_ok=True)
+    with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+        running = [pool.submit(play_and_replay, args, root, env, *p) for p in zip(seeds, shares, folders)]
+        for done in concurrent.futures.as_completed(running):
+            if args.jobs > 1:
+                print(part_line(done.result(), started), flush=True)
+        results = [r.result() for r in running]
+    wall = time.monotonic() - started
+
+    failed = [r for r in results if r["failures"]]
+    for r in failed:
+        print(f"monkey: FAILED with seed {r['seed']} after {r['events']} events over {r['frames']} frames:", file=sys.stderr)
+        for line in r["failures"]:
             print("  " + line, file=sys.stderr)
-        print(f"  {reached}\n  log: {log}\n  script: {touches}\n  play: {' '.join(play_command)}\n"
-              f"  reproduce: {' '.join(command)}", file=sys.stderr)
+        if "report" in r:
+            print(f"  {reached_text(summed([r]))}the replay's peak memory {r.get('peak_mb', 0)} MB", file=sys.stderr)
+        for key, name in (("log", "log"), ("script", "script")):
+            if key in r:
+                print(f"  {name}: {r[key]}", file=sys.stderr)
+        print(f"  play: {r['play']}", file=sys.stderr)
+        if "command" in r:
+            print(f"  reproduce: {r['command']}", file=sys.stderr)
+        if args.jobs > 1:
+            print(f"  this part alone: {r['rerun']}", file=sys.stderr)
+    total = summed(results)
+    whole = long_run_misses(args.events, total["events"], total["levelsCleared"], total["dialogsNotReached"])
+    if whole and args.jobs > 1:
+        print(f"monkey: FAILED: the {args.jobs} parts (seeds {seeds[0]} to {seeds[-1]}) together:", file=sys.stderr)
+        for line in whole:
+            print("  " + line, file=sys.stderr)
+    if failed or whole:
         return 1
-    print(f"monkey: {sent} events sent over {frames} frames (seed {args.seed}, view {args.view}): "
-          f"no crash, no sanitizer report, no leak; save files sound ({', '.join(saved) or 'none written'}); "
-          f"scores within what the clears allowed; the way out opened the level grid; {reached}")
+    if args.jobs == 1:
+        r = results[0]
+        print(f"monkey: {r['events']} events sent over {r['frames']} frames (seed {args.seed}, view {args.view}): "
+              f"no crash, no sanitizer report, no leak; save files sound ({', '.join(r['saved']) or 'none written'}); "
+              f"scores within what the clears allowed; the way out opened the level grid; {reached_text(total)}"
+              f"the replay's peak memory {total['peak_mb']} MB; {wall:.0f} s")
+    else:
+        print(f"monkey: {total['events']} events sent over {total['frames']} frames in {args.jobs} parts side by side "
+              f"(seeds {seeds[0]} to {seeds[-1]}, view {args.view}): in each part no crash, no sanitizer report, "
+              f"no leak, save files sound, scores within what the clears allowed and the way out opened the level "
+              f"grid; {reached_text(total)}the largest replay's peak memory {total['peak_mb']} MB "
+              f"({total['peak_sum_mb']} MB for all parts); {wall:.0f} s wall time")
     if not args.out:
         subprocess.run(["rm", "-rf", out])
     return 0

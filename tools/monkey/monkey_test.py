@@ -1,0 +1,107 @@
+#!/usr/bin/env python3
+"""Checks of tools/monkey.py: which leak reports are the game's, how a run is split into parts,
+how the parts' reports add up, and that a failing part names its own seed and the command that
+runs it alone.
+
+    monkey_test.py GAME_BINARY PLAYER
+"""
+import importlib.util
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+spec = importlib.util.spec_from_file_location("monkey", os.path.join(ROOT, "tools", "monkey.py"))
+monkey = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(monkey)
+
+# The game binary and the player under test, when given; else only the checks that need neither run.
+BINARY, PLAYER = "/b/build-san/src/app/brindlewick", None
+if len(sys.argv) == 3:
+    BINARY, PLAYER = sys.argv[1], sys.argv[2]
+    del sys.argv[1:]
+
+
+def leak(*frames):
+    return "Direct leak of 64 byte(s) in 1 object(s) allocated from:\n" + "\n".join(
+        f"    #{n} {frame}" for n, frame in enumerate(frames)) + "\n"
+
+
+class LeaksTest(unittest.TestCase):
+    def test_which_reports_are_the_games(self):
+        root = "/b"
+        malloc = "0x7f00 in __interceptor_malloc ../asan/asan_malloc_linux.cpp:69"
+        cases = [
+            ("a frame in our source", leak(malloc, "0x55 in game::Hud::make() /b/src/game/hud/Hud.cpp:12"), True),
+            ("a function of the binary with no source line", leak(malloc, f"0x55 in vnk::load ({BINARY}+0x1234)"), True),
+            ("the unloaded driver's unknown module", leak(malloc, "0x7f40  (<unknown module>)"), False),
+            ("a driver address named after the binary", leak(malloc, f"0x7f40  ({BINARY}+0xb0c5a7e)"), False),
+            ("a system library", leak(malloc, "0x7f40 in dri_create (/usr/lib/dri/swrast_dri.so+0x10)"), False),
+        ]
+        for name, report, ours in cases:
+            with self.subTest(name):
+                self.assertEqual(bool(monkey.our_leaks(report, BINARY, root)), ours)
+
+    def test_only_the_games_blocks_are_kept(self):
+        output = (leak("0x7f40  (<unknown module>)") + "\n"
+                  + leak("0x55 in game::Hud::make() /b/src/game/hud/Hud.cpp:12") + "\nSUMMARY: 128 bytes\n")
+        found = monkey.our_leaks(output, BINARY, "/b")
+        self.assertEqual(len(found), 1)
+        self.assertIn("Hud.cpp", found[0])
+
+
+class PartsTest(unittest.TestCase):
+    def test_seeds_and_shares(self):
+        cases = [  # seed, parts, events, the parts' seeds, their events
+            (7, 1, 5000, [7], [5000]),
+            (1, 3, 10, [1001, 1002, 1003], [4, 3, 3]),
+            (2, 4, 100000, [2001, 2002, 2003, 2004], [25000] * 4),
+        ]
+        for seed, parts, events, seeds, shares in cases:
+            with self.subTest(seed=seed, parts=parts):
+                self.assertEqual(monkey.part_seeds(seed, parts), seeds)
+                self.assertEqual(monkey.part_events(events, parts), shares)
+        # No two parts of nearby seeds play the same stream.
+        self.assertFalse(set(monkey.part_seeds(1, 10)) & set(monkey.part_seeds(2, 10)))
+
+    def test_reports_add_up(self):
+        def part(events, frames, dialogs, missing, cleared, distinct, over, peak):
+            return {"events": events, "frames": frames, "peak_mb": peak,
+                    "report": {"screens": ["title menu"], "dialogs": dialogs, "dialogsNotReached": missing,
+                               "levelsCleared": cleared, "levelsClearedDistinct": distinct, "gamesOver": over,
+                               "shots": 3, "aimedShots": 2}}
+        total = monkey.summed([part(10, 200, ["credits"], ["gameOver", "options"], 2, [1, 2], 0, 500),
+                               part(11, 300, ["gameOver"], ["credits", "options"], 1, [2, 5], 3, 700)])
+        self.assertEqual((total["events"], total["frames"], total["levelsCleared"], total["gamesOver"]), (21, 500, 3, 3))
+        self.assertEqual(total["dialogs"], ["credits", "gameOver"])
+        self.assertEqual(total["dialogsNotReached"], ["options"])
+        self.assertEqual(total["levelsClearedDistinct"], [1, 2, 5])
+        self.assertEqual((total["peak_mb"], total["peak_sum_mb"]), (700, 1200))
+
+
+@unittest.skipUnless(PLAYER, "needs the game binary and the player")
+class FailingPartTest(unittest.TestCase):
+    def test_a_failing_part_names_its_own_seed(self):
+        with tempfile.TemporaryDirectory() as folder:
+            # The game binary, except that the replay of one part's stream crashes.
+            game = os.path.join(folder, "game")
+            with open(game, "w", encoding="utf-8") as f:
+                f.write(f'#!/bin/sh\ncase " $* " in *" --seed 5002 "*) exit 3;; esac\nexec {BINARY} "$@"\n')
+            os.chmod(game, 0o755)
+            run = subprocess.run([sys.executable, os.path.join(ROOT, "tools", "monkey.py"), "--binary", game,
+                                  "--player", PLAYER, "--events", "60", "--jobs", "2", "--seed", "5",
+                                  "--view", "480x320", "--out", os.path.join(folder, "out")],
+                                 capture_output=True, text=True, timeout=280)
+        self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
+        self.assertIn("FAILED with seed 5002", run.stderr)
+        self.assertIn("the game ended with status 3", run.stderr)
+        self.assertIn("--events 30 --seed 5002", run.stderr)
+        self.assertNotIn("FAILED with seed 5001", run.stderr)
+        self.assertRegex(run.stdout, r"part with seed 5001: \d+ events .*; clean")
+
+
+if __name__ == "__main__":
+    unittest.main()
