@@ -29,7 +29,8 @@ void TextureDrawable::setTexture(const std::shared_ptr<engine::Texture>& texture
 }
 
 void TextureDrawable::setTextureSource(const TextureSource& source) {
-  if (const auto* path = std::get_if<std::string>(&source)) setTexture(*path);
+  // A path from a definition is shown as one from a table: a failure goes to the log.
+  if (const auto* path = std::get_if<std::string>(&source)) setTextureOrLog(*path);
   if (const auto* texture = std::get_if<std::shared_ptr<engine::Texture>>(&source)) setTexture(*texture);
 }
 
