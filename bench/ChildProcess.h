@@ -14,8 +14,8 @@ namespace bench {
 
 struct ChildResult {
   bool ok = false;
-  std::string answer;   // what the child wrote
-  long peakKiB = 0;     // the child's peak resident set
+  std::string answer;  // what the child wrote
+  long peakKiB = 0;    // the child's peak resident set
 };
 
 // Runs body in a child; body writes its answer with the given writer and answers true on success.

@@ -146,7 +146,8 @@ std::vector<Batch> drawList(const Level& level) {
     Batch& b = out.back();
     const int base = static_cast<int>(b.vertices.size());
     for (const auto& v : d.vertices)
-      b.vertices.push_back({{v.x, v.y}, {byte(v.color.r), byte(v.color.g), byte(v.color.b), byte(v.color.a)}, {v.u, v.v}});
+      b.vertices.push_back(
+          {{v.x, v.y}, {byte(v.color.r), byte(v.color.g), byte(v.color.b), byte(v.color.a)}, {v.u, v.v}});
     for (int i : d.indices) b.indices.push_back(base + i);
   }
   return out;
@@ -162,7 +163,6 @@ void LevelWalk(benchmark::State& state) {
   }
 }
 BENCHMARK(LevelWalk)->Unit(benchmark::kMicrosecond);
-
 
 // Writes the draw list's vertices and indices into one buffer, the game played a step before
 // each time (not timed) when playing, so that both sides meet the caches a step leaves.
@@ -183,8 +183,8 @@ void copyDrawList(benchmark::State& state, bool playing) {
     for (const Batch& b : list) {
       const int base = static_cast<int>(buffer.size());
       for (const SDL_Vertex& v : b.vertices)
-        buffer.push_back({v.position.x, v.position.y, v.color.r, v.color.g, v.color.b, v.color.a, v.tex_coord.x,
-                          v.tex_coord.y});
+        buffer.push_back(
+            {v.position.x, v.position.y, v.color.r, v.color.g, v.color.b, v.color.a, v.tex_coord.x, v.tex_coord.y});
       for (int i : b.indices) indices.push_back(base + i);
     }
     benchmark::DoNotOptimize(buffer.data());
@@ -219,8 +219,9 @@ void levelFrame(benchmark::State& state, bool nearest) {
   engine::SdlRenderer& r = level->ctx->engine.window()->renderer();
   r.setNearestWhereExact(nearest);
   for (auto _ : state) level->render(r);
-  state.SetLabel(level->label + (r.drawsStraightToWindow() ? ": straight to the window" : ": through the frame texture") +
-                 ", " + std::to_string(r.lastBatchCount()) + " batches");
+  state.SetLabel(level->label +
+                 (r.drawsStraightToWindow() ? ": straight to the window" : ": through the frame texture") + ", " +
+                 std::to_string(r.lastBatchCount()) + " batches");
 }
 
 void LevelFrame(benchmark::State& state) { levelFrame(state, true); }

@@ -71,7 +71,7 @@ struct Frame {
   int level = 0;  // 0 over the title and the level grid, before the first level is played
   double wall = 0.0;
   double cpu = 0.0;
-  int index = 0;  // the frame's number in the run, from 0
+  int index = 0;     // the frame's number in the run, from 0
   std::string work;  // the costly work noted in the frame, with its milliseconds
 };
 
@@ -97,7 +97,8 @@ bool play(const std::string& script, int frames, const std::function<void(const 
   }
   auto manual = std::make_unique<engine::ManualClock>();
   engine::ManualClock* clock = manual.get();
-  auto started = app::startup(app::StartupOptions::fromCommandLine(parsed->options, BW_RESOURCE_DIR), std::move(manual));
+  auto started =
+      app::startup(app::StartupOptions::fromCommandLine(parsed->options, BW_RESOURCE_DIR), std::move(manual));
   if (!started || !(*started)->engine.hasWindow()) {
     std::fprintf(stderr, "cannot start the game: %s\n", started ? "no window" : started.error().c_str());
     return false;
@@ -200,8 +201,10 @@ void BM_Playthrough(benchmark::State& state) {
       const Frame& wc = frames[static_cast<std::size_t>(ci - cpu.begin())];
       std::printf("%-8s %7zu %7.2fms %7.2fms %7.2f %7.2fms %7.2fms %7.2f  %d: %s", name.c_str(), frames.size(),
                   wm * 1e3, wx * 1e3, wx / wm, cm * 1e3, cx * 1e3, cx / cm, ww.index, workOf(ww).c_str());
-      if (wc.index == ww.index) std::printf("\n");
-      else std::printf(", %d: %s\n", wc.index, workOf(wc).c_str());
+      if (wc.index == ww.index)
+        std::printf("\n");
+      else
+        std::printf(", %d: %s\n", wc.index, workOf(wc).c_str());
       for (const Frame& f : frames) {
         if (level == 0 || (f.wall <= 2.0 * wm && f.cpu <= 2.0 * cm)) continue;
         char line[160];
@@ -242,11 +245,16 @@ bool takeOptions(int& argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const bool hasValue = i + 1 < argc;
-    if (a == "--script" && hasValue) gScript = argv[++i];
-    else if (a == "--through" && hasValue) gThrough = std::atoi(argv[++i]);
-    else if (a == "--frames" && hasValue) gFrames = std::atoi(argv[++i]);
-    else if (a == "--slow-frames") gSlowFrames = true;
-    else argv[kept++] = argv[i];
+    if (a == "--script" && hasValue)
+      gScript = argv[++i];
+    else if (a == "--through" && hasValue)
+      gThrough = std::atoi(argv[++i]);
+    else if (a == "--frames" && hasValue)
+      gFrames = std::atoi(argv[++i]);
+    else if (a == "--slow-frames")
+      gSlowFrames = true;
+    else
+      argv[kept++] = argv[i];
   }
   argc = kept;
   return gThrough > 0 && gFrames > 0;

@@ -43,7 +43,8 @@ std::string secondsSince(Clock::time_point start) {
   return std::to_string(std::chrono::duration<double>(Clock::now() - start).count());
 }
 
-void timeChild(benchmark::State& state, bool (*body)(Clock::time_point, const std::function<void(const std::string&)>&)) {
+void timeChild(benchmark::State& state,
+               bool (*body)(Clock::time_point, const std::function<void(const std::string&)>&)) {
   headlessDrivers();
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();

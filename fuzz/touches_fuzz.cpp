@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // The frames a run of the script without --frames takes, counted as the binary counts them.
   const std::int64_t frames = app::ScriptedRun::frameCount(std::nullopt, &*read);
-  if (frames < 1 || frames > std::int64_t{app::TouchScript::kLastFrameAllowed} + 1 + app::ScriptedRun::kFramesAfterScript)
+  if (frames < 1 ||
+      frames > std::int64_t{app::TouchScript::kLastFrameAllowed} + 1 + app::ScriptedRun::kFramesAfterScript)
     __builtin_trap();
   engine::ScriptedInput input;
   read->queueInto(input);

@@ -27,7 +27,8 @@ template <class T>
 CLI::Validator wholeNumber() {
   return CLI::Validator(
       [](std::string& text) -> std::string {
-        const bool digits = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        const bool digits =
+            !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
         if (!digits) return "wants a whole number (0 or more), not '" + text + "'";
         T value{};
         if (!parseNumber(std::string_view(text), value))
@@ -40,8 +41,8 @@ CLI::Validator wholeNumber() {
 bool parseView(std::string_view text, int& w, int& h) {
   const auto x = text.find_first_of("xX");
   if (x == std::string_view::npos) return false;
-  return parseNumber(text.substr(0, x), w) && parseNumber(text.substr(x + 1), h) && w > 0 && h > 0 &&
-         w <= kMaxSide && h <= kMaxSide;
+  return parseNumber(text.substr(0, x), w) && parseNumber(text.substr(x + 1), h) && w > 0 && h > 0 && w <= kMaxSide &&
+         h <= kMaxSide;
 }
 
 bool endsWithPng(std::string_view path) {
@@ -72,8 +73,8 @@ void declare(CLI::App& app, RawOptions& raw, CommandLineOptions& o) {
             int w = 0;
             int h = 0;
             if (parseView(text, w, h)) return {};
-            return "wants WIDTHxHEIGHT in pixels (each 1 to " + std::to_string(kMaxSide) + "), such as 1024x768, not '" +
-                   text + "'";
+            return "wants WIDTHxHEIGHT in pixels (each 1 to " + std::to_string(kMaxSide) +
+                   "), such as 1024x768, not '" + text + "'";
           },
           ""));
   app.add_option("--platform", raw.platform, "platform to behave as")
@@ -89,7 +90,8 @@ void declare(CLI::App& app, RawOptions& raw, CommandLineOptions& o) {
       ->capture_default_str()
       ->check(CLI::IsMember({"default", "1x2x", "2x4x"}));
   app.add_flag("--headless", o.headless, "no visible window")->disable_flag_override();
-  app.add_option("--frames", o.frames, "run this many frames, then quit (headless: 1 by default)")->check(wholeNumber<int>());
+  app.add_option("--frames", o.frames, "run this many frames, then quit (headless: 1 by default)")
+      ->check(wholeNumber<int>());
   app.add_option("--screenshot", o.screenshot, "write the last frame to a PNG file")
       ->type_name("FILE.png")
       ->check(CLI::Validator(

@@ -41,16 +41,16 @@ void makeGameModules(Context& ctx) {
   ctx.gameEngineFlow = std::make_unique<game::GameEngineFlow>(*ctx.gameEngine, ctx.extrasHooks.get());
 
   // Step "hud".
-  ctx.hud = std::make_unique<game::Hud>(*ctx.framework, *ctx.atlasSets, ctx.vnk.VNK,
-                                        ctx.buildSwitches.BUILD_DELUXE_VERSION);
+  ctx.hud =
+      std::make_unique<game::Hud>(*ctx.framework, *ctx.atlasSets, ctx.vnk.VNK, ctx.buildSwitches.BUILD_DELUXE_VERSION);
 
   // Step "game helpers": the game flow over the engine, the HUD and the dialogs.
   ctx.social = std::make_unique<ServiceSocialPoster>(ctx);
   ctx.dialogOpener = std::make_unique<AppDialogOpener>(*ctx.dialogs);
-  ctx.GameHandler = std::make_unique<game::GameHandler>(game::GameHandler::Services{
-      *ctx.gameEngineFlow, *ctx.hud, ctx.vnk.enginePause, ctx.vnk.VNKTimer, ctx.vnk.VNK,
-      ctx.framework->sceneManager, *ctx.dialogOpener, ctx.gameScenes, *ctx.social, ctx.engine.log,
-      [&ctx] { ctx.musicManager->stop(); }, ctx.appDelegate->appUrl()});
+  ctx.GameHandler = std::make_unique<game::GameHandler>(
+      game::GameHandler::Services{*ctx.gameEngineFlow, *ctx.hud, ctx.vnk.enginePause, ctx.vnk.VNKTimer, ctx.vnk.VNK,
+                                  ctx.framework->sceneManager, *ctx.dialogOpener, ctx.gameScenes, *ctx.social,
+                                  ctx.engine.log, [&ctx] { ctx.musicManager->stop(); }, ctx.appDelegate->appUrl()});
   ctx.vnk.enginePause.setPausedFlag([&ctx] { return ctx.GameHandler->isEnginePaused(); });
   ctx.hud->setActions(hudActions(ctx));
   // The dialogs call back into the game flow and the HUD.
@@ -80,9 +80,9 @@ void makeGameModules(Context& ctx) {
 
   // The game scene's handler module.
   ctx.framework->sceneHandlers.add(ctx.GAME_SCENE, [&ctx] {
-    return std::make_shared<game::GameScene>(game::GameScene::Services{
-        *ctx.framework, ctx.vnk.VNK, *ctx.atlasSets, *ctx.GameHandler, *ctx.gameEngineFlow, ctx.vnk.VNKTimer,
-        ctx.gameScenes});
+    return std::make_shared<game::GameScene>(game::GameScene::Services{*ctx.framework, ctx.vnk.VNK, *ctx.atlasSets,
+                                                                       *ctx.GameHandler, *ctx.gameEngineFlow,
+                                                                       ctx.vnk.VNKTimer, ctx.gameScenes});
   });
 }
 

@@ -37,12 +37,9 @@ engine::EngineConfig engineConfigFor(const StartupOptions& options) {
 
 std::string osBrandFor(Platform platform) {
   switch (platform) {
-    case Platform::iOS:
-      return engine::kOsIos;
-    case Platform::Android:
-      return engine::kOsAndroid;
-    case Platform::Desktop:
-      break;
+    case Platform::iOS: return engine::kOsIos;
+    case Platform::Android: return engine::kOsAndroid;
+    case Platform::Desktop: break;
   }
   return {};
 }
@@ -73,7 +70,8 @@ void runSteps(std::initializer_list<Step> steps, StartupRun& run) {
 // Before start-up proper, the host runs the flavour files an Android build carries.
 void runAndroidFlavourFiles(StartupRun& run) {
   for (const std::string& file : run.build.androidFlavourFiles) {
-    if (!run.ctx.androidOverrides.applyFlavourFile(file)) run.ctx.engine.log.warn(kTag, "unknown flavour file: " + file);
+    if (!run.ctx.androidOverrides.applyFlavourFile(file))
+      run.ctx.engine.log.warn(kTag, "unknown flavour file: " + file);
   }
   const StartupOptions& o = run.options;
   if (o.platform != Platform::Android && (o.deluxe || o.amazon || o.assetBand != "default")) {
@@ -150,14 +148,27 @@ void initAppDelegate(StartupRun& run) {
 // The dialog scene's services and opener. The game flow plugs its calls in when it is made.
 void makeDialogs(StartupRun& run) {
   Context& ctx = run.ctx;
-  ctx.dialogServices = std::make_unique<game::DialogServices>(game::DialogServices{
-      *ctx.framework, ctx.vnk.VNK, *ctx.atlasSets, ctx.vnk.VNKTimer, ctx.vnk.GameData, ctx.gameConfig, ctx.state,
-      [&ctx] { return ctx.vnk.GameData.loadAudit().value_or(vnk::Audit{}); },
-      [&ctx](double v) { ctx.VnKAudio->setMasterMusicVolume(v); },
-      [&ctx](double v) { ctx.VnKAudio->setMasterSoundVolume(v); }, ctx.appDelegate.get(),
-      [&ctx] { ctx.gameAudio->playButtonSound(); }, {}, {}, {}, {}, {},
-      // The tutorial reset's event (the wrapper records nothing in the deluxe edition).
-      [&ctx](const std::string& event) { ctx.analytics->logEvent(event); }, {}});
+  ctx.dialogServices = std::make_unique<game::DialogServices>(
+      game::DialogServices{*ctx.framework,
+                           ctx.vnk.VNK,
+                           *ctx.atlasSets,
+                           ctx.vnk.VNKTimer,
+                           ctx.vnk.GameData,
+                           ctx.gameConfig,
+                           ctx.state,
+                           [&ctx] { return ctx.vnk.GameData.loadAudit().value_or(vnk::Audit{}); },
+                           [&ctx](double v) { ctx.VnKAudio->setMasterMusicVolume(v); },
+                           [&ctx](double v) { ctx.VnKAudio->setMasterSoundVolume(v); },
+                           ctx.appDelegate.get(),
+                           [&ctx] { ctx.gameAudio->playButtonSound(); },
+                           {},
+                           {},
+                           {},
+                           {},
+                           {},
+                           // The tutorial reset's event (the wrapper records nothing in the deluxe edition).
+                           [&ctx](const std::string& event) { ctx.analytics->logEvent(event); },
+                           {}});
   ctx.dialogs = std::make_unique<game::DialogSceneOpener>(*ctx.dialogServices, ctx.DIALOG_SCENE);
 }
 
@@ -198,9 +209,8 @@ void makeFramework(StartupRun& run) {
   ctx.framework = std::make_unique<cv::Framework>(ctx.engine.actionTree, ctx.vnk.VNK.viewMetrics(), ctx.engine.random,
                                                   &ctx.engine.environment, &ctx.engine.log, std::filesystem::path{},
                                                   std::move(links));
-  ctx.vnk.enginePause.addResumeListener([&ctx](const std::shared_ptr<engine::Action>& root) {
-    ctx.framework->sceneManager.onEngineResumed(root);
-  });
+  ctx.vnk.enginePause.addResumeListener(
+      [&ctx](const std::shared_ptr<engine::Action>& root) { ctx.framework->sceneManager.onEngineResumed(root); });
 }
 
 // The window record: viewWidth is the view's height, so the application's view scale is 1.
@@ -226,9 +236,9 @@ void applyLoopSettings(StartupRun& run) {
 // nothing chooses a language afterwards, so the screens show the English texts written in them.
 void startLocalisation(StartupRun& run) {
   Context& ctx = run.ctx;
-  ctx.Localization = std::make_unique<vnk::Localization>(
-      ctx.textBundle, ctx.state, ctx.vnk.GameData, vnk::deviceEnvironmentOf(ctx.engine.environment),
-      ctx.engine.environment.resourceDirectory(), ctx.engine.log);
+  ctx.Localization = std::make_unique<vnk::Localization>(ctx.textBundle, ctx.state, ctx.vnk.GameData,
+                                                         vnk::deviceEnvironmentOf(ctx.engine.environment),
+                                                         ctx.engine.environment.resourceDirectory(), ctx.engine.log);
 }
 
 // The swipe and flick trackers, on the engine's clock.
@@ -244,9 +254,9 @@ void makeSoundFacade(StartupRun& run) {
   Context& ctx = run.ctx;
   ctx.androidAudio = std::make_unique<vnk::DesktopAndroidAudio>(
       ctx.engine.audio, ctx.engine.environment.resourceDirectory(), ctx.engine.log);
-  ctx.VnKAudio = std::make_unique<vnk::VnKAudio>(ctx.vnk.VNK, ctx.engine.audio, ctx.engine.actionTree,
-                                                 ctx.vnk.VNKTimer, *ctx.androidAudio, ctx.engine.log,
-                                                 ctx.engine.environment.resourceDirectory());
+  ctx.VnKAudio =
+      std::make_unique<vnk::VnKAudio>(ctx.vnk.VNK, ctx.engine.audio, ctx.engine.actionTree, ctx.vnk.VNKTimer,
+                                      *ctx.androidAudio, ctx.engine.log, ctx.engine.environment.resourceDirectory());
 }
 
 // The service wrappers' credentials and links are read from the settings file and the
@@ -262,47 +272,47 @@ void makeServiceBridges(StartupRun& run) {
   } else {
     // BRINDLEWICK_OPEN_LINKS=1 lets the system's browser open web links.
     const char* open = std::getenv("BRINDLEWICK_OPEN_LINKS");
-    ctx.serviceChannel =
-        std::make_shared<game::DesktopChannel>(ctx.engine.log, game::DesktopChannel::Settings{open && std::string(open) == "1"});
+    ctx.serviceChannel = std::make_shared<game::DesktopChannel>(
+        ctx.engine.log, game::DesktopChannel::Settings{open && std::string(open) == "1"});
   }
   ctx.serviceBridges = std::make_unique<game::ServiceBridges>(*ctx.serviceChannel);
 }
 
 void makeAnalytics(StartupRun& run) {
   Context& ctx = run.ctx;
-  ctx.analytics = std::make_unique<game::Analytics>(ctx.vnk.VNK, ctx.buildSwitches, ctx.serviceSettings.analytics,
-                                                    ctx.serviceBridges->analyticsIOS,
-                                                    ctx.serviceBridges->analyticsAndroid);
+  ctx.analytics =
+      std::make_unique<game::Analytics>(ctx.vnk.VNK, ctx.buildSwitches, ctx.serviceSettings.analytics,
+                                        ctx.serviceBridges->analyticsIOS, ctx.serviceBridges->analyticsAndroid);
 }
 
 void makePlayhaven(StartupRun& run) {
   Context& ctx = run.ctx;
-  ctx.playhaven = std::make_unique<game::Playhaven>(ctx.vnk.VNK, ctx.serviceSettings.playhaven,
-                                                    ctx.serviceBridges->playhavenIOS);
+  ctx.playhaven =
+      std::make_unique<game::Playhaven>(ctx.vnk.VNK, ctx.serviceSettings.playhaven, ctx.serviceBridges->playhavenIOS);
 }
 
 // The edition is final here, so the ad network picks its edition's credentials.
 void makeChartboost(StartupRun& run) {
   Context& ctx = run.ctx;
-  ctx.chartboost = std::make_unique<game::Chartboost>(ctx.vnk.VNK, ctx.buildSwitches, ctx.serviceSettings.chartboost,
-                                                      ctx.serviceBridges->chartboostIOS,
-                                                      ctx.serviceBridges->chartboostAndroid);
+  ctx.chartboost =
+      std::make_unique<game::Chartboost>(ctx.vnk.VNK, ctx.buildSwitches, ctx.serviceSettings.chartboost,
+                                         ctx.serviceBridges->chartboostIOS, ctx.serviceBridges->chartboostAndroid);
 }
 
 // The ad policy counts level clears in the saved state, which is read later in start-up.
 void makeAdPolicy(StartupRun& run) {
   Context& ctx = run.ctx;
-  ctx.adsManager = std::make_unique<game::AdsManager>(*ctx.chartboost, ctx.buildSwitches, ctx.appDelegate->forServices(),
-                                                      ctx.state, ctx.vnk.GameData);
+  ctx.adsManager = std::make_unique<game::AdsManager>(*ctx.chartboost, ctx.buildSwitches,
+                                                      ctx.appDelegate->forServices(), ctx.state, ctx.vnk.GameData);
 }
 
 // The social network copies the package suffix, the title and the game's page now.
 void makeFacebook(StartupRun& run) {
   Context& ctx = run.ctx;
-  ctx.facebook = std::make_unique<game::Facebook>(
-      ctx.vnk.VNK, ctx.serviceSettings.facebook, ctx.APP_NAMESPACE, ctx.appDelegate->forServices(),
-      ctx.serviceBridges->facebookIOS, ctx.serviceBridges->facebookAndroid, ctx.state, ctx.vnk.GameData,
-      ctx.engine.log);
+  ctx.facebook = std::make_unique<game::Facebook>(ctx.vnk.VNK, ctx.serviceSettings.facebook, ctx.APP_NAMESPACE,
+                                                  ctx.appDelegate->forServices(), ctx.serviceBridges->facebookIOS,
+                                                  ctx.serviceBridges->facebookAndroid, ctx.state, ctx.vnk.GameData,
+                                                  ctx.engine.log);
 }
 
 void makeShare(StartupRun& run) {
@@ -314,9 +324,9 @@ void makeShare(StartupRun& run) {
 
 void makeTwitter(StartupRun& run) {
   Context& ctx = run.ctx;
-  ctx.twitter = std::make_unique<game::Twitter>(ctx.vnk.VNK, ctx.serviceSettings.twitter,
-                                                ctx.facebook->DEFAULT_POST_URL, ctx.serviceBridges->twitterAndroid,
-                                                ctx.engine.log);
+  ctx.twitter =
+      std::make_unique<game::Twitter>(ctx.vnk.VNK, ctx.serviceSettings.twitter, ctx.facebook->DEFAULT_POST_URL,
+                                      ctx.serviceBridges->twitterAndroid, ctx.engine.log);
 }
 
 // The leaderboard facade chooses its back end as it is made.
@@ -389,14 +399,15 @@ void startApplication(StartupRun& run) {
       if (!opened) ctx.engine.log.error(kTag, "no window: " + opened.error());
     });
   }
-  application.setInputStarter([&ctx] { ctx.framework->inputManager.initialize(ctx.engine.input, ctx.engine.clock.get()); });
+  application.setInputStarter(
+      [&ctx] { ctx.framework->inputManager.initialize(ctx.engine.input, ctx.engine.clock.get()); });
   application.setClearColorTarget([&ctx](double r, double g, double b, double a) {
-    ctx.engine.setClearColor(engine::Color{static_cast<float>(r), static_cast<float>(g), static_cast<float>(b),
-                                           static_cast<float>(a)});
+    ctx.engine.setClearColor(
+        engine::Color{static_cast<float>(r), static_cast<float>(g), static_cast<float>(b), static_cast<float>(a)});
   });
   application.start(ctx.config);
-  ctx.fpsMonitor = std::make_unique<cv::FpsMonitor>(ctx.engine.actionTree, ctx.framework->logger,
-                                                    [&ctx] { return ctx.engine.simLoop.fps(); }, 1.0);
+  ctx.fpsMonitor = std::make_unique<cv::FpsMonitor>(
+      ctx.engine.actionTree, ctx.framework->logger, [&ctx] { return ctx.engine.simLoop.fps(); }, 1.0);
 }
 
 // The engine's sound system starts on every platform whatever the OS brand, so a Linux desktop
@@ -432,9 +443,8 @@ void makeBannerQueue(StartupRun& run) {
   Context& ctx = run.ctx;
   ctx.VNKNotification = std::make_unique<game::VNKNotification>(*ctx.framework, ctx.atlasSets->texturePacker(),
                                                                 ctx.vnk.VNK, ctx.vnk.VNKTimer);
-  ctx.vnk.enginePause.addResumeListener([&ctx](const std::shared_ptr<engine::Action>& root) {
-    ctx.VNKNotification->resume(root);
-  });
+  ctx.vnk.enginePause.addResumeListener(
+      [&ctx](const std::shared_ptr<engine::Action>& root) { ctx.VNKNotification->resume(root); });
 }
 
 // The camera manager over the framework's actions; nothing initialises it, as the play field has
@@ -466,9 +476,8 @@ void makeGameSide(StartupRun& run) {
 void openSplashScene(StartupRun& run) {
   Context& ctx = run.ctx;
   const std::string picture = game::splashPicturePath(ctx.vnk.VNK);
-  ctx.framework->sceneHandlers.add(ctx.SPLASH_SCENE, [&ctx, picture] {
-    return std::make_shared<game::SplashScene>(*ctx.framework, picture);
-  });
+  ctx.framework->sceneHandlers.add(
+      ctx.SPLASH_SCENE, [&ctx, picture] { return std::make_shared<game::SplashScene>(*ctx.framework, picture); });
   if (!ctx.framework->sceneManager.openScene(ctx.SPLASH_SCENE))
     ctx.engine.log.error(kTag, "the splash scene could not open");
 }
@@ -575,15 +584,9 @@ StartupOptions StartupOptions::fromCommandLine(const CommandLineOptions& cl,
                                                const std::filesystem::path& resourceDirectory) {
   StartupOptions o;
   switch (cl.platform) {
-    case CommandLineOptions::Platform::Desktop:
-      o.platform = Platform::Desktop;
-      break;
-    case CommandLineOptions::Platform::iOS:
-      o.platform = Platform::iOS;
-      break;
-    case CommandLineOptions::Platform::Android:
-      o.platform = Platform::Android;
-      break;
+    case CommandLineOptions::Platform::Desktop: o.platform = Platform::Desktop; break;
+    case CommandLineOptions::Platform::iOS: o.platform = Platform::iOS; break;
+    case CommandLineOptions::Platform::Android: o.platform = Platform::Android; break;
   }
   o.screenWidth = cl.viewWidth;
   o.screenHeight = cl.viewHeight;

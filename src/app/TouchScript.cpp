@@ -105,9 +105,7 @@ void TouchScriptQueue::add(const TouchScriptEvent& e) {
       moveTo();
       input_.at(e.frame, InputEvent::button(true));
       break;
-    case TouchScriptEvent::Kind::Move:
-      moveTo();
-      break;
+    case TouchScriptEvent::Kind::Move: moveTo(); break;
     case TouchScriptEvent::Kind::Up:
       moveTo();
       input_.at(e.frame, InputEvent::button(false));

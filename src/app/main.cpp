@@ -35,7 +35,6 @@ int main(int argc, char** argv) {
   const engine::Log log;
   for (const std::string& note : parsed->ignored) log.warn("CommandLine", note);
 
-
   std::optional<app::TouchScript> script;
   if (!options.touches.empty()) {
     engine::Result<app::TouchScript> read = app::TouchScript::load(options.touches);

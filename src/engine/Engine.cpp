@@ -14,8 +14,7 @@ Engine::Engine(EngineConfig config, std::unique_ptr<Clock> clockSource)
       random(config.seed),
       config_(std::move(config)),
       recorder_(config_.viewWidth, config_.viewHeight) {
-  environment = Environment::detect(config_.appName, config_.resourceDirectory, config_.viewWidth,
-                                    config_.viewHeight);
+  environment = Environment::detect(config_.appName, config_.resourceDirectory, config_.viewWidth, config_.viewHeight);
   if (!config_.documentDirectory.empty()) environment.setDocumentDirectory(config_.documentDirectory);
   if (config_.headless && std::getenv("SDL_AUDIODRIVER") == nullptr) {
     // A headless run makes no sound, and must not fail for want of a sound device.

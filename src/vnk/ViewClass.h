@@ -10,12 +10,12 @@ namespace vnk {
 // One row of the view-class table. Sizes are given in landscape order; the portrait view of a
 // class is the same size with its sides swapped.
 struct ViewClass {
-  int width;                  // landscape width of the view
-  int height;                 // landscape height of the view
-  double globalScale;         // world units per view pixel
-  const char* assetSuffix;    // "@1x", "@2x" or "@4x"
-  const char* bgLandscape;    // size variant of background names in landscape
-  const char* bgPortrait;     // the same in portrait
+  int width;                // landscape width of the view
+  int height;               // landscape height of the view
+  double globalScale;       // world units per view pixel
+  const char* assetSuffix;  // "@1x", "@2x" or "@4x"
+  const char* bgLandscape;  // size variant of background names in landscape
+  const char* bgPortrait;   // the same in portrait
 };
 
 // Every view class, in the order of the table (480x320 first, 2560x1600 last).

@@ -63,7 +63,9 @@ struct AssembledRun {
     frames(200);
   }
   app::Context& ctx() { return *context; }
-  void frames(int n, const app::TouchScript* script = nullptr) { app::ScriptedRun::run(ctx().engine, n, script, clock); }
+  void frames(int n, const app::TouchScript* script = nullptr) {
+    app::ScriptedRun::run(ctx().engine, n, script, clock);
+  }
   // A tap at a world point of an unscaled layer centred on the view (the HUD's, the dialogs').
   void tap(engine::Vec2 world) {
     const double x = world.x + ctx().vnk.VNK.getViewWidth() / 2.0;
@@ -133,19 +135,32 @@ TEST_P(AssembledGame, EveryPieceExistsAndIsTheRealOne) {
   ::unsetenv("BW_APP_DELEGATE_APP_URL");
   ASSERT_NE(run.context, nullptr);
   app::Context& ctx = run.ctx();
-  for (const void* piece : {static_cast<const void*>(ctx.appDelegate.get()), static_cast<const void*>(ctx.appBridge.get()),
-                            static_cast<const void*>(ctx.Localization.get()), static_cast<const void*>(ctx.VNKGesture.get()),
-                            static_cast<const void*>(ctx.VNKFlickTracker.get()), static_cast<const void*>(ctx.VnKAudio.get()),
-                            static_cast<const void*>(ctx.VNKNotification.get()), static_cast<const void*>(ctx.atlasSets.get()),
-                            static_cast<const void*>(ctx.cameraManager.get()), static_cast<const void*>(ctx.gameEngine.get()),
-                            static_cast<const void*>(ctx.GameHandler.get()), static_cast<const void*>(ctx.adsManager.get()),
-                            static_cast<const void*>(ctx.musicManager.get()), static_cast<const void*>(ctx.hud.get()),
-                            static_cast<const void*>(ctx.analytics.get()), static_cast<const void*>(ctx.playhaven.get()),
-                            static_cast<const void*>(ctx.chartboost.get()), static_cast<const void*>(ctx.facebook.get()),
-                            static_cast<const void*>(ctx.share.get()), static_cast<const void*>(ctx.twitter.get()),
-                            static_cast<const void*>(ctx.gameAudio.get()), static_cast<const void*>(ctx.extrasHooks.get()),
-                            static_cast<const void*>(ctx.sgs.get()), static_cast<const void*>(ctx.VNKAppRater.get()),
-                            static_cast<const void*>(ctx.framework.get()), static_cast<const void*>(ctx.dialogs.get())}) {
+  for (const void* piece : {static_cast<const void*>(ctx.appDelegate.get()),
+                            static_cast<const void*>(ctx.appBridge.get()),
+                            static_cast<const void*>(ctx.Localization.get()),
+                            static_cast<const void*>(ctx.VNKGesture.get()),
+                            static_cast<const void*>(ctx.VNKFlickTracker.get()),
+                            static_cast<const void*>(ctx.VnKAudio.get()),
+                            static_cast<const void*>(ctx.VNKNotification.get()),
+                            static_cast<const void*>(ctx.atlasSets.get()),
+                            static_cast<const void*>(ctx.cameraManager.get()),
+                            static_cast<const void*>(ctx.gameEngine.get()),
+                            static_cast<const void*>(ctx.GameHandler.get()),
+                            static_cast<const void*>(ctx.adsManager.get()),
+                            static_cast<const void*>(ctx.musicManager.get()),
+                            static_cast<const void*>(ctx.hud.get()),
+                            static_cast<const void*>(ctx.analytics.get()),
+                            static_cast<const void*>(ctx.playhaven.get()),
+                            static_cast<const void*>(ctx.chartboost.get()),
+                            static_cast<const void*>(ctx.facebook.get()),
+                            static_cast<const void*>(ctx.share.get()),
+                            static_cast<const void*>(ctx.twitter.get()),
+                            static_cast<const void*>(ctx.gameAudio.get()),
+                            static_cast<const void*>(ctx.extrasHooks.get()),
+                            static_cast<const void*>(ctx.sgs.get()),
+                            static_cast<const void*>(ctx.VNKAppRater.get()),
+                            static_cast<const void*>(ctx.framework.get()),
+                            static_cast<const void*>(ctx.dialogs.get())}) {
     EXPECT_NE(piece, nullptr);
   }
   EXPECT_NE(dynamic_cast<app::ServiceSocialPoster*>(ctx.social.get()), nullptr);
@@ -193,10 +208,10 @@ TEST_P(AssembledGame, TitleMenuButtonsReachTheirBridges) {
       {"no ads", menu.noAdsButton, onPhone({link(c.paidUrl)})},
       {"more games", menu.moregameButton, onPhone({Call{c.chartboost, "showMoreApps", {}}})},
       {"leaderboard", menu.leaderboardButton,
-       c.platform == app::Platform::iOS       ? std::vector<Call>{Call{"GameCenter", "showDefaultLeaderboard", {}}}
-       : c.platform == app::Platform::Android ? std::vector<Call>{Call{"VNKKESHAmazonGameCircle", "showLeaderboard",
-                                                                       {"bwk_lb_highscores"}}}
-                                              : std::vector<Call>{}},
+       c.platform == app::Platform::iOS ? std::vector<Call>{Call{"GameCenter", "showDefaultLeaderboard", {}}}
+       : c.platform == app::Platform::Android
+           ? std::vector<Call>{Call{"VNKKESHAmazonGameCircle", "showLeaderboard", {"bwk_lb_highscores"}}}
+           : std::vector<Call>{}},
   };
   for (const Press& p : presses) {
     SCOPED_TRACE(p.name);
@@ -227,8 +242,10 @@ TEST_P(AssembledGame, ResetTutorialIsRecorded) {
   run.channel->clear();
   run.tap(reset);
   std::vector<Call> want;
-  if (c.platform == app::Platform::iOS) want = {Call{"VNKKESHAmazonAnalyticsIOS", "recordEvent", {"RESET_TUTORIAL", 0}}};
-  if (c.platform == app::Platform::Android) want = {Call{"VNKKESHAmazonAnalytics", "recordEvent", {"RESET_TUTORIAL", 0}}};
+  if (c.platform == app::Platform::iOS)
+    want = {Call{"VNKKESHAmazonAnalyticsIOS", "recordEvent", {"RESET_TUTORIAL", 0}}};
+  if (c.platform == app::Platform::Android)
+    want = {Call{"VNKKESHAmazonAnalytics", "recordEvent", {"RESET_TUTORIAL", 0}}};
   expectCalls(run.channel->calls(), want);
   EXPECT_FALSE(ctx.state.isShowedTutorial());
 }
@@ -268,7 +285,8 @@ TEST_P(AssembledGame, AboutDialogLinksOpenTheDelegatesPages) {
   }
   std::vector<Call> want;
   if (*c.appBridge) {
-    for (std::size_t i = 0; i < linkRows.size() && i < pages.size(); ++i) want.push_back({c.appBridge, c.openUrl, {pages[i]}});
+    for (std::size_t i = 0; i < linkRows.size() && i < pages.size(); ++i)
+      want.push_back({c.appBridge, c.openUrl, {pages[i]}});
   }
   // Links further down (the engine's credit) open their own pages.
   std::vector<Call> got = run.channel->calls();
@@ -321,13 +339,14 @@ TEST_P(AssembledGame, PostsShareAndRateReachTheirBridges) {
     ASSERT_FALSE(run.channel->calls().empty());
     const Call post = run.channel->calls().back();
     if (ios) {
-      EXPECT_TRUE(sameCall(post, Call{facebook, "graphRequest",
+      EXPECT_TRUE(sameCall(post, Call{facebook,
+                                      "graphRequest",
                                       {"me/feed", "POST", 4, "name", "Brindlewick", "message", text, "link", appUrl,
                                        "picture", ctx.facebook->DEFAULT_IMAGE_URL}}))
           << describe({post});
     } else {
-      EXPECT_TRUE(sameCall(post, Call{facebook, "publish",
-                                      {"Brindlewick", text + appUrl, appUrl, ctx.facebook->DEFAULT_IMAGE_URL, ""}}))
+      EXPECT_TRUE(sameCall(
+          post, Call{facebook, "publish", {"Brindlewick", text + appUrl, appUrl, ctx.facebook->DEFAULT_IMAGE_URL, ""}}))
           << describe({post});
     }
   } else {
@@ -354,13 +373,15 @@ TEST_P(AssembledGame, PostsShareAndRateReachTheirBridges) {
   ctx.share->share("target", "title", "message", std::nullopt, "image.png");
   const std::string store = ctx.appDelegate->getAppStoreUrl().value_or("");
   if (ios) {
-    expectCalls(run.channel->calls(), {Call{"VNKKESHShareIOS", "share",
-                                            {"target", "title", "message", store, "socialsharing-facebook-image.jpg"}}});
+    expectCalls(
+        run.channel->calls(),
+        {Call{"VNKKESHShareIOS", "share", {"target", "title", "message", store, "socialsharing-facebook-image.jpg"}}});
   } else if (android) {
-    expectCalls(run.channel->calls(), {Call{"VNKKESHShareAndroid", "share",
-                                            {"title", "message", store, ctx.share->androidImage}}});
-    EXPECT_EQ(store, c.store == Store::amazon ? ctx.serviceSettings.appDelegate.AMAZON_URL
-                                              : "https://play.google.com/store/apps/details?id=com.varnoke.brindlewick");
+    expectCalls(run.channel->calls(),
+                {Call{"VNKKESHShareAndroid", "share", {"title", "message", store, ctx.share->androidImage}}});
+    EXPECT_EQ(store, c.store == Store::amazon
+                         ? ctx.serviceSettings.appDelegate.AMAZON_URL
+                         : "https://play.google.com/store/apps/details?id=com.varnoke.brindlewick");
   }
 
   run.channel->clear();
@@ -370,8 +391,9 @@ TEST_P(AssembledGame, PostsShareAndRateReachTheirBridges) {
   const auto rate = ctx.appDelegate->links();
   if (ios) expectCalls(run.channel->calls(), {Call{kIos, "openUrl", {rate.rateAppUrl}}});
   if (android) {
-    expectCalls(run.channel->calls(),
-                {Call{kHelper, "openURL", {c.store == Store::amazon ? rate.rateAppUrlAmazon : rate.rateAppUrlAndroid}}});
+    expectCalls(
+        run.channel->calls(),
+        {Call{kHelper, "openURL", {c.store == Store::amazon ? rate.rateAppUrlAmazon : rate.rateAppUrlAndroid}}});
   }
   if (!ios && !android) expectCalls(run.channel->calls(), {});
 }

@@ -71,14 +71,13 @@ TEST_P(BrokenArt, IsLoggedByNameAndTheGameStillPlays) {
   EXPECT_NE(ctx.gameEngine->getState(), game::GAME_STATE_INIT);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    OneFile, BrokenArt,
-    testing::Values(BrokenFile{"GameAtlasDescription", "images/game-assets/game-assets@2x.json", "{\"frames\": [",
-                               "the game atlas could not be loaded"},
-                    BrokenFile{"GameAtlasImage", "images/game-assets/game-assets@2x.png", "not a png",
-                               "the game atlas could not be loaded"},
-                    BrokenFile{"SplashPicture", "images/splash/game-splash-1024x768.jpg", "not a jpeg",
-                               "Texture load failed"}),
-    [](const testing::TestParamInfo<BrokenFile>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(OneFile, BrokenArt,
+                         testing::Values(BrokenFile{"GameAtlasDescription", "images/game-assets/game-assets@2x.json",
+                                                    "{\"frames\": [", "the game atlas could not be loaded"},
+                                         BrokenFile{"GameAtlasImage", "images/game-assets/game-assets@2x.png",
+                                                    "not a png", "the game atlas could not be loaded"},
+                                         BrokenFile{"SplashPicture", "images/splash/game-splash-1024x768.jpg",
+                                                    "not a jpeg", "Texture load failed"}),
+                         [](const testing::TestParamInfo<BrokenFile>& info) { return info.param.name; });
 
 }  // namespace

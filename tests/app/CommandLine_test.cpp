@@ -21,9 +21,26 @@ TEST(CommandLine, DefaultsAreADesktopWindowOfTheFreeEdition) {
 }
 
 TEST(CommandLine, EveryOptionInBothSpellings) {
-  auto r = CommandLine::parse({"--view", "960x640", "--platform=android", "--edition", "deluxe", "--store=default", "--band", "2x4x",
-                               "--headless", "--frames", "10", "--screenshot=out.PNG", "--seed", "18446744073709551615",
-                               "--documents", "/tmp/d", "--touches", "aim.txt", "--state=state.json", "--menu-scene"});
+  auto r = CommandLine::parse({"--view",
+                               "960x640",
+                               "--platform=android",
+                               "--edition",
+                               "deluxe",
+                               "--store=default",
+                               "--band",
+                               "2x4x",
+                               "--headless",
+                               "--frames",
+                               "10",
+                               "--screenshot=out.PNG",
+                               "--seed",
+                               "18446744073709551615",
+                               "--documents",
+                               "/tmp/d",
+                               "--touches",
+                               "aim.txt",
+                               "--state=state.json",
+                               "--menu-scene"});
   ASSERT_TRUE(r.ok()) << r.error();
   const CommandLineOptions& o = r->options;
   EXPECT_EQ(o.viewWidth, 960);

@@ -35,7 +35,8 @@ struct FirstRun : apptest::GameRun {
   }
   // Mean of the three channels at a window pixel.
   double brightness(const std::vector<std::uint8_t>& px, engine::Vec2 at) const {
-    const auto i = (static_cast<std::size_t>(at.y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(at.x)) * 4;
+    const auto i =
+        (static_cast<std::size_t>(at.y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(at.x)) * 4;
     return (px[i] + px[i + 1] + px[i + 2]) / 3.0;
   }
   // A control-layer point in window pixels.
@@ -117,15 +118,12 @@ TEST_P(SplashPicture, EachClassShowsThePictureOfItsBackgroundSize) {
   EXPECT_TRUE(std::filesystem::exists(testenv::resourceDir() / path)) << path;
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, SplashPicture,
-                         ::testing::Values(SplashCase{"Pad", 1024, 768, "1024x768"},
-                                           SplashCase{"PadRetina", 2048, 1536, "2048x1536"},
-                                           SplashCase{"Phone", 480, 320, "480x320"},
-                                           SplashCase{"PhoneRetina", 960, 640, "960x640"},
-                                           SplashCase{"PhoneWide", 1136, 640, "1136x640"},
-                                           SplashCase{"Wide720", 1280, 720, "1280x800"},
-                                           SplashCase{"Wide800", 1280, 800, "1280x800"},
-                                           SplashCase{"Wide1600", 2560, 1600, "2560x1600"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Classes, SplashPicture,
+    ::testing::Values(SplashCase{"Pad", 1024, 768, "1024x768"}, SplashCase{"PadRetina", 2048, 1536, "2048x1536"},
+                      SplashCase{"Phone", 480, 320, "480x320"}, SplashCase{"PhoneRetina", 960, 640, "960x640"},
+                      SplashCase{"PhoneWide", 1136, 640, "1136x640"}, SplashCase{"Wide720", 1280, 720, "1280x800"},
+                      SplashCase{"Wide800", 1280, 800, "1280x800"}, SplashCase{"Wide1600", 2560, 1600, "2560x1600"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -55,7 +55,8 @@ struct MenuRun {
   // A world point of the menu's touch layer in window pixels (the view's centre is the origin).
   engine::Vec2 onScreen(engine::Vec2 world) {
     const vnk::VNK& p = ctx().vnk.VNK;
-    return {world.x / p.GLOBAL_SCALE_X() + p.getViewWidth() / 2.0, world.y / p.GLOBAL_SCALE_Y() + p.getViewHeight() / 2.0};
+    return {world.x / p.GLOBAL_SCALE_X() + p.getViewWidth() / 2.0,
+            world.y / p.GLOBAL_SCALE_Y() + p.getViewHeight() / 2.0};
   }
   // Presses and releases at the world point, then runs the frames.
   void tap(engine::Vec2 world, int framesAfter = 10) {
@@ -66,7 +67,8 @@ struct MenuRun {
     frames(framesAfter, &*script);
   }
   bool logged(const std::string& text) const {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
   }
 
   testenv::TempDir documents;
@@ -141,9 +143,9 @@ TEST_P(MenuSceneAtEveryClass, OpensWithItsLayersAndArrangement) {
   EXPECT_GE(bg.right, halfW - 0.5);
   EXPECT_LE(bg.top, -halfH + 0.5);
   EXPECT_GE(bg.bottom, halfH - 0.5);
-  std::vector<std::shared_ptr<cv::DisplayObject>> shown{e.title, e.playButton, e.twitterButton, e.noAdsButton,
-                                                        e.facebookButton, e.optionsButton, e.creditsButton,
-                                                        e.moreGamesButton, e.leaderboardButton};
+  std::vector<std::shared_ptr<cv::DisplayObject>> shown{e.title,         e.playButton,      e.twitterButton,
+                                                        e.noAdsButton,   e.facebookButton,  e.optionsButton,
+                                                        e.creditsButton, e.moreGamesButton, e.leaderboardButton};
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const Box b = boxOf(*shown[i]);
     EXPECT_TRUE(b.left >= -halfW && b.right <= halfW && b.top >= -halfH && b.bottom <= halfH) << i;
@@ -156,8 +158,9 @@ TEST_P(MenuSceneAtEveryClass, OpensWithItsLayersAndArrangement) {
   EXPECT_LT(at(e.leaderboardButton).y, at(e.twitterButton).y);
   EXPECT_LT(at(e.twitterButton).y, at(e.facebookButton).y);
   EXPECT_LT(at(e.leaderboardButton).x, boxOf(*e.playButton).left);
-  for (const auto& [l, r] : {std::pair{e.leaderboardButton, e.optionsButton}, std::pair{e.twitterButton, e.creditsButton},
-                             std::pair{e.facebookButton, e.moreGamesButton}}) {
+  for (const auto& [l, r] :
+       {std::pair{e.leaderboardButton, e.optionsButton}, std::pair{e.twitterButton, e.creditsButton},
+        std::pair{e.facebookButton, e.moreGamesButton}}) {
     EXPECT_DOUBLE_EQ(at(l).y, at(r).y);
     EXPECT_DOUBLE_EQ(at(l).x, -at(r).x);
   }
@@ -189,10 +192,12 @@ TEST(MenuScene, SideButtonsCallTheServices) {
   const std::vector<Case> cases = {
       {"micro-blog", &MenuScene::Elements::twitterButton, {link(ctx.appDelegate->twitterUrl())}},
       {"no-ads", &MenuScene::Elements::noAdsButton, {link("market://details?id=com.varnoke.brindlewickdeluxe")}},
-      {"fan page", &MenuScene::Elements::facebookButton,
+      {"fan page",
+       &MenuScene::Elements::facebookButton,
        {link(ctx.facebook->settings.FAN_PAGE_APP_URL), link(ctx.facebook->settings.FAN_PAGE_WEB_URL)}},
       {"more games", &MenuScene::Elements::moreGamesButton, {Call{"VNKKESHChartboostAndroid", "showMoreApps", {}}}},
-      {"leaderboard", &MenuScene::Elements::leaderboardButton,
+      {"leaderboard",
+       &MenuScene::Elements::leaderboardButton,
        {Call{"VNKKESHAmazonGameCircle", "showLeaderboard", {"bwk_lb_highscores"}}}},
   };
   for (const Case& c : cases) {

@@ -210,7 +210,8 @@ const Window kWindows[] = {
     {"Pusher", 3, false, [](Player& p) { return p.startLevelOne() && p.fire(); }},
     {"LevelEndCheck", 6, false,
      [](Player& p) {
-       return p.startLevelOne() && p.fire() && p.waitUntil([&] { return p.game().getState() != GAME_STATE_GIFT_MOVING; });
+       return p.startLevelOne() && p.fire() &&
+              p.waitUntil([&] { return p.game().getState() != GAME_STATE_GIFT_MOVING; });
      }},
     {"DialogDelay", 15, false,
      [](Player& p) {
@@ -228,7 +229,8 @@ const Window kWindows[] = {
      }},
     {"LastLaunchMisses", 6, false,
      [](Player& p) {
-       return p.reachLevelTwo() && p.fire() && p.waitUntil([&] { return p.game().getState() != GAME_STATE_GIFT_MOVING; });
+       return p.reachLevelTwo() && p.fire() &&
+              p.waitUntil([&] { return p.game().getState() != GAME_STATE_GIFT_MOVING; });
      }},
     {"GameOverPopIn", 30, false,
      [](Player& p) {
@@ -310,9 +312,7 @@ TEST_P(PlayWindow, WhatAPlayerReliesOnHolds) {
         p.event("down", kBarrel);
         p.event("up", kRelease);
         break;
-      case Act::Hold:
-        p.event(f == 0 ? "down" : "move", f % 2 ? kRelease : kBarrel);
-        break;
+      case Act::Hold: p.event(f == 0 ? "down" : "move", f % 2 ? kRelease : kBarrel); break;
       case Act::TapElsewhere:
         p.event("down", kElsewhere);
         p.event("up", kElsewhere);

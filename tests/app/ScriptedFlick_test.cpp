@@ -17,7 +17,9 @@
 namespace {
 
 // A display object's location in the pixels of the logical view.
-engine::Vec2 onScreen(const cv::DisplayObject& o) { return o.getLayer()->engineLayer()->worldToWindow(o.getWorldLoc()); }
+engine::Vec2 onScreen(const cv::DisplayObject& o) {
+  return o.getLayer()->engineLayer()->worldToWindow(o.getWorldLoc());
+}
 
 std::string at(engine::Vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
 

@@ -16,7 +16,6 @@ namespace {
 
 using apptest::GameRun;
 
-
 TEST(ScriptedRun, FrameCountFollowsTheScriptUnlessGiven) {
   const auto script = app::TouchScript::parse("3 down 1 1\n40 up 1 1\n", "s.txt").value();
   EXPECT_EQ(app::ScriptedRun::frameCount(std::nullopt, &script), 40 + 1 + app::ScriptedRun::kFramesAfterScript);
@@ -58,7 +57,7 @@ TEST(ScriptedRun, ScriptedLaunchUsesOneLaunchAndReplaysByteForByte) {
   for (int i = 0; i < 2; ++i) {
     GameRun run;
     run.ctx().state.setIsShowedTutorial(true);  // the first-play tutorial is not under test
-    run.ctx().hud->hideMenu();                   // what Play does before the level choice
+    run.ctx().hud->hideMenu();                  // what Play does before the level choice
     run.ctx().GameHandler->newGame(1);
     run.frames(60);
     ASSERT_EQ(run.ctx().gameEngine->getState(), game::GAME_STATE_GIFT_READY);

@@ -43,7 +43,8 @@ struct Pixels {
     for (int i = 0; i < kAngles; ++i) {
       const double a = 2 * M_PI * i / kAngles, c = std::cos(a), s = std::sin(a);
       double brightest = 0;
-      for (double f = 0.78; f <= 0.98; f += 0.04) brightest = std::max(brightest, luminance(x + f * r * c, y + f * r * s));
+      for (double f = 0.78; f <= 0.98; f += 0.04)
+        brightest = std::max(brightest, luminance(x + f * r * c, y + f * r * s));
       rim += brightest;
       for (double f = 1.3; f <= 1.6; f += 0.1) {
         if (!isTreeGreen(x + f * r * c, y + f * r * s)) continue;

@@ -14,14 +14,15 @@ namespace {
 using Kind = app::TouchScriptEvent::Kind;
 
 TEST(TouchScript, ReadsEventsSkippingBlankAndCommentLines) {
-  const auto r = app::TouchScript::parse("# aim and let go\n\n 10 down 400 300\n12 move 380.5 320\r\n"
-                                         "12 up 380.5 320\n# done\n40 back\n",
-                                         "aim.txt");
+  const auto r = app::TouchScript::parse(
+      "# aim and let go\n\n 10 down 400 300\n12 move 380.5 320\r\n"
+      "12 up 380.5 320\n# done\n40 back\n",
+      "aim.txt");
   ASSERT_TRUE(r) << r.error();
   EXPECT_EQ(r->events(), (std::vector<app::TouchScriptEvent>{{10, Kind::Down, 400, 300},
-                                                                    {12, Kind::Move, 380.5, 320},
-                                                                    {12, Kind::Up, 380.5, 320},
-                                                                    {40, Kind::Back, 0, 0}}));
+                                                             {12, Kind::Move, 380.5, 320},
+                                                             {12, Kind::Up, 380.5, 320},
+                                                             {40, Kind::Back, 0, 0}}));
   EXPECT_EQ(r->lastFrame(), 40);
   EXPECT_EQ(app::TouchScript::parse("", "empty.txt")->lastFrame(), -1);
 }
@@ -90,7 +91,8 @@ TEST(TouchScript, MissingFileIsNamed) {
 }
 
 TEST(TouchScript, EventsArriveAsMouseAndKeyEventsAtTheirFrames) {
-  const auto r = app::TouchScript::parse("1 down 10 20\n1 move 30 40\n3 up 50 60\n3 back\n4 down 50 60\n4 up 50 60\n", "s.txt");
+  const auto r =
+      app::TouchScript::parse("1 down 10 20\n1 move 30 40\n3 up 50 60\n3 back\n4 down 50 60\n4 up 50 60\n", "s.txt");
   ASSERT_TRUE(r) << r.error();
   engine::ScriptedInput input;
   r->queueInto(input);

@@ -29,9 +29,9 @@ void PrintTo(const ViewClass& c, std::ostream* os) { *os << c.w << "x" << c.h; }
 std::string className(const ::testing::TestParamInfo<ViewClass>& info) {
   return "v" + std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
 }
-const auto kEveryClass = ::testing::Values(ViewClass{480, 320}, ViewClass{960, 640}, ViewClass{1136, 640},
-                                           ViewClass{1024, 768}, ViewClass{2048, 1536}, ViewClass{1280, 720},
-                                           ViewClass{1280, 800});
+const auto kEveryClass =
+    ::testing::Values(ViewClass{480, 320}, ViewClass{960, 640}, ViewClass{1136, 640}, ViewClass{1024, 768},
+                      ViewClass{2048, 1536}, ViewClass{1280, 720}, ViewClass{1280, 800});
 
 using Mask = testenv::DrawnMask;
 

@@ -94,8 +94,8 @@ TEST(BuiltArt, DescriptionsOfTheThreeResolutionsPairUp) {
 TEST(BuiltArt, FramesThatGameplayMeasuresHaveTheirSizesAndStayWhole) {
   const auto game = description(game::kGameAtlasId, "@1x");
   // The first eight records are the seven gifts and the wind arrow.
-  const std::vector<std::string> first = {"5-BLUE.png", "5-GREEN.png", "5-LIGHT-BLUE.png", "5-ORANGE.png",
-                                          "5-RED.png",  "5-VIOTLET.png", "5-YELLOW.png", "arrow.png"};
+  const std::vector<std::string> first = {"5-BLUE.png", "5-GREEN.png",   "5-LIGHT-BLUE.png", "5-ORANGE.png",
+                                          "5-RED.png",  "5-VIOTLET.png", "5-YELLOW.png",     "arrow.png"};
   ASSERT_GE(game.frames.size(), first.size());
   for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(game.frames[i].name, first[i]);
   auto size = [&](const AtlasDescription& d, const std::string& n) {
@@ -129,15 +129,27 @@ TEST(BuiltArt, FramesThatGameplayMeasuresHaveTheirSizesAndStayWhole) {
   }
   // The dialog frames keep the sizes the dialogs are laid out for.
   const auto dialog = description(game::kDialogAtlasId, "@1x");
-  const std::map<std::string, std::pair<int, int>> sizes = {
-      {"Music-Slider.png", {12, 24}}, {"back-button.png", {65, 41}}, {"close-button.png", {27, 27}},
-      {"dialog-board.png", {300, 211}}, {"facebook-button.png", {45, 38}}, {"level-select-bar-pressed.png", {53, 53}},
-      {"level-select-bar.png", {53, 53}}, {"menu-button.png", {90, 43}}, {"music-bar-cover.png", {266, 40}},
-      {"music-bar.png", {165, 40}}, {"next-button.png", {65, 41}}, {"next-level-button.png", {153, 43}},
-      {"reset-tutorial-button.png", {228, 43}}, {"retry-button.png", {90, 43}}, {"santa-game-over.png", {136, 140}},
-      {"star-disabled.png", {56, 56}}, {"star-enabled.png", {56, 56}}, {"star-select-level-bar.png", {53, 20}},
-      {"star-select-level-disable.png", {13, 14}}, {"star-select-level.png", {13, 14}},
-      {"twitter-button.png", {45, 38}}};
+  const std::map<std::string, std::pair<int, int>> sizes = {{"Music-Slider.png", {12, 24}},
+                                                            {"back-button.png", {65, 41}},
+                                                            {"close-button.png", {27, 27}},
+                                                            {"dialog-board.png", {300, 211}},
+                                                            {"facebook-button.png", {45, 38}},
+                                                            {"level-select-bar-pressed.png", {53, 53}},
+                                                            {"level-select-bar.png", {53, 53}},
+                                                            {"menu-button.png", {90, 43}},
+                                                            {"music-bar-cover.png", {266, 40}},
+                                                            {"music-bar.png", {165, 40}},
+                                                            {"next-button.png", {65, 41}},
+                                                            {"next-level-button.png", {153, 43}},
+                                                            {"reset-tutorial-button.png", {228, 43}},
+                                                            {"retry-button.png", {90, 43}},
+                                                            {"santa-game-over.png", {136, 140}},
+                                                            {"star-disabled.png", {56, 56}},
+                                                            {"star-enabled.png", {56, 56}},
+                                                            {"star-select-level-bar.png", {53, 20}},
+                                                            {"star-select-level-disable.png", {13, 14}},
+                                                            {"star-select-level.png", {13, 14}},
+                                                            {"twitter-button.png", {45, 38}}};
   for (const auto& [name, wh] : sizes) EXPECT_EQ(size(dialog, name), wh) << name;
   const auto tut = description(game::kTutorialAtlasId, "@1x");
   EXPECT_EQ(size(tut, "arrow.png"), (std::pair{64, 64}));

@@ -25,7 +25,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-vnk::VNK deviceOf(const std::string& brand) { return vnk::VNK(vnk::DeviceEnvironment{brand, "1", 1024, 768, {}, {}, {}, {}}); }
+vnk::VNK deviceOf(const std::string& brand) {
+  return vnk::VNK(vnk::DeviceEnvironment{brand, "1", 1024, 768, {}, {}, {}, {}});
+}
 
 fs::path audioDir() { return testenv::resourceDir() / vnk::VnKAudio::SOUND_DIR; }
 
@@ -37,7 +39,8 @@ std::vector<std::string> wantedFiles(bool effects) {
     if (effects) {
       for (const char* name : game::GameAudio::kEffectNames) out.push_back(name + device.getSfxFormat());
     } else {
-      for (int n = 1; n <= game::MusicManager::kTrackCount; ++n) out.push_back(game::MusicManager::trackName(n) + device.getMusicFormat());
+      for (int n = 1; n <= game::MusicManager::kTrackCount; ++n)
+        out.push_back(game::MusicManager::trackName(n) + device.getMusicFormat());
     }
   }
   std::sort(out.begin(), out.end());
@@ -130,7 +133,8 @@ TEST_F(AudioFiles, EveryTrackExistsLastsSixtyToTwoMinutesAndLoopsWithoutASeam) {
     }
     for (std::size_t ch = 0; ch < 2; ++ch) {
       std::vector<int> steps;
-      for (std::size_t i = 1; i < frames; i += 5) steps.push_back(std::abs(d.samples[2 * i + ch] - d.samples[2 * (i - 1) + ch]));
+      for (std::size_t i = 1; i < frames; i += 5)
+        steps.push_back(std::abs(d.samples[2 * i + ch] - d.samples[2 * (i - 1) + ch]));
       std::nth_element(steps.begin(), steps.begin() + static_cast<long>(steps.size() * 99 / 100), steps.end());
       const int p99 = steps[steps.size() * 99 / 100];
       EXPECT_LE(std::abs(d.samples[ch] - d.samples[2 * (frames - 1) + ch]), p99) << "channel " << ch;
@@ -152,8 +156,8 @@ TEST_F(AudioFiles, EveryTrackIsAsLoudAsTheOthers) {
     }
     const auto [low, high] = std::minmax_element(levels.begin(), levels.end(),
                                                  [](const auto& a, const auto& b) { return a.second < b.second; });
-    EXPECT_LT(high->second - low->second, 1.0) << high->first << " " << high->second << " dBFS, " << low->first << " "
-                                               << low->second << " dBFS";
+    EXPECT_LT(high->second - low->second, 1.0)
+        << high->first << " " << high->second << " dBFS, " << low->first << " " << low->second << " dBFS";
   }
 }
 

@@ -301,8 +301,8 @@ TEST_F(AnimationTest, SeekRotCorrectionTable) {
     double expected;
   };
   const Case cases[] = {
-      {0, 90, true, 450},    {350, 0, false, 360},  {0, 180, false, 180}, {0, -180, false, -180},
-      {10, 350, false, -10}, {0, -90, true, -450},  {720, 10, false, 730}, {0, 0, true, 360},
+      {0, 90, true, 450},    {350, 0, false, 360}, {0, 180, false, 180},  {0, -180, false, -180},
+      {10, 350, false, -10}, {0, -90, true, -450}, {720, 10, false, 730}, {0, 0, true, 360},
   };
   for (const auto& c : cases)
     EXPECT_DOUBLE_EQ(Animation::correctSeekAngle(c.current, c.requested, c.z), c.expected)

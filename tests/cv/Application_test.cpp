@@ -27,10 +27,10 @@ TEST(ApplicationTest, ScreenSizeFromDeviceOrConfiguration) {
     int w, h;
   };
   const Case cases[] = {
-      {0, 0, true, 1024, 768},      // nothing reported: the configuration's size
-      {768, 1024, true, 1024, 768}, // oriented by landscape
+      {0, 0, true, 1024, 768},       // nothing reported: the configuration's size
+      {768, 1024, true, 1024, 768},  // oriented by landscape
       {768, 1024, false, 768, 1024},
-      {0, 900, true, 1024, 900},    // one side missing
+      {0, 900, true, 1024, 900},  // one side missing
   };
   for (const auto& c : cases) {
     auto s = Application::screenSizeFor(c.dw, c.dh, config(1024, 768, 768, c.landscape));

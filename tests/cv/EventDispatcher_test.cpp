@@ -55,13 +55,15 @@ TEST_F(EventDispatcherTest, PriorityOrderThenInsertionOrderAndStopEndsTheWalk) {
   EventDispatcher d(&cache);
   std::vector<std::string> order;
   d.addEventListener("x", [&](Event&) { order.push_back("1000a"); });
-  d.addEventListener("x", [&](Event&) { order.push_back("500"); }, {}, 500);
+  d.addEventListener(
+      "x", [&](Event&) { order.push_back("500"); }, {}, 500);
   d.addEventListener("x", [&](Event& e) {
     order.push_back("1000b");
     if (e.data.has_value()) e.stop();
   });
   d.addEventListener("x", [&](Event&) { order.push_back("1000c"); });
-  d.addEventListener("y", [&](Event&) { order.push_back("other type"); }, {}, 0);
+  d.addEventListener(
+      "y", [&](Event&) { order.push_back("other type"); }, {}, 0);
   d.dispatchEvent("x");
   EXPECT_EQ(order, (std::vector<std::string>{"500", "1000a", "1000b", "1000c"}));
 
@@ -83,7 +85,8 @@ TEST_F(EventDispatcherTest, SourceIsPassedToSourceTakingCallbacksAndTargetIsTheD
   Receiver r("r");
   void* seen = nullptr;
   EventDispatcher* target = nullptr;
-  d.addEventListener("x", +[](void* src, Event&) { static_cast<Receiver*>(src)->seenSources.push_back(src); }, &r);
+  d.addEventListener(
+      "x", +[](void* src, Event&) { static_cast<Receiver*>(src)->seenSources.push_back(src); }, &r);
   d.addEventListener("x", [&](Event& e) {
     target = e.target;
     seen = r.seenSources.empty() ? nullptr : r.seenSources.back();

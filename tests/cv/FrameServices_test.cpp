@@ -31,8 +31,8 @@ TEST(LoggerTest, ExactLinesAndSelector) {
   logger.warn("dropped");
   logger.info("kept");
   EXPECT_EQ(lines, (std::vector<std::string>{"[warn]\tSceneManager\topenScene()\tScene transitioning!",
-                                             "[info]\tscreenSize:\t1024\t768", "[debug]\tx\t0.5\ttrue",
-                                             "[error]\te", "[info]\tkept"}));
+                                             "[info]\tscreenSize:\t1024\t768", "[debug]\tx\t0.5\ttrue", "[error]\te",
+                                             "[info]\tkept"}));
 }
 
 TEST(PriorityQueueTest, OrderUniquenessAndMisses) {
@@ -98,7 +98,8 @@ TEST(FpsMonitorTest, LogsAndReportsAtEveryLoop) {
   std::vector<std::string> lines;
   logger.logTarget = [&](const std::vector<std::string>& p) { lines.push_back(p[0] + "|" + p[1] + "|" + p[2]); };
   std::vector<double> reported;
-  cv::FpsMonitor m(tree, logger, [] { return 60.0; }, 0.5, [&](double f) { reported.push_back(f); });
+  cv::FpsMonitor m(
+      tree, logger, [] { return 60.0; }, 0.5, [&](double f) { reported.push_back(f); });
   for (int i = 0; i < 60; ++i) tree.step(kStep);
   EXPECT_TRUE(reported.empty());
   m.play();

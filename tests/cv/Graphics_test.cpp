@@ -95,7 +95,7 @@ TEST_F(GraphicsTest, RoundedShapes) {
 
   auto path = Graphics::roundRectPath(0, 0, 100, 50, 10, 10, 8);
   EXPECT_EQ(path.size(), 8u + 4 * 9);  // eight straight points and four arcs of nine
-  EXPECT_NEAR(path[2].x, 0.01, 1e-9);   // first arc starts at 180 degrees
+  EXPECT_NEAR(path[2].x, 0.01, 1e-9);  // first arc starts at 180 degrees
   EXPECT_NEAR(path[2].y, 40, 1e-9);
   EXPECT_NEAR(path[10].x, 10.01, 1e-9);  // and ends at 270, on the bottom edge
   EXPECT_NEAR(path[10].y, 50, 1e-9);

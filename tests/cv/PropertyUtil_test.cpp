@@ -42,11 +42,11 @@ TEST(PropertyUtilTest, SpreadingTable) {
   };
   auto obj = std::make_shared<Recorder>();
   const std::vector<Case> cases = {
-      {Value::list({10, 20}), true, 2},  // spread over two arguments
-      {Value::list({10, 20}), false, 1}, // the list itself
-      {Value::list({}), true, 0},        // no arguments
-      {Value("text"), true, 1},          // texts whole
-      {Value(obj), true, 1},             // objects whole
+      {Value::list({10, 20}), true, 2},               // spread over two arguments
+      {Value::list({10, 20}), false, 1},              // the list itself
+      {Value::list({}), true, 0},                     // no arguments
+      {Value("text"), true, 1},                       // texts whole
+      {Value(obj), true, 1},                          // objects whole
       {Value::list({Value::list({1, 2})}), true, 1},  // a wrapped list reaches the setter as one list
   };
   for (const auto& c : cases) {

@@ -30,14 +30,18 @@ TEST_P(TextLabelTableErrors, NameTheKeyAndTheUnknownName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, TextLabelTableErrors,
-    ::testing::Values(
-        BadTable{"BritishCentre", {{"align", Value::list({"centre", "top"})}},
-                 "align: unknown horizontal alignment \"centre\" (known: left, center, right)"},
-        BadTable{"VerticalMiddle", {{"text", "x"}, {"align", Value::list({"left", "middle"})}},
-                 "align: unknown vertical alignment \"middle\" (known: top, center, bottom)"},
-        BadTable{"NumberForAName", {{"align", Value::list({1, "top"})}},
-                 "align: unknown horizontal alignment \"\" (known: left, center, right)"},
-        BadTable{"WordBreakHyphen", {{"wordBreak", "hyphen"}}, "wordBreak: unknown word break \"hyphen\" (known: word, char)"}),
+    ::testing::Values(BadTable{"BritishCentre",
+                               {{"align", Value::list({"centre", "top"})}},
+                               "align: unknown horizontal alignment \"centre\" (known: left, center, right)"},
+                      BadTable{"VerticalMiddle",
+                               {{"text", "x"}, {"align", Value::list({"left", "middle"})}},
+                               "align: unknown vertical alignment \"middle\" (known: top, center, bottom)"},
+                      BadTable{"NumberForAName",
+                               {{"align", Value::list({1, "top"})}},
+                               "align: unknown horizontal alignment \"\" (known: left, center, right)"},
+                      BadTable{"WordBreakHyphen",
+                               {{"wordBreak", "hyphen"}},
+                               "wordBreak: unknown word break \"hyphen\" (known: word, char)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextLabelTable, ReadsItsKeysAndLeavesAMissingSideAtItsDefault) {
@@ -55,9 +59,7 @@ TEST(TextLabelTable, ReadsItsKeysAndLeavesAMissingSideAtItsDefault) {
 
 class TexturedTable : public ::testing::Test {
 protected:
-  void SetUp() override {
-    cvtest::writePng(dir / "images/box.png", 100, 50);
-  }
+  void SetUp() override { cvtest::writePng(dir / "images/box.png", 100, 50); }
   testenv::TempDir dir;
 };
 

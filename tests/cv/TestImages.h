@@ -44,7 +44,8 @@ inline void writePngOf(const std::filesystem::path& file, int w, int h, RgbaAt r
   chunk(out, "IDAT", z);
   chunk(out, "IEND", {});
   std::filesystem::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
 }
 
 inline void writePng(const std::filesystem::path& file, int w, int h, std::uint32_t rgba = 0xff0000ff) {

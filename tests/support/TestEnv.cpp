@@ -15,8 +15,8 @@ void useHeadlessDrivers() {
 TempDir::TempDir() {
   std::random_device rd;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    auto candidate = std::filesystem::temp_directory_path() /
-                     ("bw-test-" + std::to_string(rd()) + "-" + std::to_string(attempt));
+    auto candidate =
+        std::filesystem::temp_directory_path() / ("bw-test-" + std::to_string(rd()) + "-" + std::to_string(attempt));
     std::error_code ec;
     if (std::filesystem::create_directory(candidate, ec)) {
       path_ = candidate;

@@ -95,11 +95,10 @@ TEST_F(GameDataTest, WrongTypedFieldsReadAsAbsent) {
   const auto state = data.loadState();
   ASSERT_TRUE(state);
   // Each field read as its default is said once, with the file.
-  EXPECT_EQ(lines, (std::vector<std::string>{
-                       "[warn]\tGameData\t" + (dir / "state-data.json").string() +
-                           ": \"isShowedTutorial\" is not true or false; read as its default",
-                       "[warn]\tGameData\t" + (dir / "state-data.json").string() +
-                           ": \"levelUpCount\" is not a number; read as its default"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{"[warn]\tGameData\t" + (dir / "state-data.json").string() +
+                                                 ": \"isShowedTutorial\" is not true or false; read as its default",
+                                             "[warn]\tGameData\t" + (dir / "state-data.json").string() +
+                                                 ": \"levelUpCount\" is not a number; read as its default"}));
   EXPECT_FALSE(state->isShowedTutorial());
   EXPECT_EQ(state->levelUpCount(), 0);
   EXPECT_EQ(state->record()["extra"], 1);  // fields it does not know are kept
@@ -147,10 +146,12 @@ TEST_F(GameDataTest, FailedSaveKeepsTheOldFile) {
 
 TEST_F(GameDataTest, ProgressOfTheWrongShapeIsKeptAsideBeforeAnythingReplacesIt) {
   const std::vector<std::string> bad = {R"({"levels": {"1": {"stars": 3}}, "achievementsUnlocked": {"a": true}})",
-                                        R"({"levels": 3})", R"({"levels": [{"stars": 2}], "achievementsUnlocked": ["a"]})",
+                                        R"({"levels": 3})",
+                                        R"({"levels": [{"stars": 2}], "achievementsUnlocked": ["a"]})",
                                         R"({"localAchievementsUnlocked": true})",
                                         R"({"levels": [{"stars": "3", "score": "900"}, null]})",
-                                        R"({"levels": [{"stars": 1, "score": [9]}]})", R"({"levels": [7]})"};
+                                        R"({"levels": [{"stars": 1, "score": [9]}]})",
+                                        R"({"levels": [7]})"};
   for (const std::string& text : bad) {
     SCOPED_TRACE(text);
     testenv::writeFile(dir / "audit-data.json", text);
@@ -226,7 +227,8 @@ TEST_F(GameDataTest, ASaveFileThatCannotBeLookedAtIsNamedAndNeverSavedOver) {
   lines.clear();
   EXPECT_FALSE(data.loadAudit().has_value());
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find((dir / "audit-data.json").string() + " cannot be looked at ("), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find((dir / "audit-data.json").string() + " cannot be looked at ("), std::string::npos)
+      << lines[0];
   EXPECT_NE(lines[0].find("nothing is saved to it"), std::string::npos) << lines[0];
   EXPECT_FALSE(data.saveAudit(vnk::Audit()));
   EXPECT_TRUE(fs::is_symlink(dir / "audit-data.json"));
@@ -307,15 +309,15 @@ TEST(GameDataConflict, RuleTable) {
     std::optional<bool> localWins;
   };
   const Row rows[] = {
-      {"game1", l4, l4, true},           // a tie keeps the local value
-      {"gameX", l3, l5, false},          //
-      {"game1", l5, l3, true},           //
-      {"game1", "{not json", l3, false}, // a local value that does not parse
-      {"game1", l3, "[]", true},         // only the local value counts
+      {"game1", l4, l4, true},            // a tie keeps the local value
+      {"gameX", l3, l5, false},           //
+      {"game1", l5, l3, true},            //
+      {"game1", "{not json", l3, false},  // a local value that does not parse
+      {"game1", l3, "[]", true},          // only the local value counts
       {"game1", R"({"levelData": {"level": "9"}})", l3, false},
       {"game1", R"({"level": 9})", "", false},  // neither counts: the cloud value
-      {"game", l5, l3, std::nullopt},    // four characters
-      {"game12", l5, l3, std::nullopt},  // six characters
+      {"game", l5, l3, std::nullopt},           // four characters
+      {"game12", l5, l3, std::nullopt},         // six characters
       {"gamf1", l5, l3, std::nullopt},
   };
   for (const Row& r : rows) {

@@ -48,9 +48,8 @@ TEST(Localization, LanguageChoice) {
     const char* chosen;
   };
   const Row rows[] = {
-      {"en", "gb", "en_gb"}, {"EN", "Gb", "en_gb"}, {"en", "us", "en_us"}, {"en", "au", "en_us"},
-      {"en", "", "en_us"},   {"FR", "", "fr"},      {"pt", "br", "en_us"}, {"", "", "en_us"},
-      {"ja", "jp", "ja"},
+      {"en", "gb", "en_gb"}, {"EN", "Gb", "en_gb"}, {"en", "us", "en_us"}, {"en", "au", "en_us"}, {"en", "", "en_us"},
+      {"FR", "", "fr"},      {"pt", "br", "en_us"}, {"", "", "en_us"},     {"ja", "jp", "ja"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(r.language) + "_" + r.country);
@@ -103,9 +102,17 @@ TEST(Localization, LoadsTheLanguagesCatalogue) {
     for (int i = 0; i < 4; ++i) mo += static_cast<char>((v >> (8 * i)) & 0xff);
   };
   const std::string orig = "Play", trans = "Jouer";
-  u32(0x950412de); u32(0); u32(1); u32(28); u32(36); u32(0); u32(0);
-  u32(static_cast<uint32_t>(orig.size())); u32(44);
-  u32(static_cast<uint32_t>(trans.size())); u32(static_cast<uint32_t>(44 + orig.size() + 1));
+  u32(0x950412de);
+  u32(0);
+  u32(1);
+  u32(28);
+  u32(36);
+  u32(0);
+  u32(0);
+  u32(static_cast<uint32_t>(orig.size()));
+  u32(44);
+  u32(static_cast<uint32_t>(trans.size()));
+  u32(static_cast<uint32_t>(44 + orig.size() + 1));
   mo += orig + '\0' + trans + '\0';
   testenv::writeFile(f.res.path() / "strings" / "fr.mo", mo);
   vnk::Localization l = f.make("fr", "");

@@ -37,7 +37,9 @@ protected:
 
 TEST_F(TimerTest, ZeroTimeCallsAtOnceWithoutHandle) {
   std::string got;
-  EXPECT_EQ(timers.startTimer(0, [&](const std::string& a, int b) { got = a + std::to_string(b); }, "a", 2), nullptr);
+  EXPECT_EQ(timers.startTimer(
+                0, [&](const std::string& a, int b) { got = a + std::to_string(b); }, "a", 2),
+            nullptr);
   EXPECT_EQ(got, "a2");
   EXPECT_THROW(timers.startTimer(0, [] { throw std::runtime_error("boom"); }), std::runtime_error);
   EXPECT_TRUE(tree.root()->children().empty());
@@ -45,7 +47,8 @@ TEST_F(TimerTest, ZeroTimeCallsAtOnceWithoutHandle) {
 
 TEST_F(TimerTest, FiresOnceAfterItsSpanWithStoredArguments) {
   std::vector<int> got;
-  vnk::TimerHandle h = timers.startTimer(0.5, [&](int v) { got.push_back(v); }, 7);
+  vnk::TimerHandle h = timers.startTimer(
+      0.5, [&](int v) { got.push_back(v); }, 7);
   ASSERT_NE(h, nullptr);
   EXPECT_EQ(h->id, 5.0);
   EXPECT_TRUE(h->isPending());

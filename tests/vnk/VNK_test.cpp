@@ -39,8 +39,10 @@ struct ProfileCase {
 // The case prints as the device it stands for in test listings.
 void PrintTo(const ProfileCase& c, std::ostream* os) {
   *os << c.brand << " " << c.band.value_or("(no band)") << " ";
-  if (c.w && c.h) *os << *c.w << "x" << *c.h;
-  else *os << "(no screen size)";
+  if (c.w && c.h)
+    *os << *c.w << "x" << *c.h;
+  else
+    *os << "(no screen size)";
 }
 
 class ProfileTable : public ::testing::TestWithParam<ProfileCase> {};
@@ -149,8 +151,8 @@ TEST(VNK, ViewClassTestsPerClass) {
       {2560, 1440, &VNK::isGfx_16_9_1440, false, false, false, true},
       {2560, 1600, &VNK::isGfx_16_10_1600, false, false, false, true},
   };
-  bool (VNK::*all[])() const = {&VNK::isGfx_3_2_320,  &VNK::isGfx_3_2_640,   &VNK::isGfx_16_9_640,
-                                &VNK::isGfx_4_3_768,  &VNK::isGfx_4_3_1536,  &VNK::isGfx_16_9_720,
+  bool (VNK::*all[])() const = {&VNK::isGfx_3_2_320,   &VNK::isGfx_3_2_640,   &VNK::isGfx_16_9_640,
+                                &VNK::isGfx_4_3_768,   &VNK::isGfx_4_3_1536,  &VNK::isGfx_16_9_720,
                                 &VNK::isGfx_16_10_800, &VNK::isGfx_16_9_1440, &VNK::isGfx_16_10_1600};
   for (const Row& r : rows) {
     SCOPED_TRACE(std::to_string(r.w) + "x" + std::to_string(r.h));
@@ -221,8 +223,7 @@ TEST(VNK, ViewMetricsCarryWhatTheFrameworkReads) {
       {"1024x768", VNK::compute(env("iOS", 1024, 768), std::nullopt, false), 2, 0.7},
       {"2048x1536", VNK::compute(env("iOS", 2048, 1536), std::nullopt, false), 2, 1},
       {"wide phone", VNK::compute(env("iOS", 1334, 750), std::nullopt, false), 1, 0.7},
-      {"downscaled portrait", VNK::compute(env("Android", 480, 854), "default", false, Orientation::Portrait), 2,
-       0.7},
+      {"downscaled portrait", VNK::compute(env("Android", 480, 854), "default", false, Orientation::Portrait), 2, 0.7},
       {"no class", VNK::compute(env("iOS", 2732, 2048), std::nullopt, false), 1, 1},
       {"before init", VNK(env("iOS", 1024, 768)), 1, 1},
   };

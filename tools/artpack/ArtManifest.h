@@ -9,9 +9,9 @@ namespace artpack {
 // One texture atlas: every SVG file of `source` is one frame, named after the file with ".png".
 struct AtlasSpec {
   std::string id;
-  std::string source;   // folder of frame SVGs, relative to the manifest
-  std::string image;    // output path without suffix and extension, relative to the resource root
-  std::string texture;  // packed image name written into the description, without suffix
+  std::string source;                  // folder of frame SVGs, relative to the manifest
+  std::string image;                   // output path without suffix and extension, relative to the resource root
+  std::string texture;                 // packed image name written into the description, without suffix
   std::vector<std::string> first;      // frames listed first, in this order
   std::vector<std::string> keepWhole;  // patterns of frames stored untrimmed ("5-*", "cannon.png")
   std::vector<std::string> rotate;     // frames stored a quarter turn clockwise

@@ -27,8 +27,7 @@ double sixDigits(double v) {
 }
 
 bool anyMatch(const std::string& name, const std::vector<std::string>& patterns) {
-  return std::any_of(patterns.begin(), patterns.end(),
-                     [&](const std::string& p) { return matchesPattern(name, p); });
+  return std::any_of(patterns.begin(), patterns.end(), [&](const std::string& p) { return matchesPattern(name, p); });
 }
 
 }  // namespace
@@ -68,8 +67,8 @@ void AtlasBuilder::collect(std::vector<RasterJob>& jobs) {
     f.rotated = anyMatch(name, spec_.rotate);
     frames_.push_back(f);
     for (const auto& r : kResolutions) {
-      jobs.push_back(RasterJob{f.svg, rasterPath(f, r.scale), f.sourceWidth * r.scale,
-                               f.sourceHeight * r.scale, false, f.sourceWidth, f.sourceHeight});
+      jobs.push_back(RasterJob{f.svg, rasterPath(f, r.scale), f.sourceWidth * r.scale, f.sourceHeight * r.scale, false,
+                               f.sourceWidth, f.sourceHeight});
     }
   }
 }
@@ -88,15 +87,13 @@ void AtlasBuilder::trim() {
       const int x1 = (b.x + b.width + 3) / 4, y1 = (b.y + b.height + 3) / 4;
       f.color = PixelRect{x0, y0, x1 - x0, y1 - y0};
     }
-    f.trimmed = f.color.x != 0 || f.color.y != 0 || f.color.width != f.sourceWidth ||
-                f.color.height != f.sourceHeight;
+    f.trimmed = f.color.x != 0 || f.color.y != 0 || f.color.width != f.sourceWidth || f.color.height != f.sourceHeight;
   }
 }
 
 void AtlasBuilder::pack() {
-  static const int sizes[][2] = {{64, 64},     {128, 64},    {128, 128},   {256, 128},
-                                 {256, 256},   {512, 256},   {512, 512},   {1024, 512},
-                                 {1024, 1024}, {2048, 1024}, {2048, 2048}};
+  static const int sizes[][2] = {{64, 64},   {128, 64},   {128, 128},   {256, 128},   {256, 256},  {512, 256},
+                                 {512, 512}, {1024, 512}, {1024, 1024}, {2048, 1024}, {2048, 2048}};
   for (const auto& size : sizes) {
     std::vector<stbrp_rect> rects(frames_.size());
     for (size_t i = 0; i < frames_.size(); ++i) {
@@ -134,10 +131,8 @@ void AtlasBuilder::write(const std::string& root, const Resolution& res) const {
     atlas.extrude(PixelRect{f.x * s, f.y * s, part.width(), part.height()}, s * kPadding / 2);
     nlohmann::json fr;
     fr["name"] = f.name;
-    fr["spriteColorRect"] = {{"x", f.color.x * s},
-                             {"y", f.color.y * s},
-                             {"width", f.color.width * s},
-                             {"height", f.color.height * s}};
+    fr["spriteColorRect"] = {
+        {"x", f.color.x * s}, {"y", f.color.y * s}, {"width", f.color.width * s}, {"height", f.color.height * s}};
     fr["uvRect"] = {{"u0", sixDigits(double(f.x) / width_)},
                     {"v0", sixDigits(double(f.y) / height_)},
                     {"u1", sixDigits(double(f.x + f.storedWidth()) / width_)},

@@ -92,9 +92,12 @@ void render(const std::string& svg, const std::string& png) {
 std::string xmlEscape(const std::string& s) {
   std::string out;
   for (char c : s) {
-    if (c == '&') out += "&amp;";
-    else if (c == '<') out += "&lt;";
-    else out += c;
+    if (c == '&')
+      out += "&amp;";
+    else if (c == '<')
+      out += "&lt;";
+    else
+      out += c;
   }
   return out;
 }
@@ -120,8 +123,8 @@ void contactSheet(const std::string& id, const std::string& base, const std::str
     const double w = img.width() * fit, h = img.height() * fit;
     svg << "<rect x='" << cx + 4 << "' y='" << cy + 4 << "' width='" << cell - 8 << "' height='" << cell - 8
         << "' fill='url(#chk)'/>"
-        << "<image x='" << cx + (cell - w) / 2 << "' y='" << cy + (cell - h) / 2 << "' width='" << w
-        << "' height='" << h << "' href='" << dataUri(img) << "'/>"
+        << "<image x='" << cx + (cell - w) / 2 << "' y='" << cy + (cell - h) / 2 << "' width='" << w << "' height='"
+        << h << "' href='" << dataUri(img) << "'/>"
         << "<text x='" << cx + cell / 2 << "' y='" << cy + cell + 14
         << "' text-anchor='middle' font-family='DejaVu Sans' font-size='13' fill='#fff'>" << xmlEscape(order[i])
         << "</text><text x='" << cx + cell / 2 << "' y='" << cy + cell + 30
@@ -202,8 +205,9 @@ void playField(const std::map<std::string, Image>& frames, const std::string& ro
   }
   // Trees by priority, each with its star, targets and a few hung gifts.
   std::vector<nlohmann::json> trees(level["trees"].begin(), level["trees"].end());
-  std::stable_sort(trees.begin(), trees.end(),
-                   [](const nlohmann::json& a, const nlohmann::json& b) { return a["priority"].get<int>() < b["priority"].get<int>(); });
+  std::stable_sort(trees.begin(), trees.end(), [](const nlohmann::json& a, const nlohmann::json& b) {
+    return a["priority"].get<int>() < b["priority"].get<int>();
+  });
   int filled = 0;
   for (const auto& t : trees) {
     const int type = t["type"].get<int>();
@@ -212,7 +216,8 @@ void playField(const std::map<std::string, Image>& frames, const std::string& ro
     const double tx = t["x"].get<double>(), ty = t["y"].get<double>();
     p.put(name, tx, ty, 0.6);
     const bool allFilled = t["gifts"].size() > 0 && t["gifts"].size() <= 2;
-    const std::string star = type >= 8 ? (allFilled ? "star-4.png" : "star-3.png") : (allFilled ? "star-2.png" : "star-1.png");
+    const std::string star =
+        type >= 8 ? (allFilled ? "star-4.png" : "star-3.png") : (allFilled ? "star-2.png" : "star-1.png");
     const double starY = ty - p.frame(name).height() * 0.6 / 2.1 - p.frame(star).height() * 0.6 / 2.1;
     p.put(star, tx, starY, 0.6);
     for (const auto& g : t["gifts"]) {

@@ -21,8 +21,10 @@ namespace {
 std::string quote(const std::string& s) {
   std::string out = "'";
   for (char c : s) {
-    if (c == '\'') out += "'\\''";
-    else out += c;
+    if (c == '\'')
+      out += "'\\''";
+    else
+      out += c;
   }
   return out + "'";
 }
@@ -42,8 +44,8 @@ std::string command(const RasterJob& job) {
     const double zoom = std::max(double(job.width) / job.svgWidth, double(job.height) / job.svgHeight);
     const double left = (job.width - job.svgWidth * zoom) / 2.0;
     const double top = (job.height - job.svgHeight * zoom) / 2.0;
-    cmd << "-z " << zoom << " --page-width=" << job.width << " --page-height=" << job.height
-        << " --left=" << left << " --top=" << top;
+    cmd << "-z " << zoom << " --page-width=" << job.width << " --page-height=" << job.height << " --left=" << left
+        << " --top=" << top;
   } else {
     cmd << "-w " << job.width << " -h " << job.height;
   }

@@ -93,16 +93,16 @@ ViewArea viewAreaOf(const vnk::VNK& profile) {
   const double right = worldW / 2;
   const double top = -worldH / 2;
   const bool small = profile.isGfx_3_2_320() || profile.isGfxiPhoneRetina();
-  const bool wide = profile.isGfx_16_9_720() || profile.isGfx_16_9_1440() || profile.isGfx_16_10_800() ||
-                    profile.isGfx_16_10_1600();
+  const bool wide =
+      profile.isGfx_16_9_720() || profile.isGfx_16_9_1440() || profile.isGfx_16_10_800() || profile.isGfx_16_10_1600();
   const double ox = small ? 60 : 0;
   const double oy = small ? -30 : (wide ? -100 : 0);
   area.hud = {
-      toDesign(around(left + a(60), top + a(60), a(62), a(44))),      // level bar and number
-      toDesign(around(left + a(300), top + a(60), a(156), a(40))),    // score board and score
-      toDesign(around(right - a(180), top + a(50), a(130), a(38))),   // launches icon and count
-      toDesign(around(right - a(50), top + a(50), a(50), a(50))),     // pause button, touch area widened
-      toDesign(around(ox, top + a(175) + oy, a(72), a(60))),          // wind arrow and strength
+      toDesign(around(left + a(60), top + a(60), a(62), a(44))),     // level bar and number
+      toDesign(around(left + a(300), top + a(60), a(156), a(40))),   // score board and score
+      toDesign(around(right - a(180), top + a(50), a(130), a(38))),  // launches icon and count
+      toDesign(around(right - a(50), top + a(50), a(50), a(50))),    // pause button, touch area widened
+      toDesign(around(ox, top + a(175) + oy, a(72), a(60))),         // wind arrow and strength
   };
   return area;
 }
@@ -261,8 +261,7 @@ void LevelChecker::checkKeys(const DesignLevel& level, std::vector<std::string>&
   for (std::size_t t = 0; t < level.trees.size(); ++t) {
     const DesignTree& tree = level.trees[t];
     if (tree.type < 1 || tree.type > 11) {
-      problems.push_back("tree " + std::to_string(t + 1) + " has type " + std::to_string(tree.type) +
-                         " (1 to 11)");
+      problems.push_back("tree " + std::to_string(t + 1) + " has type " + std::to_string(tree.type) + " (1 to 11)");
     }
     for (std::size_t k = 0; k < tree.gifts.size(); ++k) {
       const int colour = tree.gifts[k].giftvalue;

@@ -47,13 +47,13 @@ struct PlayFieldGeometry {
   double holdHalfSide = cannon::kHoldHalfSide;      // a touch strictly inside this square holds the cannon
   double minPower = cannon::kMinPower;
   double maxPower = cannon::kMaxPower;
-  double giftMass = 8;          // the impulse is half the power; velocity = impulse / mass
-  double gravity = 512;         // 2 m/s^2 at 256 units per metre
-  double tick = 1.0 / 60;       // physics step and wind tick
-  double giftRadius = 9.6;      // 16 x 0.6
+  double giftMass = 8;            // the impulse is half the power; velocity = impulse / mass
+  double gravity = 512;           // 2 m/s^2 at 256 units per metre
+  double tick = 1.0 / 60;         // physics step and wind tick
+  double giftRadius = 9.6;        // 16 x 0.6
   double hungGiftHalfSize = 9.6;  // gift frame 32 x 0.6, halved
-  double targetRadius = 12;     // half the target frame's width (24)
-  double contactSkin = 2.56;    // the physics engine's skin round boxes and chains (0.01 m)
+  double targetRadius = 12;       // half the target frame's width (24)
+  double contactSkin = 2.56;      // the physics engine's skin round boxes and chains (0.01 m)
   double floorY = 280;
   double leftWallX = -500;
   double rightWallX = 1500;
@@ -61,13 +61,13 @@ struct PlayFieldGeometry {
   double snowmanHalfWidth = 30;
   double snowmanHalfHeight = 100;
   double maxFlightSeconds = 8;
-  double viewHalfWidth = 512;   // the 1024x768 view spans x -512 to 512
+  double viewHalfWidth = 512;  // the 1024x768 view spans x -512 to 512
   // A level whose targets start hidden is aimed blind at first: it gets this many launches
   // beyond its targets and at most this many targets.
   int hiddenSpareLaunches = 3;
   int hiddenMaxTargets = 8;
-  double hitMargin = 2;         // a hit needs the centres this much closer than touching
-  double blockMargin = 2;       // a hung gift or snowman blocks this much before touching
+  double hitMargin = 2;    // a hit needs the centres this much closer than touching
+  double blockMargin = 2;  // a hung gift or snowman blocks this much before touching
 };
 
 // The drawn width of a tree picture of the given type (1 to 11): its @2x frame width x 0.6.
@@ -76,9 +76,9 @@ double treeDrawnWidth(int type);
 // What one view class shows and how a drag maps to power there, in the same design units.
 struct ViewArea {
   std::string name;
-  Rect visible;               // the visible world
-  double fingerFactor = 1;    // a drag of power P is sqrt(2 P fingerFactor) design units long
-  std::vector<Rect> hud;      // the in-game bar's elements, which hide what lies under them
+  Rect visible;             // the visible world
+  double fingerFactor = 1;  // a drag of power P is sqrt(2 P fingerFactor) design units long
+  std::vector<Rect> hud;    // the in-game bar's elements, which hide what lies under them
 };
 
 // The area the profile's view class shows, its drag scale and its in-game bar.
@@ -125,29 +125,29 @@ private:
 // How one target can be hit.
 struct TargetReport {
   TargetRef ref;
-  int hitsWithWind = 0;    // sampled shots that fill it with the level's wind, on every view class
-  int hitsStillAir = 0;    // the same in still air
-  double hitArea = 0;      // finger area (design units squared) of the shots with wind
-  double minAngle = 0;     // spread of the hitting shots with wind
+  int hitsWithWind = 0;  // sampled shots that fill it with the level's wind, on every view class
+  int hitsStillAir = 0;  // the same in still air
+  double hitArea = 0;    // finger area (design units squared) of the shots with wind
+  double minAngle = 0;   // spread of the hitting shots with wind
   double maxAngle = 0;
   double minPower = 0;
   double maxPower = 0;
-  Shot centreShot;         // a hitting shot near the middle of the hitting region
+  Shot centreShot;  // a hitting shot near the middle of the hitting region
 };
 
 // The verdict on one level.
 struct LevelReport {
   int level = 0;
-  std::vector<std::string> problems;   // empty when the level is valid and fair
+  std::vector<std::string> problems;  // empty when the level is valid and fair
   std::vector<TargetReport> targets;
-  double difficulty = 0;               // sum over targets of sqrt(400 / hit area), hidden x 1.25
+  double difficulty = 0;  // sum over targets of sqrt(400 / hit area), hidden x 1.25
 };
 
 // Options of a check.
 struct CheckOptions {
-  double sampleStep = 2;         // finger grid step in design units
-  double fingerMargin = 4;       // the finger stays this far inside the visible world
-  int minHits = 6;               // fewest sampled shots that must fill each target with wind
+  double sampleStep = 2;                            // finger grid step in design units
+  double fingerMargin = 4;                          // the finger stays this far inside the visible world
+  int minHits = 6;                                  // fewest sampled shots that must fill each target with wind
   std::set<int> bgItemTypes = game::bgItemTypes();  // decoration types whose frame exists
 };
 

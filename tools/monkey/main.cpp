@@ -281,8 +281,8 @@ private:
         int& best = allowedScore_[e.getLevel()];
         best = std::max(best, allowed);
         if (e.getScore() > allowed)
-          fault("level " + std::to_string(e.getLevel()) + ": a score of " + std::to_string(e.getScore()) + " where the clear allows " +
-                std::to_string(allowed));
+          fault("level " + std::to_string(e.getLevel()) + ": a score of " + std::to_string(e.getScore()) +
+                " where the clear allows " + std::to_string(allowed));
       } else if (e.getState() == game::GAME_STATE_GAMEOVER) {
         ++gamesOver_;
       } else if (e.getState() == game::GAME_STATE_GIFT_MOVING) {
@@ -508,7 +508,8 @@ private:
         for (int di = -1; di <= 1; ++di)
           for (int dj = -1; dj <= 1; ++dj) {
             auto it = reached.find({cell.first + di, cell.second + dj});
-            if (it != reached.end() && std::find(it->second.begin(), it->second.end(), ref) != it->second.end()) ++depth;
+            if (it != reached.end() && std::find(it->second.begin(), it->second.end(), ref) != it->second.end())
+              ++depth;
           }
         ranked[static_cast<std::size_t>(ref.tree)][static_cast<std::size_t>(ref.gift)].push_back(
             {depth, Vec2{-cell.first * kGrid, cell.second * kGrid}});
@@ -579,8 +580,8 @@ private:
             (ctx().hud && ctx().hud->isShowingMenu() ? " over the title menu" : "") + ", game state " +
             std::to_string(static_cast<int>(game().getState())) +
             (game().getIsShowingTutorial() ? std::string(", the tutorial flagged as showing") +
-                                            (game().getIsTutorialStarted() ? " and started" : " but not started")
-                                      : std::string()));
+                                                 (game().getIsTutorialStarted() ? " and started" : " but not started")
+                                           : std::string()));
   }
 
   Options o_;

@@ -44,7 +44,7 @@ game::LevelRecord levelRecord(const std::filesystem::path& root, const vnk::VNK&
   if (!levels) {
     std::cerr << "playfield: " << levels.error() << "; drawing a stand-in level\n";
     levels = game::DesignLevelHelper::parse(std::string(R"({"node": [)") + previewfield::kStandInLevel + "]}",
-                                             "the stand-in level");
+                                            "the stand-in level");
     if (!levels) throw std::runtime_error(levels.error());
   }
   return *game::DesignLevelHelper(vnk).getWorldDataAtLevel(*levels, level);

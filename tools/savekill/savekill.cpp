@@ -1,8 +1,9 @@
 // Saves must survive the process dying at any moment and a folder that refuses writes.
 //   savekill kill [--kills N] [--seed S] [--dir D]   a child saves progress in a loop and is killed
 //       with SIGKILL 0 to 50 ms after each start (once it has read its files and begins saving, so
-//       that a slow start, as under the sanitizers, does not leave the kills nothing to hit); after each kill every save file must read back
-//       as a whole record, no level's best stars may go down and no file may have been set aside.
+//       that a slow start, as under the sanitizers, does not leave the kills nothing to hit); after each kill every
+//       save file must read back as a whole record, no level's best stars may go down and no file may have been set
+//       aside.
 //   savekill limits [--dir D]   saves into a folder that is full (a file-size limit) or read-only:
 //       each failed save must say why and leave the old file byte for byte.
 // A given folder D may hold only save files (they are removed first); a folder that cannot be
@@ -55,17 +56,20 @@ engine::Result<fs::path> makeFolder(const std::string& given, const char* stem) 
   if (given.empty()) {
     const fs::path dir = fs::temp_directory_path() / (std::string(stem) + "-" + std::to_string(::getpid()));
     fs::remove_all(dir, ec);
-    if (fs::create_directories(dir, ec); ec) return engine::fail("cannot make the folder " + dir.string() + ": " + ec.message());
+    if (fs::create_directories(dir, ec); ec)
+      return engine::fail("cannot make the folder " + dir.string() + ": " + ec.message());
     return dir;
   }
   const fs::path dir(given);
-  if (fs::create_directories(dir, ec); ec) return engine::fail("cannot make the folder " + dir.string() + ": " + ec.message());
+  if (fs::create_directories(dir, ec); ec)
+    return engine::fail("cannot make the folder " + dir.string() + ": " + ec.message());
   std::vector<fs::path> saves;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
     const bool save = name.rfind(vnk::GameData::kAuditFile, 0) == 0 || name.rfind(vnk::GameData::kStateFile, 0) == 0 ||
                       name.rfind(vnk::GameData::kConfigFile, 0) == 0;
-    if (!save) return engine::fail(dir.string() + " holds " + name + ", which is not a save file; give an empty folder");
+    if (!save)
+      return engine::fail(dir.string() + " holds " + name + ", which is not a save file; give an empty folder");
     saves.push_back(it->path());
   }
   if (ec) return engine::fail("cannot read the folder " + dir.string() + ": " + ec.message());
@@ -167,14 +171,16 @@ int killTest(int kills, unsigned seed, const std::string& given) {
     if (!began) {
       int status = 0;
       ::waitpid(pid, &status, 0);
-      return fail("kill " + std::to_string(k) + ": the child ended before saving (status " + std::to_string(status) + ")");
+      return fail("kill " + std::to_string(k) + ": the child ended before saving (status " + std::to_string(status) +
+                  ")");
     }
     std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    if (!WIFSIGNALED(status)) return fail("kill " + std::to_string(k) + ": the child stopped by itself (status " +
-                                          std::to_string(status) + ")");
+    if (!WIFSIGNALED(status))
+      return fail("kill " + std::to_string(k) + ": the child stopped by itself (status " + std::to_string(status) +
+                  ")");
     if (const std::string wrong = check(dir, data, seen); !wrong.empty()) {
       return fail("after kill " + std::to_string(k) + " (seed " + std::to_string(seed) + "): " + wrong);
     }
@@ -242,7 +248,8 @@ int limitsTest(const std::string& given) {
   const fs::path file = data.pathOf(vnk::GameData::kAuditFile);
   const std::string before = readBytes(file);
 
-  if (const std::string wrong = refusedSave(dir, "full folder", true, "File too large"); !wrong.empty()) return fail(wrong);
+  if (const std::string wrong = refusedSave(dir, "full folder", true, "File too large"); !wrong.empty())
+    return fail(wrong);
   if (readBytes(file) != before) return fail("full folder: the old file changed");
 
   // Read-only: the superuser writes through permissions, so the case runs only where they hold.
@@ -278,9 +285,12 @@ int main(int argc, char** argv) {
   unsigned seed = static_cast<unsigned>(std::random_device{}());
   std::string dir;
   for (std::size_t i = 1; i + 1 < args.size(); i += 2) {
-    if (args[i] == "--kills") kills = std::atoi(args[i + 1].c_str());
-    else if (args[i] == "--seed") seed = static_cast<unsigned>(std::strtoul(args[i + 1].c_str(), nullptr, 10));
-    else if (args[i] == "--dir") dir = args[i + 1];
+    if (args[i] == "--kills")
+      kills = std::atoi(args[i + 1].c_str());
+    else if (args[i] == "--seed")
+      seed = static_cast<unsigned>(std::strtoul(args[i + 1].c_str(), nullptr, 10));
+    else if (args[i] == "--dir")
+      dir = args[i + 1];
   }
   try {
     if (!args.empty() && args[0] == "kill" && kills > 0) return killTest(kills, seed, dir);

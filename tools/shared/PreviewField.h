@@ -9,8 +9,8 @@ namespace previewfield {
 inline constexpr const char* kGifts[] = {"5-BLUE.png", "5-GREEN.png",   "5-LIGHT-BLUE.png", "5-ORANGE.png",
                                          "5-RED.png",  "5-VIOTLET.png", "5-YELLOW.png"};
 // The target frame of each gift colour 1..7 (at index colour - 1).
-inline constexpr const char* kTargets[] = {"target-blue.png", "target-green.png",  "target-light-blue.png",
-                                           "target-orange.png", "target-red.png", "target-violet.png",
+inline constexpr const char* kTargets[] = {"target-blue.png",   "target-green.png", "target-light-blue.png",
+                                           "target-orange.png", "target-red.png",   "target-violet.png",
                                            "target-yellow.png"};
 
 // One level (a level object, not a level file) of three scenery items, a snowman and three trees.

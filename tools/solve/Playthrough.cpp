@@ -50,8 +50,10 @@ int revealFrames(int stars) {
 class Driver {
 public:
   explicit Driver(const PlaythroughOptions& options)
-      : viewWidth_(options.solve.viewWidth), viewHeight_(options.solve.viewHeight),
-        game_("bw-playthrough", viewWidth_, viewHeight_, options.seed, options.resources), error(game_.error()) {}
+      : viewWidth_(options.solve.viewWidth),
+        viewHeight_(options.solve.viewHeight),
+        game_("bw-playthrough", viewWidth_, viewHeight_, options.seed, options.resources),
+        error(game_.error()) {}
   Driver(const Driver&) = delete;
   Driver& operator=(const Driver&) = delete;
 
@@ -102,7 +104,9 @@ public:
   // A point of the game layer (the play field), in pixels of the logical view.
   engine::Vec2 fieldOnScreen(engine::Vec2 p) { return game().getLayer()->engineLayer()->worldToWindow(p); }
   // A point of the view given as fractions of its width and height, in its pixels.
-  engine::Vec2 ofView(double fx, double fy) const { return {std::round(fx * viewWidth_), std::round(fy * viewHeight_)}; }
+  engine::Vec2 ofView(double fx, double fy) const {
+    return {std::round(fx * viewWidth_), std::round(fy * viewHeight_)};
+  }
 
   // The dialog scene open now, or none.
   std::shared_ptr<game::DialogScene> dialogScene() {
@@ -150,14 +154,15 @@ engine::Result<Playthrough> playThrough(const PlaythroughOptions& options,
     return engine::fail(why + " (frame " + std::to_string(d.frame()) + ")");
   };
   if (!d.error.empty()) return fail(d.error);
-  d.comment("A playthrough of levels 1 to " + std::to_string(last) + " with --seed " +
-            std::to_string(options.seed) + " from an empty --documents folder, in the " +
-            std::to_string(options.solve.viewWidth) + "x" + std::to_string(options.solve.viewHeight) + " view (--view).");
+  d.comment("A playthrough of levels 1 to " + std::to_string(last) + " with --seed " + std::to_string(options.seed) +
+            " from an empty --documents folder, in the " + std::to_string(options.solve.viewWidth) + "x" +
+            std::to_string(options.solve.viewHeight) + " view (--view).");
   // Game-layer units per design unit of a release.
   const double unit = vnk::iPhoneAdjust(d.ctx().vnk.VNK, 1.0);
 
   // The title menu shows over level 1 once the splash is over.
-  if (!d.waitUntil([&] { return d.ctx().hud && d.ctx().hud->isShowingMenu(); })) return fail("the title menu never showed");
+  if (!d.waitUntil([&] { return d.ctx().hud && d.ctx().hud->isShowingMenu(); }))
+    return fail("the title menu never showed");
   d.step(kSettleFrames);
   d.comment("Play on the title menu");
   d.tap(d.onScreen(*d.ctx().hud->titleMenu().playButton, *d.ctx().hud->layer()));
@@ -205,8 +210,8 @@ engine::Result<Playthrough> playThrough(const PlaythroughOptions& options,
         return fail("level " + std::to_string(n) + ": the cannon never loaded");
       if (levelOver(e)) break;
       const int colour = e.getLaunchers()->giftId;
-      const std::string which =
-          "level " + std::to_string(n) + ": shot " + std::to_string(fired.size() + 1) + " (colour " + std::to_string(colour) + ")";
+      const std::string which = "level " + std::to_string(n) + ": shot " + std::to_string(fired.size() + 1) +
+                                " (colour " + std::to_string(colour) + ")";
       std::vector<ShotResult> offered;
       std::vector<std::size_t> offeredIndex;
       for (std::size_t i = 0; i < plan.shots.size(); ++i) {
@@ -235,12 +240,14 @@ engine::Result<Playthrough> playThrough(const PlaythroughOptions& options,
       d.event("up", to.x, to.y);
       d.step();
       fired.push_back(next->shot);
-      if (e.getState() != game::GAME_STATE_GIFT_MOVING && !levelOver(e)) return fail(which + ": the shot was not fired");
+      if (e.getState() != game::GAME_STATE_GIFT_MOVING && !levelOver(e))
+        return fail(which + ": the shot was not fired");
       if (!d.waitUntil([&] { return readyToFire(e) || levelOver(e); })) return fail(which + ": the gift never landed");
       if (const std::vector<game::TargetRef> open = openTargets(e); open != next->openAfter)
-        return fail(which + (open.size() > next->openAfter.size()
-                                 ? ": missed in the game, though it fills a target in the solver's replay of the game's shots"
-                                 : ": left other targets open in the game than in the solver's replay of the game's shots"));
+        return fail(which +
+                    (open.size() > next->openAfter.size()
+                         ? ": missed in the game, though it fills a target in the solver's replay of the game's shots"
+                         : ": left other targets open in the game than in the solver's replay of the game's shots"));
     }
     played.shots = static_cast<int>(fired.size());
     if (e.getState() != game::GAME_STATE_LEVEL_UP) return fail("level " + std::to_string(n) + " was lost");
@@ -250,9 +257,9 @@ engine::Result<Playthrough> playThrough(const PlaythroughOptions& options,
     out.levels.push_back(played);
     say("level " + std::to_string(n) + ": cleared in the game with " + std::to_string(played.shots) + " shots, " +
         std::to_string(played.stars) + " stars (the solver's own play: " + std::to_string(plan.stars) + ", " +
-        (played.inPlanOrder  ? "shots in its order)"
-         : played.searched ? std::to_string(played.searched) + " shots found anew for the game's order)"
-                           : "the same shots in another order)"));
+        (played.inPlanOrder ? "shots in its order)"
+         : played.searched  ? std::to_string(played.searched) + " shots found anew for the game's order)"
+                            : "the same shots in another order)"));
     d.comment("level " + std::to_string(n) + " cleared with " + std::to_string(played.stars) + " stars");
     if (n == last) break;
 

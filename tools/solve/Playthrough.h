@@ -29,7 +29,7 @@ struct PlaythroughLevel {
   int stars = 0;        // the stars the game saved
   int solverStars = 0;  // the stars the solver's own play of the level gave
   int shots = 0;
-  int startFrame = 0;   // the frame its first shot could be fired
+  int startFrame = 0;       // the frame its first shot could be fired
   bool inPlanOrder = true;  // the game loaded its colours in the order the solver's play did
   int searched = 0;         // shots found anew because none of the plan's fitted the game's field
 };
@@ -38,7 +38,7 @@ struct PlaythroughLevel {
 struct Playthrough {
   std::string script;  // the input script's text
   std::vector<PlaythroughLevel> levels;
-  int frames = 0;      // frames the script runs before its last event
+  int frames = 0;  // frames the script runs before its last event
 };
 
 // Plays the game through, or answers why the playthrough stopped short; progress lines go to the

@@ -52,7 +52,7 @@ struct SolverHooks : game::LevelDialogs {
 // What the field holds after a sequence of shots.
 struct Probe {
   game::GameState state = game::GAME_STATE_INIT;
-  int loaded = 0;       // the colour loaded for the next shot
+  int loaded = 0;  // the colour loaded for the next shot
   int filled = 0;
   int score = 0;
   int shootTimes = 0;
@@ -113,14 +113,19 @@ bool LevelSolution::tooEasy() const {
 
 struct Solver::World {
   World(std::filesystem::path root, const SolveOptions& options)
-      : resourceRoot(std::move(root)), vnk(profileOf(options.viewWidth, options.viewHeight)), random(1), timer(actions),
-        area(game::viewAreaOf(vnk)), unit(vnk::iPhoneAdjust(vnk, 1.0)) {
+      : resourceRoot(std::move(root)),
+        vnk(profileOf(options.viewWidth, options.viewHeight)),
+        random(1),
+        timer(actions),
+        area(game::viewAreaOf(vnk)),
+        unit(vnk::iPhoneAdjust(vnk, 1.0)) {
     const std::filesystem::path& levelFile = options.levelFile;
     log.setSink([](std::string_view) {});
     if (!vnk.hasViewClass())
-      error = std::to_string(options.viewWidth) + "x" + std::to_string(options.viewHeight) + " is no view class of the game";
-    dataDir = std::filesystem::temp_directory_path() /
-              ("bw-solve-" + std::to_string(std::random_device{}()) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+      error = std::to_string(options.viewWidth) + "x" + std::to_string(options.viewHeight) +
+              " is no view class of the game";
+    dataDir = std::filesystem::temp_directory_path() / ("bw-solve-" + std::to_string(std::random_device{}()) + "-" +
+                                                        std::to_string(reinterpret_cast<std::uintptr_t>(this)));
     std::filesystem::create_directories(dataDir);
     gameData = std::make_unique<vnk::GameData>(dataDir, log);
     state.setIsShowedTutorial(true);
@@ -162,8 +167,19 @@ struct Solver::World {
     SolverHooks hooks;
     Probe p;
     {
-      game::GameEngine e(game::GameEngineServices{*framework, *atlas, vnk, timer, actions, rnd, *gameData, state,
-                                                  nullptr, nullptr, resourceRoot, &log, {.dialogs = &hooks}},
+      game::GameEngine e(game::GameEngineServices{*framework,
+                                                  *atlas,
+                                                  vnk,
+                                                  timer,
+                                                  actions,
+                                                  rnd,
+                                                  *gameData,
+                                                  state,
+                                                  nullptr,
+                                                  nullptr,
+                                                  resourceRoot,
+                                                  &log,
+                                                  {.dialogs = &hooks}},
                          levels);
       e.init(cv::Layer::create(*framework), cv::Layer::create(*framework));
       e.startGame(level - 1);
@@ -195,7 +211,9 @@ struct Solver::World {
       p.shootTimes = e.getShootTimes();
       p.open = openTargets(e);
       for (const game::TargetRef& t : p.open)
-        p.openColours.push_back(e.getTrees()[static_cast<std::size_t>(t.tree)]->targetList[static_cast<std::size_t>(t.gift)]->hangTargetValue);
+        p.openColours.push_back(e.getTrees()[static_cast<std::size_t>(t.tree)]
+                                    ->targetList[static_cast<std::size_t>(t.gift)]
+                                    ->hangTargetValue);
       e.destroy();
     }
     step();  // lets what the engine stopped drop out of the action tree

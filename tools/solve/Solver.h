@@ -26,8 +26,8 @@ using Release = engine::Vec2;
 
 // One shot of a solution; replayed, it is fired with the colour it names loaded.
 struct ShotResult {
-  int colour = 0;      // the colour the cannon had loaded
-  Release release;     // where the finger let go
+  int colour = 0;        // the colour the cannon had loaded
+  Release release;       // where the finger let go
   double tolerance = 0;  // side of the largest square of release points round it that all fill a target
 };
 
@@ -54,7 +54,7 @@ struct LevelSolution {
 // The next launch of a level played on from where earlier launches left it.
 struct NextShot {
   ShotResult shot;
-  int offered = -1;  // the index of the offered shot taken, -1 when the search found it
+  int offered = -1;                        // the index of the offered shot taken, -1 when the search found it
   std::vector<game::TargetRef> openAfter;  // the targets still open once it has landed
 };
 

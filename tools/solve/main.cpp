@@ -29,7 +29,8 @@ struct ChildResult {
 };
 
 // Runs `solve --level n` as a child and keeps its report line.
-ChildResult runChild(const std::string& self, const std::string& resources, int level, int candidates, const std::string& extra) {
+ChildResult runChild(const std::string& self, const std::string& resources, int level, int candidates,
+                     const std::string& extra) {
   const std::string command = "'" + self + "' --resources '" + resources + "' --level " + std::to_string(level) +
                               " --candidates " + std::to_string(candidates) + extra + " 2>&1";
   ChildResult r;
@@ -123,14 +124,16 @@ int main(int argc, char** argv) {
     }
   }
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  const std::string childLevels =
-      " --view " + view + (curve ? " --curve" : "") + (levelFile.empty() ? std::string() : " --levels '" + levelFile + "'");
+  const std::string childLevels = " --view " + view + (curve ? " --curve" : "") +
+                                  (levelFile.empty() ? std::string() : " --levels '" + levelFile + "'");
   std::vector<ChildResult> results(static_cast<std::size_t>(count));
   std::atomic<int> next{1};
   std::vector<std::thread> workers;
   for (int j = 0; j < std::min(jobs, count); ++j) {
     workers.emplace_back([&] {
-      for (int n = next++; n <= count; n = next++) results[static_cast<std::size_t>(n - 1)] = runChild(self, resources, n, options.candidatesPerTarget, childLevels);
+      for (int n = next++; n <= count; n = next++)
+        results[static_cast<std::size_t>(n - 1)] =
+            runChild(self, resources, n, options.candidatesPerTarget, childLevels);
     });
   }
   for (auto& w : workers) w.join();
@@ -150,8 +153,8 @@ int main(int argc, char** argv) {
     std::cout << "\n";
   }
   if (failed.empty()) {
-    std::cout << "solve: all " << count << " levels cleared fairly" << (curve ? ", each within its block's bounds," : "")
-              << " at " << view << "\n";
+    std::cout << "solve: all " << count << " levels cleared fairly"
+              << (curve ? ", each within its block's bounds," : "") << " at " << view << "\n";
     return 0;
   }
   std::cout << "solve: " << failed.size() << " of " << count << " levels not cleared fairly"

@@ -63,15 +63,16 @@ double pitchDecay(double base, double freq) { return base * std::pow(440.0 / std
 
 std::vector<double> bell(const Params& p, double freq, double dur, double vel, double rate) {
   const double d = pitchDecay(get(p, "decay", 2.5), freq);
-  const std::vector<Partial> partials = {{0.5, 0.35, d * 1.4}, {1.0, 1.0, d},          {1.19, 0.45, d * 0.7},
-                                         {1.5, 0.25, d * 0.5}, {2.0, 0.55, d * 0.45}, {2.52, 0.2, d * 0.3},
+  const std::vector<Partial> partials = {{0.5, 0.35, d * 1.4},  {1.0, 1.0, d},         {1.19, 0.45, d * 0.7},
+                                         {1.5, 0.25, d * 0.5},  {2.0, 0.55, d * 0.45}, {2.52, 0.2, d * 0.3},
                                          {3.0, 0.12, d * 0.25}, {4.07, 0.08, d * 0.18}};
   return struck(partials, freq, dur, vel * 0.45, rate, 0.002, get(p, "release", 4.0), d * 3.5, 0.0);
 }
 
 std::vector<double> celesta(const Params& p, double freq, double dur, double vel, double rate, Noise& noise) {
   const double d = pitchDecay(get(p, "decay", 1.2), freq);
-  const std::vector<Partial> partials = {{1.0, 1.0, d}, {2.0, 0.08, d * 0.6}, {4.0, 0.3, d * 0.25}, {7.0, 0.05, d * 0.1}};
+  const std::vector<Partial> partials = {
+      {1.0, 1.0, d}, {2.0, 0.08, d * 0.6}, {4.0, 0.3, d * 0.25}, {7.0, 0.05, d * 0.1}};
   auto out = struck(partials, freq, dur, vel * 0.6, rate, 0.001, get(p, "release", 0.25), 0.3 + d * 0.5, 0.0);
   // The felt hammer: a few milliseconds of soft noise.
   OnePole lp;
@@ -84,7 +85,8 @@ std::vector<double> celesta(const Params& p, double freq, double dur, double vel
 
 std::vector<double> glock(const Params& p, double freq, double dur, double vel, double rate) {
   const double d = pitchDecay(get(p, "decay", 1.8), freq);
-  const std::vector<Partial> partials = {{1.0, 1.0, d}, {2.76, 0.35, d * 0.35}, {5.40, 0.15, d * 0.15}, {8.93, 0.06, d * 0.08}};
+  const std::vector<Partial> partials = {
+      {1.0, 1.0, d}, {2.76, 0.35, d * 0.35}, {5.40, 0.15, d * 0.15}, {8.93, 0.06, d * 0.08}};
   return struck(partials, freq, dur, vel * 0.5, rate, 0.0008, get(p, "release", 3.0), d * 3.0, 0.0);
 }
 
@@ -158,7 +160,8 @@ std::vector<double> sleigh(const Params& p, double freq, double dur, double vel,
   StateVariableFilter hp;
   for (size_t i = 0; i < n; ++i) {
     const double t = static_cast<double>(i) / rate;
-    out[i] += 0.12 * std::exp(-t / (length * 0.4)) * hp.process(noise.next(), 7000, 0.7, rate, StateVariableFilter::Mode::High);
+    out[i] += 0.12 * std::exp(-t / (length * 0.4)) *
+              hp.process(noise.next(), 7000, 0.7, rate, StateVariableFilter::Mode::High);
     out[i] *= vel * 0.9;
   }
   return out;
@@ -202,7 +205,8 @@ std::vector<double> flute(const Params& p, double freq, double dur, double vel, 
     phase += freq * vib / rate;
     phase -= std::floor(phase);
     const double w = 2.0 * kPi * phase;
-    const double s = std::sin(w) + 0.18 * std::sin(2 * w) + 0.06 * std::sin(3 * w) + 0.03 * breath.process(noise.next(), 2500, rate);
+    const double s =
+        std::sin(w) + 0.18 * std::sin(2 * w) + 0.06 * std::sin(3 * w) + 0.03 * breath.process(noise.next(), 2500, rate);
     out[i] = vel * 0.4 * s * attackRamp(t, attack) * releaseRamp(t, dur, release);
   }
   return out;
@@ -214,7 +218,7 @@ std::vector<double> sweep(const Params& p, double freq, double dur, double vel, 
   const double to = get(p, "to", freq);
   const double attack = get(p, "attack", 0.003);
   const double release = get(p, "release", 0.02);
-  const double decay = get(p, "decay", 0.0);  // 0: held flat
+  const double decay = get(p, "decay", 0.0);             // 0: held flat
   const int wave = static_cast<int>(get(p, "wave", 0));  // 0 sine, 1 triangle, 2 soft square
   const double vibrato = get(p, "vibrato", 0.0);
   const size_t n = samplesFor(dur + release, rate);
@@ -228,9 +232,12 @@ std::vector<double> sweep(const Params& p, double freq, double dur, double vel, 
     phase += f / rate;
     phase -= std::floor(phase);
     double s;
-    if (wave == 1) s = 4.0 * std::abs(phase - 0.5) - 1.0;
-    else if (wave == 2) s = std::tanh(3.0 * std::sin(2.0 * kPi * phase)) * 0.8;
-    else s = std::sin(2.0 * kPi * phase);
+    if (wave == 1)
+      s = 4.0 * std::abs(phase - 0.5) - 1.0;
+    else if (wave == 2)
+      s = std::tanh(3.0 * std::sin(2.0 * kPi * phase)) * 0.8;
+    else
+      s = std::sin(2.0 * kPi * phase);
     const double env = decay > 0 ? std::exp(-t / decay) : 1.0;
     out[i] = vel * s * env * attackRamp(t, attack) * releaseRamp(t, dur, release);
   }
@@ -249,14 +256,16 @@ std::vector<double> noiseBurst(const Params& p, double dur, double vel, double r
   const size_t n = samplesFor(dur + release, rate);
   std::vector<double> out(n, 0.0);
   StateVariableFilter f;
-  const auto m = mode == 0 ? StateVariableFilter::Mode::Low : mode == 2 ? StateVariableFilter::Mode::High
-                                                                          : StateVariableFilter::Mode::Band;
+  const auto m = mode == 0   ? StateVariableFilter::Mode::Low
+                 : mode == 2 ? StateVariableFilter::Mode::High
+                             : StateVariableFilter::Mode::Band;
   for (size_t i = 0; i < n; ++i) {
     const double t = static_cast<double>(i) / rate;
     const double u = std::min(1.0, t / std::max(dur, 1e-6));
     const double cutoff = from * std::pow(to / from, u);
     const double env = decay > 0 ? std::exp(-t / decay) : 1.0;
-    out[i] = vel * f.process(noise.next(), cutoff, q, rate, m) * env * attackRamp(t, attack) * releaseRamp(t, dur, release);
+    out[i] =
+        vel * f.process(noise.next(), cutoff, q, rate, m) * env * attackRamp(t, attack) * releaseRamp(t, dur, release);
   }
   return out;
 }
@@ -290,7 +299,8 @@ std::vector<double> click(const Params& p, double freq, double vel, double rate,
     const double t = static_cast<double>(i) / rate;
     const double e = std::exp(-t / decay);
     out[i] = vel * e * attackRamp(t, 0.0004) *
-             (0.8 * std::sin(2.0 * kPi * freq * t) + 0.5 * f.process(noise.next(), freq * 1.5, 2.0, rate, StateVariableFilter::Mode::Band));
+             (0.8 * std::sin(2.0 * kPi * freq * t) +
+              0.5 * f.process(noise.next(), freq * 1.5, 2.0, rate, StateVariableFilter::Mode::Band));
   }
   return out;
 }
@@ -330,8 +340,8 @@ double vibrato(double t, double rateHz, double depth, double delay, double phase
 // of the comb, and the tick of the pin.
 std::vector<double> musicbox(const Params& p, double freq, double dur, double vel, double rate, Noise& noise) {
   const double d = pitchDecay(get(p, "decay", 1.6), freq);
-  const std::vector<Partial> partials = {{1.0, 1.0, d},          {1.0016, 0.35, d * 0.8}, {2.0, 0.06, d * 0.4},
-                                         {5.93, 0.30, d * 0.10}, {11.4, 0.10, d * 0.04}};
+  const std::vector<Partial> partials = {
+      {1.0, 1.0, d}, {1.0016, 0.35, d * 0.8}, {2.0, 0.06, d * 0.4}, {5.93, 0.30, d * 0.10}, {11.4, 0.10, d * 0.04}};
   auto out = struck(partials, freq, dur, vel * 0.55, rate, 0.0006, get(p, "release", 1.2), d * 2.5, 0.0);
   StateVariableFilter hp;
   const size_t tick = std::min<size_t>(out.size(), samplesFor(0.004, rate));
@@ -385,10 +395,12 @@ std::vector<double> choir(const Params& p, double freq, double dur, double vel, 
   for (size_t i = 0; i < n; ++i) {
     const double t = static_cast<double>(i) / rate;
     double src = 0;
-    for (int k = 0; k < 4; ++k) src += voices[k].next(freq * (1.0 + detunes[k]) * vibrato(t, 4.6 + 0.4 * k, 0.004, 0.15, k), rate);
+    for (int k = 0; k < 4; ++k)
+      src += voices[k].next(freq * (1.0 + detunes[k]) * vibrato(t, 4.6 + 0.4 * k, 0.004, 0.15, k), rate);
     src += 0.15 * breath.process(noise.next(), 3000, rate);
     double s = 0;
-    for (int k = 0; k < 3; ++k) s += weights[k] * bands[k].process(src, formants[k], 6.0, rate, StateVariableFilter::Mode::Band);
+    for (int k = 0; k < 3; ++k)
+      s += weights[k] * bands[k].process(src, formants[k], 6.0, rate, StateVariableFilter::Mode::Band);
     out[i] = vel * 0.22 * s * attackRamp(t, attack) * releaseRamp(t, dur, release);
   }
   return out;
@@ -408,7 +420,8 @@ std::vector<double> strings(const Params& p, double freq, double dur, double vel
   for (size_t i = 0; i < n; ++i) {
     const double t = static_cast<double>(i) / rate;
     double s = 0;
-    for (int k = 0; k < 5; ++k) s += players[k].next(freq * (1.0 + detunes[k]) * vibrato(t, 5.2 + 0.3 * k, 0.0035, 0.2, 1.3 * k), rate);
+    for (int k = 0; k < 5; ++k)
+      s += players[k].next(freq * (1.0 + detunes[k]) * vibrato(t, 5.2 + 0.3 * k, 0.0035, 0.2, 1.3 * k), rate);
     const double rise = attackRamp(t, attack);
     const double open = std::min(8000.0, cutoff * (0.6 + 0.4 * rise) + freq);
     double y = lp.process(s, open, 0.9, rate, StateVariableFilter::Mode::Low);
@@ -441,7 +454,8 @@ std::vector<double> organ(const Params& p, double freq, double dur, double vel, 
       phases[k] -= std::floor(phases[k]);
       s += amps[k] * std::sin(2.0 * kPi * phases[k]);
     }
-    s += 0.6 * std::exp(-t / 0.03) * chiff.process(noise.next(), freq * 4.0, 2.0, rate, StateVariableFilter::Mode::Band);
+    s +=
+        0.6 * std::exp(-t / 0.03) * chiff.process(noise.next(), freq * 4.0, 2.0, rate, StateVariableFilter::Mode::Band);
     out[i] = vel * 0.3 * s * attackRamp(t, attack) * releaseRamp(t, dur, release);
   }
   return out;
@@ -450,14 +464,13 @@ std::vector<double> organ(const Params& p, double freq, double dur, double vel, 
 }  // namespace
 
 bool isKnownKind(const std::string& kind) {
-  static const char* kinds[] = {"bell",  "celesta", "glock", "pizz",  "harp",     "sleigh", "pad",   "flute",
-                                "sweep", "noise",   "thump", "click", "musicbox", "brass",  "choir", "strings",
-                                "organ"};
+  static const char* kinds[] = {"bell",  "celesta", "glock", "pizz",     "harp",  "sleigh", "pad",     "flute", "sweep",
+                                "noise", "thump",   "click", "musicbox", "brass", "choir",  "strings", "organ"};
   return std::find_if(std::begin(kinds), std::end(kinds), [&](const char* k) { return kind == k; }) != std::end(kinds);
 }
 
-std::vector<double> renderNote(const std::string& kind, const Params& params, double freq, double dur,
-                               double velocity, double rate, Noise& noise) {
+std::vector<double> renderNote(const std::string& kind, const Params& params, double freq, double dur, double velocity,
+                               double rate, Noise& noise) {
   if (kind == "bell") return bell(params, freq, dur, velocity, rate);
   if (kind == "celesta") return celesta(params, freq, dur, velocity, rate, noise);
   if (kind == "glock") return glock(params, freq, dur, velocity, rate);

@@ -24,7 +24,7 @@ bool isKnownKind(const std::string& kind);
 
 // Renders one note of the kind: frequency in Hz, held for dur seconds, velocity 0..1.
 // The answer is mono and includes the note's own tail after it is released.
-std::vector<double> renderNote(const std::string& kind, const Params& params, double freq, double dur,
-                               double velocity, double rate, Noise& noise);
+std::vector<double> renderNote(const std::string& kind, const Params& params, double freq, double dur, double velocity,
+                               double rate, Noise& noise);
 
 }  // namespace synth

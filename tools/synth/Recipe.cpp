@@ -162,11 +162,18 @@ private:
     std::vector<double> pitches;
     while (i < text.size() && text[i] != ']') {
       const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
-      if (std::isspace(static_cast<unsigned char>(c))) ++i;
-      else if (c == '<') { --octave; ++i; }
-      else if (c == '>') { ++octave; ++i; }
-      else if (semitoneOf(c) >= 0) pitches.push_back(readPitch(text, i, octave) + v.transpose);
-      else fail(source_, line_, std::string("unexpected \"") + text[i] + "\" in a chord");
+      if (std::isspace(static_cast<unsigned char>(c)))
+        ++i;
+      else if (c == '<') {
+        --octave;
+        ++i;
+      } else if (c == '>') {
+        ++octave;
+        ++i;
+      } else if (semitoneOf(c) >= 0)
+        pitches.push_back(readPitch(text, i, octave) + v.transpose);
+      else
+        fail(source_, line_, std::string("unexpected \"") + text[i] + "\" in a chord");
     }
     if (i >= text.size()) fail(source_, line_, "a chord is not closed with ]");
     ++i;
@@ -196,7 +203,8 @@ double pitchToHz(const std::string& pitch) {
   if (!pitch.empty() && semitoneOf(static_cast<char>(std::tolower(static_cast<unsigned char>(pitch[0])))) >= 0) {
     int semi = semitoneOf(static_cast<char>(std::tolower(static_cast<unsigned char>(pitch[0]))));
     size_t i = 1;
-    while (i < pitch.size() && (pitch[i] == '#' || pitch[i] == '+' || pitch[i] == '-')) semi += pitch[i++] == '-' ? -1 : 1;
+    while (i < pitch.size() && (pitch[i] == '#' || pitch[i] == '+' || pitch[i] == '-'))
+      semi += pitch[i++] == '-' ? -1 : 1;
     if (i >= pitch.size()) throw std::invalid_argument(pitch);
     size_t used = 0;
     const int octave = std::stoi(pitch.substr(i), &used);
@@ -218,7 +226,8 @@ Recipe parseRecipe(const std::string& text, const std::string& source) {
   int line = 0;
   while (std::getline(in, raw)) {
     ++line;
-    if (auto hash = raw.find('#'); hash != std::string::npos && (hash == 0 || std::isspace(static_cast<unsigned char>(raw[hash - 1]))))
+    if (auto hash = raw.find('#');
+        hash != std::string::npos && (hash == 0 || std::isspace(static_cast<unsigned char>(raw[hash - 1]))))
       raw = raw.substr(0, hash);  // a comment; a # right after a note letter is a sharp
     std::string head = raw, body;
     if (auto colon = raw.find(':'); colon != std::string::npos) {
@@ -235,15 +244,24 @@ Recipe parseRecipe(const std::string& text, const std::string& source) {
         cmd == "seed" || cmd == "fade" || cmd == "loudness") {
       need(2);
       const double v = toNumber(ws[1], source, line);
-      if (cmd == "rate") r.rate = v;
-      else if (cmd == "channels") r.channels = static_cast<int>(v);
-      else if (cmd == "tempo") r.tempo = v;
-      else if (cmd == "loop") r.loopBeats = v;
-      else if (cmd == "length") r.lengthBeats = v;
-      else if (cmd == "fade") r.fadeBeats = v;
-      else if (cmd == "peak") r.peakDb = v;
-      else if (cmd == "loudness") r.loudnessDb = v;
-      else r.seed = static_cast<unsigned long long>(v);
+      if (cmd == "rate")
+        r.rate = v;
+      else if (cmd == "channels")
+        r.channels = static_cast<int>(v);
+      else if (cmd == "tempo")
+        r.tempo = v;
+      else if (cmd == "loop")
+        r.loopBeats = v;
+      else if (cmd == "length")
+        r.lengthBeats = v;
+      else if (cmd == "fade")
+        r.fadeBeats = v;
+      else if (cmd == "peak")
+        r.peakDb = v;
+      else if (cmd == "loudness")
+        r.loudnessDb = v;
+      else
+        r.seed = static_cast<unsigned long long>(v);
       if ((cmd == "rate" || cmd == "tempo") && v <= 0) fail(source, line, cmd + " must be positive");
       if (cmd == "channels" && v != 1 && v != 2) fail(source, line, "channels must be 1 or 2");
       if (cmd == "loudness" && v >= 0) fail(source, line, "loudness must be below 0 dBFS");

@@ -104,15 +104,19 @@ Audio render(const Recipe& recipe) {
 
   const bool loops = recipe.loopBeats > 0;
   size_t frames = end + static_cast<size_t>(recipe.reverbMix > 0 ? rate * 0.8 : 0);
-  if (loops) frames = static_cast<size_t>(std::llround(recipe.loopBeats * spb * rate));
-  else if (recipe.lengthBeats > 0) frames = static_cast<size_t>(std::llround(recipe.lengthBeats * spb * rate));
+  if (loops)
+    frames = static_cast<size_t>(std::llround(recipe.loopBeats * spb * rate));
+  else if (recipe.lengthBeats > 0)
+    frames = static_cast<size_t>(std::llround(recipe.lengthBeats * spb * rate));
 
   std::vector<double> left(frames, 0.0), right(frames, 0.0);
   for (const Rendered& r : parts) {
     for (size_t i = 0; i < r.mono.size(); ++i) {
       size_t at = r.start + i;
-      if (loops) at %= frames;
-      else if (at >= frames) break;
+      if (loops)
+        at %= frames;
+      else if (at >= frames)
+        break;
       left[at] += r.mono[i] * r.gainL;
       right[at] += r.mono[i] * r.gainR;
     }

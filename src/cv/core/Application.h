@@ -17,9 +17,9 @@ class Logger;
 // The configuration start reads (built by the start-up from the device profile).
 struct ApplicationConfig {
   std::string title;
-  int screenWidth = 0;   // used where the device reports no resolution, and the base of the view size
+  int screenWidth = 0;  // used where the device reports no resolution, and the base of the view size
   int screenHeight = 0;
-  int viewWidth = 1;     // the reference length of the view, one number for both axes
+  int viewWidth = 1;  // the reference length of the view, one number for both axes
   bool landscape = true;
   std::string mainScene;  // nothing reads it
 };

@@ -2,7 +2,8 @@
 // The framework's context: every long-lived service of Corvane (event cache, logger, executors,
 // application object, resource, texture and font managers, scene handlers, input and scene
 // managers) as members of one object, built over the engine's action tree, the view metrics and
-// the seeded random generator. A test builds a fresh one. Display objects keep a pointer to it, so it must outlive them.
+// the seeded random generator. A test builds a fresh one. Display objects keep a pointer to it, so it must outlive
+// them.
 #include <filesystem>
 #include <functional>
 #include <memory>

@@ -167,18 +167,17 @@ public:
     // A looping one runs on in the background: its end says nothing to the chain.
     if (mode_ != engine::TimerMode::Loop) own_->setOnStop(wake);
     std::vector<engine::CurveKey> keys;
-    for (std::size_t i = 0; i < indexes_.size(); ++i) keys.push_back({sec_ * static_cast<double>(i), double(indexes_[i])});
+    for (std::size_t i = 0; i < indexes_.size(); ++i)
+      keys.push_back({sec_ * static_cast<double>(i), double(indexes_[i])});
     for (auto& t : anim.liveTargets()) {
-      auto curve = engine::StepCurve::create(std::static_pointer_cast<engine::AttributeTarget>(t), engine::AttrDeckIndex,
-                                             keys, engine::CurveMode::Step, mode_);
+      auto curve = engine::StepCurve::create(std::static_pointer_cast<engine::AttributeTarget>(t),
+                                             engine::AttrDeckIndex, keys, engine::CurveMode::Step, mode_);
       curve->setSpan(sec_ * static_cast<double>(indexes_.size()));
       own_->add(curve);
     }
     own_->attach(tree_->root());
   }
-  bool poll(Animation&, PlayContext&) override {
-    return mode_ == engine::TimerMode::Loop || !own_ || own_->isDone();
-  }
+  bool poll(Animation&, PlayContext&) override { return mode_ == engine::TimerMode::Loop || !own_ || own_->isDone(); }
 private:
   std::vector<int> indexes_;
   double sec_;
@@ -276,7 +275,8 @@ private:
 
 class LoopCommand : public ChildrenCommand {
 public:
-  LoopCommand(std::shared_ptr<Animation> child, int count) : ChildrenCommand({std::move(child)}, false), limit_(count) {}
+  LoopCommand(std::shared_ptr<Animation> child, int count)
+      : ChildrenCommand({std::move(child)}, false), limit_(count) {}
   void play(Animation& anim, PlayContext&, const Wake& wake) override {
     count_ = 0;
     wake_ = wake;

@@ -155,12 +155,15 @@ const SetterTable<DisplayObject>& displayObjectSetters() {
       o.setParent(p);
     });
     t.add("setLayer", [](DisplayObject& o, std::span<const Value> a) { o.setLayer(argAt(a, 0).asObject<Layer>()); });
-    t.add("setTouchEnabled", [](DisplayObject& o, std::span<const Value> a) { o.setTouchEnabled(argAt(a, 0).asBool()); });
+    t.add("setTouchEnabled",
+          [](DisplayObject& o, std::span<const Value> a) { o.setTouchEnabled(argAt(a, 0).asBool()); });
     t.add("setPos", [](DisplayObject& o, std::span<const Value> a) { o.setPos(num(a, 0), num(a, 1)); });
     t.add("setCenterPos", [](DisplayObject& o, std::span<const Value> a) { o.setCenterPos(num(a, 0), num(a, 1)); });
-    t.add("setLoc", [](DisplayObject& o, std::span<const Value> a) { o.setLoc(num(a, 0), num(a, 1), num(a, 2, o.getLocZ())); });
+    t.add("setLoc",
+          [](DisplayObject& o, std::span<const Value> a) { o.setLoc(num(a, 0), num(a, 1), num(a, 2, o.getLocZ())); });
     t.add("setRot", [](DisplayObject& o, std::span<const Value> a) { o.setRot(num(a, 0)); });
-    t.add("setScl", [](DisplayObject& o, std::span<const Value> a) { o.setScl(num(a, 0, 1), num(a, 1, num(a, 0, 1))); });
+    t.add("setScl",
+          [](DisplayObject& o, std::span<const Value> a) { o.setScl(num(a, 0, 1), num(a, 1, num(a, 0, 1))); });
     t.add("setPiv", [](DisplayObject& o, std::span<const Value> a) { o.setPiv(num(a, 0), num(a, 1)); });
     t.add("setLeft", [](DisplayObject& o, std::span<const Value> a) { o.setLeft(num(a, 0)); });
     t.add("setTop", [](DisplayObject& o, std::span<const Value> a) { o.setTop(num(a, 0)); });
@@ -176,10 +179,14 @@ const SetterTable<DisplayObject>& displayObjectSetters() {
     t.add("setBlue", [](DisplayObject& o, std::span<const Value> a) { o.setBlue(num(a, 0)); });
     t.add("setAlpha", [](DisplayObject& o, std::span<const Value> a) { o.setAlpha(num(a, 0)); });
     t.add("setRGB", [](DisplayObject& o, std::span<const Value> a) { o.setRGB(num(a, 0), num(a, 1), num(a, 2)); });
-    t.add("setRGBA", [](DisplayObject& o, std::span<const Value> a) { o.setRGBA(num(a, 0), num(a, 1), num(a, 2), optNumber(a, 3)); });
-    t.add("setScale", [](DisplayObject& o, std::span<const Value> a) { o.setScale(num(a, 0, 1), num(a, 1, num(a, 0, 1))); });
+    t.add("setRGBA", [](DisplayObject& o, std::span<const Value> a) {
+      o.setRGBA(num(a, 0), num(a, 1), num(a, 2), optNumber(a, 3));
+    });
+    t.add("setScale",
+          [](DisplayObject& o, std::span<const Value> a) { o.setScale(num(a, 0, 1), num(a, 1, num(a, 0, 1))); });
     t.add("setVisible", [](DisplayObject& o, std::span<const Value> a) { o.setVisible(argAt(a, 0).asBool()); });
-    t.add("setPriority", [](DisplayObject& o, std::span<const Value> a) { o.setPriority(static_cast<int>(num(a, 0))); });
+    t.add("setPriority",
+          [](DisplayObject& o, std::span<const Value> a) { o.setPriority(static_cast<int>(num(a, 0))); });
     return t;
   }();
   return table;

@@ -100,7 +100,9 @@ void Graphics::replay(GraphicsPen& pen) const {
 
 Graphics& Graphics::drawCircle(Opt x, Opt y, Opt r, OptInt steps) {
   if (all({x, y, r}))
-    return add([=](GraphicsPen& p, const Graphics&) { p.circle({*x + *r, *y + *r}, *r, steps.value_or(DEFAULT_STEPS)); });
+    return add([=](GraphicsPen& p, const Graphics&) {
+      p.circle({*x + *r, *y + *r}, *r, steps.value_or(DEFAULT_STEPS));
+    });
   return add([](GraphicsPen& p, const Graphics& g) {
     const double rad = std::min(g.getWidth(), g.getHeight()) / 2;
     p.circle({rad, rad}, rad, 360);
@@ -207,8 +209,8 @@ std::vector<Vec2> Graphics::roundRectPath(double x0, double y0, double x1, doubl
   return path;
 }
 
-std::vector<std::vector<Vec2>> Graphics::roundRectFans(double x0, double y0, double x1, double y1, double rw,
-                                                       double rh, int steps) {
+std::vector<std::vector<Vec2>> Graphics::roundRectFans(double x0, double y0, double x1, double y1, double rw, double rh,
+                                                       int steps) {
   if (rw == 0 || rh == 0) return {{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}};
   std::vector<std::vector<Vec2>> fans{
       {{x0 + rw, y0}, {x1 - rw, y0}, {x1 - rw, y1}, {x0 + rw, y1}},

@@ -31,8 +31,7 @@ void Layer::init(const ParamTable& params) {
 void Layer::setScreenSize(std::optional<double> width, std::optional<double> height) {
   screenWidth_ = width;
   screenHeight_ = height;
-  if (width && height)
-    engineLayer_->setViewportRect({0, 0, static_cast<int>(*width), static_cast<int>(*height)});
+  if (width && height) engineLayer_->setViewportRect({0, 0, static_cast<int>(*width), static_cast<int>(*height)});
   applyViewportScale();
 }
 
@@ -49,8 +48,7 @@ void Layer::applyViewportScale() {
   if (!custom_) {
     engineLayer_->setViewportScale(v.viewportWidth(), -v.viewportHeight());
   } else {
-    engineLayer_->setViewportScale(*viewWidth_ * v.globalScaleX * v.scaleX,
-                                   -*viewHeight_ * v.globalScaleY * v.scaleY);
+    engineLayer_->setViewportScale(*viewWidth_ * v.globalScaleX * v.scaleX, -*viewHeight_ * v.globalScaleY * v.scaleY);
   }
 }
 

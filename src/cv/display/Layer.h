@@ -42,7 +42,9 @@ public:
   std::optional<double> getScreenWidth() const { return screenWidth_; }
   std::optional<double> getScreenHeight() const { return screenHeight_; }
   // Both, width first.
-  std::pair<std::optional<double>, std::optional<double>> getScreenSize() const { return {screenWidth_, screenHeight_}; }
+  std::pair<std::optional<double>, std::optional<double>> getScreenSize() const {
+    return {screenWidth_, screenHeight_};
+  }
 
   // The view size; when both are present sets the world units the viewport spans: an ordinary
   // layer spans the view metrics' viewport (view size times global scale, y down) whatever

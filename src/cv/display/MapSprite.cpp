@@ -31,14 +31,13 @@ void MapSprite::setMapSize(int mapWidth, int mapHeight, double tileWidth, double
   grid_->setSize(mapWidth, mapHeight, tileWidth, tileHeight);
 }
 
-void MapSprite::setMapSheets(double tileWidth, double tileHeight, int tileX, int tileY, double spacing,
-                             double margin) {
+void MapSprite::setMapSheets(double tileWidth, double tileHeight, int tileX, int tileY, double spacing, double margin) {
   require(getTexture() != nullptr, "texture nil value!");
   std::vector<Sheet> sheets;
   for (int y = 1; y <= tileY; ++y)
     for (int x = 1; x <= tileX; ++x)
-      sheets.push_back({(x - 1) * (tileWidth + spacing) + margin, (y - 1) * (tileHeight + spacing) + margin, tileWidth,
-                        tileHeight});
+      sheets.push_back(
+          {(x - 1) * (tileWidth + spacing) + margin, (y - 1) * (tileHeight + spacing) + margin, tileWidth, tileHeight});
   setSheets(sheets);
 }
 
@@ -102,7 +101,9 @@ const SetterTable<MapSprite>& mapSpriteSetters() {
       for (const Value& v : a) rows.push_back(intsOf(v));
       o.setRows(rows);
     });
-    t.add("setRow", [](MapSprite& o, Args a) { o.setRow(intAt(a, 0), a.size() > 1 ? intsOf(a.subspan(1)) : std::vector<int>{}); });
+    t.add("setRow", [](MapSprite& o, Args a) {
+      o.setRow(intAt(a, 0), a.size() > 1 ? intsOf(a.subspan(1)) : std::vector<int>{});
+    });
     t.add("setTile", [](MapSprite& o, Args a) { o.setTile(intAt(a, 0), intAt(a, 1), intAt(a, 2)); });
     t.add("setRepeat", [](MapSprite& o, Args a) {
       o.setRepeat(argAt(a, 0).asBool(), a.size() > 1 ? argAt(a, 1).asBool() : argAt(a, 0).asBool());

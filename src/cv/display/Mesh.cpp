@@ -28,8 +28,8 @@ std::shared_ptr<Mesh> placed(std::shared_ptr<Mesh> mesh, double left, double top
 
 }  // namespace
 
-std::shared_ptr<Mesh> Mesh::create(Framework& framework, const std::vector<Vec2>& vertices, const std::vector<RGB>& colors,
-                                   Primitive primitive) {
+std::shared_ptr<Mesh> Mesh::create(Framework& framework, const std::vector<Vec2>& vertices,
+                                   const std::vector<RGB>& colors, Primitive primitive) {
   auto mesh = std::make_shared<Mesh>(framework);
   mesh->init();
   // Without its shader a mesh still draws its vertex colours, as on a fixed pipeline.
@@ -48,7 +48,9 @@ void Mesh::setMesh(const std::vector<Vec2>& vertices, const std::vector<RGB>& co
   out.reserve(vertices.size());
   for (std::size_t i = 0; i < vertices.size(); ++i) {
     const RGB& c = colors[i];
-    out.push_back({vertices[i], {}, engine::Color(static_cast<float>(c[0]), static_cast<float>(c[1]), static_cast<float>(c[2]), 1.0f)});
+    out.push_back({vertices[i],
+                   {},
+                   engine::Color(static_cast<float>(c[0]), static_cast<float>(c[1]), static_cast<float>(c[2]), 1.0f)});
   }
   if (!deck_) deck_ = engine::MeshDeck::create(primitive);
   deck_->setPrimitive(primitive);
@@ -79,7 +81,8 @@ std::vector<Mesh::RGB> Mesh::gradientColors(const std::vector<Vec2>& vertices, c
 }
 
 std::vector<Mesh::RGB> Mesh::colorsFor(const std::vector<Vec2>& vertices, const Color& col) {
-  if (const auto* g = std::get_if<Gradient>(&col)) return gradientColors(vertices, rgbOf(g->col1), rgbOf(g->col2), g->angle);
+  if (const auto* g = std::get_if<Gradient>(&col))
+    return gradientColors(vertices, rgbOf(g->col1), rgbOf(g->col2), g->angle);
   if (const auto* corners = std::get_if<std::array<std::string, 4>>(&col)) {
     require(vertices.size() == 4, "corner colours need four vertices");
     std::vector<RGB> out;

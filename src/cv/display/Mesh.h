@@ -35,7 +35,8 @@ public:
   // mesh is given the framework's vertex-colour shader (its sources missing, the mesh has none
   // and the error is logged).
   static std::shared_ptr<Mesh> create(Framework& framework, const std::vector<engine::Vec2>& vertices = {},
-                                      const std::vector<RGB>& colors = {}, Primitive primitive = Primitive::TriangleFan);
+                                      const std::vector<RGB>& colors = {},
+                                      Primitive primitive = Primitive::TriangleFan);
 
   static Gradient newGradient(std::string col1, std::string col2, double angle = 90) {
     return {std::move(col1), std::move(col2), angle};

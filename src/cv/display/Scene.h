@@ -17,7 +17,6 @@ class SceneManager;
 
 class Scene : public Group {
 public:
-
   explicit Scene(Framework& framework) : Group(framework) {}
   // A visible scene of the application's screen size at (0, 0), without a handler.
   static std::shared_ptr<Scene> create(Framework& framework);

@@ -60,7 +60,8 @@ void SpriteSheet::setTiledSheets(double tileWidth, double tileHeight, std::optio
   std::vector<Frame> frames;
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < cols; ++c)
-      frames.push_back({c * (tileWidth + spacing) + margin, r * (tileHeight + spacing) + margin, tileWidth, tileHeight});
+      frames.push_back(
+          {c * (tileWidth + spacing) + margin, r * (tileHeight + spacing) + margin, tileWidth, tileHeight});
   setSheets(frames);
 }
 
@@ -99,7 +100,8 @@ void SpriteSheet::setSheetAnim(const std::string& name, const std::vector<int>& 
   for (std::size_t i = 0; i < indexes.size(); ++i) keys.push_back({sec * static_cast<double>(i), double(indexes[i])});
   const double animTime = sec * static_cast<double>(indexes.size());
   if (mode == engine::TimerMode::Loop && !indexes.empty()) keys.push_back({animTime, double(indexes.back())});
-  auto weak = std::weak_ptr<engine::AttributeTarget>(std::static_pointer_cast<engine::AttributeTarget>(shared_from_this()));
+  auto weak =
+      std::weak_ptr<engine::AttributeTarget>(std::static_pointer_cast<engine::AttributeTarget>(shared_from_this()));
   SheetAnim anim{engine::StepCurve::create(weak, engine::AttrDeckIndex, keys, engine::CurveMode::Step, mode), animTime,
                  mode};
   auto it = animTable_.find(name);

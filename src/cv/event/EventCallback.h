@@ -48,10 +48,9 @@ public:
   }
 
   // Any other callable taking the event; it gets an identity of its own, shared by copies.
-  template <class F,
-            class = std::enable_if_t<!std::is_convertible_v<F, void (*)(Event&)> &&
-                                     !std::is_same_v<std::decay_t<F>, EventCallback> &&
-                                     std::is_invocable_v<F&, Event&>>>
+  template <class F, class = std::enable_if_t<!std::is_convertible_v<F, void (*)(Event&)> &&
+                                              !std::is_same_v<std::decay_t<F>, EventCallback> &&
+                                              std::is_invocable_v<F&, Event&>>>
   EventCallback(F&& f) {
     fn_ = [g = std::forward<F>(f)](void*, Event& e) mutable { g(e); };
     std::uint64_t id = nextId();

@@ -29,13 +29,15 @@ std::span<const Value> spread(const Value& v) {
 
 engine::Result<engine::TextBox::Align> horizontalAlign(const std::string& name) {
   using A = engine::TextBox::Align;
-  static const std::array<std::pair<const char*, A>, 3> names{{{"left", A::Left}, {"center", A::Center}, {"right", A::Right}}};
+  static const std::array<std::pair<const char*, A>, 3> names{
+      {{"left", A::Left}, {"center", A::Center}, {"right", A::Right}}};
   return named(names, "horizontal alignment", name);
 }
 
 engine::Result<engine::TextBox::VAlign> verticalAlign(const std::string& name) {
   using V = engine::TextBox::VAlign;
-  static const std::array<std::pair<const char*, V>, 3> names{{{"top", V::Top}, {"center", V::Center}, {"bottom", V::Bottom}}};
+  static const std::array<std::pair<const char*, V>, 3> names{
+      {{"top", V::Top}, {"center", V::Center}, {"bottom", V::Bottom}}};
   return named(names, "vertical alignment", name);
 }
 

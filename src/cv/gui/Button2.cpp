@@ -281,7 +281,8 @@ void Button2::disable(bool permanent) {
 void Button2::disableWithColor(double r, double g, double b, double a) {
   releaseHold();
   setCurrentState(STATE_DISABLED);
-  if (image) image->setColor(static_cast<float>(r), static_cast<float>(g), static_cast<float>(b), static_cast<float>(a));
+  if (image)
+    image->setColor(static_cast<float>(r), static_cast<float>(g), static_cast<float>(b), static_cast<float>(a));
 }
 
 void Button2::setButtonImage(const std::shared_ptr<DisplayObject>& img) {

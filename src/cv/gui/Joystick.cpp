@@ -102,7 +102,9 @@ void Joystick::setCenterKnob() {
   knob_->setLoc(c.x, c.y);
 }
 
-Vec2 Joystick::toStick(double worldX, double worldY) const { return worldTransform().inverse().apply({worldX, worldY}); }
+Vec2 Joystick::toStick(double worldX, double worldY) const {
+  return worldTransform().inverse().apply({worldX, worldY});
+}
 
 void Joystick::touchDownHandler(Event& e) {
   if (touchDown_) return;

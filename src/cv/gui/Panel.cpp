@@ -15,10 +15,13 @@ std::shared_ptr<Panel> Panel::create(Framework& framework, const ComponentDef& d
   return panel;
 }
 
-std::shared_ptr<Panel> Panel::create(Framework& framework, const ParamTable& params) { return make<Panel>(framework, params); }
+std::shared_ptr<Panel> Panel::create(Framework& framework, const ParamTable& params) {
+  return make<Panel>(framework, params);
+}
 
 void Panel::createChildren() {
-  background_ = StyleValue::makeSkin(framework(), getStyle("backgroundSkinClass"), getStyle("backgroundSkin").asString());
+  background_ =
+      StyleValue::makeSkin(framework(), getStyle("backgroundSkinClass"), getStyle("backgroundSkin").asString());
   addChild(background_);
 }
 

@@ -294,10 +294,14 @@ const SetterTable<Scroller>& scrollerSetters() {
   static const SetterTable<Scroller> table = [] {
     SetterTable<Scroller> t;
     t.add("setAutoResizing", [](Scroller& s, std::span<const Value> a) { s.setAutoResizing(argAt(a, 0).asBool()); });
-    t.add("setHScrollEnabled", [](Scroller& s, std::span<const Value> a) { s.setHScrollEnabled(argAt(a, 0).asBool()); });
-    t.add("setVScrollEnabled", [](Scroller& s, std::span<const Value> a) { s.setVScrollEnabled(argAt(a, 0).asBool()); });
-    t.add("setHBounceEnabled", [](Scroller& s, std::span<const Value> a) { s.setHBounceEnabled(argAt(a, 0).asBool()); });
-    t.add("setVBounceEnabled", [](Scroller& s, std::span<const Value> a) { s.setVBounceEnabled(argAt(a, 0).asBool()); });
+    t.add("setHScrollEnabled",
+          [](Scroller& s, std::span<const Value> a) { s.setHScrollEnabled(argAt(a, 0).asBool()); });
+    t.add("setVScrollEnabled",
+          [](Scroller& s, std::span<const Value> a) { s.setVScrollEnabled(argAt(a, 0).asBool()); });
+    t.add("setHBounceEnabled",
+          [](Scroller& s, std::span<const Value> a) { s.setHBounceEnabled(argAt(a, 0).asBool()); });
+    t.add("setVBounceEnabled",
+          [](Scroller& s, std::span<const Value> a) { s.setVBounceEnabled(argAt(a, 0).asBool()); });
     t.add("setScrollBarsEnabled",
           [](Scroller& s, std::span<const Value> a) { s.setScrollBarsEnabled(argAt(a, 0).asBool()); });
     t.add("setFriction", [](Scroller& s, std::span<const Value> a) { s.setFriction(num(a, 0, s.getFriction())); });

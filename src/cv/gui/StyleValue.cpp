@@ -18,7 +18,8 @@ StyleValue::Padding StyleValue::padding(const Value& v) {
   return p;
 }
 
-std::shared_ptr<NinePatch> StyleValue::makeSkin(Framework& framework, const Value& skinClass, const std::string& image) {
+std::shared_ptr<NinePatch> StyleValue::makeSkin(Framework& framework, const Value& skinClass,
+                                                const std::string& image) {
   require(skinClass.isNone() || skinClass.asString() == NinePatch::CLASS_NAME, "unknown skin class");
   return NinePatch::create(framework, image);
 }

@@ -35,7 +35,9 @@ engine::Vec2 onAxes(BoxLayout::Axis main, double mainLength, double crossLength)
   return main == BoxLayout::Axis::X ? engine::Vec2{mainLength, crossLength} : engine::Vec2{crossLength, mainLength};
 }
 double along(engine::Vec2 v, BoxLayout::Axis axis) { return axis == BoxLayout::Axis::X ? v.x : v.y; }
-BoxLayout::Axis crossOf(BoxLayout::Axis main) { return main == BoxLayout::Axis::X ? BoxLayout::Axis::Y : BoxLayout::Axis::X; }
+BoxLayout::Axis crossOf(BoxLayout::Axis main) {
+  return main == BoxLayout::Axis::X ? BoxLayout::Axis::Y : BoxLayout::Axis::X;
+}
 }  // namespace
 
 double BoxLayout::gapAlong(Axis axis) const { return axis == Axis::X ? horizotalGap_ : verticalGap_; }
@@ -62,18 +64,20 @@ engine::Vec2 BoxLayout::stackSize(const Children& children, Axis main) const {
 }
 
 engine::Vec2 BoxLayout::getVerticalLayoutSize(const Children& children) const { return stackSize(children, Axis::Y); }
-engine::Vec2 BoxLayout::getHorizotalLayoutSize(const Children& children) const {
-  return stackSize(children, Axis::X);
-}
+engine::Vec2 BoxLayout::getHorizotalLayoutSize(const Children& children) const { return stackSize(children, Axis::X); }
 
 namespace {
 // Both axes' alignments as where they put a child: the start, the centre or the end.
 enum class Place { Start, Centre, End };
 Place placeOf(engine::TextBox::Align a) {
-  return a == engine::TextBox::Align::Left ? Place::Start : a == engine::TextBox::Align::Center ? Place::Centre : Place::End;
+  return a == engine::TextBox::Align::Left     ? Place::Start
+         : a == engine::TextBox::Align::Center ? Place::Centre
+                                               : Place::End;
 }
 Place placeOf(engine::TextBox::VAlign a) {
-  return a == engine::TextBox::VAlign::Top ? Place::Start : a == engine::TextBox::VAlign::Center ? Place::Centre : Place::End;
+  return a == engine::TextBox::VAlign::Top      ? Place::Start
+         : a == engine::TextBox::VAlign::Center ? Place::Centre
+                                                : Place::End;
 }
 }  // namespace
 
@@ -135,8 +139,6 @@ void BoxLayout::setGap(double horizotalGap, double verticalGap) {
   verticalGap_ = verticalGap;
 }
 
-void BoxLayout::setDirection(const std::string& direction) {
-  direction_ = direction;
-}
+void BoxLayout::setDirection(const std::string& direction) { direction_ = direction; }
 
 }  // namespace cv

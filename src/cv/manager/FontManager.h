@@ -42,13 +42,13 @@ public:
   // The cached font of the name at that size, characters and dpi, loading it on first request.
   // A missing file fails with "File not found error!: " and the name.
   engine::Result<std::shared_ptr<Font>> request(const std::string& fontName, std::optional<double> points = {},
-                                const std::string& charcodes = {}, std::optional<double> dpi = {});
+                                                const std::string& charcodes = {}, std::optional<double> dpi = {});
   // Loads a new font (not cached) and prepares the characters when both points and characters
   // are given. A bitmap font's pages lie beside its description (a page path that is absolute or
   // climbs out with ".." is refused); a font that cannot be loaded fails with "Font load failed: ",
   // the file and what is wrong.
   engine::Result<std::shared_ptr<Font>> newFont(const std::string& fontName, std::optional<double> points = {},
-                                const std::string& charcodes = {}, std::optional<double> dpi = {});
+                                                const std::string& charcodes = {}, std::optional<double> dpi = {});
 
   // The path an alias stands for, or the name itself.
   std::string aliasPath(const std::string& fontName) const;

@@ -47,14 +47,9 @@ void InputManager::processTouch(engine::TouchPhase phase, int idx, double x, dou
   auto it = touches_.find(idx);
   TouchState state = it != touches_.end() ? it->second : TouchState{};
   switch (phase) {
-    case engine::TouchPhase::Down:
-      break;
-    case engine::TouchPhase::Up:
-      type = Event::TOUCH_UP;
-      break;
-    case engine::TouchPhase::Cancel:
-      type = Event::TOUCH_CANCEL;
-      break;
+    case engine::TouchPhase::Down: break;
+    case engine::TouchPhase::Up: type = Event::TOUCH_UP; break;
+    case engine::TouchPhase::Cancel: type = Event::TOUCH_CANCEL; break;
     case engine::TouchPhase::Move:
       // A move of a touch whose down never came has nothing to move from.
       if (it == touches_.end()) return;

@@ -13,7 +13,7 @@ void SoundManager::initialize() {
 }
 
 engine::Result<std::shared_ptr<engine::Sound>> SoundManager::getSound(const std::string& path,
-                                                                     std::optional<double> volume, bool looping) {
+                                                                      std::optional<double> volume, bool looping) {
   initialize();
   engine::Result<std::string> resolved = resources_->getFilePath(path);
   if (!resolved) return engine::fail(resolved.error());

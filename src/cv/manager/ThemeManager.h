@@ -14,7 +14,6 @@ class ResourceManager;
 
 class ThemeManager : public EventDispatcher {
 public:
-
   // A manager holding the default theme; dispatches by name through the cache. Theme files are
   // found through the resource manager.
   explicit ThemeManager(EventCache* cache = nullptr, const ResourceManager* resources = nullptr);

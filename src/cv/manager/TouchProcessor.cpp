@@ -22,8 +22,7 @@ using Delivered = std::unordered_set<const engine::Prop*>;
 // up stopped is decided by the last object that received it.
 void deliverAlongChain(std::shared_ptr<engine::Prop> o, TouchEvent& event, Delivered& delivered) {
   while (o) {
-    if (dynamic_cast<engine::Layer*>(o.get()) || dynamic_cast<Layer*>(o.get()) || dynamic_cast<Scene*>(o.get()))
-      return;
+    if (dynamic_cast<engine::Layer*>(o.get()) || dynamic_cast<Layer*>(o.get()) || dynamic_cast<Scene*>(o.get())) return;
     auto object = std::dynamic_pointer_cast<DisplayObject>(o);
     if (object && !object->isTouchEnabled()) return;
     if (object && delivered.insert(object.get()).second) object->dispatchEvent(event);

@@ -115,7 +115,8 @@ void PhysicsBody::addPos(double dx, double dy) {
   setPos(p.x + dx, p.y + dy);
 }
 
-bool PhysicsBody::addEventListener(const std::string& type, EventCallback callback, EventSource source, double priority) {
+bool PhysicsBody::addEventListener(const std::string& type, EventCallback callback, EventSource source,
+                                   double priority) {
   bool added = EventDispatcher::addEventListener(type, std::move(callback), std::move(source), priority);
   if (type == Event::COLLISION) {
     for (auto& f : fixtures_) attachHandler(*f);
@@ -125,26 +126,26 @@ bool PhysicsBody::addEventListener(const std::string& type, EventCallback callba
 
 void PhysicsBody::attachHandler(PhysicsFixture& fixture) {
   fixture.reportsCollisions_ = true;
-  fixture.fixture().setContactHandler([](engine::ContactPhase phase, engine::Fixture self, engine::Fixture other,
-                                         engine::Contact& contact) {
-    auto selfBody = self.body().ownerAs<PhysicsBody>();
-    auto otherBody = other.body().ownerAs<PhysicsBody>();
-    std::shared_ptr<PhysicsFixture> a = selfBody ? selfBody->wrapperOf(self) : nullptr;
-    std::shared_ptr<PhysicsFixture> b = otherBody ? otherBody->wrapperOf(other) : nullptr;
-    if (!a) return;
-    // When both fixtures report, the platform calls both handlers: one of them speaks for the
-    // pair, so each body hears each phase once.
-    if (b && b->reportsCollisions() && other.id() < self.id()) return;
-    bool aListens = selfBody->hasEventListener(Event::COLLISION);
-    bool bListens = otherBody && otherBody->hasEventListener(Event::COLLISION);
-    if (!aListens && !bListens) return;
-    Event e(Event::COLLISION);
-    Collision c{phase, a, b, &contact};
-    auto keepA = selfBody;
-    auto keepB = otherBody;
-    if (aListens) selfBody->dispatchEvent(e, c);
-    if (bListens) otherBody->dispatchEvent(e, c);
-  });
+  fixture.fixture().setContactHandler(
+      [](engine::ContactPhase phase, engine::Fixture self, engine::Fixture other, engine::Contact& contact) {
+        auto selfBody = self.body().ownerAs<PhysicsBody>();
+        auto otherBody = other.body().ownerAs<PhysicsBody>();
+        std::shared_ptr<PhysicsFixture> a = selfBody ? selfBody->wrapperOf(self) : nullptr;
+        std::shared_ptr<PhysicsFixture> b = otherBody ? otherBody->wrapperOf(other) : nullptr;
+        if (!a) return;
+        // When both fixtures report, the platform calls both handlers: one of them speaks for the
+        // pair, so each body hears each phase once.
+        if (b && b->reportsCollisions() && other.id() < self.id()) return;
+        bool aListens = selfBody->hasEventListener(Event::COLLISION);
+        bool bListens = otherBody && otherBody->hasEventListener(Event::COLLISION);
+        if (!aListens && !bListens) return;
+        Event e(Event::COLLISION);
+        Collision c{phase, a, b, &contact};
+        auto keepA = selfBody;
+        auto keepB = otherBody;
+        if (aListens) selfBody->dispatchEvent(e, c);
+        if (bListens) otherBody->dispatchEvent(e, c);
+      });
 }
 
 void PhysicsBody::syncProp() {

@@ -31,7 +31,9 @@ struct PhysicsShape {
   PhysicsFixtureParams params;
 };
 
-class PhysicsBody : public EventDispatcher, public engine::PhysicsOwner, public std::enable_shared_from_this<PhysicsBody> {
+class PhysicsBody : public EventDispatcher,
+                    public engine::PhysicsOwner,
+                    public std::enable_shared_from_this<PhysicsBody> {
 public:
   static constexpr const char* PHASE_BEGIN = "begin";
   static constexpr const char* PHASE_END = "end";

@@ -10,8 +10,9 @@
 namespace cv {
 
 const std::map<std::string, engine::BodyType>& PhysicsWorld::BODY_TYPES() {
-  static const std::map<std::string, engine::BodyType> types{
-      {"dynamic", engine::BodyType::Dynamic}, {"static", engine::BodyType::Static}, {"kinematic", engine::BodyType::Kinematic}};
+  static const std::map<std::string, engine::BodyType> types{{"dynamic", engine::BodyType::Dynamic},
+                                                             {"static", engine::BodyType::Static},
+                                                             {"kinematic", engine::BodyType::Kinematic}};
   return types;
 }
 

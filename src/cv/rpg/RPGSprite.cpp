@@ -57,7 +57,8 @@ void RPGSprite::init(const SpriteSheetDef& def) {
 }
 
 RPGSprite::Cell RPGSprite::getMapLoc() const {
-  return {static_cast<int>(std::floor(getLeft() / mapTileWidth)) + 1, static_cast<int>(std::floor(getTop() / mapTileHeight)) + 1};
+  return {static_cast<int>(std::floor(getLeft() / mapTileWidth)) + 1,
+          static_cast<int>(std::floor(getTop() / mapTileHeight)) + 1};
 }
 
 void RPGSprite::setMapLoc(int x, int y) {
@@ -66,7 +67,8 @@ void RPGSprite::setMapLoc(int x, int y) {
 }
 
 RPGSprite::Cell RPGSprite::getMapSize() const {
-  return {static_cast<int>(std::ceil(getWidth() / mapTileWidth)), static_cast<int>(std::ceil(getHeight() / mapTileHeight))};
+  return {static_cast<int>(std::ceil(getWidth() / mapTileWidth)),
+          static_cast<int>(std::ceil(getHeight() / mapTileHeight))};
 }
 
 RPGSprite::Cell RPGSprite::getNextMapLoc() const {

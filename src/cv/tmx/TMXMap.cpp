@@ -61,8 +61,12 @@ std::size_t TMXMap::removeLayer(const std::shared_ptr<TMXLayer>& layer) { return
 std::shared_ptr<TMXLayer> TMXMap::removeLayerAt(std::size_t index) { return removeEntryAt(layers, index); }
 
 void TMXMap::addObjectGroup(const std::shared_ptr<TMXObjectGroup>& group) { addEntry(objectGroups, group); }
-std::size_t TMXMap::removeObjectGroup(const std::shared_ptr<TMXObjectGroup>& group) { return removeEntry(objectGroups, group); }
-std::shared_ptr<TMXObjectGroup> TMXMap::removeObjectGroupAt(std::size_t index) { return removeEntryAt(objectGroups, index); }
+std::size_t TMXMap::removeObjectGroup(const std::shared_ptr<TMXObjectGroup>& group) {
+  return removeEntry(objectGroups, group);
+}
+std::shared_ptr<TMXObjectGroup> TMXMap::removeObjectGroupAt(std::size_t index) {
+  return removeEntryAt(objectGroups, index);
+}
 
 void TMXMap::addTileset(const std::shared_ptr<TMXTileset>& tileset) {
   tileset->tmxMap = this;

@@ -68,7 +68,7 @@ engine::Result<std::int64_t> count(const pugi::xml_node& node, const char* name,
   const double n = number(node, name, static_cast<double>(fallback));
   if (!(n >= 0 && n <= static_cast<double>(max))) {
     return engine::fail(source + ": " + node.name() + " " + name + " must be from 0 to " + std::to_string(max) +
-                    ", not \"" + node.attribute(name).value() + "\"");
+                        ", not \"" + node.attribute(name).value() + "\"");
   }
   return static_cast<std::int64_t>(n);
 }
@@ -100,7 +100,8 @@ engine::Result<std::vector<std::uint32_t>> readCsv(std::string_view text, const 
   std::size_t start = 0;
   while (true) {
     std::size_t comma = text.find(',', start);
-    std::string_view piece = trim(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+    std::string_view piece =
+        trim(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
     if (piece.empty()) return engine::fail(where + ": malformed csv tile data");
     engine::Result<std::uint32_t> gid = gidOf(piece, where);
     if (!gid) return engine::fail(gid.error());
@@ -275,7 +276,8 @@ engine::Result<> TMXMapLoader::parseNodeLayer(const pugi::xml_node& node, Contex
     } else {
       return engine::fail(where + ": Not supported encoding!");
     }
-    std::size_t cells = static_cast<std::size_t>(std::max(layer->width, 0)) * static_cast<std::size_t>(std::max(layer->height, 0));
+    std::size_t cells =
+        static_cast<std::size_t>(std::max(layer->width, 0)) * static_cast<std::size_t>(std::max(layer->height, 0));
     if (layer->tiles.size() != cells) {
       return engine::fail(where + ": " + std::to_string(layer->tiles.size()) + " tiles for a " +
                           std::to_string(layer->width) + " by " + std::to_string(layer->height) + " layer");

@@ -30,11 +30,9 @@ public:
 
   // Reads the file found through the resource manager (a missing file fails with "File not
   // found error!: " and the name) and loads its text.
-  engine::Result<std::shared_ptr<TMXMap>> loadFile(const ResourceManager& resources,
-                                                   const std::string& filename) const;
+  engine::Result<std::shared_ptr<TMXMap>> loadFile(const ResourceManager& resources, const std::string& filename) const;
   // Loads a map from TMX text, or answers why the text was refused ("<source>: <what is wrong>").
-  engine::Result<std::shared_ptr<TMXMap>> loadString(std::string_view data,
-                                                     std::string_view sourceName = "map") const;
+  engine::Result<std::shared_ptr<TMXMap>> loadString(std::string_view data, std::string_view sourceName = "map") const;
 
 private:
   struct Context;

@@ -22,7 +22,9 @@ namespace {
 // Tile columns and rows of a tileset image.
 std::pair<int, int> gridOf(const TMXTileset& ts, const engine::Texture& tex) {
   auto fit = [&](double size, double tile) {
-    return tile > 0 ? std::max(0, static_cast<int>(std::floor((size - 2 * ts.margin + ts.spacing) / (tile + ts.spacing)))) : 0;
+    return tile > 0
+               ? std::max(0, static_cast<int>(std::floor((size - 2 * ts.margin + ts.spacing) / (tile + ts.spacing))))
+               : 0;
   };
   return {fit(tex.width(), ts.tilewidth), fit(tex.height(), ts.tileheight)};
 }
@@ -101,9 +103,11 @@ engine::Result<std::shared_ptr<engine::Texture>> TMXMapView::loadTexture(TMXTile
   // out of the folder the resources are read from.
   const std::filesystem::path source(tileset.image.source);
   const std::filesystem::path root = std::filesystem::path(resourceDirectory_).lexically_normal();
-  const std::filesystem::path path = std::filesystem::path(resourceDirectory_ + tileset.image.source).lexically_normal();
+  const std::filesystem::path path =
+      std::filesystem::path(resourceDirectory_ + tileset.image.source).lexically_normal();
   auto climbs = [](const std::filesystem::path& p) { return !p.empty() && *p.begin() == ".."; };
-  const bool outside = source.has_root_path() || (root.is_absolute() ? climbs(path.lexically_relative(root)) : climbs(path));
+  const bool outside =
+      source.has_root_path() || (root.is_absolute() ? climbs(path.lexically_relative(root)) : climbs(path));
   if (outside) {
     return engine::fail("tileset \"" + tileset.name + "\": image \"" + tileset.image.source +
                         "\" lies outside the resource folder");
@@ -132,7 +136,8 @@ engine::Result<> TMXMapView::createDisplayLayer(const std::shared_ptr<TMXLayer>&
   return {};
 }
 
-TMXMapView::Renderer TMXMapView::createDisplayLayerRenderer(const TileLayerView& view, const std::shared_ptr<TMXTileset>& ts) {
+TMXMapView::Renderer TMXMapView::createDisplayLayerRenderer(const TileLayerView& view,
+                                                            const std::shared_ptr<TMXTileset>& ts) {
   auto [cols, rows] = gridOf(*ts, *ts->texture);
   auto sprite = MapSprite::create(*framework_);
   sprite->setTexture(ts->texture);
@@ -251,7 +256,8 @@ TMXMapView::TileLayerView* TMXMapView::findLayerByName(const Value& name) {
   return nullptr;
 }
 
-const TMXMapView::Renderer* TMXMapView::findLayerRendererByTileset(const TileLayerView& layer, const TMXTileset& tileset) {
+const TMXMapView::Renderer* TMXMapView::findLayerRendererByTileset(const TileLayerView& layer,
+                                                                   const TMXTileset& tileset) {
   for (const auto& r : layer.tilesetRenderers) {
     if (r.tileset.get() == &tileset) return &r;
   }
@@ -270,7 +276,8 @@ void TMXMapView::updateGid(TileLayerView& layer, int x, int y, std::uint32_t gid
   auto ts = tileIdOf(gid) == 0 ? nullptr : tmxMap_->findTilesetByGid(tileIdOf(gid));
   for (auto& r : layer.tilesetRenderers) {
     auto [cols, rows] = gridOf(*r.tileset, *r.tileset->texture);
-    r.sprite->setTile(x, y, r.tileset == ts ? tileNumber(*ts, gid, cols * rows) : 0, r.tileset == ts ? flipsOf(gid) : 0);
+    r.sprite->setTile(x, y, r.tileset == ts ? tileNumber(*ts, gid, cols * rows) : 0,
+                      r.tileset == ts ? flipsOf(gid) : 0);
   }
   if (!ts || findLayerRendererByTileset(layer, *ts)) return;
   if (loadTexture(*ts)) layer.tilesetRenderers.push_back(createDisplayLayerRenderer(layer, ts));

@@ -18,17 +18,29 @@ public:
   static constexpr const char* GE = "GE";
 
   template <class T>
-  static bool compareEQ(const T& a, const T& b) { return a == b; }
+  static bool compareEQ(const T& a, const T& b) {
+    return a == b;
+  }
   template <class T>
-  static bool compareNE(const T& a, const T& b) { return !(a == b); }
+  static bool compareNE(const T& a, const T& b) {
+    return !(a == b);
+  }
   template <class T>
-  static bool compareLT(const T& a, const T& b) { return a < b; }
+  static bool compareLT(const T& a, const T& b) {
+    return a < b;
+  }
   template <class T>
-  static bool compareLE(const T& a, const T& b) { return !(b < a); }
+  static bool compareLE(const T& a, const T& b) {
+    return !(b < a);
+  }
   template <class T>
-  static bool compareGT(const T& a, const T& b) { return b < a; }
+  static bool compareGT(const T& a, const T& b) {
+    return b < a;
+  }
   template <class T>
-  static bool compareGE(const T& a, const T& b) { return !(a < b); }
+  static bool compareGE(const T& a, const T& b) {
+    return !(a < b);
+  }
 
   // The comparison of the name; a name of none of the six is an assertion failure.
   template <class T>

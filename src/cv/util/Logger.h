@@ -36,13 +36,21 @@ public:
   Target logTarget;
 
   template <class... A>
-  void info(const A&... args) { log(LEVEL_INFO, "[info]", args...); }
+  void info(const A&... args) {
+    log(LEVEL_INFO, "[info]", args...);
+  }
   template <class... A>
-  void warn(const A&... args) { log(LEVEL_WARN, "[warn]", args...); }
+  void warn(const A&... args) {
+    log(LEVEL_WARN, "[warn]", args...);
+  }
   template <class... A>
-  void error(const A&... args) { log(LEVEL_ERROR, "[error]", args...); }
+  void error(const A&... args) {
+    log(LEVEL_ERROR, "[error]", args...);
+  }
   template <class... A>
-  void debug(const A&... args) { log(LEVEL_DEBUG, "[debug]", args...); }
+  void debug(const A&... args) {
+    log(LEVEL_DEBUG, "[debug]", args...);
+  }
 
   // Prints the arguments on the console, separated by tabs, with no prefix (what a plain print
   // does); neither the selector nor the log target applies.

@@ -10,17 +10,22 @@ SceneAnimations::Transition SceneAnimations::get(const std::string& name) {
   using Member = std::shared_ptr<Animation> (SceneAnimations::*)(const std::shared_ptr<Scene>&,
                                                                  const std::shared_ptr<Scene>&, double);
   static const std::pair<const char*, Member> table[] = {
-      {"changeNow", &SceneAnimations::changeNow},         {"popIn", &SceneAnimations::popIn},
-      {"popOut", &SceneAnimations::popOut},               {"fade", &SceneAnimations::fade},
-      {"crossFade", &SceneAnimations::crossFade},         {"slideToTop", &SceneAnimations::slideToTop},
-      {"slideToBottom", &SceneAnimations::slideToBottom}, {"slideToLeft", &SceneAnimations::slideToLeft},
+      {"changeNow", &SceneAnimations::changeNow},
+      {"popIn", &SceneAnimations::popIn},
+      {"popOut", &SceneAnimations::popOut},
+      {"fade", &SceneAnimations::fade},
+      {"crossFade", &SceneAnimations::crossFade},
+      {"slideToTop", &SceneAnimations::slideToTop},
+      {"slideToBottom", &SceneAnimations::slideToBottom},
+      {"slideToLeft", &SceneAnimations::slideToLeft},
       {"slideToRight", &SceneAnimations::slideToRight},
   };
   for (const auto& entry : table) {
     if (name != entry.first) continue;
     const Member member = entry.second;
-    return [this, member](const std::shared_ptr<Scene>& current, const std::shared_ptr<Scene>& next,
-                          double seconds) { return (this->*member)(current, next, seconds); };
+    return [this, member](const std::shared_ptr<Scene>& current, const std::shared_ptr<Scene>& next, double seconds) {
+      return (this->*member)(current, next, seconds);
+    };
   }
   return {};
 }

@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-
 namespace cv {
 
 class Animation;
@@ -18,8 +17,8 @@ class Scene;
 
 class SceneAnimations {
 public:
-  using Transition = std::function<std::shared_ptr<Animation>(
-      const std::shared_ptr<Scene>& current, const std::shared_ptr<Scene>& next, double seconds)>;
+  using Transition = std::function<std::shared_ptr<Animation>(const std::shared_ptr<Scene>& current,
+                                                              const std::shared_ptr<Scene>& next, double seconds)>;
 
   // The name of the child that removeDimmedLayer looks for.
   static constexpr const char* POPUP_LAYER = "SceneAnimationPopUpLayer";

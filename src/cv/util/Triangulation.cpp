@@ -21,7 +21,8 @@ bool Triangulation::insideTriangle(engine::Vec2 a, engine::Vec2 b, engine::Vec2 
   return cross(c - b, p - b) >= 0 && cross(a - c, p - c) >= 0 && cross(b - a, p - a) >= 0;
 }
 
-std::optional<std::vector<engine::Vec2>> Triangulation::process(const std::vector<engine::Vec2>& contour, Logger* logger) {
+std::optional<std::vector<engine::Vec2>> Triangulation::process(const std::vector<engine::Vec2>& contour,
+                                                                Logger* logger) {
   std::vector<engine::Vec2> result;
   const std::size_t n = contour.size();
   if (n < 3) return result;

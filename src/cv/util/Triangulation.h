@@ -19,7 +19,8 @@ public:
   // self-intersecting contour. With a logger, the signed area is traced at debug level, one
   // line "n, p,q" with n, p and q for each edge (points counted from 1) and one "A=" with the
   // area, and a refusal is an error line.
-  static std::optional<std::vector<engine::Vec2>> process(const std::vector<engine::Vec2>& contour, Logger* logger = nullptr);
+  static std::optional<std::vector<engine::Vec2>> process(const std::vector<engine::Vec2>& contour,
+                                                          Logger* logger = nullptr);
 
   // The signed area (positive for counter-clockwise in the y-up sense).
   static double area(const std::vector<engine::Vec2>& contour);

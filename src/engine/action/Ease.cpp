@@ -18,8 +18,7 @@ double ease(EaseType type, double t) {
     case EaseType::SharpSmooth: return t < 0.5 ? 8.0 * t * t * t * t : 1.0 - 8.0 * u * u * u * u;
     case EaseType::SoftEaseIn: return std::pow(t, 1.5);
     case EaseType::SoftEaseOut: return 1.0 - std::pow(u, 1.5);
-    case EaseType::SoftSmooth:
-      return t < 0.5 ? 0.5 * std::pow(2.0 * t, 1.5) : 1.0 - 0.5 * std::pow(2.0 * u, 1.5);
+    case EaseType::SoftSmooth: return t < 0.5 ? 0.5 * std::pow(2.0 * t, 1.5) : 1.0 - 0.5 * std::pow(2.0 * u, 1.5);
     case EaseType::Flat: return 0.0;
   }
   return t;

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-StepCurve::StepCurve(std::weak_ptr<AttributeTarget> target, int attr, std::vector<CurveKey> keys,
-                     CurveMode curveMode, TimerMode timerMode)
+StepCurve::StepCurve(std::weak_ptr<AttributeTarget> target, int attr, std::vector<CurveKey> keys, CurveMode curveMode,
+                     TimerMode timerMode)
     : target_(std::move(target)), attr_(attr), keys_(std::move(keys)), curveMode_(curveMode), timerMode_(timerMode) {
   std::stable_sort(keys_.begin(), keys_.end(), [](const CurveKey& a, const CurveKey& b) { return a.time < b.time; });
   span_ = keys_.empty() ? 0.0 : keys_.back().time;

@@ -26,8 +26,8 @@ struct CurveKey {
 class StepCurve : public Action {
 public:
   // A curve of the given keys (sorted by time here), driving attr of target.
-  static std::shared_ptr<StepCurve> create(std::weak_ptr<AttributeTarget> target, int attr,
-                                           std::vector<CurveKey> keys, CurveMode curveMode = CurveMode::Step,
+  static std::shared_ptr<StepCurve> create(std::weak_ptr<AttributeTarget> target, int attr, std::vector<CurveKey> keys,
+                                           CurveMode curveMode = CurveMode::Step,
                                            TimerMode timerMode = TimerMode::Once);
 
   // The value of the curve at time t (the first key's before it, the last key's after it).

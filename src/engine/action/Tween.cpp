@@ -8,8 +8,8 @@ Tween::Tween(std::weak_ptr<AttributeTarget> target, std::vector<AttrValue> value
              TweenMode mode)
     : target_(std::move(target)), values_(std::move(values)), duration_(seconds), ease_(ease), mode_(mode) {}
 
-std::shared_ptr<Tween> Tween::seek(std::weak_ptr<AttributeTarget> target, std::vector<AttrValue> values,
-                                   double seconds, EaseType ease) {
+std::shared_ptr<Tween> Tween::seek(std::weak_ptr<AttributeTarget> target, std::vector<AttrValue> values, double seconds,
+                                   EaseType ease) {
   return std::shared_ptr<Tween>(new Tween(std::move(target), std::move(values), seconds, ease, TweenMode::Seek));
 }
 

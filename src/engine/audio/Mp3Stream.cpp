@@ -18,7 +18,6 @@ void startLibrary() {
   std::call_once(once, [] { mpg123_init(); });
 }
 
-
 mpg123_ssize_t readSource(void* handle, void* out, size_t n) {
   auto* s = static_cast<Mp3Source*>(handle);
   const std::size_t left = s->bytes->size() - std::min(s->cursor, s->bytes->size());
@@ -32,8 +31,10 @@ off_t seekSource(void* handle, off_t offset, int whence) {
   auto* s = static_cast<Mp3Source*>(handle);
   const off_t size = static_cast<off_t>(s->bytes->size());
   off_t at = offset;
-  if (whence == SEEK_CUR) at += static_cast<off_t>(s->cursor);
-  else if (whence == SEEK_END) at += size;
+  if (whence == SEEK_CUR)
+    at += static_cast<off_t>(s->cursor);
+  else if (whence == SEEK_END)
+    at += size;
   if (at < 0 || at > size) return -1;
   s->cursor = static_cast<std::size_t>(at);
   return at;
@@ -51,7 +52,8 @@ Result<mpg123_handle*> openDecoder(Mp3Source* source, long* rate, int* channels)
   const long* rates = nullptr;
   std::size_t count = 0;
   mpg123_rates(&rates, &count);
-  for (std::size_t i = 0; i < count; ++i) mpg123_format(mh, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
+  for (std::size_t i = 0; i < count; ++i)
+    mpg123_format(mh, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
   source->cursor = 0;
   if (mpg123_replace_reader_handle(mh, readSource, seekSource, nullptr) != MPG123_OK ||
       mpg123_open_handle(mh, source) != MPG123_OK) {

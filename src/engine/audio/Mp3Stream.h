@@ -47,7 +47,8 @@ struct Mp3Source {
 class Mp3Stream {
 public:
   // A stream at the start of the data, or why it cannot decode.
-  static Result<std::unique_ptr<Mp3Stream>> open(std::shared_ptr<const Mp3Data> data, const AudioFormat& out, bool loop);
+  static Result<std::unique_ptr<Mp3Stream>> open(std::shared_ptr<const Mp3Data> data, const AudioFormat& out,
+                                                 bool loop);
   ~Mp3Stream();
   Mp3Stream(const Mp3Stream&) = delete;
   Mp3Stream& operator=(const Mp3Stream&) = delete;

@@ -58,7 +58,7 @@ private:
 
   std::unordered_map<int, Mix_Chunk*> chunks_;
   std::unordered_map<int, std::shared_ptr<const Mp3Data>> streamed_;  // MP3 files, by chunk id
-  std::unordered_map<int, std::unique_ptr<Mp3Stream>> streams_;         // by channel
+  std::unordered_map<int, std::unique_ptr<Mp3Stream>> streams_;       // by channel
   Mix_Chunk* carrier_ = nullptr;  // looped silence that keeps a streaming channel playing
   int nextChunk_ = 1;
   int channels_ = 0;

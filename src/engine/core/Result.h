@@ -71,7 +71,7 @@ private:
 template <>
 class [[nodiscard]] Result<void> {
 public:
-  Result() = default;                                                        // a success
+  Result() = default;                                                         // a success
   Result(Failure failure) : ok_(false), error_(std::move(failure.reason)) {}  // NOLINT
 
   bool ok() const { return ok_; }

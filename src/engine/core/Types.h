@@ -17,9 +17,21 @@ struct Vec2 {
   constexpr Vec2 operator*(double s) const { return {x * s, y * s}; }
   constexpr Vec2 operator/(double s) const { return {x / s, y / s}; }
   constexpr Vec2 operator-() const { return {-x, -y}; }
-  Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-  Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
-  Vec2& operator*=(double s) { x *= s; y *= s; return *this; }
+  Vec2& operator+=(Vec2 o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  Vec2& operator-=(Vec2 o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
+  Vec2& operator*=(double s) {
+    x *= s;
+    y *= s;
+    return *this;
+  }
   constexpr bool operator==(const Vec2&) const = default;
 
   // The Euclidean length of the vector.
@@ -66,8 +78,7 @@ struct Rect {
   constexpr bool contains(Vec2 p) const { return p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax; }
   // The same rectangle with min and max swapped where they were reversed.
   constexpr Rect normalized() const {
-    return {xMin < xMax ? xMin : xMax, yMin < yMax ? yMin : yMax, xMin < xMax ? xMax : xMin,
-            yMin < yMax ? yMax : yMin};
+    return {xMin < xMax ? xMin : xMax, yMin < yMax ? yMin : yMax, xMin < xMax ? xMax : xMin, yMin < yMax ? yMax : yMin};
   }
   constexpr bool operator==(const Rect&) const = default;
 };

@@ -13,7 +13,10 @@ public:
   static std::shared_ptr<Camera> create(double nearPlane = 1.0, double farPlane = -1.0);
 
   // The clipping planes (kept for callers; an orthographic 2D view ignores depth).
-  void setPlanes(double nearPlane, double farPlane) { near_ = nearPlane; far_ = farPlane; }
+  void setPlanes(double nearPlane, double farPlane) {
+    near_ = nearPlane;
+    far_ = farPlane;
+  }
   double nearPlane() const { return near_; }
   double farPlane() const { return far_; }
   // Always true: only orthographic cameras exist.

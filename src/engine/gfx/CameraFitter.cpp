@@ -31,9 +31,7 @@ void CameraFitter::insertAnchor(const std::shared_ptr<CameraAnchor>& anchor) {
   if (std::find(anchors_.begin(), anchors_.end(), anchor) == anchors_.end()) anchors_.push_back(anchor);
 }
 
-void CameraFitter::removeAnchor(const std::shared_ptr<CameraAnchor>& anchor) {
-  std::erase(anchors_, anchor);
-}
+void CameraFitter::removeAnchor(const std::shared_ptr<CameraAnchor>& anchor) { std::erase(anchors_, anchor); }
 
 void CameraFitter::start(ActionTree& tree) {
   stop();

@@ -151,16 +151,17 @@ void DrawContext::quad(const std::shared_ptr<Texture>& texture, const Rect& rect
     return;
   }
   if (capture_) capture_->rect(texture, blend_, clip_, toPixels_, bytes, rect, uv);
-  renderer_.drawQuad({texture, blend_, clip_, prop_, color_, &toPixels_, colorBytes_},
-                     {Vec2{rect.xMin, rect.yMin}, Vec2{rect.xMax, rect.yMin}, Vec2{rect.xMax, rect.yMax},
-                      Vec2{rect.xMin, rect.yMax}},
-                     uv, Color::white());
+  renderer_.drawQuad(
+      {texture, blend_, clip_, prop_, color_, &toPixels_, colorBytes_},
+      {Vec2{rect.xMin, rect.yMin}, Vec2{rect.xMax, rect.yMin}, Vec2{rect.xMax, rect.yMax}, Vec2{rect.xMin, rect.yMax}},
+      uv, Color::white());
 }
 
 void DrawContext::quadPoints(const std::shared_ptr<Texture>& texture, const std::array<Vec2, 4>& pos,
                              const std::array<Vec2, 4>& uv, Color tint) {
   if (texture && texture->isReleased()) return;
-  const TriangleDraw draw{texture, blend_, clip_, prop_, color_, &toPixels_, tint == Color::white() ? colorBytes_ : nullptr};
+  const TriangleDraw draw{
+      texture, blend_, clip_, prop_, color_, &toPixels_, tint == Color::white() ? colorBytes_ : nullptr};
   if (capture_) capture_->quad(draw, pos, uv, tint);
   renderer_.drawQuad(draw, pos, uv, tint);
 }

@@ -77,7 +77,8 @@ BmLine splitBmLine(std::string_view line) {
     skipSpace();
     if (i >= line.size()) break;
     std::string key;
-    while (i < line.size() && line[i] != '=' && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') key.push_back(line[i++]);
+    while (i < line.size() && line[i] != '=' && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+      key.push_back(line[i++]);
     std::string value;
     if (i < line.size() && line[i] == '=') {
       ++i;
@@ -142,7 +143,8 @@ Result<Font::BitmapDescription> Font::parseBitmap(std::string_view text, std::st
       const double id = number("id", true);
       auto file = line.values.find("file");
       if (bad.empty() && (file == line.values.end() || file->second.empty())) bad = where + "page has no file";
-      if (bad.empty() && !(id >= 0 && id < 256 && id == std::floor(id))) bad = where + "page id must be a whole number from 0 to 255";
+      if (bad.empty() && !(id >= 0 && id < 256 && id == std::floor(id)))
+        bad = where + "page id must be a whole number from 0 to 255";
       if (bad.empty()) {
         const auto index = static_cast<std::size_t>(id);
         if (d.pages.size() <= index) d.pages.resize(index + 1);
@@ -159,9 +161,11 @@ Result<Font::BitmapDescription> Font::parseBitmap(std::string_view text, std::st
       c.yoffset = number("yoffset", false);
       c.xadvance = number("xadvance", true);
       const double page = number("page", false);
-      if (bad.empty() && !(id >= 0 && id <= 0x10FFFF && id == std::floor(id))) bad = where + "char id is not a character";
+      if (bad.empty() && !(id >= 0 && id <= 0x10FFFF && id == std::floor(id)))
+        bad = where + "char id is not a character";
       if (bad.empty() && (c.width < 0 || c.height < 0)) bad = where + "char has a negative size";
-      if (bad.empty() && !(page >= 0 && page < 256 && page == std::floor(page))) bad = where + "char page must be a whole number from 0 to 255";
+      if (bad.empty() && !(page >= 0 && page < 256 && page == std::floor(page)))
+        bad = where + "char page must be a whole number from 0 to 255";
       if (!bad.empty()) return fail(bad);
       c.id = static_cast<char32_t>(id);
       c.page = static_cast<int>(page);
@@ -192,8 +196,8 @@ Result<Font::BitmapDescription> Font::parseBitmap(std::string_view text, std::st
   return d;
 }
 
-std::shared_ptr<Font> Font::fromBitmap(const BitmapDescription& description, std::vector<std::shared_ptr<Texture>> pages,
-                                       const std::string& path) {
+std::shared_ptr<Font> Font::fromBitmap(const BitmapDescription& description,
+                                       std::vector<std::shared_ptr<Texture>> pages, const std::string& path) {
   std::shared_ptr<Font> font(new Font());
   font->path_ = path;
   font->bitmap_ = std::make_unique<Bitmap>();
@@ -248,7 +252,10 @@ std::u32string decodeUtf8(const std::string& s) {
     bool ok = true;
     for (int k = 1; k < len; ++k) {
       unsigned char cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc & 0xC0) != 0x80) { ok = false; break; }
+      if ((cc & 0xC0) != 0x80) {
+        ok = false;
+        break;
+      }
       cp = (cp << 6) | (cc & 0x3F);
     }
     if (!ok) {
@@ -316,7 +323,8 @@ const Font::Glyph* Font::glyph(char32_t ch, int pixelSize) {
 
   Glyph g;
   int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-  if (TTF_GlyphIsProvided32(s->font, ch) && TTF_GlyphMetrics32(s->font, ch, &minx, &maxx, &miny, &maxy, &advance) == 0) {
+  if (TTF_GlyphIsProvided32(s->font, ch) &&
+      TTF_GlyphMetrics32(s->font, ch, &minx, &maxx, &miny, &maxy, &advance) == 0) {
     g.present = true;
     g.advance = advance;
     SDL_Surface* rendered =
@@ -339,7 +347,8 @@ const Font::Glyph* Font::glyph(char32_t ch, int pixelSize) {
       std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4, 0);
       SDL_LockSurface(surface);
       for (int y = 0; y < surface->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch;
+        const auto* row =
+            static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch;
         for (int x = 0; x < surface->w; ++x) {
           std::uint8_t a = row[x * 4 + 3];
           std::uint8_t* out = pixels.data() + (static_cast<std::size_t>(y + kPad) * w + x + kPad) * 4;

@@ -18,10 +18,10 @@ class Font {
 public:
   // The metrics of one glyph at one size, in pixels; y down from the baseline is positive.
   struct Glyph {
-    bool present = false;   // false when the font has no glyph for the character
-    double advance = 0.0;   // pen advance
-    Rect box;               // glyph image relative to the pen position on the baseline (y down)
-    Rect uv;                // its place in its atlas page
+    bool present = false;              // false when the font has no glyph for the character
+    double advance = 0.0;              // pen advance
+    Rect box;                          // glyph image relative to the pen position on the baseline (y down)
+    Rect uv;                           // its place in its atlas page
     std::shared_ptr<Texture> texture;  // the atlas page, none for glyphs without an image
   };
 
@@ -41,8 +41,8 @@ public:
     };
     double size = 0;  // the pixel size the glyphs were made at
     double lineHeight = 0;
-    double base = 0;                // from the top of a line to its baseline
-    double scaleW = 0, scaleH = 0;  // the page size the character rectangles are given in
+    double base = 0;                 // from the top of a line to its baseline
+    double scaleW = 0, scaleH = 0;   // the page size the character rectangles are given in
     std::vector<std::string> pages;  // by page id
     std::vector<Char> chars;
     std::vector<Kerning> kernings;

@@ -140,7 +140,9 @@ struct RowTarget {
     image->height = static_cast<int>(h);
     return rows;
   }
-  std::uint8_t* row(std::size_t y, std::size_t rows) const { return image->rgba.data() + (y % rows) * image->width * 4; }
+  std::uint8_t* row(std::size_t y, std::size_t rows) const {
+    return image->rgba.data() + (y % rows) * image->width * 4;
+  }
   // Row y is complete: hands over the buffer's rows when it is full or y is the last row.
   void done(std::size_t y, std::size_t rows) const {
     const std::size_t h = static_cast<std::size_t>(image->height);
@@ -247,8 +249,8 @@ Result<> decodeInto(std::string_view bytes, const std::string& name, const RowTa
   const auto header = ImageFile::check(bytes, name);
   if (!header) return fail(header.error());
   std::string why;
-  const bool read = header->format == ImageHeader::Format::Png ? decodePng(bytes, target, why)
-                                                               : decodeJpeg(bytes, target, why);
+  const bool read =
+      header->format == ImageHeader::Format::Png ? decodePng(bytes, target, why) : decodeJpeg(bytes, target, why);
   if (!read) return fail("cannot load image \"" + name + "\": " + why);
   return {};
 }

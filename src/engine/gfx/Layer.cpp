@@ -146,7 +146,8 @@ void Layer::render(Renderer& renderer) const {
     slot.hidden = !prop.isVisible();
     if (slot.hidden) continue;
     prop.refreshWorld();
-    if (prop.pixelsLayer_ != this || prop.pixelsViewStamp_ != viewStamp_ || prop.pixelsWorldStamp_ != prop.worldStamp_) {
+    if (prop.pixelsLayer_ != this || prop.pixelsViewStamp_ != viewStamp_ ||
+        prop.pixelsWorldStamp_ != prop.worldStamp_) {
       prop.pixels_ = toWindow * prop.world_;
       // A prop that moves keeps its colour most of the time: its bytes are made again only
       // when it changes.
@@ -200,8 +201,8 @@ bool Layer::drawOneRect(Slot& slot, const Prop& prop, Renderer& renderer, Triang
   } else {
     const Rect& r = one.rect;
     renderer.drawQuad({texture, prop.blend_, viewport_.pixels, &prop, prop.drawColor_, &prop.pixels_, &prop.drawBytes_},
-                      {Vec2{r.xMin, r.yMin}, Vec2{r.xMax, r.yMin}, Vec2{r.xMax, r.yMax}, Vec2{r.xMin, r.yMax}},
-                      *one.uv, Color::white());
+                      {Vec2{r.xMin, r.yMin}, Vec2{r.xMax, r.yMin}, Vec2{r.xMax, r.yMax}, Vec2{r.xMin, r.yMax}}, *one.uv,
+                      Color::white());
   }
   slot.kept = true;
   if (slot.texture != texture.get() || slot.textureRef.expired()) slot.textureRef = texture;

@@ -80,8 +80,8 @@ private:
     std::weak_ptr<Texture> textureRef;  // to start a batch of it when it does not join one
     BlendMode blend;
     std::unique_ptr<DrawCapture> many;  // what a prop that draws more than one quad drew
-    bool changed = true;  // drawn again in the next frame
-    bool kept = false;    // vertices (or many) hold what the prop drew
+    bool changed = true;                // drawn again in the next frame
+    bool kept = false;                  // vertices (or many) hold what the prop drew
     bool hidden = false;
   };
   // Appends what a slot keeps to the renderer's batch; false when nothing could be appended (the
@@ -91,8 +91,8 @@ private:
   // slot; false when the entry is not one (the prop is then drawn through its deck).
   bool drawOneRect(Slot& slot, const Prop& prop, Renderer& renderer, TriangleBatch* batch) const;
   // Makes the batch one of the texture, blend and clip when it is not; false when it cannot.
-  bool joinOrStart(Renderer& renderer, TriangleBatch& batch, const Texture* texture,
-                   const std::weak_ptr<Texture>& ref, BlendMode blend, PixelRect clip) const;
+  bool joinOrStart(Renderer& renderer, TriangleBatch& batch, const Texture* texture, const std::weak_ptr<Texture>& ref,
+                   BlendMode blend, PixelRect clip) const;
   // The prop in the slot changed (a prop whose slot has gone since is ignored).
   void slotChanged(const Prop& prop, std::uint32_t slot) const {
     if (slot < slots_.size() && slots_[slot].prop == &prop) slots_[slot].changed = true;

@@ -34,8 +34,10 @@ std::vector<int> MeshDeck::triangleIndices() const {
       break;
     case Primitive::TriangleStrip:
       for (int i = 0; i + 2 < n; ++i) {
-        if (i % 2 == 0) out.insert(out.end(), {i, i + 1, i + 2});
-        else out.insert(out.end(), {i + 1, i, i + 2});
+        if (i % 2 == 0)
+          out.insert(out.end(), {i, i + 1, i + 2});
+        else
+          out.insert(out.end(), {i + 1, i, i + 2});
       }
       break;
   }

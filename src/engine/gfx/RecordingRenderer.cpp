@@ -17,7 +17,8 @@ void RecordingRenderer::drawTriangles(const TriangleDraw& draw, std::span<const 
   cmd.color = draw.color;
   const int n = static_cast<int>(vertices.size());
   for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-    if (validTriangle(indices, i, n)) cmd.indices.insert(cmd.indices.end(), {indices[i], indices[i + 1], indices[i + 2]});
+    if (validTriangle(indices, i, n))
+      cmd.indices.insert(cmd.indices.end(), {indices[i], indices[i + 1], indices[i + 2]});
   }
   if (cmd.indices.empty()) return;
   cmd.vertices.reserve(vertices.size());

@@ -59,10 +59,10 @@ struct GpuVertex {
 struct TriangleDraw {
   const std::shared_ptr<Texture>& texture;  // none means plain colour
   BlendMode blend;
-  PixelRect clip;                // the viewport the draw is clipped to; w == 0 means the whole target
-  const Prop* prop = nullptr;    // the prop that drew it, may be none
-  Color color;                   // the draw colour (straight), multiplied into every vertex
-  const Affine2* toPixels;       // local to target pixels; none when positions already are pixels
+  PixelRect clip;              // the viewport the draw is clipped to; w == 0 means the whole target
+  const Prop* prop = nullptr;  // the prop that drew it, may be none
+  Color color;                 // the draw colour (straight), multiplied into every vertex
+  const Affine2* toPixels;     // local to target pixels; none when positions already are pixels
   // The colour of a quad without a tint of its own, bytesOf(premultipliedUnit(color)), when the
   // caller keeps it; none otherwise (and for triangles, whose vertices carry colours).
   const ColorBytes* colorBytes = nullptr;
@@ -105,9 +105,9 @@ inline bool validTriangle(std::span<const int> indices, std::size_t i, int n) {
 struct DrawCommand {
   std::shared_ptr<Texture> texture;
   BlendMode blend;
-  PixelRect clip;          // the viewport the draw is clipped to; w == 0 means the whole target
+  PixelRect clip;              // the viewport the draw is clipped to; w == 0 means the whole target
   const Prop* prop = nullptr;  // the prop that drew it (for tests and debugging), may be none
-  Color color;             // the prop's final colour (not premultiplied), for tests and debugging
+  Color color;                 // the prop's final colour (not premultiplied), for tests and debugging
   std::vector<Vertex> vertices;
   std::vector<int> indices;
 };

@@ -196,7 +196,8 @@ void SdlRenderer::flush() {
     }
     if (SDL_SetTextureBlendMode(tex, sdlBlendMode(blend)) != 0) SDL_SetTextureBlendMode(tex, fallback(blend));
   } else {
-    if (SDL_SetRenderDrawBlendMode(renderer_, sdlBlendMode(blend)) != 0) SDL_SetRenderDrawBlendMode(renderer_, fallback(blend));
+    if (SDL_SetRenderDrawBlendMode(renderer_, sdlBlendMode(blend)) != 0)
+      SDL_SetRenderDrawBlendMode(renderer_, fallback(blend));
   }
   if (lowersAlpha(blend)) alphaLowered_ = true;
   // A clip that covers the whole target clips nothing: leave the scissor off.
@@ -212,9 +213,8 @@ void SdlRenderer::flush() {
   const auto idx = pending_.indices();
   constexpr int stride = sizeof(TriangleBatch::GpuVertex);
   const auto draw = [&](std::size_t first, std::size_t count) {
-    SDL_RenderGeometryRaw(renderer_, tex, &v[0].x, stride, reinterpret_cast<const SDL_Color*>(&v[0].r), stride,
-                          &v[0].u, stride, static_cast<int>(v.size()), idx.data() + first, static_cast<int>(count),
-                          sizeof(int));
+    SDL_RenderGeometryRaw(renderer_, tex, &v[0].x, stride, reinterpret_cast<const SDL_Color*>(&v[0].r), stride, &v[0].u,
+                          stride, static_cast<int>(v.size()), idx.data() + first, static_cast<int>(count), sizeof(int));
   };
   if (tex && nearestWhereExact_) {
     // Filtering is most of what a frame costs the GPU. Where triangles put each texel on a pixel
@@ -263,8 +263,8 @@ void SdlRenderer::restoreOpaqueAlpha() {
   // The window shows colour only, but a compositor may take the drawable's alpha for the
   // window's own; set it back to opaque, leaving colour as it is.
   const SDL_BlendMode alphaOnly =
-      SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
-                                 SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ZERO, SDL_BLENDOPERATION_ADD);
+      SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                 SDL_BLENDFACTOR_ZERO, SDL_BLENDOPERATION_ADD);
   if (SDL_SetRenderDrawBlendMode(renderer_, alphaOnly) != 0) return;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -309,8 +309,8 @@ bool SdlRenderer::screenshot(const std::string& pngPath) {
   if (pixels.empty()) return false;
   // The window shows the frame's colours without its alpha; so does the picture.
   for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width_, height_, 32, width_ * 4,
-                                                            SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return false;
   int rc = IMG_SavePNG(surface, pngPath.c_str());
   SDL_FreeSurface(surface);

@@ -199,9 +199,8 @@ void fitBox(std::vector<LineRange>& lines, double lineHeight, double boxHeight) 
 }
 
 // Step 3: places each shown character in its cell, the lines aligned in the box.
-std::vector<TextBox::PlacedGlyph> placeGlyphs(const Shaping& text, const std::vector<LineRange>& lines,
-                                              const Rect& box, double lineHeight, TextBox::Align align,
-                                              TextBox::VAlign valign) {
+std::vector<TextBox::PlacedGlyph> placeGlyphs(const Shaping& text, const std::vector<LineRange>& lines, const Rect& box,
+                                              double lineHeight, TextBox::Align align, TextBox::VAlign valign) {
   std::vector<TextBox::PlacedGlyph> placed;
   const auto& chars = text.chars;
   const double ascent = text.font.ascent(text.size);
@@ -296,7 +295,8 @@ void TextBox::draw(DrawContext& context) const {
       if (g.texture != page) continue;
       int base = static_cast<int>(vertices.size());
       auto uv = uvCorners(g.uv);
-      Vec2 pos[4] = {{g.ink.xMin, g.ink.yMin}, {g.ink.xMax, g.ink.yMin}, {g.ink.xMax, g.ink.yMax}, {g.ink.xMin, g.ink.yMax}};
+      Vec2 pos[4] = {
+          {g.ink.xMin, g.ink.yMin}, {g.ink.xMax, g.ink.yMin}, {g.ink.xMax, g.ink.yMax}, {g.ink.xMin, g.ink.yMax}};
       for (int i = 0; i < 4; ++i) vertices.push_back({pos[i], uv[i], g.color});
       indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }

@@ -34,8 +34,7 @@ public:
   // Loads a PNG or JPEG file, or says why it cannot be read.
   static Result<std::shared_ptr<Texture>> load(const std::string& path, Depth depth = Depth::Full);
   // A texture of w by h pixels from straight (not premultiplied) RGBA bytes, row by row.
-  static std::shared_ptr<Texture> fromRgba(int w, int h, const std::vector<std::uint8_t>& rgba,
-                                           std::string name = {});
+  static std::shared_ptr<Texture> fromRgba(int w, int h, const std::vector<std::uint8_t>& rgba, std::string name = {});
   // A texture from RGBA bytes that are already premultiplied.
   static std::shared_ptr<Texture> fromPremultiplied(int w, int h, std::vector<std::uint8_t> rgba,
                                                     std::string name = {});
@@ -113,7 +112,7 @@ private:
   mutable PixelBuffer pixels_;
   std::optional<Depth> fileDepth_;  // set when the pixels came from path_ at that depth
   bool keepPixels_ = false;
-  mutable bool unreadable_ = false;  // the file failed to decode since it was loaded: not tried again
+  mutable bool unreadable_ = false;                   // the file failed to decode since it was loaded: not tried again
   mutable std::optional<std::string> uploadFailure_;  // why, until handed out
   bool released_ = false;
   bool stale_ = true;

@@ -85,9 +85,7 @@ unsigned TileDeck::cellFlips(int x, int y) const {
   return i ? flips_[*i] : 0u;
 }
 
-std::optional<Rect> TileDeck::bounds(int) const {
-  return Rect{0.0, 0.0, width_ * cellWidth_, height_ * cellHeight_};
-}
+std::optional<Rect> TileDeck::bounds(int) const { return Rect{0.0, 0.0, width_ * cellWidth_, height_ * cellHeight_}; }
 
 void TileDeck::draw(DrawContext& context, int) const {
   if (width_ == 0 || height_ == 0 || cellWidth_ <= 0.0 || cellHeight_ <= 0.0) return;

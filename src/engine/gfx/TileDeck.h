@@ -46,7 +46,10 @@ public:
   // The flips of cell (x, y) from 1, wrapping like cell().
   unsigned cellFlips(int x, int y) const;
   // Sets whether the grid repeats across the view horizontally and vertically.
-  void setRepeat(bool x, bool y) { repeatX_ = x; repeatY_ = y; }
+  void setRepeat(bool x, bool y) {
+    repeatX_ = x;
+    repeatY_ = y;
+  }
   bool repeatX() const { return repeatX_; }
   bool repeatY() const { return repeatY_; }
 

@@ -49,8 +49,8 @@ void TriangleBatch::append(const TriangleDraw& draw, std::span<const LocalVertex
   }
 }
 
-void TriangleBatch::appendQuad(const TriangleDraw& draw, const std::array<Vec2, 4>& pos,
-                               const std::array<Vec2, 4>& uv, Color tint) {
+void TriangleBatch::appendQuad(const TriangleDraw& draw, const std::array<Vec2, 4>& pos, const std::array<Vec2, 4>& uv,
+                               Color tint) {
   // One colour for the four corners: converted once, or not at all when the caller kept it.
   const ColorBytes c = draw.colorBytes ? *draw.colorBytes : bytesOf(premultipliedUnit(tint * draw.color));
   const Affine2 m = draw.toPixels ? *draw.toPixels : Affine2::identity();
@@ -69,8 +69,8 @@ void TriangleBatch::appendQuad(const TriangleDraw& draw, const std::array<Vec2, 
   GpuVertex* v = growVertices(4);
   for (int k = 0; k < 4; ++k) {
     const Vec2 p = m.apply(pos[k]);
-    v[k] = {static_cast<float>(p.x), static_cast<float>(p.y), c.r, c.g, c.b, c.a, static_cast<float>(uv[k].x),
-            static_cast<float>(uv[k].y)};
+    v[k] = {static_cast<float>(p.x),     static_cast<float>(p.y),    c.r, c.g, c.b, c.a,
+            static_cast<float>(uv[k].x), static_cast<float>(uv[k].y)};
   }
 }
 
@@ -93,8 +93,10 @@ void TriangleBatch::samplingRuns(int w, int h, double minArea, std::vector<Sampl
   const std::size_t end = indexCount_ - indexCount_ % 3;
   const auto add = [&](std::size_t first, std::size_t count, bool nearest) {
     if (count == 0) return;
-    if (!out.empty() && out.back().nearest == nearest) out.back().count += count;
-    else out.push_back({first, count, nearest});
+    if (!out.empty() && out.back().nearest == nearest)
+      out.back().count += count;
+    else
+      out.push_back({first, count, nearest});
   };
   std::size_t i = 0;
   while (i < end) {

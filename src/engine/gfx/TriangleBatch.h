@@ -29,8 +29,7 @@ public:
   // Appends the draw's vertices and its triangles whose indices are all valid.
   void append(const TriangleDraw& draw, std::span<const LocalVertex> vertices, std::span<const int> indices);
   // Appends one quad of local corners in order with their UVs and one colour factor.
-  void appendQuad(const TriangleDraw& draw, const std::array<Vec2, 4>& pos, const std::array<Vec2, 4>& uv,
-                  Color tint);
+  void appendQuad(const TriangleDraw& draw, const std::array<Vec2, 4>& pos, const std::array<Vec2, 4>& uv, Color tint);
   // Appends an upright rectangle of local units under the transform, in one colour, with the UVs
   // of its corners in quad order (what most decks draw). The corners share two x and two y
   // values, so each product is made once, summed in the order a full transform would.
@@ -59,8 +58,8 @@ public:
     const double ax0 = m.a * rect.xMin, ax1 = m.a * rect.xMax, bx0 = m.b * rect.xMin, bx1 = m.b * rect.xMax;
     const double cy0 = m.c * rect.yMin, cy1 = m.c * rect.yMax, dy0 = m.d * rect.yMin, dy1 = m.d * rect.yMax;
     const auto put = [&](int k, double x, double y) {
-      out[k] = {static_cast<float>(x), static_cast<float>(y), c.r, c.g, c.b, c.a, static_cast<float>(uv[k].x),
-                static_cast<float>(uv[k].y)};
+      out[k] = {static_cast<float>(x),       static_cast<float>(y),      c.r, c.g, c.b, c.a,
+                static_cast<float>(uv[k].x), static_cast<float>(uv[k].y)};
     };
     put(0, ax0 + cy0 + m.tx, bx0 + dy0 + m.ty);
     put(1, ax1 + cy0 + m.tx, bx1 + dy0 + m.ty);

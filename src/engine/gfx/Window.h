@@ -13,12 +13,12 @@ namespace engine {
 
 struct WindowOptions {
   std::string title = "Brindlewick";
-  int width = 1024;           // window size in screen pixels
+  int width = 1024;  // window size in screen pixels
   int height = 768;
-  int logicalWidth = 0;       // frame size; 0 means the window size
+  int logicalWidth = 0;  // frame size; 0 means the window size
   int logicalHeight = 0;
-  bool hidden = false;        // no visible window (headless runs)
-  bool offscreen = false;     // use SDL's offscreen video driver when video is not started yet
+  bool hidden = false;     // no visible window (headless runs)
+  bool offscreen = false;  // use SDL's offscreen video driver when video is not started yet
   bool resizable = true;
   bool vsync = false;
 };

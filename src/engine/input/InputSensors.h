@@ -19,7 +19,11 @@ public:
   using WindowListener = std::function<void(bool shown)>;
 
   // Which sensors exist on this device (desktop: pointer and keyboard; phone: touch).
-  void setDevices(bool pointer, bool touch, bool keyboard) { hasPointer_ = pointer; hasTouch_ = touch; hasKeyboard_ = keyboard; }
+  void setDevices(bool pointer, bool touch, bool keyboard) {
+    hasPointer_ = pointer;
+    hasTouch_ = touch;
+    hasKeyboard_ = keyboard;
+  }
   bool hasPointer() const { return hasPointer_; }
   bool hasTouch() const { return hasTouch_; }
   bool hasKeyboard() const { return hasKeyboard_; }

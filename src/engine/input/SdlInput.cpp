@@ -36,7 +36,11 @@ std::optional<InputEvent> SdlInput::translate(const SDL_Event& ev) {
         for (bool used = true; used;) {
           used = false;
           for (const auto& [fid, idx] : fingers_) {
-            if (idx == index) { used = true; ++index; break; }
+            if (idx == index) {
+              used = true;
+              ++index;
+              break;
+            }
           }
         }
         fingers_[id] = index;
@@ -54,8 +58,9 @@ std::optional<InputEvent> SdlInput::translate(const SDL_Event& ev) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (ev.key.repeat) return std::nullopt;
-      int key = ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK ? KeyBack
-                                                                                       : static_cast<int>(ev.key.keysym.sym);
+      int key = ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK
+                    ? KeyBack
+                    : static_cast<int>(ev.key.keysym.sym);
       return InputEvent::keyEvent(key, ev.type == SDL_KEYDOWN);
     }
     case SDL_WINDOWEVENT:
@@ -64,8 +69,7 @@ std::optional<InputEvent> SdlInput::translate(const SDL_Event& ev) {
       if (ev.window.event == SDL_WINDOWEVENT_RESTORED || ev.window.event == SDL_WINDOWEVENT_SHOWN)
         return InputEvent::window(true);
       return std::nullopt;
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 

@@ -63,8 +63,6 @@ void ParticleEmitter::start(ActionTree& tree) {
 
 void ParticleEmitter::stop() { stopAction(ticker_); }
 
-bool ParticleEmitter::isRunning() const {
-  return isActionRunning(ticker_);
-}
+bool ParticleEmitter::isRunning() const { return isActionRunning(ticker_); }
 
 }  // namespace engine

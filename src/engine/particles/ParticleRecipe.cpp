@@ -16,20 +16,11 @@ ParticleRecipe::Steps& ParticleRecipe::Steps::setParticle(ParticleField field, P
     const double v = value(c);
     Particle& p = c.particle();
     switch (field) {
-      case ParticleField::X:
-        p.pos.x = v;
-        break;
-      case ParticleField::Y:
-        p.pos.y = v;
-        break;
-      case ParticleField::Dx:
-        p.vel.x = v;
-        break;
-      case ParticleField::Dy:
-        p.vel.y = v;
-        break;
-      default:
-        break;
+      case ParticleField::X: p.pos.x = v; break;
+      case ParticleField::Y: p.pos.y = v; break;
+      case ParticleField::Dx: p.vel.x = v; break;
+      case ParticleField::Dy: p.vel.y = v; break;
+      default: break;
     }
   });
   return *this;
@@ -47,39 +38,17 @@ ParticleRecipe::Steps& ParticleRecipe::Steps::setSprite(SpriteField field, Parti
     const double v = value(c);
     const auto f = static_cast<float>(v);
     switch (field) {
-      case SpriteField::X:
-        s->pos.x = v;
-        break;
-      case SpriteField::Y:
-        s->pos.y = v;
-        break;
-      case SpriteField::Rot:
-        s->rot = v;
-        break;
-      case SpriteField::ScaleX:
-        s->scale.x = v;
-        break;
-      case SpriteField::ScaleY:
-        s->scale.y = v;
-        break;
-      case SpriteField::Scale:
-        s->scale = {v, v};
-        break;
-      case SpriteField::R:
-        s->color.r = f;
-        break;
-      case SpriteField::G:
-        s->color.g = f;
-        break;
-      case SpriteField::B:
-        s->color.b = f;
-        break;
-      case SpriteField::Opacity:
-        s->color.a = f;
-        break;
-      case SpriteField::Index:
-        s->index = static_cast<int>(std::lround(v));
-        break;
+      case SpriteField::X: s->pos.x = v; break;
+      case SpriteField::Y: s->pos.y = v; break;
+      case SpriteField::Rot: s->rot = v; break;
+      case SpriteField::ScaleX: s->scale.x = v; break;
+      case SpriteField::ScaleY: s->scale.y = v; break;
+      case SpriteField::Scale: s->scale = {v, v}; break;
+      case SpriteField::R: s->color.r = f; break;
+      case SpriteField::G: s->color.g = f; break;
+      case SpriteField::B: s->color.b = f; break;
+      case SpriteField::Opacity: s->color.a = f; break;
+      case SpriteField::Index: s->index = static_cast<int>(std::lround(v)); break;
     }
   });
   return *this;

@@ -121,9 +121,7 @@ void ParticleSystem::start(ActionTree& tree) {
 
 void ParticleSystem::stop() { stopAction(updater_); }
 
-bool ParticleSystem::isRunning() const {
-  return isActionRunning(updater_);
-}
+bool ParticleSystem::isRunning() const { return isActionRunning(updater_); }
 
 void ParticleSystem::clear() {
   particles_.clear();

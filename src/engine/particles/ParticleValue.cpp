@@ -12,20 +12,13 @@ ParticleValue ParticleValue::field(ParticleField f) {
   return ParticleValue([f](ParticleContext& c) {
     const Particle& p = c.particle();
     switch (f) {
-      case ParticleField::X:
-        return p.pos.x;
-      case ParticleField::Y:
-        return p.pos.y;
-      case ParticleField::Dx:
-        return p.vel.x;
-      case ParticleField::Dy:
-        return p.vel.y;
-      case ParticleField::Age:
-        return p.age;
-      case ParticleField::Term:
-        return p.term;
-      case ParticleField::Progress:
-        return c.progress();
+      case ParticleField::X: return p.pos.x;
+      case ParticleField::Y: return p.pos.y;
+      case ParticleField::Dx: return p.vel.x;
+      case ParticleField::Dy: return p.vel.y;
+      case ParticleField::Age: return p.age;
+      case ParticleField::Term: return p.term;
+      case ParticleField::Progress: return c.progress();
     }
     return 0.0;
   });

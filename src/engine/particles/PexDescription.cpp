@@ -49,8 +49,7 @@ pugi::xml_node child(const pugi::xml_node& root, const char* element) {
   const std::string_view want(element);
   for (pugi::xml_node n = root.first_child(); n; n = n.next_sibling()) {
     const std::string_view name(n.name());
-    if (name.size() == want.size() &&
-        std::equal(name.begin(), name.end(), want.begin(), [](char a, char b) {
+    if (name.size() == want.size() && std::equal(name.begin(), name.end(), want.begin(), [](char a, char b) {
           return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
         })) {
       return n;
@@ -85,29 +84,18 @@ Color color(const pugi::xml_node& root, const char* element) {
 
 BlendFactor factor(int gl, bool source) {
   switch (gl) {
-    case 0:
-      return BlendFactor::Zero;
-    case 1:
-      return BlendFactor::One;
-    case 0x300:
-      return BlendFactor::SrcColor;
-    case 0x301:
-      return BlendFactor::OneMinusSrcColor;
+    case 0: return BlendFactor::Zero;
+    case 1: return BlendFactor::One;
+    case 0x300: return BlendFactor::SrcColor;
+    case 0x301: return BlendFactor::OneMinusSrcColor;
     // Colours here arrive premultiplied, so a source weighted by its alpha is already weighted.
-    case 0x302:
-      return source ? BlendFactor::One : BlendFactor::SrcAlpha;
-    case 0x303:
-      return BlendFactor::OneMinusSrcAlpha;
-    case 0x304:
-      return BlendFactor::DstAlpha;
-    case 0x305:
-      return BlendFactor::OneMinusDstAlpha;
-    case 0x306:
-      return BlendFactor::DstColor;
-    case 0x307:
-      return BlendFactor::OneMinusDstColor;
-    default:
-      return source ? BlendFactor::One : BlendFactor::OneMinusSrcAlpha;
+    case 0x302: return source ? BlendFactor::One : BlendFactor::SrcAlpha;
+    case 0x303: return BlendFactor::OneMinusSrcAlpha;
+    case 0x304: return BlendFactor::DstAlpha;
+    case 0x305: return BlendFactor::OneMinusDstAlpha;
+    case 0x306: return BlendFactor::DstColor;
+    case 0x307: return BlendFactor::OneMinusDstColor;
+    default: return source ? BlendFactor::One : BlendFactor::OneMinusSrcAlpha;
   }
 }
 

@@ -431,9 +431,7 @@ void PhysicsWorld::start(ActionTree& tree) {
 
 void PhysicsWorld::stop() { stopAction(stepper_); }
 
-bool PhysicsWorld::isRunning() const {
-  return isActionRunning(stepper_);
-}
+bool PhysicsWorld::isRunning() const { return isActionRunning(stepper_); }
 
 void PhysicsWorld::step(double dt) {
   WorldImpl& w = *impl_;

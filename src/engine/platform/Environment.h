@@ -41,7 +41,10 @@ public:
   // Setters, used by the command line and by tests.
   void setOsBrand(std::string v) { osBrand_ = std::move(v); }
   void setOsVersion(std::string v) { osVersion_ = std::move(v); }
-  void setResolution(int horizontal, int vertical) { hres_ = horizontal; vres_ = vertical; }
+  void setResolution(int horizontal, int vertical) {
+    hres_ = horizontal;
+    vres_ = vertical;
+  }
   void setResourceDirectory(std::filesystem::path p) { resourceDir_ = std::move(p); }
   void setDocumentDirectory(std::filesystem::path p) { documentsDir_ = std::move(p); }
   void setLanguageCode(std::string v) { language_ = std::move(v); }

@@ -24,11 +24,10 @@ const std::vector<std::string>& artSuffixes() {
 }
 
 std::string atlasImagePath(const std::string& atlasId, const std::string& suffix) {
-  static const std::map<std::string, std::string> bases = {
-      {kGameAtlasId, "images/game-assets/game-assets"},
-      {kDialogAtlasId, "images/dialog/dialog-assets"},
-      {kMenuAtlasId, "images/menu/menu-assets"},
-      {kTutorialAtlasId, "images/tutorial/tutorial-assets"}};
+  static const std::map<std::string, std::string> bases = {{kGameAtlasId, "images/game-assets/game-assets"},
+                                                           {kDialogAtlasId, "images/dialog/dialog-assets"},
+                                                           {kMenuAtlasId, "images/menu/menu-assets"},
+                                                           {kTutorialAtlasId, "images/tutorial/tutorial-assets"}};
   const auto it = bases.find(atlasId);
   return it == bases.end() ? std::string() : it->second + suffix + ".png";
 }
@@ -68,8 +67,8 @@ std::string splashPictureForSuffix(const std::string& bgSuffix) {
 const std::vector<std::string>& splashPicturePaths() {
   static const std::vector<std::string> paths = [] {
     std::vector<std::string> out;
-    for (const char* s : {"-480x320", "-960x640", "-1136x640", "-1024x768", "-2048x1536", "-1280x800",
-                          "-2560x1600", "-640x400"}) {
+    for (const char* s :
+         {"-480x320", "-960x640", "-1136x640", "-1024x768", "-2048x1536", "-1280x800", "-2560x1600", "-640x400"}) {
       out.push_back(splashPictureForSuffix(s));
     }
     return out;
@@ -78,8 +77,8 @@ const std::vector<std::string>& splashPicturePaths() {
 }
 
 const std::vector<std::string>& fontPaths() {
-  static const std::vector<std::string> paths = {"fonts/VALENTIN.TTF",    "fonts/arial-rounded.ttf",
-                                                 "fonts/VeraMono.ttf",    "fonts/DejaVuSans.ttf",
+  static const std::vector<std::string> paths = {"fonts/VALENTIN.TTF",          "fonts/arial-rounded.ttf",
+                                                 "fonts/VeraMono.ttf",          "fonts/DejaVuSans.ttf",
                                                  "fonts/DroidSansFallback.ttf", "fonts/VL-PGothic.ttf"};
   return paths;
 }

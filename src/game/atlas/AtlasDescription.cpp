@@ -45,7 +45,8 @@ engine::Result<AtlasDescription> AtlasDescription::parse(const std::string& text
       out = obj[key].get<double>();
       return true;
     };
-    if (!f.is_object() || !f.contains("name") || !f["name"].is_string()) return refuse(where + ": \"name\" must be a string");
+    if (!f.is_object() || !f.contains("name") || !f["name"].is_string())
+      return refuse(where + ": \"name\" must be a string");
     AtlasFrame fr;
     fr.name = f["name"].get<std::string>();
     const std::string named = where + " (" + fr.name + ")";
@@ -54,12 +55,10 @@ engine::Result<AtlasDescription> AtlasDescription::parse(const std::string& text
     const auto& uv = f.value("uvRect", nlohmann::json());
     const auto& src = f.value("spriteSourceSize", nlohmann::json());
     double cx, cy, cw, ch, sw, sh;
-    if (!number(c, "x", cx) || !number(c, "y", cy) ||
-        !number(c, "width", cw) || !number(c, "height", ch)) {
+    if (!number(c, "x", cx) || !number(c, "y", cy) || !number(c, "width", cw) || !number(c, "height", ch)) {
       return refuse(named + ": \"spriteColorRect\" needs numbers x, y, width, height");
     }
-    if (!number(uv, "u0", fr.u0) || !number(uv, "v0", fr.v0) ||
-        !number(uv, "u1", fr.u1) || !number(uv, "v1", fr.v1)) {
+    if (!number(uv, "u0", fr.u0) || !number(uv, "v0", fr.v0) || !number(uv, "u1", fr.u1) || !number(uv, "v1", fr.v1)) {
       return refuse(named + ": \"uvRect\" needs numbers u0, v0, u1, v1");
     }
     if (!number(src, "width", sw) || !number(src, "height", sh)) {
@@ -75,7 +74,7 @@ engine::Result<AtlasDescription> AtlasDescription::parse(const std::string& text
     for (const double v : {cx, cy, cw, ch, sw, sh}) {
       if (!(v >= 0 && v <= kMaxPixels) || v != std::floor(v)) {
         return refuse(named + ": pixel values must be whole numbers from 0 to " +
-                    std::to_string(static_cast<int>(kMaxPixels)));
+                      std::to_string(static_cast<int>(kMaxPixels)));
       }
     }
     if (cx + cw > sw || cy + ch > sh) {

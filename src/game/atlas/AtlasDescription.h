@@ -14,8 +14,8 @@ namespace game {
 struct AtlasFrame {
   std::string name;
   int colorX = 0, colorY = 0, colorWidth = 0, colorHeight = 0;  // trimmed part inside the frame
-  double u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // stored region in the image, v growing downwards
-  int sourceWidth = 0, sourceHeight = 0;  // untrimmed size
+  double u0 = 0, v0 = 0, u1 = 0, v1 = 0;                        // stored region in the image, v growing downwards
+  int sourceWidth = 0, sourceHeight = 0;                        // untrimmed size
   bool trimmed = false;
   bool rotated = false;  // stored a quarter turn clockwise
 

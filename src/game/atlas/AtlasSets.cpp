@@ -89,8 +89,8 @@ std::shared_ptr<cv::SpriteSheet> AtlasSets::effectSheet(const std::string& textu
     sheet->setTiledSheets(tile.x, tile.y);
     if (sheet->sheetSize() < tiles && log_) {
       log_->error("AtlasSets", path + ": holds " + std::to_string(sheet->sheetSize()) + " tiles of " +
-                                   std::to_string(static_cast<int>(tile.x)) + " pixels, " +
-                                   std::to_string(tiles) + " are needed");
+                                   std::to_string(static_cast<int>(tile.x)) + " pixels, " + std::to_string(tiles) +
+                                   " are needed");
     }
   }
   std::vector<int> indexes(static_cast<std::size_t>(tiles));

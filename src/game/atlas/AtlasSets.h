@@ -68,8 +68,8 @@ private:
   // An effect sheet of the texture cut into square tiles, with one play-once animation of
   // tiles 1 to tiles. A texture that cannot be loaded is logged and gives a sheet without
   // frames, which draws nothing; its animation still runs, so end callbacks still come.
-  std::shared_ptr<cv::SpriteSheet> effectSheet(const std::string& textureBase, const std::string& animName,
-                                               int tiles, double secondsPerTile) const;
+  std::shared_ptr<cv::SpriteSheet> effectSheet(const std::string& textureBase, const std::string& animName, int tiles,
+                                               double secondsPerTile) const;
   const std::string& suffix() const;
 
   cv::Framework& framework_;

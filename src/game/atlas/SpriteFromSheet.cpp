@@ -32,14 +32,14 @@ bool replaceImageForSprite(cv::Framework& framework, const TexturePacker& packer
   }
   // The sprite keeps its deck, so the frame must come from the atlas it was made from.
   if (deck->atlasId() != atlasId) {
-    framework.logger.warn("replaceImageForSprite", "the sprite was made from atlas " + deck->atlasId() +
-                                                       ", not " + atlasId + "; keeps its frame");
+    framework.logger.warn("replaceImageForSprite", "the sprite was made from atlas " + deck->atlasId() + ", not " +
+                                                       atlasId + "; keeps its frame");
     return false;
   }
   const auto frame = packer.getTextureDeckFromTP(frameName, atlasId);
   if (!frame) {
-    framework.logger.warn("replaceImageForSprite", "atlas " + atlasId + " has no frame " + frameName +
-                                                       "; keeps its frame");
+    framework.logger.warn("replaceImageForSprite",
+                          "atlas " + atlasId + " has no frame " + frameName + "; keeps its frame");
     return false;
   }
   sprite.setIndex(frame->index);

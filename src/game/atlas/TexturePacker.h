@@ -31,7 +31,7 @@ public:
   // or broken image or description registers nothing and fails, naming the file and what is
   // wrong.
   engine::Result<> loadTexturePackerFiles(const std::string& atlasId, const std::string& imagePath,
-                              const std::string& descriptionPath);
+                                          const std::string& descriptionPath);
   // The frame of that name in the atlas, or none when the id is not registered or lacks it.
   std::optional<AtlasFrameRef> getTextureDeckFromTP(const std::string& frameName, const std::string& atlasId) const;
   // Releases the atlas: its texture is freed, so sprites still holding the deck draw nothing.

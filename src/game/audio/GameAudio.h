@@ -24,7 +24,7 @@ class GameAudio {
 public:
   // The base names of the seven effects, in the order of their operations.
   static constexpr std::array<const char*, 7> kEffectNames = {"hit-button", "spring-pull", "shoot-gift", "hit-gift",
-                                                               "level-up",   "gameover",    "gift-impact"};
+                                                              "level-up",   "gameover",    "gift-impact"};
 
   // Builds the Android raw-resource root from the edition's package suffix (APP_NAMESPACE).
   GameAudio(vnk::VnKAudio& audio, const vnk::VNK& profile, const std::string& APP_NAMESPACE);

@@ -76,8 +76,8 @@ void VNKNotification::display(const std::shared_ptr<BannerRequest>& r) {
   r->text->setSize(textWidth, size_.y);
   r->text->setAlign(engine::TextBox::Align::Left, engine::TextBox::VAlign::Center);
   if (r->color.size() >= 3) {
-    r->text->setColor(static_cast<float>(r->color[0]), static_cast<float>(r->color[1]),
-                      static_cast<float>(r->color[2]), static_cast<float>(r->color.size() > 3 ? r->color[3] : 1.0));
+    r->text->setColor(static_cast<float>(r->color[0]), static_cast<float>(r->color[1]), static_cast<float>(r->color[2]),
+                      static_cast<float>(r->color.size() > 3 ? r->color[3] : 1.0));
   }
   r->text->fixScale();
   r->text->setLoc(0, 0);
@@ -150,9 +150,10 @@ void VNKNotification::remove(std::uint64_t generation) {
   if (generation != generation_ || !current_) return;
   const std::shared_ptr<BannerRequest> r = current_;
   showing_ = false;
-  for (const auto& part : {std::static_pointer_cast<engine::Prop>(r->bgSprite), std::static_pointer_cast<engine::Prop>(r->iconSprite),
-                           std::static_pointer_cast<engine::Prop>(r->text), std::static_pointer_cast<engine::Prop>(r->tickSprite),
-                           std::static_pointer_cast<engine::Prop>(r->closeSprite), std::static_pointer_cast<engine::Prop>(r->group)}) {
+  for (const auto& part :
+       {std::static_pointer_cast<engine::Prop>(r->bgSprite), std::static_pointer_cast<engine::Prop>(r->iconSprite),
+        std::static_pointer_cast<engine::Prop>(r->text), std::static_pointer_cast<engine::Prop>(r->tickSprite),
+        std::static_pointer_cast<engine::Prop>(r->closeSprite), std::static_pointer_cast<engine::Prop>(r->group)}) {
     vnk::safeDestroy(part);
   }
   current_ = nullptr;

@@ -195,9 +195,8 @@ void CameraManager::releaseStep(std::weak_ptr<engine::Prop> object, std::functio
     });
     return;
   }
-  releaseTimer_ = timers_.startTimer(0.01, [this, object, callback = std::move(callback)]() mutable {
-    releaseStep(object, std::move(callback));
-  });
+  releaseTimer_ = timers_.startTimer(
+      0.01, [this, object, callback = std::move(callback)]() mutable { releaseStep(object, std::move(callback)); });
 }
 
 engine::Vec2 CameraManager::getFitLoc() const { return fitter_ ? fitter_->getFitLoc() : engine::Vec2{}; }

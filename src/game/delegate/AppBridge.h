@@ -12,7 +12,14 @@
 namespace game {
 
 // The iOS application's lifecycle events.
-enum class AppEvent { didBecomeActive, willResignActive, willEnterForeground, didEnterBackground, willTerminate, openedFromUrl };
+enum class AppEvent {
+  didBecomeActive,
+  willResignActive,
+  willEnterForeground,
+  didEnterBackground,
+  willTerminate,
+  openedFromUrl
+};
 
 class AppBridge {
 public:

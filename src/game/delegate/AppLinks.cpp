@@ -5,7 +5,9 @@ namespace game {
 namespace {
 constexpr const char* kPackagePrefix = "com.varnoke.";
 
-std::string iosReview(const std::string& id) { return "itms-apps://itunes.apple.com/app/id" + id + "?action=write-review"; }
+std::string iosReview(const std::string& id) {
+  return "itms-apps://itunes.apple.com/app/id" + id + "?action=write-review";
+}
 std::string iosApp(const std::string& id) { return "itms-apps://itunes.apple.com/app/id" + id; }
 std::string playApp(const std::string& package) { return "market://details?id=" + package; }
 std::string amazonApp(const std::string& package) { return "amzn://apps/android?p=" + package; }
@@ -25,7 +27,8 @@ AppLinks AppLinks::forEdition(bool deluxe, const AppDelegateSettings& settings, 
   l.rateAppUrl = iosReview(id);
   l.rateAppUrlAndroid = playApp(package);
   l.rateAppUrlAmazon = amazonApp(package);
-  l.appStoreUrl = std::string("https://apps.apple.com/app/") + (deluxe ? "brindlewick-deluxe" : "brindlewick") + "/id" + id;
+  l.appStoreUrl =
+      std::string("https://apps.apple.com/app/") + (deluxe ? "brindlewick-deluxe" : "brindlewick") + "/id" + id;
   l.googlePlayUrl = "https://play.google.com/store/apps/details?id=" + package;
   l.amazonUrl = settings.AMAZON_URL;
   l.paidAppUrl = iosApp(settings.IOS_DELUXE_STORE_ID);

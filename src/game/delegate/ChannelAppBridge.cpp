@@ -9,18 +9,12 @@ namespace ab = appbridge;
 
 const char* ChannelAppBridge::eventName(AppEvent event) {
   switch (event) {
-    case AppEvent::didBecomeActive:
-      return ab::APP_DID_BECOME_ACTIVATE;
-    case AppEvent::willResignActive:
-      return ab::APP_WILL_RESIGN_ACTIVE;
-    case AppEvent::willEnterForeground:
-      return ab::APP_WILL_ENTER_FOREGROUND;
-    case AppEvent::didEnterBackground:
-      return ab::APP_DID_ENTER_BACKGROUND;
-    case AppEvent::willTerminate:
-      return ab::APP_WILL_TERMINATE;
-    case AppEvent::openedFromUrl:
-      break;
+    case AppEvent::didBecomeActive: return ab::APP_DID_BECOME_ACTIVATE;
+    case AppEvent::willResignActive: return ab::APP_WILL_RESIGN_ACTIVE;
+    case AppEvent::willEnterForeground: return ab::APP_WILL_ENTER_FOREGROUND;
+    case AppEvent::didEnterBackground: return ab::APP_DID_ENTER_BACKGROUND;
+    case AppEvent::willTerminate: return ab::APP_WILL_TERMINATE;
+    case AppEvent::openedFromUrl: break;
   }
   return ab::APP_OPENED_FROM_URL;
 }
@@ -32,10 +26,9 @@ void ChannelAppBridge::setListener(AppEvent event, EventHandler handler) {
 }
 
 void ChannelAppBridge::setBackButtonListener(BackKeyHandler handler) {
-  channel_.setAnsweringListener(ab::kAndroidName, ab::BACK_BUTTON_PRESSED,
-                                [handler = std::move(handler)](const BridgeArgs&) -> engine::Json {
-                                  return handler ? handler() : false;
-                                });
+  channel_.setAnsweringListener(
+      ab::kAndroidName, ab::BACK_BUTTON_PRESSED,
+      [handler = std::move(handler)](const BridgeArgs&) -> engine::Json { return handler ? handler() : false; });
 }
 
 bool ChannelAppBridge::openUrl(const std::string& url) {

@@ -68,9 +68,9 @@ DialogScene::DialogPtr DialogScene::createCreditsDialog(const std::shared_ptr<Di
   // its origin instead); the offset is converted as the size is, by the view-to-screen scale and
   // the global scale, so the window lands on the board at the half-scale classes too.
   const double toPixelsY = v.getScaleY() * v.GLOBAL_SCALE_Y();
-  listLayer_->engineLayer()->setViewportRect({static_cast<int>(win.offsetX / toPixels),
-                                              static_cast<int>(win.offsetY / toPixelsY),
-                                              static_cast<int>(win.width / toPixels), static_cast<int>(win.height / toPixelsY)});
+  listLayer_->engineLayer()->setViewportRect(
+      {static_cast<int>(win.offsetX / toPixels), static_cast<int>(win.offsetY / toPixelsY),
+       static_cast<int>(win.width / toPixels), static_cast<int>(win.height / toPixelsY)});
   listLayer_->fixScale(true);
   d->view->setSize(win.width, win.height);
 
@@ -97,9 +97,9 @@ DialogScene::DialogPtr DialogScene::createCreditsDialog(const std::shared_ptr<Di
   auto link = [&](const std::string& caption, const std::string& shown, const std::string& url, double lines) {
     // Every line carries its own colour; the label itself stays white, since the label's colour
     // tints its inline colours and would turn the caption and the address brown and teal-black.
-    auto label = text("<c:" + std::string(kCaptionColour) + ">" + caption + "</c>\n<c:" + kAddressColour + ">" + shown +
-                          "</c>",
-                      lines, engine::Color{1, 1, 1, 1});
+    auto label =
+        text("<c:" + std::string(kCaptionColour) + ">" + caption + "</c>\n<c:" + kAddressColour + ">" + shown + "</c>",
+             lines, engine::Color{1, 1, 1, 1});
     cv::Button2Def def;
     def.layer = listLayer_;
     def.image = label;
@@ -134,8 +134,8 @@ DialogScene::DialogPtr DialogScene::createCreditsDialog(const std::shared_ptr<Di
   }
   logo->setLayer(listLayer_);
   entries.push_back(logo);
-  link("Made with SDL and Box2D", std::string(kEngineUrl) + "\nSDL (c) Sam Lantinga and contributors\nBox2D (c) Erin Catto",
-       kEngineUrl, 5);
+  link("Made with SDL and Box2D",
+       std::string(kEngineUrl) + "\nSDL (c) Sam Lantinga and contributors\nBox2D (c) Erin Catto", kEngineUrl, 5);
 
   cv::BoxLayoutDef layoutDef;
   layoutDef.horizontalAlign = engine::TextBox::Align::Center;

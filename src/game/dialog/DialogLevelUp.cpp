@@ -23,7 +23,8 @@ DialogScene::DialogPtr DialogScene::createLevelUpDialog(const std::shared_ptr<Di
   d->group->addChild(kit_->sprite(gameFrames::kLevelUp, kit_->gameAtlas(), DIALOG_TITLE_LEVEL_UP_POS));
   for (int i = 0; i < 3; ++i) {
     d->group->addChild(kit_->sprite(dialogFrames::kStarDisabled, kit_->dialogAtlas(), DIALOG_TEXT_STAR_POS[i]));
-    auto lit = kit_->sprite(dialogFrames::kStarEnabled, kit_->dialogAtlas(), i < params->stars ? DIALOG_TEXT_STAR_POS[i] : OFF_SCREEN_POS);
+    auto lit = kit_->sprite(dialogFrames::kStarEnabled, kit_->dialogAtlas(),
+                            i < params->stars ? DIALOG_TEXT_STAR_POS[i] : OFF_SCREEN_POS);
     d->group->addChild(lit);
     d->litStars.push_back(lit);
   }

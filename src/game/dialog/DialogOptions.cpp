@@ -27,9 +27,10 @@ DialogScene::DialogPtr DialogScene::createOptionsDialog(const std::shared_ptr<Di
   DialogPtr d = newDialog(params, true);
   addSliders(d);
   std::weak_ptr<DialogScene> weak = weak_from_this();
-  auto reset = kit_->button(dialogFrames::kResetTutorialButton, kit_->dialogAtlas(), kit_->a(DIALOG_BTN_RESET_TUT_POS), [weak] {
-    if (auto self = weak.lock()) self->onResetTutClick();
-  });
+  auto reset =
+      kit_->button(dialogFrames::kResetTutorialButton, kit_->dialogAtlas(), kit_->a(DIALOG_BTN_RESET_TUT_POS), [weak] {
+        if (auto self = weak.lock()) self->onResetTutClick();
+      });
   d->group->addChild(reset);
   return d;
 }

@@ -24,14 +24,18 @@ DialogScene::DialogPtr DialogScene::createPauseGameDialog(const std::shared_ptr<
   addSliders(d);
   std::weak_ptr<DialogScene> weak = weak_from_this();
   const DialogKit::Pressed grey{std::nullopt, 0.75, kGreyHeld};
-  auto retry = kit_->button(dialogFrames::kRetryButton, kit_->dialogAtlas(),
-                            kit_->a(engine::Vec2{DIALOG_BTN_LEFT_POS_X, DIALOG_BTN_POS_Y}), [weak, params] {
-                              if (auto self = weak.lock()) self->onRetryClick(params);
-                            }, grey);
-  auto menu = kit_->button(dialogFrames::kMenuButton, kit_->dialogAtlas(),
-                           kit_->a(engine::Vec2{DIALOG_BTN_RIGHT_POS_X, DIALOG_BTN_POS_Y}), [weak, params] {
-                             if (auto self = weak.lock()) self->onMenuClick(params);
-                           }, grey);
+  auto retry = kit_->button(
+      dialogFrames::kRetryButton, kit_->dialogAtlas(), kit_->a(engine::Vec2{DIALOG_BTN_LEFT_POS_X, DIALOG_BTN_POS_Y}),
+      [weak, params] {
+        if (auto self = weak.lock()) self->onRetryClick(params);
+      },
+      grey);
+  auto menu = kit_->button(
+      dialogFrames::kMenuButton, kit_->dialogAtlas(), kit_->a(engine::Vec2{DIALOG_BTN_RIGHT_POS_X, DIALOG_BTN_POS_Y}),
+      [weak, params] {
+        if (auto self = weak.lock()) self->onMenuClick(params);
+      },
+      grey);
   d->group->addChild(retry);
   d->group->addChild(menu);
   return d;

@@ -70,23 +70,13 @@ void DialogScene::onCreate() {
 
 DialogScene::DialogPtr DialogScene::build(const std::shared_ptr<DialogRequest>& params) {
   switch (params->dialogId) {
-    case DialogId::credits:
-      return createCreditsDialog(params);
-    case DialogId::options:
-      return createOptionsDialog(params);
-    case DialogId::gameOver:
-      params->showCloseButton = false;
-      return createGameOverDialog(params);
-    case DialogId::yesNo:
-      params->showCloseButton = false;
-      return createYesNoDialog(params);
-    case DialogId::pauseGame:
-      return createPauseGameDialog(params);
-    case DialogId::selectLevel:
-      return createSelectLevelDialog(params);
-    case DialogId::levelup:
-      params->showCloseButton = false;
-      return createLevelUpDialog(params);
+    case DialogId::credits: return createCreditsDialog(params);
+    case DialogId::options: return createOptionsDialog(params);
+    case DialogId::gameOver: params->showCloseButton = false; return createGameOverDialog(params);
+    case DialogId::yesNo: params->showCloseButton = false; return createYesNoDialog(params);
+    case DialogId::pauseGame: return createPauseGameDialog(params);
+    case DialogId::selectLevel: return createSelectLevelDialog(params);
+    case DialogId::levelup: params->showCloseButton = false; return createLevelUpDialog(params);
     case DialogId::message:
     case DialogId::luckySpinAward:  // no kind of its own: a message
       break;
@@ -152,9 +142,9 @@ DialogScene::BasicDialog DialogScene::createBasicDialog(const std::shared_ptr<Di
   return b;
 }
 
-std::shared_ptr<cv::Button2> DialogScene::addButton(const DialogPtr& dialog, const std::string& frame,
-                                                    const std::string& atlas, engine::Vec2 designPos,
-                                                    void (DialogScene::*action)(const std::shared_ptr<DialogRequest>&)) {
+std::shared_ptr<cv::Button2> DialogScene::addButton(
+    const DialogPtr& dialog, const std::string& frame, const std::string& atlas, engine::Vec2 designPos,
+    void (DialogScene::*action)(const std::shared_ptr<DialogRequest>&)) {
   std::weak_ptr<DialogScene> weak = weak_from_this();
   auto params = dialog->request;
   auto b = kit_->button(frame, atlas, kit_->a(designPos), [weak, params, action] {

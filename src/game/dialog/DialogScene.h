@@ -144,8 +144,8 @@ private:
   DialogPtr newDialog(const std::shared_ptr<DialogRequest>& params, bool isSmallBoard);
   // A button of the dialog's group whose click runs action with this scene kept alive.
   std::shared_ptr<cv::Button2> addButton(const DialogPtr& dialog, const std::string& frame, const std::string& atlas,
-                                         engine::Vec2 designPos, void (DialogScene::*action)(
-                                             const std::shared_ptr<DialogRequest>&));
+                                         engine::Vec2 designPos,
+                                         void (DialogScene::*action)(const std::shared_ptr<DialogRequest>&));
   void addSliders(const DialogPtr& dialog);
   void startReveal(const DialogPtr& dialog);
   // Closes this scene at once (no transition).

@@ -30,17 +30,24 @@ DialogScene::DialogPtr DialogScene::createYesNoDialog(const std::shared_ptr<Dial
   engine::Vec2 no = kit_->a(engine::Vec2{DIALOG_BTN_RIGHT_POS_X, DIALOG_BTN_POS_Y});
   if (!small) {
     const auto& board = d->basicDialog.board;
-    const double w = board->getWidth() * std::abs(board->getScl().x), h = board->getHeight() * std::abs(board->getScl().y);
+    const double w = board->getWidth() * std::abs(board->getScl().x),
+                 h = board->getHeight() * std::abs(board->getScl().y);
     yes = {yes.x - w / 10, yes.y - h / 10};
     no = {no.x + w / 10, no.y - h / 10};
   }
   std::weak_ptr<DialogScene> weak = weak_from_this();
-  auto yesButton = kit_->button(dialogFrames::kYes, kit_->dialogAtlas(), yes, [weak, params] {
-    if (auto self = weak.lock()) self->onYesClick(params, params->onYesClick);
-  }, DialogKit::Pressed{std::string(dialogFrames::kYesPressed), 1, std::nullopt});
-  auto noButton = kit_->button(dialogFrames::kNo, kit_->dialogAtlas(), no, [weak, params] {
-    if (auto self = weak.lock()) self->onNoClick(params, params->onNoClick);
-  }, DialogKit::Pressed{std::string(dialogFrames::kNoPressed), 1, std::nullopt});
+  auto yesButton = kit_->button(
+      dialogFrames::kYes, kit_->dialogAtlas(), yes,
+      [weak, params] {
+        if (auto self = weak.lock()) self->onYesClick(params, params->onYesClick);
+      },
+      DialogKit::Pressed{std::string(dialogFrames::kYesPressed), 1, std::nullopt});
+  auto noButton = kit_->button(
+      dialogFrames::kNo, kit_->dialogAtlas(), no,
+      [weak, params] {
+        if (auto self = weak.lock()) self->onNoClick(params, params->onNoClick);
+      },
+      DialogKit::Pressed{std::string(dialogFrames::kNoPressed), 1, std::nullopt});
   for (const auto& b : {yesButton, noButton}) {
     b->setScale(0.7, 0.7);
     d->group->addChild(b);

@@ -42,12 +42,15 @@ VolumeSlider::VolumeSlider(const DialogKit& kit, Channel channel, vnk::GameConfi
   t.font = DIALOG_TEXT_FONT;
   label_ = kit.label(t, kit.a(music ? DIALOG_MUSIC_TEXT_POS : DIALOG_SOUND_TEXT_POS));
 
-  bar_ = kit.sprite(dialogFrames::kMusicBar, kit.dialogAtlas(), music ? DIALOG_MUSIC_SLIDER_POS : DIALOG_SOUND_SLIDER_POS);
+  bar_ =
+      kit.sprite(dialogFrames::kMusicBar, kit.dialogAtlas(), music ? DIALOG_MUSIC_SLIDER_POS : DIALOG_SOUND_SLIDER_POS);
   bar_->setScale(kBarScaleX, kBarScaleY);
-  fill_ = kit.sprite(dialogFrames::kMusicBarFill, kit.dialogAtlas(), music ? DIALOG_MUSIC_SLIDER_POS : DIALOG_SOUND_SLIDER_POS);
+  fill_ = kit.sprite(dialogFrames::kMusicBarFill, kit.dialogAtlas(),
+                     music ? DIALOG_MUSIC_SLIDER_POS : DIALOG_SOUND_SLIDER_POS);
   fillScale_ = fill_->getScl();
   fillStart_ = centre.x - kit.a(kFillStartFromCentre);
-  knob_ = kit.sprite(dialogFrames::kMusicSlider, kit.dialogAtlas(), music ? DIALOG_MUSIC_SLIDER_POS : DIALOG_SOUND_SLIDER_POS);
+  knob_ = kit.sprite(dialogFrames::kMusicSlider, kit.dialogAtlas(),
+                     music ? DIALOG_MUSIC_SLIDER_POS : DIALOG_SOUND_SLIDER_POS);
   knob_->setScale(kBarScaleX, kBarScaleY);
   knob_->setName(music ? "musicVolumeKnob" : "soundVolumeKnob");
 

@@ -33,9 +33,9 @@ struct DialogPressedLook {
 // A text label's look.
 struct DialogText {
   std::string text;
-  double size = 28;           // design units
+  double size = 28;  // design units
   engine::Color color;
-  engine::Vec2 box;           // world units, already adjusted
+  engine::Vec2 box;  // world units, already adjusted
   engine::TextBox::Align alignH = engine::TextBox::Align::Center;
   engine::TextBox::VAlign alignV = engine::TextBox::VAlign::Center;
   std::string font;

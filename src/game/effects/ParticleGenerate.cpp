@@ -135,7 +135,7 @@ const ParticleGenerate::Kind& ParticleGenerate::kind(KindId id) {
 }
 
 std::shared_ptr<engine::ParticleSystem> ParticleGenerate::makeSystem(const std::shared_ptr<cv::Layer>& layer,
-                                                                      const Kind& k, std::optional<int> priority) {
+                                                                     const Kind& k, std::optional<int> priority) {
   auto system = engine::ParticleSystem::create();
   system->setSeed(s_.random.nextU64());
   system->reserveParticles(k.particles, k.registers);
@@ -189,8 +189,8 @@ std::shared_ptr<engine::ParticleSystem> ParticleGenerate::createFadeInBigFlash(c
   return system;
 }
 
-std::shared_ptr<engine::ParticleSystem> ParticleGenerate::createFadeOutBigFlash(
-    const std::shared_ptr<cv::Layer>& layer, double posX, double posY) {
+std::shared_ptr<engine::ParticleSystem> ParticleGenerate::createFadeOutBigFlash(const std::shared_ptr<cv::Layer>& layer,
+                                                                                double posX, double posY) {
   auto system = makeSystem(layer, kind(KindId::FlashOut), kFlashPriority);
   system->surge(1, {posX, posY});
   removeParticleSystem(layer, system, kFlashLife);

@@ -26,8 +26,10 @@ int getNumberStar(int totalShoot, int remainShoot, int totalHangTargets) {
 }
 
 GameEngine::GameEngine(GameEngineServices services, DesignLevelList levels)
-    : designLevels(std::move(levels)), services_(services),
-      field_{services.framework, services.atlas, services.profile, services.timer, services.random, followers_, roles_.effects},
+    : designLevels(std::move(levels)),
+      services_(services),
+      field_{services.framework, services.atlas, services.profile, services.timer,
+             services.random,    followers_,     roles_.effects},
       levelHelper_(services.profile) {
   setRoles(services.roles);
 }
@@ -473,7 +475,8 @@ void GameEngine::addBonusShootTime(int val, double x, double y) {
   const double rise = adjust(50);
   auto anim = cv::Animation::create(fw, {label, icon}, 1.0);
   std::vector<std::shared_ptr<cv::Animation>> parts;
-  for (const std::shared_ptr<engine::Prop>& target : std::initializer_list<std::shared_ptr<engine::Prop>>{label, icon}) {
+  for (const std::shared_ptr<engine::Prop>& target :
+       std::initializer_list<std::shared_ptr<engine::Prop>>{label, icon}) {
     auto move = cv::Animation::create(fw, target, 1.0, engine::EaseType::Linear);
     move->moveLoc(0, -rise);
     auto fade = cv::Animation::create(fw, target, 1.0, engine::EaseType::Linear);
@@ -514,8 +517,8 @@ void GameEngine::deleteHangTargetSigns() {
   for (const auto& t : trees) t->deleteHangTargetSigns();
 }
 
-void GameEngine::onGiftCollideWithTarget(const std::shared_ptr<GiftRecord>& gift, HangTarget& target,
-                                         double collideX, double collideY) {
+void GameEngine::onGiftCollideWithTarget(const std::shared_ptr<GiftRecord>& gift, HangTarget& target, double collideX,
+                                         double collideY) {
   launchers->stopLoop();
   if (target.isHaveItem || !target.tree) return;
   target.tree->visibleHangTarget(target);
@@ -527,8 +530,8 @@ void GameEngine::onGiftCollideWithTarget(const std::shared_ptr<GiftRecord>& gift
   bigFlashPos = target.body.position();
 }
 
-void GameEngine::onGiftCollideWithItem(const std::shared_ptr<GiftRecord>& /*gift*/, HangItem& item,
-                                       double collideX, double collideY) {
+void GameEngine::onGiftCollideWithItem(const std::shared_ptr<GiftRecord>& /*gift*/, HangItem& item, double collideX,
+                                       double collideY) {
   launchers->stopLoop();
   if (item.tree) item.tree->collideWithItem(item, collideX, collideY);
   calcScore(-1);
@@ -546,13 +549,16 @@ void GameEngine::fireMissTarget(const std::shared_ptr<GiftRecord>& gift, double 
   }
   deleteHangTargetSigns();
   state = GAME_STATE_GIFT_STOP;
-  launchers->deleteGift(gift, [this] {
-    state = GAME_STATE_GIFT_READY;
-    levelEndCheck_ = flowTimer(0.1, [this] {
-      levelEndCheck_.reset();
-      checkLevelUp();
-    });
-  }, delay);
+  launchers->deleteGift(
+      gift,
+      [this] {
+        state = GAME_STATE_GIFT_READY;
+        levelEndCheck_ = flowTimer(0.1, [this] {
+          levelEndCheck_.reset();
+          checkLevelUp();
+        });
+      },
+      delay);
 }
 
 // --- level end --------------------------------------------------------------------------------

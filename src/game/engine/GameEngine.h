@@ -202,7 +202,6 @@ private:
   engine::Vec2 bigFlashPos;
   vnk::Audit audit;
 
-
   void createPhysicsBoard();
   void createGameWorld();
   void loadCurrentDataDesignLevel();

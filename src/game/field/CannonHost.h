@@ -25,8 +25,8 @@ public:
   virtual void onGiftFired() = 0;
   // A gift has left the barrel.
   virtual void onLaunchMade() = 0;
-  virtual void onGiftCollideWithTarget(const std::shared_ptr<GiftRecord>& gift, HangTarget& hangTarget,
-                                       double collideX, double collideY) = 0;
+  virtual void onGiftCollideWithTarget(const std::shared_ptr<GiftRecord>& gift, HangTarget& hangTarget, double collideX,
+                                       double collideY) = 0;
   virtual void onGiftCollideWithItem(const std::shared_ptr<GiftRecord>& gift, HangItem& hangItem, double collideX,
                                      double collideY) = 0;
   // Ends the gift's launch (once), removing the gift after the delay.

@@ -6,7 +6,7 @@ namespace game::cannon {
 
 inline constexpr double kDeckX = -230;  // the deck's position
 inline constexpr double kDeckY = 245;
-inline constexpr double kScale = 1.5;   // the cannon's own scale on its offsets
+inline constexpr double kScale = 1.5;  // the cannon's own scale on its offsets
 // The barrel sits at the deck minus (30, 13) x 1.5 and never moves.
 inline constexpr double kBarrelOffsetX = -30 * kScale;
 inline constexpr double kBarrelOffsetY = -13 * kScale;

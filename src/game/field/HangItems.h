@@ -24,25 +24,25 @@ const char* hangItemTarget(int colour);
 struct HangTarget : PhysicsRecord {
   HangTarget() : PhysicsRecord(RecordTag::HangTarget) {}
   std::shared_ptr<cv::Sprite> sprite;
-  Xtree* tree = nullptr;        // cleared when the tree is destroyed
-  int hangTargetId = 0;         // its position in the tree's target list, from 1
-  int hangTargetValue = 0;      // its colour
-  bool isHaveItem = false;      // true while a gift hangs on it
+  Xtree* tree = nullptr;    // cleared when the tree is destroyed
+  int hangTargetId = 0;     // its position in the tree's target list, from 1
+  int hangTargetValue = 0;  // its colour
+  bool isHaveItem = false;  // true while a gift hangs on it
   double originX = 0;
   double originY = 0;
-  bool isHidden = false;        // true while its colour is hidden
+  bool isHidden = false;  // true while its colour is hidden
 };
 
 // A gift hanging on a tree (welded to a shapeless anchor) or knocked down from it.
 struct HangItem : PhysicsRecord {
   HangItem() : PhysicsRecord(RecordTag::Item) {}
   std::shared_ptr<cv::Sprite> sprite;
-  Xtree* tree = nullptr;        // cleared when the tree is destroyed
-  int itemId = 0;               // the hangTargetId of its target
-  int itemValue = 0;            // its colour
+  Xtree* tree = nullptr;  // cleared when the tree is destroyed
+  int itemId = 0;         // the hangTargetId of its target
+  int itemValue = 0;      // its colour
   std::shared_ptr<PhysicsRecord> jointBody;
-  engine::Joint joint;          // empty once the weld is broken
-  bool isCollided = false;      // set once it has touched the ground
+  engine::Joint joint;      // empty once the weld is broken
+  bool isCollided = false;  // set once it has touched the ground
   bool isDeleted = false;
 };
 

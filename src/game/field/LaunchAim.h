@@ -11,8 +11,8 @@
 namespace game {
 
 struct LaunchAim {
-  double angle = -90;  // the cannon's angle in degrees, in [-180, -90]
-  double power = 0;    // in [minPower, maxPower]
+  double angle = -90;    // the cannon's angle in degrees, in [-180, -90]
+  double power = 0;      // in [minPower, maxPower]
   engine::Vec2 impulse;  // half the power along the launch direction
 };
 

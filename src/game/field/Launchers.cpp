@@ -18,7 +18,10 @@ constexpr double kCannonScale = GAME_ELEMENT_GLOBAL_SCALE * SCALE_LAUNCHERS;
 
 Launchers::Launchers(const FieldServices& services, CannonHost& host, std::shared_ptr<cv::Layer> layer,
                      std::shared_ptr<engine::PhysicsWorld> physicsWorld, double posX, double posY, int pri)
-    : services_(services), host_(host), layer_(std::move(layer)), physicsWorld_(std::move(physicsWorld)),
+    : services_(services),
+      host_(host),
+      layer_(std::move(layer)),
+      physicsWorld_(std::move(physicsWorld)),
       priority_(pri) {
   const auto a = [this](double v) { return services_.adjust(v); };
   sprite_ = services_.sprite(gameFrames::kCannonDeck, layer_);
@@ -65,7 +68,8 @@ bool Launchers::isTouchOnLauchers(double x, double y) const {
 }
 
 void Launchers::progressDrawPath(double x, double y) {
-  const LaunchAim aim = launchAim(barPos_, {x, y}, services_.adjust(cannon::kMinPower), services_.adjust(cannon::kMaxPower));
+  const LaunchAim aim =
+      launchAim(barPos_, {x, y}, services_.adjust(cannon::kMinPower), services_.adjust(cannon::kMaxPower));
   const double a = aim.angle;
   const engine::Vec2 g = followCannonRot(services_.adjust(cannon::kMuzzleDistance), a - cannon::kMuzzleTurn);
   spriteGift_->setLoc(barPos_.x - g.x, barPos_.y + g.y);
@@ -178,10 +182,10 @@ std::shared_ptr<GiftRecord> Launchers::getPhysicsGift(int id) {
   engine::Fixture circle = g->body.addCircle({}, g->radius, def);
   g->fixtures.push_back(circle);
   std::weak_ptr<GiftRecord> weak = g;
-  circle.setContactHandler([this, weak](engine::ContactPhase phase, engine::Fixture, engine::Fixture other,
-                                        engine::Contact&) {
-    if (auto self = weak.lock()) onGiftCollide(phase, self, other);
-  });
+  circle.setContactHandler(
+      [this, weak](engine::ContactPhase phase, engine::Fixture, engine::Fixture other, engine::Contact&) {
+        if (auto self = weak.lock()) onGiftCollide(phase, self, other);
+      });
   // The fixture resets the mass, so the gift's own mass goes on afterwards; without rotational
   // inertia, contacts do not turn it.
   g->body.setMassData(kGiftMass, 0.0);
@@ -289,8 +293,7 @@ void Launchers::onGiftCollide(engine::ContactPhase phase, const std::shared_ptr<
         if (GameAudio* audio = host_.gameAudio()) audio->playGiftImpactSound();
         host_.onGiftCollideWithItem(gift, static_cast<HangItem&>(*rec), cx, cy);
       }
-    } else if (tag == RecordTag::Ground || tag == RecordTag::Gift ||
-               (tag == RecordTag::Obstacle && !touching)) {
+    } else if (tag == RecordTag::Ground || tag == RecordTag::Gift || (tag == RecordTag::Obstacle && !touching)) {
       if (GameAudio* audio = host_.gameAudio()) audio->playGiftImpactSound();
       if (!gift->isPrepareDelete) {
         gift->isPrepareDelete = true;

@@ -14,8 +14,12 @@ std::optional<engine::Rect> obstacleDefinition(int obstacleType, int id) {
 Obstacle::Obstacle(const FieldServices& services, std::shared_ptr<cv::Layer> layer,
                    std::shared_ptr<engine::PhysicsWorld> physicsWorld, const LevelObstacle& data, int pri,
                    int /*index*/)
-    : services_(services), layer_(std::move(layer)), physicsWorld_(std::move(physicsWorld)), data_(data),
-      priority_(pri), record_(std::make_shared<PhysicsRecord>(RecordTag::Obstacle)) {
+    : services_(services),
+      layer_(std::move(layer)),
+      physicsWorld_(std::move(physicsWorld)),
+      data_(data),
+      priority_(pri),
+      record_(std::make_shared<PhysicsRecord>(RecordTag::Obstacle)) {
   const auto def = obstacleDefinition(data_.obstacleType, data_.id);
   if (!def) return;
   collisionRect_ = {services_.adjust(def->xMin), services_.adjust(def->yMin), services_.adjust(def->xMax),

@@ -14,8 +14,13 @@ namespace game {
 Xtree::Xtree(const FieldServices& services, std::shared_ptr<cv::Layer> layer,
              std::shared_ptr<engine::PhysicsWorld> physicsWorld, const LevelTree& data, bool hiddenHint, int pri,
              int treeIndex)
-    : services_(services), layer_(std::move(layer)), physicsWorld_(std::move(physicsWorld)),
-      priority_(data.priority + pri), treeIndex_(treeIndex), isHideHint_(hiddenHint), treeType_(data.treeType) {
+    : services_(services),
+      layer_(std::move(layer)),
+      physicsWorld_(std::move(physicsWorld)),
+      priority_(data.priority + pri),
+      treeIndex_(treeIndex),
+      isHideHint_(hiddenHint),
+      treeType_(data.treeType) {
   sprite_ = services_.sprite(xmasTreeFrame(treeType_), layer_);
   sprite_->setLoc(data.x, data.y);
   sprite_->setPriority(priority_);
@@ -76,10 +81,10 @@ std::shared_ptr<HangItem> Xtree::createHangItem(double x, double y, int id, int 
   engine::Fixture box = item->body.addRect({-hw, -hh, hw, hh}, def);
   item->fixtures.push_back(box);
   std::weak_ptr<HangItem> weak = item;
-  box.setContactHandler([this, weak](engine::ContactPhase phase, engine::Fixture, engine::Fixture other,
-                                     engine::Contact&) {
-    if (auto self = weak.lock(); self && self->tree == this) onItemCollide(phase, self, other);
-  });
+  box.setContactHandler(
+      [this, weak](engine::ContactPhase phase, engine::Fixture, engine::Fixture other, engine::Contact&) {
+        if (auto self = weak.lock(); self && self->tree == this) onItemCollide(phase, self, other);
+      });
   item->body.resetMassData();
   item->body.setOwner(item);
   services_.followers.follow(item->sprite, item->body);
@@ -91,7 +96,8 @@ std::shared_ptr<HangItem> Xtree::createHangItem(double x, double y, int id, int 
 }
 
 int Xtree::getRemainHangTargets() const {
-  return static_cast<int>(std::count_if(targetList.begin(), targetList.end(), [](const auto& t) { return !t->isHaveItem; }));
+  return static_cast<int>(
+      std::count_if(targetList.begin(), targetList.end(), [](const auto& t) { return !t->isHaveItem; }));
 }
 
 int Xtree::getFilledHangTargets() const { return static_cast<int>(targetList.size()) - getRemainHangTargets(); }

@@ -19,8 +19,8 @@ class Xtree : public SpriteAccessors<Xtree> {
 public:
   // Builds the tree from one tree entry; `pri` is the engine's priority base (10).
   Xtree(const FieldServices& services, std::shared_ptr<cv::Layer> layer,
-        std::shared_ptr<engine::PhysicsWorld> physicsWorld, const LevelTree& designLevelData, bool hiddenHint,
-        int pri, int treeIndex);
+        std::shared_ptr<engine::PhysicsWorld> physicsWorld, const LevelTree& designLevelData, bool hiddenHint, int pri,
+        int treeIndex);
   ~Xtree();
   Xtree(const Xtree&) = delete;
   Xtree& operator=(const Xtree&) = delete;

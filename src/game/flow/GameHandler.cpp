@@ -115,7 +115,8 @@ void GameHandler::newGame(int level) {
 }
 
 std::string GameHandler::postText(int score) {
-  return "I scored " + std::to_string(score) + " points playing @varnokeapps #festive fun #Christmas app. Check it out at ";
+  return "I scored " + std::to_string(score) +
+         " points playing @varnokeapps #festive fun #Christmas app. Check it out at ";
 }
 
 void GameHandler::postFacebook() {

@@ -60,8 +60,8 @@ public:
   GameHandler(const GameHandler&) = delete;
   GameHandler& operator=(const GameHandler&) = delete;
 
-  // Gives the HUD the control layer, builds the engine on the two layers, then scales and shifts the game layer for the view
-  // class: a game-layer point p shows at the control-layer point scale * p + (adjustX, adjustY).
+  // Gives the HUD the control layer, builds the engine on the two layers, then scales and shifts the game layer for the
+  // view class: a game-layer point p shows at the control-layer point scale * p + (adjustX, adjustY).
   void init(const std::shared_ptr<cv::Layer>& gameLayer, const std::shared_ptr<cv::Layer>& controlLayer);
   void start() { running_ = true; }
   void destroy();

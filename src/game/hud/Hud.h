@@ -131,7 +131,8 @@ private:
   std::shared_ptr<cv::Sprite> sprite(const std::string& frame, double x, double y) const;
   std::shared_ptr<cv::Button2> button(const std::string& frame, double x, double y,
                                       std::function<void()> HudActions::*action) const;
-  std::shared_ptr<cv::Button2> button(const std::string& frame, double x, double y, std::function<void()> onClick) const;
+  std::shared_ptr<cv::Button2> button(const std::string& frame, double x, double y,
+                                      std::function<void()> onClick) const;
   void displayNotification(const std::string& text);
   std::shared_ptr<cv::TextLabel> label(double size, engine::Color color, double w, double h, double x, double y,
                                        const std::string& text) const;

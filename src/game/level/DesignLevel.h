@@ -8,26 +8,26 @@ namespace game {
 
 // A background decoration ("bgItems"): drawn at the front background's position plus (x, y).
 struct DesignBgItem {
-  int type = 0;        // frame "bg-item-" + type + ".png" of the game atlas
+  int type = 0;  // frame "bg-item-" + type + ".png" of the game atlas
   double x = 0;
   double y = 0;
-  int priority = 0;    // added to the front background's drawing priority
-  double rotZ = 0;     // rotation in degrees
+  int priority = 0;  // added to the front background's drawing priority
+  double rotZ = 0;   // rotation in degrees
   bool operator==(const DesignBgItem&) const = default;
 };
 
 // A snowman obstacle ("obstacles"): the body's position.
 struct DesignObstacle {
-  int type = 0;        // 1: static obstacle, the only kind defined
+  int type = 0;  // 1: static obstacle, the only kind defined
   double x = 0;
   double y = 0;
-  int id = 0;          // 100: the snowman, the only one defined
+  int id = 0;  // 100: the snowman, the only one defined
   bool operator==(const DesignObstacle&) const = default;
 };
 
 // A target on a tree ("gifts" of a tree): absolute position, not relative to the tree.
 struct DesignTarget {
-  int giftvalue = 0;   // colour 1 to 7
+  int giftvalue = 0;  // colour 1 to 7
   double x = 0;
   double y = 0;
   bool operator==(const DesignTarget&) const = default;
@@ -35,17 +35,17 @@ struct DesignTarget {
 
 // A tree ("trees"): the picture's centre and its targets.
 struct DesignTree {
-  int type = 0;        // 1 to 5 front trees, 6 to 11 back trees
+  int type = 0;  // 1 to 5 front trees, 6 to 11 back trees
   double x = 0;
   double y = 0;
-  int priority = 0;    // added to the trees' base drawing priority
+  int priority = 0;  // added to the trees' base drawing priority
   std::vector<DesignTarget> gifts;
   bool operator==(const DesignTree&) const = default;
 };
 
 // One level object of the file.
 struct DesignLevel {
-  double windX = 0;       // design units per second added to a flying gift's velocity every 1/60 s
+  double windX = 0;  // design units per second added to a flying gift's velocity every 1/60 s
   double windY = 0;
   int shootTimes = 0;     // launches allowed
   double hiddenhint = 0;  // above 0: targets start hidden

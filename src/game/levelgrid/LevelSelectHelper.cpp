@@ -43,12 +43,18 @@ void LevelSelectHelper::setLayer(const std::shared_ptr<cv::Group>& group) {
 void LevelSelectHelper::createPagingButtons() {
   const DialogKit::Pressed pressed{std::nullopt, 0.8, std::nullopt};
   std::weak_ptr<LevelSelectHelper> weak = weak_from_this();
-  nextButton_ = kit_.button(dialogFrames::kNextButton, kit_.dialogAtlas(), kit_.a(engine::Vec2{100, 200}), [weak] {
-    if (auto self = weak.lock()) self->nextPage();
-  }, pressed);
-  prevButton_ = kit_.button(dialogFrames::kBackButton, kit_.dialogAtlas(), kit_.a(engine::Vec2{-100, 200}), [weak] {
-    if (auto self = weak.lock()) self->previousPage();
-  }, pressed);
+  nextButton_ = kit_.button(
+      dialogFrames::kNextButton, kit_.dialogAtlas(), kit_.a(engine::Vec2{100, 200}),
+      [weak] {
+        if (auto self = weak.lock()) self->nextPage();
+      },
+      pressed);
+  prevButton_ = kit_.button(
+      dialogFrames::kBackButton, kit_.dialogAtlas(), kit_.a(engine::Vec2{-100, 200}),
+      [weak] {
+        if (auto self = weak.lock()) self->previousPage();
+      },
+      pressed);
   if (group_) {
     group_->addChild(nextButton_);
     group_->addChild(prevButton_);
@@ -65,9 +71,12 @@ void LevelSelectHelper::createLevelPage() {
       const int p = (r - 1) * 5 + c;
       const engine::Vec2 pos{-kit_.a(360) + c * kit_.a(120), -kit_.a(250) + r * kit_.a(150)};
       LevelButton b;
-      b.button = kit_.button(dialogFrames::kLevelSelectBar, kit_.dialogAtlas(), pos, [weak, p] {
-        if (auto self = weak.lock()) self->onLevelSelect(p);
-      }, pressed);
+      b.button = kit_.button(
+          dialogFrames::kLevelSelectBar, kit_.dialogAtlas(), pos,
+          [weak, p] {
+            if (auto self = weak.lock()) self->onLevelSelect(p);
+          },
+          pressed);
       DialogKit::Text t;
       t.size = DIALOG_TEXT_FONT_SIZE;
       t.color = DIALOG_TEXT_COLOR;

@@ -1,6 +1,5 @@
 #include "game/menu/MenuScene.h"
 
-
 #include "cv/core/Framework.h"
 #include "cv/display/Layer.h"
 #include "cv/display/Scene.h"
@@ -33,8 +32,7 @@ std::string backgroundPath(const vnk::VNK& profile) {
 }  // namespace
 
 std::vector<std::shared_ptr<cv::DisplayObject>> MenuScene::Elements::all() const {
-  std::vector<std::shared_ptr<cv::DisplayObject>> out{background,     title,          playButton,    shadow,
-                                                      twitterButton};
+  std::vector<std::shared_ptr<cv::DisplayObject>> out{background, title, playButton, shadow, twitterButton};
   if (noAdsButton) out.push_back(noAdsButton);
   for (const auto& b : {facebookButton, optionsButton, creditsButton, moreGamesButton, leaderboardButton})
     out.push_back(b);

@@ -66,8 +66,8 @@ public:
   // The menu's elements; noAdsButton only in the free edition.
   struct Elements {
     std::shared_ptr<cv::Sprite> background, title, shadow;
-    std::shared_ptr<cv::Button2> playButton, twitterButton, noAdsButton, facebookButton, optionsButton,
-        creditsButton, moreGamesButton, leaderboardButton;
+    std::shared_ptr<cv::Button2> playButton, twitterButton, noAdsButton, facebookButton, optionsButton, creditsButton,
+        moreGamesButton, leaderboardButton;
     // Every element but the play head, in the order they were made.
     std::vector<std::shared_ptr<cv::DisplayObject>> all() const;
   };

@@ -41,10 +41,10 @@ std::shared_ptr<PowerUpArrow> PowerUpGenerate::makeOne(engine::Vec2 at, int prio
   engine::Fixture circle = arrow->body.addCircle({}, radius, def);
   arrow->fixtures.push_back(circle);
   std::weak_ptr<PowerUpArrow> weak = arrow;
-  circle.setContactHandler([this, weak](engine::ContactPhase phase, engine::Fixture, engine::Fixture other,
-                                        engine::Contact&) {
-    if (auto self = weak.lock()) onPowerUpCollide(phase, *self, other);
-  });
+  circle.setContactHandler(
+      [this, weak](engine::ContactPhase phase, engine::Fixture, engine::Fixture other, engine::Contact&) {
+        if (auto self = weak.lock()) onPowerUpCollide(phase, *self, other);
+      });
   arrow->body.setMassData(kMass, 0.0);
   arrow->body.setOwner(arrow);
   s_.field.followers.follow(arrow->sprite, arrow->body);

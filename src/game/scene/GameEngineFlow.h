@@ -24,9 +24,7 @@ public:
     if (effects_) effects_->createBigFlash(x, y);
   }
   int score() const override { return engine_.getScore(); }
-  void onProcessTouchDown(double x, double y, int tapCount) override {
-    engine_.onProcessTouchDown(x, y, tapCount);
-  }
+  void onProcessTouchDown(double x, double y, int tapCount) override { engine_.onProcessTouchDown(x, y, tapCount); }
   void onProcessTouchMove(double x, double y) override { engine_.onProcessTouchMove(x, y); }
   void onProcessTouchUp(double x, double y) override { engine_.onProcessTouchUp(x, y); }
 

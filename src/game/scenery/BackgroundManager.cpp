@@ -25,8 +25,7 @@ constexpr double kItemMargin = 4;
 
 // The classes whose backgrounds and band are stretched to the view.
 bool isStretchedClass(const vnk::VNK& p) {
-  return p.isGfx_16_9_720() || p.isGfx_16_9_1440() || p.isGfx_16_10_800() || p.isGfx_16_10_1600() ||
-         p.isGfx_16_9_640();
+  return p.isGfx_16_9_720() || p.isGfx_16_9_1440() || p.isGfx_16_10_800() || p.isGfx_16_10_1600() || p.isGfx_16_9_640();
 }
 
 void dispose(std::shared_ptr<cv::Sprite>& s) {
@@ -124,8 +123,8 @@ void BackgroundManager::createCloud(double speed) {
   const auto n = s_.random.integer(2, 5);
   for (std::int64_t i = 0; i < n; ++i) {
     const char* frame = s_.random.integer(1, 2) == 1 ? gameFrames::kCloud1 : gameFrames::kCloud2;
-    const auto x = static_cast<double>(
-        s_.random.integer(static_cast<std::int64_t>(-w / 2), static_cast<std::int64_t>(w / 2)));
+    const auto x =
+        static_cast<double>(s_.random.integer(static_cast<std::int64_t>(-w / 2), static_cast<std::int64_t>(w / 2)));
     clouds_.push_back(sprite(frame, x, randomCloudY(), BG_BACK_PRIORITY));
   }
   bigCloudSpeed_ = speed / 2;
@@ -137,8 +136,7 @@ void BackgroundManager::createBgItems(const std::vector<LevelBgItem>& entries) {
   const engine::Vec2 front = bgFront_ ? bgFront_->getPos() : engine::Vec2{};
   const engine::Rect view = visibleArea();
   for (const LevelBgItem& e : entries) {
-    auto s = sprite(bgItemFrameName(e.treeType), front.x + e.x, front.y + e.y,
-                    BG_FRONT_PRIORITY + e.priority);
+    auto s = sprite(bgItemFrameName(e.treeType), front.x + e.x, front.y + e.y, BG_FRONT_PRIORITY + e.priority);
     s->setRot(e.rotZ);
     // A decoration placed for the widest view is moved in just far enough to be seen whole on a
     // narrower one, rather than cut by the screen's edge.

@@ -113,7 +113,8 @@ void Facebook::publish(const std::optional<std::string>& title, const std::strin
   const std::string picture = imageUrl.value_or(DEFAULT_IMAGE_URL);
   const std::string name = title.value_or(DEFAULT_TITLE);
   if (silent) {
-    graphRequest("me/feed", "POST", nullptr, {{"name", name}, {"message", message}, {"link", link}, {"picture", picture}});
+    graphRequest("me/feed", "POST", nullptr,
+                 {{"name", name}, {"message", message}, {"link", link}, {"picture", picture}});
     return;
   }
   publishSuccessCallback = std::move(successCallback);
@@ -135,8 +136,7 @@ void Facebook::openRequestDialog(const std::optional<std::string>& title, const 
   if (FacebookBridge* b = bridge()) b->openRequestDialog(title.value_or(DEFAULT_TITLE), message);
 }
 
-void Facebook::sendRequest(const std::string& userId, const std::string& message, const std::string& item,
-                           double qty) {
+void Facebook::sendRequest(const std::string& userId, const std::string& message, const std::string& item, double qty) {
   if (!loggedIn_) return;
   if (FacebookBridge* b = bridge()) b->sendRequest(userId, message, item, qty);
 }
@@ -159,9 +159,7 @@ bool Facebook::openPage(const std::string& appUrl, const std::string& webUrl) {
 
 bool Facebook::openFanPage() { return openPage(settings.FAN_PAGE_APP_URL, settings.FAN_PAGE_WEB_URL); }
 
-bool Facebook::openVarnokeFanPage() {
-  return openPage(settings.VNK_FAN_PAGE_APP_URL, settings.VNK_FAN_PAGE_WEB_URL);
-}
+bool Facebook::openVarnokeFanPage() { return openPage(settings.VNK_FAN_PAGE_APP_URL, settings.VNK_FAN_PAGE_WEB_URL); }
 
 void Facebook::getUserDetails(const std::optional<std::string>& userId, ValueCallback callback) {
   getUserDetailsCallback = std::move(callback);
@@ -336,9 +334,7 @@ void Facebook::onFBReceivedFriends(const BridgeArgs& payload) { fireOnce(getFrie
 
 void Facebook::onFBReceivedScores(const BridgeArgs& payload) { fireOnce(getScoresCallback, listOf(payload)); }
 
-void Facebook::onFBReceivedAppRequests(const BridgeArgs& payload) {
-  fireOnce(getAppRequestsCallback, listOf(payload));
-}
+void Facebook::onFBReceivedAppRequests(const BridgeArgs& payload) { fireOnce(getAppRequestsCallback, listOf(payload)); }
 
 void Facebook::onFBReceivedGraphRequestData(const BridgeArgs& payload) {
   const engine::Json list = listOf(payload);

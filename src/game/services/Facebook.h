@@ -34,9 +34,9 @@ public:
   static constexpr const char* kLoggedInAlready = ">>>> FB logged in already!";
 
   // Copies the delegate's package suffix, title and web page, as they stand now.
-  Facebook(const vnk::VNK& vnk, FacebookSettings settings, const std::string& APP_NAMESPACE, ServiceAppDelegate& appDelegate,
-           FacebookBridgeIOS& iosBridge, FacebookBridgeAndroid& androidBridge, vnk::GameState& state,
-           const vnk::GameData& gameData, const engine::Log& log);
+  Facebook(const vnk::VNK& vnk, FacebookSettings settings, const std::string& APP_NAMESPACE,
+           ServiceAppDelegate& appDelegate, FacebookBridgeIOS& iosBridge, FacebookBridgeAndroid& androidBridge,
+           vnk::GameState& state, const vnk::GameData& gameData, const engine::Log& log);
 
   const FacebookSettings settings;
   const std::string APP_SCHEME_SUFFIX;

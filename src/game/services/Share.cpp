@@ -4,8 +4,8 @@
 
 namespace game {
 
-Share::Share(const vnk::VNK& vnk, ServiceAppDelegate& appDelegate, const std::string& APP_NAMESPACE, std::string defaultPostUrl,
-             ShareBridgeIOS& iosBridge, ShareBridgeAndroid& androidBridge)
+Share::Share(const vnk::VNK& vnk, ServiceAppDelegate& appDelegate, const std::string& APP_NAMESPACE,
+             std::string defaultPostUrl, ShareBridgeIOS& iosBridge, ShareBridgeAndroid& androidBridge)
     : androidImage("android.resource://com.varnoke." + APP_NAMESPACE + "/drawable/icon.png"),
       vnk_(vnk),
       appDelegate_(appDelegate),
@@ -32,8 +32,8 @@ void Share::share(const std::string& target, const std::string& title, const std
 }
 
 void Share::postPhotoTwitter(const std::string& message, const std::optional<std::string>& photoPath,
-                             const std::optional<std::string>& url, Callback successCallback,
-                             Callback failureCallback, Callback serviceNotAvailable) {
+                             const std::optional<std::string>& url, Callback successCallback, Callback failureCallback,
+                             Callback serviceNotAvailable) {
   const std::string link = url.value_or(defaultPostUrl_);
   postPhotoSuccessCallback = std::move(successCallback);
   postPhotoFailureCallback = std::move(failureCallback);
@@ -43,8 +43,6 @@ void Share::postPhotoTwitter(const std::string& message, const std::optional<std
 
 void Share::onServiceNotAvailable() { fireOnce(serviceNotAvailableCallback); }
 
-void Share::onDidPostPhoto(bool success) {
-  fireOutcome(success, postPhotoSuccessCallback, postPhotoFailureCallback);
-}
+void Share::onDidPostPhoto(bool success) { fireOutcome(success, postPhotoSuccessCallback, postPhotoFailureCallback); }
 
 }  // namespace game

@@ -20,8 +20,8 @@ public:
   static constexpr const char* kIosImage = pictures::kFacebookShareImage;
 
   // defaultPostUrl: the social-network wrapper's post link, the default of a micro-blog post.
-  Share(const vnk::VNK& vnk, ServiceAppDelegate& appDelegate, const std::string& APP_NAMESPACE, std::string defaultPostUrl,
-        ShareBridgeIOS& iosBridge, ShareBridgeAndroid& androidBridge);
+  Share(const vnk::VNK& vnk, ServiceAppDelegate& appDelegate, const std::string& APP_NAMESPACE,
+        std::string defaultPostUrl, ShareBridgeIOS& iosBridge, ShareBridgeAndroid& androidBridge);
 
   // The Android share sheet's picture: the app's own icon.
   const std::string androidImage;

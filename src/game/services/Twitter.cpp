@@ -12,7 +12,8 @@ void Twitter::init() {
   if (!vnk_.isAndroid()) return;
   bridge_.setListener(TwitterBridgeAndroid::DID_LOGIN, [this](const BridgeArgs&) { onDidLogin(); });
   bridge_.setListener(TwitterBridgeAndroid::FAILED_LOGIN, [this](const BridgeArgs&) { onFailedLogin(); });
-  bridge_.setListener(TwitterBridgeAndroid::DID_TWEET_PHOTO, [this](const BridgeArgs& p) { onDidTweetPhoto(flagAt(p, 0)); });
+  bridge_.setListener(TwitterBridgeAndroid::DID_TWEET_PHOTO,
+                      [this](const BridgeArgs& p) { onDidTweetPhoto(flagAt(p, 0)); });
   bridge_.init(settings_.API_KEY, settings_.API_SECRET);
 }
 

@@ -20,7 +20,11 @@ public:
   // defaultPostUrl: the social-network wrapper's post link.
   Twitter(const vnk::VNK& vnk, TwitterSettings settings, std::string defaultPostUrl, TwitterBridgeAndroid& bridge,
           const engine::Log& log)
-      : vnk_(vnk), settings_(std::move(settings)), defaultPostUrl_(std::move(defaultPostUrl)), bridge_(bridge), log_(log) {}
+      : vnk_(vnk),
+        settings_(std::move(settings)),
+        defaultPostUrl_(std::move(defaultPostUrl)),
+        bridge_(bridge),
+        log_(log) {}
 
   // Android: binds the three events, then starts the bridge with the consumer key and secret.
   void init();

@@ -10,9 +10,7 @@
 
 namespace game {
 
-std::string splashPicturePath(const vnk::VNK& profile) {
-  return splashPictureForSuffix(profile.BG_SUFFIX());
-}
+std::string splashPicturePath(const vnk::VNK& profile) { return splashPictureForSuffix(profile.BG_SUFFIX()); }
 
 void SplashScene::onCreate() {
   layer_ = cv::Layer::create(framework_);

@@ -68,8 +68,10 @@ void SpotlightMask::rebuild() {
       return std::clamp(static_cast<int>(std::ceil(at * scale - 0.5)) + 2, 0, n);
     };
     const double half = light.side / 2;
-    const int x0 = first(light.center.x - half - area_.xMin, sx, w), x1 = last(light.center.x + half - area_.xMin, sx, w);
-    const int y0 = first(light.center.y - half - area_.yMin, sy, h), y1 = last(light.center.y + half - area_.yMin, sy, h);
+    const int x0 = first(light.center.x - half - area_.xMin, sx, w),
+              x1 = last(light.center.x + half - area_.xMin, sx, w);
+    const int y0 = first(light.center.y - half - area_.yMin, sy, h),
+              y1 = last(light.center.y + half - area_.yMin, sy, h);
     for (int y = y0; y < y1; ++y) {
       for (int x = x0; x < x1; ++x) {
         const engine::Vec2 p{area_.xMin + (x + 0.5) * area_.width() / w, area_.yMin + (y + 0.5) * area_.height() / h};

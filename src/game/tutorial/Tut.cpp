@@ -1,6 +1,5 @@
 #include "game/tutorial/Tut.h"
 
-
 #include "cv/core/Framework.h"
 #include "cv/display/Animation.h"
 #include "cv/display/Layer.h"
@@ -171,8 +170,8 @@ void Tut::showTutForCurrentStep() {
     if (!arrow) createArrow(c->params->arrow.x, c->params->arrow.y, c->params->arrRot);
   }
   if (c->handPos) createHand(c->handPos->x, c->handPos->y, true);
-  if (c->slideHand) createSlideHand((*c->slideHand)[0].x, (*c->slideHand)[0].y, (*c->slideHand)[1].x,
-                                    (*c->slideHand)[1].y);
+  if (c->slideHand)
+    createSlideHand((*c->slideHand)[0].x, (*c->slideHand)[0].y, (*c->slideHand)[1].x, (*c->slideHand)[1].y);
   if (c->continueHandPos) createHandContinue(c->continueHandPos->x, c->continueHandPos->y);
   if (c->delay > 0) {
     vnk::VNKTimer::cancelTimer(delayTimer_);

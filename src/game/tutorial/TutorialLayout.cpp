@@ -22,25 +22,53 @@ TutPlacement determineTextArrowPos(TutPlacementKind kind, const vnk::VNK& profil
   const double x = o.x, y = o.y;
   switch (kind) {
     case TutPlacementKind::UpRight:
-      return {{x + S / 2 + w / 2 + a(20), y - S / 2 - h / 2 - a(20)}, {x + S / 2 - a(10), y - S / 2 + a(10)}, 135,
-              engine::TextBox::Align::Left, engine::TextBox::VAlign::Bottom};
+      return {{x + S / 2 + w / 2 + a(20), y - S / 2 - h / 2 - a(20)},
+              {x + S / 2 - a(10), y - S / 2 + a(10)},
+              135,
+              engine::TextBox::Align::Left,
+              engine::TextBox::VAlign::Bottom};
     case TutPlacementKind::UpLeft:
-      return {{x - S / 2 - w / 2 - a(20), y - S / 2 - h / 2 - a(20)}, {x - S / 2 + a(10), y - S / 2 + a(10)}, 45,
-              engine::TextBox::Align::Right, engine::TextBox::VAlign::Bottom};
+      return {{x - S / 2 - w / 2 - a(20), y - S / 2 - h / 2 - a(20)},
+              {x - S / 2 + a(10), y - S / 2 + a(10)},
+              45,
+              engine::TextBox::Align::Right,
+              engine::TextBox::VAlign::Bottom};
     case TutPlacementKind::Down:
-      return {{x, y + S / 2 + h / 2 + a(70)}, {x, y + S / 2 + a(25)}, -90, engine::TextBox::Align::Center, engine::TextBox::VAlign::Top};
+      return {{x, y + S / 2 + h / 2 + a(70)},
+              {x, y + S / 2 + a(25)},
+              -90,
+              engine::TextBox::Align::Center,
+              engine::TextBox::VAlign::Top};
     case TutPlacementKind::DownLeft:
-      return {{x - S / 2 - w / 2 - a(20), y + S / 2 + h / 2 + a(20)}, {x - S / 2 + a(10), y + S / 2 - a(10)}, -45,
-              engine::TextBox::Align::Right, engine::TextBox::VAlign::Top};
+      return {{x - S / 2 - w / 2 - a(20), y + S / 2 + h / 2 + a(20)},
+              {x - S / 2 + a(10), y + S / 2 - a(10)},
+              -45,
+              engine::TextBox::Align::Right,
+              engine::TextBox::VAlign::Top};
     case TutPlacementKind::Up:
-      return {{x, y - S / 2 - h / 2 - a(70)}, {x, y - S / 2 - a(25)}, 90, engine::TextBox::Align::Center, engine::TextBox::VAlign::Bottom};
+      return {{x, y - S / 2 - h / 2 - a(70)},
+              {x, y - S / 2 - a(25)},
+              90,
+              engine::TextBox::Align::Center,
+              engine::TextBox::VAlign::Bottom};
     case TutPlacementKind::DownRight:
-      return {{x + S / 2 + w / 2 + a(20), y + S / 2 + h / 2 + a(20)}, {x + S / 2 - a(10), y + S / 2 - a(10)}, -135,
-              engine::TextBox::Align::Left, engine::TextBox::VAlign::Top};
+      return {{x + S / 2 + w / 2 + a(20), y + S / 2 + h / 2 + a(20)},
+              {x + S / 2 - a(10), y + S / 2 - a(10)},
+              -135,
+              engine::TextBox::Align::Left,
+              engine::TextBox::VAlign::Top};
     case TutPlacementKind::Left:
-      return {{x - S / 2 - w / 2 - a(70), y}, {x - S / 2 - a(25), y}, 0, engine::TextBox::Align::Right, engine::TextBox::VAlign::Center};
+      return {{x - S / 2 - w / 2 - a(70), y},
+              {x - S / 2 - a(25), y},
+              0,
+              engine::TextBox::Align::Right,
+              engine::TextBox::VAlign::Center};
     case TutPlacementKind::Right:
-      return {{x + S / 2 + w / 2 + a(70), y}, {x + S / 2 + a(25), y}, -180, engine::TextBox::Align::Left, engine::TextBox::VAlign::Center};
+      return {{x + S / 2 + w / 2 + a(70), y},
+              {x + S / 2 + a(25), y},
+              -180,
+              engine::TextBox::Align::Left,
+              engine::TextBox::VAlign::Center};
   }
   return {};
 }

@@ -14,8 +14,8 @@ constexpr const char* kResourceScheme = "android.resource://";
 
 }  // namespace
 
-DesktopAndroidAudio::DesktopAndroidAudio(std::shared_ptr<engine::AudioSystem> system, std::filesystem::path resourceRoot,
-                                         const engine::Log& log)
+DesktopAndroidAudio::DesktopAndroidAudio(std::shared_ptr<engine::AudioSystem> system,
+                                         std::filesystem::path resourceRoot, const engine::Log& log)
     : system_(std::move(system)), resourceRoot_(std::move(resourceRoot)), log_(log) {}
 
 std::string DesktopAndroidAudio::resolve(const std::string& file) const {

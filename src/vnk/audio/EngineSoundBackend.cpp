@@ -270,8 +270,10 @@ void EngineSoundBackend::pruneFinishedEffects() {
   nodes_.iterate([&](int, SoundNodePtr& n) {
     const bool finished = n->channelType != kChannelMusic && n->channelType != kChannelAmbient && !n->isCached &&
                           (!n->sound || (!n->sound->isPlaying() && !n->sound->isPaused()));
-    if (finished) dropped = true;
-    else keep.push_back(n);
+    if (finished)
+      dropped = true;
+    else
+      keep.push_back(n);
   });
   if (!dropped) return;
   nodes_.clear();

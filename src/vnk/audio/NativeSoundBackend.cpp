@@ -55,8 +55,7 @@ void NativeSoundBackend::playMusic(const MusicRequest& request) {
     android_.loadMusic(ambient ? 1 : 0, file, request.loop, v, v);
   }
   if (request.fadeIn) {
-    fadeInStep(request.channel, file, 0.0, request.seconds.value_or(kDefaultNativeFade) * 0.1,
-               newFadeGeneration(file));
+    fadeInStep(request.channel, file, 0.0, request.seconds.value_or(kDefaultNativeFade) * 0.1, newFadeGeneration(file));
   }
 }
 
@@ -132,8 +131,7 @@ void NativeSoundBackend::fadeInStep(int channel, const std::string& file, double
   });
 }
 
-void NativeSoundBackend::fadeOutStep(int channel, const std::string& file, double val, double delay,
-                                     int generation) {
+void NativeSoundBackend::fadeOutStep(int channel, const std::string& file, double val, double delay, int generation) {
   if (fadeGenerations_[file] != generation) return;
   val -= 0.1;
   if (val <= kFadeEpsilon) {

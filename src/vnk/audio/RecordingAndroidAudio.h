@@ -18,7 +18,7 @@ public:
     std::string file;  // music file or effect path
     int number = 0;    // channel, effect id, stream id or stream count
     bool flag = false;
-    double left = 0;   // volume
+    double left = 0;  // volume
     double right = 0;
     int loopCount = 0;  // playSound only
   };
@@ -60,8 +60,8 @@ public:
   bool isMusicLooping(const std::string& file) override;
 
 private:
-  void record(const std::string& op, const std::string& file = {}, int number = 0, bool flag = false,
-              double left = 0, double right = 0, int loopCount = 0);
+  void record(const std::string& op, const std::string& file = {}, int number = 0, bool flag = false, double left = 0,
+              double right = 0, int loopCount = 0);
 
   std::vector<Call> calls_;
   std::set<std::string> failing_;

@@ -42,9 +42,8 @@ public:
   // The engine back end plays through system, its ramps joining the tree's current root and
   // its files read from resourceRoot/SOUND_DIR (the working folder when empty); the native back
   // end drives android. Fades and delayed deletions are timers.
-  VnKAudio(const VNK& profile, std::shared_ptr<engine::AudioSystem> system, engine::ActionTree& tree,
-           VNKTimer& timer, VNKKESHAudioAndroid& android, const engine::Log& log,
-           std::filesystem::path resourceRoot = {});
+  VnKAudio(const VNK& profile, std::shared_ptr<engine::AudioSystem> system, engine::ActionTree& tree, VNKTimer& timer,
+           VNKKESHAudioAndroid& android, const engine::Log& log, std::filesystem::path resourceRoot = {});
   VnKAudio(const VnKAudio&) = delete;
   VnKAudio& operator=(const VnKAudio&) = delete;
 

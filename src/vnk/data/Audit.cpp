@@ -76,7 +76,8 @@ std::optional<std::string> Audit::damage(const engine::Json& record) {
     }
   }
   for (const char* map : {"localAchievementsUnlocked", "achievementsUnlocked"}) {
-    if (record.contains(map) && readRecord(record, map) == nullptr) return "\"" + std::string(map) + "\" is not a record";
+    if (record.contains(map) && readRecord(record, map) == nullptr)
+      return "\"" + std::string(map) + "\" is not a record";
   }
   return std::nullopt;
 }

@@ -10,8 +10,7 @@ namespace vnk {
 GameConfig::GameConfig()
     : record_{{"music", true}, {"sfx", true}, {"sfxVolume", kDefaultVolume}, {"musicVolume", kDefaultVolume}} {}
 
-GameConfig::GameConfig(engine::Json record)
-    : record_(record.is_object() ? std::move(record) : engine::Json::object()) {
+GameConfig::GameConfig(engine::Json record) : record_(record.is_object() ? std::move(record) : engine::Json::object()) {
   // A hand-edited or damaged file must not set a volume no slider can reach (or no number at all).
   for (const char* key : {"musicVolume", "sfxVolume"}) {
     if (!record_.contains(key)) continue;

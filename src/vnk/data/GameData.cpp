@@ -25,17 +25,12 @@ std::optional<double> levelOf(std::string_view value) {
 // What stands at a path instead of a save file, for the log.
 std::string kindOf(const std::filesystem::file_status& status) {
   switch (status.type()) {
-    case std::filesystem::file_type::directory:
-      return "a folder";
+    case std::filesystem::file_type::directory: return "a folder";
     case std::filesystem::file_type::block:
-    case std::filesystem::file_type::character:
-      return "a device";
-    case std::filesystem::file_type::fifo:
-      return "a pipe";
-    case std::filesystem::file_type::socket:
-      return "a socket";
-    default:
-      return "not a regular file";
+    case std::filesystem::file_type::character: return "a device";
+    case std::filesystem::file_type::fifo: return "a pipe";
+    case std::filesystem::file_type::socket: return "a socket";
+    default: return "not a regular file";
   }
 }
 

@@ -7,10 +7,10 @@
 namespace vnk {
 
 GameState::GameState()
-    : record_{{"highScore", 0}, {"isShowedNormalTut", false}, {"isShowedExtraTut", false}, {"isShowedTutorial", false}} {}
+    : record_{
+          {"highScore", 0}, {"isShowedNormalTut", false}, {"isShowedExtraTut", false}, {"isShowedTutorial", false}} {}
 
-GameState::GameState(engine::Json record)
-    : record_(record.is_object() ? std::move(record) : engine::Json::object()) {}
+GameState::GameState(engine::Json record) : record_(record.is_object() ? std::move(record) : engine::Json::object()) {}
 
 double GameState::highScore() const { return readNumber(record_, "highScore").value_or(0); }
 bool GameState::isShowedNormalTut() const { return readBool(record_, "isShowedNormalTut").value_or(false); }
@@ -29,9 +29,9 @@ void GameState::setSelectedLanguage(const std::string& language) { record_["sele
 std::vector<std::string> GameState::problems(const engine::Json& record) {
   std::vector<std::string> out;
   const std::pair<const char*, FieldKind> fields[] = {
-      {"highScore", FieldKind::Number},        {"isShowedNormalTut", FieldKind::Bool},
-      {"isShowedExtraTut", FieldKind::Bool},   {"isShowedTutorial", FieldKind::Bool},
-      {"levelUpCount", FieldKind::Number},     {"askedForFBPublishPermissions", FieldKind::Bool},
+      {"highScore", FieldKind::Number},      {"isShowedNormalTut", FieldKind::Bool},
+      {"isShowedExtraTut", FieldKind::Bool}, {"isShowedTutorial", FieldKind::Bool},
+      {"levelUpCount", FieldKind::Number},   {"askedForFBPublishPermissions", FieldKind::Bool},
       {"selectedLanguage", FieldKind::Text},
   };
   for (const auto& [key, kind] : fields) {

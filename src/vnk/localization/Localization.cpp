@@ -105,15 +105,19 @@ std::string Localization::commaVvalue(double n) const {
   std::string grouped = vnk::commaVvalue(n);
   std::string separator = ",";
   if (language_) {
-    if (*language_ == "es" || *language_ == "de" || *language_ == "it") separator = ".";
-    else if (*language_ == "fr") separator = "";
+    if (*language_ == "es" || *language_ == "de" || *language_ == "it")
+      separator = ".";
+    else if (*language_ == "fr")
+      separator = "";
   }
   if (separator == ",") return grouped;
   // Only the grouping commas are replaced: the decimal point stays as it is.
   std::string out;
   for (char c : grouped) {
-    if (c == ',') out += separator;
-    else out += c;
+    if (c == ',')
+      out += separator;
+    else
+      out += c;
   }
   return out;
 }

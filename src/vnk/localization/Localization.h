@@ -29,8 +29,8 @@ public:
 
   // Works on the run's text bundle and saved state; catalogues are read from
   // resourceDirectory/strings. Making one starts the bundle afresh and empty.
-  Localization(engine::MoCatalog& textBundle, GameState& state, const GameData& gameData,
-               DeviceEnvironment environment, std::filesystem::path resourceDirectory, const engine::Log& log);
+  Localization(engine::MoCatalog& textBundle, GameState& state, const GameData& gameData, DeviceEnvironment environment,
+               std::filesystem::path resourceDirectory, const engine::Log& log);
 
   // Chooses the language (the saved one, else the device's, else the default) and applies it.
   void init();

@@ -58,7 +58,8 @@ TEST(Mesh, RectangleColourForms) {
   EXPECT_EQ(plain->meshDeck()->vertices()[2].pos.y, 50);
   EXPECT_EQ(plain->meshDeck()->primitive(), Mesh::Primitive::TriangleFan);
 
-  auto corners = Mesh::newRect(*t.fw, 0, 0, 10, 10, std::array<std::string, 4>{"#FF0000", "#00FF00", "#0000FF", "#FFFFFF"});
+  auto corners =
+      Mesh::newRect(*t.fw, 0, 0, 10, 10, std::array<std::string, 4>{"#FF0000", "#00FF00", "#0000FF", "#FFFFFF"});
   c = colorsOf(*corners);
   expectColor(c[0], 1, 0, 0);
   expectColor(c[1], 0, 1, 0);
@@ -85,7 +86,8 @@ TEST(Mesh, RectangleColourForms) {
 TEST(Mesh, PolygonIsDrawnAsTrianglesAndABadContourIsEmpty) {
   cvtest::TestFramework t;
   t.fw->resourceManager.addPath(BW_RESOURCE_DIR);  // the shader's sources ship with the resources
-  auto l = Mesh::newPolygon(*t.fw, 0, 0, {{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 30}, {0, 30}}, std::string("#00FF00"));
+  auto l =
+      Mesh::newPolygon(*t.fw, 0, 0, {{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 30}, {0, 30}}, std::string("#00FF00"));
   EXPECT_EQ(l->meshDeck()->primitive(), Mesh::Primitive::Triangles);
   EXPECT_EQ(l->meshDeck()->vertices().size(), 12u);
   expectColor(colorsOf(*l)[5], 0, 1, 0);
@@ -111,9 +113,9 @@ TEST(Mesh, EveryMeshHasTheFrameworksColourShaderAndPolygonsTraceTheirArea) {
   ASSERT_TRUE(shader);
   EXPECT_EQ(square->getShader(), shader);
   EXPECT_EQ(Mesh::newRect(*t.fw, 0, 0, 5, 5)->getShader(), shader);
-  EXPECT_EQ(lines, (std::vector<std::string>{"[debug]\tn, p,q\t4\t4\t1", "[debug]\tn, p,q\t4\t1\t2",
-                                             "[debug]\tn, p,q\t4\t2\t3", "[debug]\tn, p,q\t4\t3\t4",
-                                             "[debug]\tA=\t100"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"[debug]\tn, p,q\t4\t4\t1", "[debug]\tn, p,q\t4\t1\t2",
+                                      "[debug]\tn, p,q\t4\t2\t3", "[debug]\tn, p,q\t4\t3\t4", "[debug]\tA=\t100"}));
   cvtest::TestFramework bare;  // no shader sources to be found: the mesh has none, and says why
   lines.clear();
   bare.fw->logger.logTarget = t.fw->logger.logTarget;

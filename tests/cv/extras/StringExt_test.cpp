@@ -18,9 +18,9 @@ TEST(StringExt, NumbersAndZeros) {
     Value number;  // the text itself when none
   };
   const Case cases[] = {
-      {" 7 ", 7},        {"\t-2.5e2\n", -250}, {"+3", 3},  {"0x1F", 31}, {"-0x10", -16}, {".5", 0.5},
-      {"0x", Value()},  {"1 2", Value()},     {"--1", Value()}, {"inf", Value()}, {"nan", Value()}, {"1e999", Value()},
-      {"0x1G", Value()}, {"  ", Value()},
+      {" 7 ", 7},       {"\t-2.5e2\n", -250}, {"+3", 3},         {"0x1F", 31},     {"-0x10", -16},
+      {".5", 0.5},      {"0x", Value()},      {"1 2", Value()},  {"--1", Value()}, {"inf", Value()},
+      {"nan", Value()}, {"1e999", Value()},   {"0x1G", Value()}, {"  ", Value()},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(StringExt::toNumber(c.text), c.number.isNone() ? Value(c.text) : c.number) << "\"" << c.text << "\"";

@@ -41,15 +41,14 @@ TEST_P(TriangulationCases, CutsIntoTrianglesOfOneWindingCoveringTheArea) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Contours, TriangulationCases,
-    testing::Values(Contour{"Triangle", {{0, 0}, {10, 0}, {0, 10}}, 1},
-                    Contour{"ConvexQuad", {{0, 0}, {10, 0}, {12, 8}, {-2, 9}}, 2},
-                    Contour{"ClockwiseQuad", {{0, 0}, {0, 10}, {10, 10}, {10, 0}}, 2},
-                    Contour{"LShape", {{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 30}, {0, 30}}, 4},
-                    Contour{"BowTie", {{0, 0}, {10, 10}, {10, 0}, {0, 10}}, -1},
-                    Contour{"TwoPoints", {{0, 0}, {1, 1}}, 0}),
-    [](const testing::TestParamInfo<Contour>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Contours, TriangulationCases,
+                         testing::Values(Contour{"Triangle", {{0, 0}, {10, 0}, {0, 10}}, 1},
+                                         Contour{"ConvexQuad", {{0, 0}, {10, 0}, {12, 8}, {-2, 9}}, 2},
+                                         Contour{"ClockwiseQuad", {{0, 0}, {0, 10}, {10, 10}, {10, 0}}, 2},
+                                         Contour{"LShape", {{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 30}, {0, 30}}, 4},
+                                         Contour{"BowTie", {{0, 0}, {10, 10}, {10, 0}, {0, 10}}, -1},
+                                         Contour{"TwoPoints", {{0, 0}, {1, 1}}, 0}),
+                         [](const testing::TestParamInfo<Contour>& info) { return info.param.name; });
 
 TEST(Triangulation, TriangleGivesItselfInWalkOrder) {
   auto r = cv::Triangulation::process({{0, 0}, {10, 0}, {0, 10}});

@@ -59,8 +59,12 @@ TEST_F(BoxLayoutTest, PlacesChildrenAsTheExamplesSay) {
        {100, 85},
        {{25, 0}, {15, 45}}},
       {"right bottom with paddings, a row",
-       {{"w", 200}, {"h", 100}, {"direction", "horizotal"}, {"align", Value::list({"right", "bottom"})},
-        {"padding", Value::list({0, 0, 10, 10})}, {"gap", Value::list({20, 0})}},
+       {{"w", 200},
+        {"h", 100},
+        {"direction", "horizotal"},
+        {"align", Value::list({"right", "bottom"})},
+        {"padding", Value::list({0, 0, 10, 10})},
+        {"gap", Value::list({20, 0})}},
        {{30, 20}, {40, 60}},
        {100, 60},
        {200, 100},
@@ -77,7 +81,8 @@ TEST_F(BoxLayoutTest, PlacesChildrenAsTheExamplesSay) {
     EXPECT_EQ(*layout->getLayoutSize(parent->getChildren()), c.content) << c.name;
     ASSERT_TRUE(layout->update(*parent).ok()) << c.name;
     EXPECT_EQ(parent->getSize(), c.parent) << c.name;
-    for (std::size_t i = 0; i < kids.size(); ++i) EXPECT_EQ(kids[i]->getPos(), c.centres[i]) << c.name << " child " << i;
+    for (std::size_t i = 0; i < kids.size(); ++i)
+      EXPECT_EQ(kids[i]->getPos(), c.centres[i]) << c.name << " child " << i;
     // The background shape takes no place, keeps its position and takes the parent's size.
     EXPECT_EQ(parent->getBackgroundShape()->getPos(), (engine::Vec2{0, 0})) << c.name;
     EXPECT_EQ(parent->getBackgroundShape()->getSize(), c.parent) << c.name;
@@ -118,7 +123,6 @@ TEST_F(BoxLayoutTest, ScaledChildrenPaddingsAndRefusedNames) {
   layout->setPadding({}, 9);
   const BoxLayout::Padding p = layout->getPadding();
   EXPECT_EQ(std::vector<double>({p.left, p.top, p.right, p.bottom}), std::vector<double>({1, 9, 3, 4}));
-
 }
 
 // A name its axis does not know is kept when it is set; the first update fails with "Not found

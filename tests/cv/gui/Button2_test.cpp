@@ -85,7 +85,6 @@ TEST_F(Button2Test, BuildsFromItsTable) {
   EXPECT_FALSE(normal->isVisible());
   EXPECT_FALSE(send(*off, "touchDown", 0, 0));
 
-
   // A level-grid button built without an image keeps its size 0 by 0.
   auto bare = Button2::create(fw, {{"layer", layer}});
   bare->setButtonImage(Sprite::create(fw, "images/box30.png"));
@@ -144,11 +143,15 @@ TEST_F(Button2Test, TouchSequencesGiveTheirEventLogs) {
        {{"touchDown", 0, 0, 1, true}, {"touchUp", 0, 0, 1, true}},
        {"buttonDown", "buttonUp", "sound", "click"}},
       {"move off then up",
-       {{"touchDown", 0, 0, 1, true}, {"touchMove", 5, 5, 1, true}, {"touchMove", 100, 0, 1, true},
+       {{"touchDown", 0, 0, 1, true},
+        {"touchMove", 5, 5, 1, true},
+        {"touchMove", 100, 0, 1, true},
         {"touchUp", 100, 0, 1, true}},
        {"buttonDown", "buttonUp", "cancel"}},
       {"second finger ignored",
-       {{"touchDown", 0, 0, 1, true}, {"touchDown", 0, 0, 2, false}, {"touchUp", 0, 0, 2, false},
+       {{"touchDown", 0, 0, 1, true},
+        {"touchDown", 0, 0, 2, false},
+        {"touchUp", 0, 0, 2, false},
         {"touchUp", 0, 0, 1, true}},
        {"buttonDown", "buttonUp", "sound", "click"}},
       {"registered button cancelled after the click",

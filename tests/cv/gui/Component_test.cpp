@@ -127,7 +127,8 @@ TEST_F(ComponentTest, GetStyleFallsBackFromOwnStylesToThemeStateToThemeNormal) {
       {"skinClass", "over", cv::Theme::NINE_PATCH_CLASS},
       {"nothing", "normal", Value()},
   };
-  for (const Case& k : cases) EXPECT_EQ(c->getStyle(k.name, std::string(k.state)), k.expected) << k.name << "/" << k.state;
+  for (const Case& k : cases)
+    EXPECT_EQ(c->getStyle(k.name, std::string(k.state)), k.expected) << k.name << "/" << k.state;
   EXPECT_EQ(c->getStyle("font"), Value("Own"));  // the current state by default
 
   // Without a theme entry the theme is empty; a component's theme stays when the manager's changes.

@@ -27,8 +27,8 @@ struct StickWorld {
 struct KnobCase {
   const char* name;
   const char* mode;
-  double x, y;        // the touch
-  double kx, ky;      // where the knob goes
+  double x, y;    // the touch
+  double kx, ky;  // where the knob goes
   const char* direction;
 };
 // The case prints as its name in test listings.
@@ -50,18 +50,18 @@ TEST_P(JoystickKnob, GoesWhereItsModeSays) {
 
 const double kDiag = 1 + std::sqrt(0.5);
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, JoystickKnob,
-    testing::Values(KnobCase{"DigitalInsideDeadZone", "digital", 1.4, 0.7, 1, 1, "center"},
-                    KnobCase{"DigitalOnDeadZoneEdge", "digital", 1.5, 1, 2, 1, "right"},
-                    KnobCase{"DigitalLeft", "digital", 0.1, 0.8, 0, 1, "left"},
-                    KnobCase{"DigitalDiagonalGoesDown", "digital", 1.8, 1.8, 1, 2, "bottom"},
-                    KnobCase{"DigitalDiagonalGoesUp", "digital", 0.2, 0.2, 1, 0, "top"},
-                    KnobCase{"AnalogInside", "analog", 1.2, 0.9, 1.2, 0.9, "right"},
-                    KnobCase{"AnalogFarRightStopsOnTheRim", "analog", 9, 1, 2, 1, "right"},
-                    KnobCase{"AnalogFarDiagonalStopsOnTheRim", "analog", 30, 30, kDiag, kDiag, "bottom"},
-                    KnobCase{"AnalogFarUp", "analog", 1, -40, 1, 0, "top"}),
-    [](const testing::TestParamInfo<KnobCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, JoystickKnob,
+                         testing::Values(KnobCase{"DigitalInsideDeadZone", "digital", 1.4, 0.7, 1, 1, "center"},
+                                         KnobCase{"DigitalOnDeadZoneEdge", "digital", 1.5, 1, 2, 1, "right"},
+                                         KnobCase{"DigitalLeft", "digital", 0.1, 0.8, 0, 1, "left"},
+                                         KnobCase{"DigitalDiagonalGoesDown", "digital", 1.8, 1.8, 1, 2, "bottom"},
+                                         KnobCase{"DigitalDiagonalGoesUp", "digital", 0.2, 0.2, 1, 0, "top"},
+                                         KnobCase{"AnalogInside", "analog", 1.2, 0.9, 1.2, 0.9, "right"},
+                                         KnobCase{"AnalogFarRightStopsOnTheRim", "analog", 9, 1, 2, 1, "right"},
+                                         KnobCase{"AnalogFarDiagonalStopsOnTheRim", "analog", 30, 30, kDiag, kDiag,
+                                                  "bottom"},
+                                         KnobCase{"AnalogFarUp", "analog", 1, -40, 1, 0, "top"}),
+                         [](const testing::TestParamInfo<KnobCase>& info) { return info.param.name; });
 
 TEST(Joystick, RatesStayWithinOneAndReleaseRecentresWithOneEvent) {
   StickWorld s;

@@ -22,8 +22,8 @@ protected:
 };
 
 TEST_F(TileAndPatchTest, MapSpriteCutsTilesRowByRowAndKeepsItsGridOnANewTexture) {
-  auto map = cv::tables::mapSprite(
-      fw, {{"mapSize", Value::list({3, 2, 32, 32})}, {"rows", Value::list({Value::list({1, 2, 3}), Value::list({4, 0, 6})})}});
+  auto map = cv::tables::mapSprite(fw, {{"mapSize", Value::list({3, 2, 32, 32})},
+                                        {"rows", Value::list({Value::list({1, 2, 3}), Value::list({4, 0, 6})})}});
   EXPECT_THROW(map->setMapSheets(32, 32, 4, 2), cv::AssertionError);  // no texture yet
   ASSERT_TRUE(map->setTexture("images/wide.png"));
   EXPECT_EQ(map->getTile(3, 2), 6);
@@ -107,7 +107,8 @@ TEST_F(TileAndPatchTest, NinePatchReachesItsSizeThroughTheScale) {
 TEST_F(TileAndPatchTest, TheDefaultThemeSkinsAreNinePatches) {
   const auto& button = cv::Theme::defaultTheme().at("Button").at("normal");
   EXPECT_EQ(button.at("skinClass"), Value(cv::NinePatch::CLASS_NAME));
-  EXPECT_EQ(cv::Theme::defaultTheme().at("Panel").at("normal").at("backgroundSkinClass"), Value(cv::NinePatch::CLASS_NAME));
+  EXPECT_EQ(cv::Theme::defaultTheme().at("Panel").at("normal").at("backgroundSkinClass"),
+            Value(cv::NinePatch::CLASS_NAME));
 }
 
 }  // namespace

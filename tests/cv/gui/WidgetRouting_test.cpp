@@ -33,7 +33,8 @@ protected:
   }
   void record(cv::EventDispatcher& o, const std::string& name) {
     // Called before the object's own handler, which may stop the event.
-    o.addEventListener("touchDown", [this, name](cv::Event&) { got.push_back(name); }, {}, cv::Event::PRIORITY_MIN);
+    o.addEventListener(
+        "touchDown", [this, name](cv::Event&) { got.push_back(name); }, {}, cv::Event::PRIORITY_MIN);
   }
 
   cvtest::WidgetWorld w;
@@ -65,9 +66,9 @@ TEST_F(WidgetRoutingTest, AButtonInAScrollerInAViewClicksAndTheTouchGoesOn) {
   auto scroller = cv::Scroller::create(fw, {{"hScrollEnabled", false}});
   int clicks = 0, sounds = 0;
   fw.buttonSound = [&] { ++sounds; };
-  auto button = cv::Button2::create(
-      fw, {{"image", cv::Sprite::create(fw, "images/box30.png")},
-           {"onClick", cv::Value::opaque(cv::EventCallback([&](cv::Event&) { ++clicks; }))}});
+  auto button =
+      cv::Button2::create(fw, {{"image", cv::Sprite::create(fw, "images/box30.png")},
+                               {"onClick", cv::Value::opaque(cv::EventCallback([&](cv::Event&) { ++clicks; }))}});
   scroller->addChild(button);
   button->container = scroller;
   view->addChild(scroller);

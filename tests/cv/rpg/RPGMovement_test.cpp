@@ -28,20 +28,23 @@ std::string csv(int w, int h, std::vector<std::pair<int, int>> cells, int gid) {
 std::string rpgMap(int tw, int th) {
   std::string t = std::to_string(tw), h = std::to_string(th), h2 = std::to_string(2 * th);
   auto layer = [&](const char* name, const std::string& data, const char* extra = "") {
-    return std::string("<layer name=\"") + name + "\" width=\"6\" height=\"6\"" + extra + "><data encoding=\"csv\">" + data +
-           "</data></layer>";
+    return std::string("<layer name=\"") + name + "\" width=\"6\" height=\"6\"" + extra + "><data encoding=\"csv\">" +
+           data + "</data></layer>";
   };
   return "<map width=\"6\" height=\"6\" tilewidth=\"" + t + "\" tileheight=\"" + h + "\">" +
          "<tileset firstgid=\"1\" name=\"hero\" tilewidth=\"" + t + "\" tileheight=\"" + h +
          "\"><image source=\"hero.png\"/></tileset>" + "<tileset firstgid=\"13\" name=\"tall\" tilewidth=\"" + t +
-         "\" tileheight=\"" + h2 + "\"><image source=\"tall.png\"/><tile id=\"1\"><properties><property name=\"door\" value=\"yes\"/></properties></tile></tileset>" +
+         "\" tileheight=\"" + h2 +
+         "\"><image source=\"tall.png\"/><tile id=\"1\"><properties><property name=\"door\" "
+         "value=\"yes\"/></properties></tile></tileset>" +
          layer("Ground", csv(6, 6, {}, 0)) + layer("Collision", csv(6, 6, {{4, 2}}, 1), " visible=\"0\"") +
          layer("Event", csv(6, 6, {{3, 2}}, 14)) + "<objectgroup name=\"people\">" +
          "<object name=\"Player\" gid=\"2\" x=\"" + t + "\" y=\"" + std::to_string(2 * th) + "\"/>" +
          "<object name=\"tall\" gid=\"13\" x=\"" + t + "\" y=\"" + std::to_string(5 * th) +
          "\"><properties><property name=\"moveType\" value=\"noneMove\"/></properties></object>" +
          "<object name=\"walker\" gid=\"1\" x=\"" + std::to_string(5 * tw) + "\" y=\"" + std::to_string(6 * th) +
-         "\"><properties><property name=\"moveType\" value=\"randomMove\"/></properties></object>" + "</objectgroup></map>";
+         "\"><properties><property name=\"moveType\" value=\"randomMove\"/></properties></object>" +
+         "</objectgroup></map>";
 }
 
 struct RpgWorld {
@@ -109,14 +112,13 @@ TEST_P(RPGStep, TakesWholeFramesAndEndsExactlyOnTheNextCell) {
   EXPECT_EQ(finished, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, RPGStep,
-    testing::Values(StepCase{"RightOn32", 32, 32, 2, Dir::Right, 16, 32, 0},
-                    StepCase{"DownOn32x48", 32, 48, 2, Dir::Down, 24, 0, 48},
-                    StepCase{"UpOn32x48", 32, 48, 2, Dir::Up, 24, 0, -48},
-                    StepCase{"SpeedThreeSnaps", 32, 32, 3, Dir::Up, 11, 0, -32},
-                    StepCase{"SpeedLargerThanTile", 32, 32, 50, Dir::Up, 1, 0, -32}),
-    [](const testing::TestParamInfo<StepCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Steps, RPGStep,
+                         testing::Values(StepCase{"RightOn32", 32, 32, 2, Dir::Right, 16, 32, 0},
+                                         StepCase{"DownOn32x48", 32, 48, 2, Dir::Down, 24, 0, 48},
+                                         StepCase{"UpOn32x48", 32, 48, 2, Dir::Up, 24, 0, -48},
+                                         StepCase{"SpeedThreeSnaps", 32, 32, 3, Dir::Up, 11, 0, -32},
+                                         StepCase{"SpeedLargerThanTile", 32, 32, 50, Dir::Up, 1, 0, -32}),
+                         [](const testing::TestParamInfo<StepCase>& info) { return info.param.name; });
 
 TEST(RPGMovement, ABlockedStepTurnsReportsTheCellAndStays) {
   RpgWorld w;

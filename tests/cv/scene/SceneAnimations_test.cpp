@@ -75,53 +75,65 @@ TEST_P(TransitionTest, EndsInItsEndStateAfterItsDurationWhenClosing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Transitions, TransitionTest,
-    ::testing::Values(
-        TransitionCase{"changeNow", {}, 0,
-                       [](const Scene& a, const Scene& b, double, double) {
-                         EXPECT_FALSE(a.isVisible());
-                         expectShown(b);
-                       }},
-        TransitionCase{"popIn", {}, 0.4,
-                       [](const Scene& a, const Scene& b, double, double) {
-                         expectShown(a);  // the covered scene stays drawn, untouched
-                         expectShown(b);
-                       }},
-        TransitionCase{"popIn", 1.0, 1.0, [](const Scene&, const Scene& b, double, double) { expectShown(b); }},
-        TransitionCase{"fade", {}, 0.8,
-                       [](const Scene& a, const Scene& b, double, double) {
-                         EXPECT_FALSE(a.isVisible());
-                         EXPECT_EQ(a.getColor(), kClear);
-                         expectShown(b);
-                       }},
-        TransitionCase{"crossFade", 0.5, 0.5,
-                       [](const Scene& a, const Scene& b, double, double) {
-                         EXPECT_FALSE(a.isVisible());
-                         EXPECT_EQ(a.getColor(), kClear);
-                         expectShown(b);
-                       }},
-        TransitionCase{"slideToLeft", {}, 0.4,
-                       [](const Scene& a, const Scene& b, double w, double) {
-                         expectHiddenAt(a, -w, 0);
-                         expectShown(b);
-                       }},
-        TransitionCase{"slideToRight", {}, 0.4,
-                       [](const Scene& a, const Scene& b, double w, double) {
-                         expectHiddenAt(a, w, 0);
-                         expectShown(b);
-                       }},
-        TransitionCase{"slideToTop", {}, 0.4,
-                       [](const Scene& a, const Scene& b, double, double h) {
-                         expectHiddenAt(a, 0, -h);
-                         expectShown(b);
-                       }},
-        TransitionCase{"slideToBottom", {}, 0.4,
-                       [](const Scene& a, const Scene& b, double, double h) {
-                         expectHiddenAt(a, 0, h);
-                         expectShown(b);
-                       }}),
-    [](const auto& info) {
-      return std::string(info.param.name) + (info.param.sec ? "WithSec" : "");
-    });
+    ::testing::Values(TransitionCase{"changeNow",
+                                     {},
+                                     0,
+                                     [](const Scene& a, const Scene& b, double, double) {
+                                       EXPECT_FALSE(a.isVisible());
+                                       expectShown(b);
+                                     }},
+                      TransitionCase{"popIn",
+                                     {},
+                                     0.4,
+                                     [](const Scene& a, const Scene& b, double, double) {
+                                       expectShown(a);  // the covered scene stays drawn, untouched
+                                       expectShown(b);
+                                     }},
+                      TransitionCase{"popIn", 1.0, 1.0,
+                                     [](const Scene&, const Scene& b, double, double) { expectShown(b); }},
+                      TransitionCase{"fade",
+                                     {},
+                                     0.8,
+                                     [](const Scene& a, const Scene& b, double, double) {
+                                       EXPECT_FALSE(a.isVisible());
+                                       EXPECT_EQ(a.getColor(), kClear);
+                                       expectShown(b);
+                                     }},
+                      TransitionCase{"crossFade", 0.5, 0.5,
+                                     [](const Scene& a, const Scene& b, double, double) {
+                                       EXPECT_FALSE(a.isVisible());
+                                       EXPECT_EQ(a.getColor(), kClear);
+                                       expectShown(b);
+                                     }},
+                      TransitionCase{"slideToLeft",
+                                     {},
+                                     0.4,
+                                     [](const Scene& a, const Scene& b, double w, double) {
+                                       expectHiddenAt(a, -w, 0);
+                                       expectShown(b);
+                                     }},
+                      TransitionCase{"slideToRight",
+                                     {},
+                                     0.4,
+                                     [](const Scene& a, const Scene& b, double w, double) {
+                                       expectHiddenAt(a, w, 0);
+                                       expectShown(b);
+                                     }},
+                      TransitionCase{"slideToTop",
+                                     {},
+                                     0.4,
+                                     [](const Scene& a, const Scene& b, double, double h) {
+                                       expectHiddenAt(a, 0, -h);
+                                       expectShown(b);
+                                     }},
+                      TransitionCase{"slideToBottom",
+                                     {},
+                                     0.4,
+                                     [](const Scene& a, const Scene& b, double, double h) {
+                                       expectHiddenAt(a, 0, h);
+                                       expectShown(b);
+                                     }}),
+    [](const auto& info) { return std::string(info.param.name) + (info.param.sec ? "WithSec" : ""); });
 
 using SceneAnimationsTest = SceneFixture;
 

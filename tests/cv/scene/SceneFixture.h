@@ -62,7 +62,8 @@ class SceneFixture : public ::testing::Test {
 protected:
   SceneFixture() {
     for (const char* name : {"A", "B", "C", "scripts/dialog"})
-      handlers.add(name, [this, label = std::string(name)] { return std::make_shared<RecordingHandler>(label, &calls); });
+      handlers.add(name,
+                   [this, label = std::string(name)] { return std::make_shared<RecordingHandler>(label, &calls); });
     sensors.setDevices(false, true, true);
     input.initialize(sensors, &clock);
     fw.logger.logTarget = [this](const std::vector<std::string>& parts) { logLines.push_back(parts); };

@@ -222,9 +222,8 @@ TEST_F(SceneManagerTest, RenderTableListsBackgroundThenVisibleScenesThenFrontLay
   manager.addFrontLayer(board);
 
   t.step();
-  std::vector<std::shared_ptr<engine::Layer>> expected{bg->engineLayer(), a1->engineLayer(), a2->engineLayer(),
-                                                       front->engineLayer(), dim->engineLayer(),
-                                                       board->engineLayer()};
+  std::vector<std::shared_ptr<engine::Layer>> expected{bg->engineLayer(),    a1->engineLayer(),  a2->engineLayer(),
+                                                       front->engineLayer(), dim->engineLayer(), board->engineLayer()};
   EXPECT_EQ(manager.getRenderTable(), expected);
   EXPECT_EQ(manager.getFrontLayer(), board);
   EXPECT_EQ(manager.getFrontLayerAt(1), front);
@@ -277,8 +276,8 @@ TEST_F(SceneManagerTest, ClosingANonCurrentSceneHandsTheClosingSceneToTheTransit
   auto b = manager.openScene("B");
   std::shared_ptr<Scene> seenCurrent, seenNext;
   bool called = false;
-  cv::SceneAnimations::Transition spy = [&](const std::shared_ptr<Scene>& current,
-                                            const std::shared_ptr<Scene>& next, double seconds) {
+  cv::SceneAnimations::Transition spy = [&](const std::shared_ptr<Scene>& current, const std::shared_ptr<Scene>& next,
+                                            double seconds) {
     called = true;
     seenCurrent = current;
     seenNext = next;

@@ -199,8 +199,8 @@ TEST_F(SceneTest, AHandlerWithoutFunctionsStillGetsEveryLifecycleEvent) {
   Calls events;
   cv::SceneFactory::SceneClass listening = [&](cv::Framework& f) {
     auto s = Scene::create(f);
-    for (const char* type : {cv::Event::CREATE, cv::Event::START, cv::Event::RESUME, cv::Event::PAUSE,
-                             cv::Event::STOP, cv::Event::DESTROY, cv::Event::ENTER_FRAME})
+    for (const char* type : {cv::Event::CREATE, cv::Event::START, cv::Event::RESUME, cv::Event::PAUSE, cv::Event::STOP,
+                             cv::Event::DESTROY, cv::Event::ENTER_FRAME})
       s->addEventListener(type, [&events, type](cv::Event& e) {
         events.push_back(type);
         if (type == std::string(cv::Event::CREATE)) {

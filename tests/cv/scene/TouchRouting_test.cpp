@@ -99,63 +99,68 @@ TEST_P(TouchChainTest, DeliversAlongThePickedPropsChainThenToTheLayerThenTheHand
 
 INSTANTIATE_TEST_SUITE_P(
     Chains, TouchChainTest,
-    ::testing::Values(
-        ChainCase{"PropOnALayer",
-                  [](cv::Framework& fw, const std::shared_ptr<Layer>& layer, Recorder& rec) {
-                    auto p = square(fw, 100, 0);
-                    p->setLayer(layer);
-                    rec.attach(*p, "prop");
-                    return engine::Vec2{100, 0};
-                  },
-                  {"prop", "layer"}, true},
-        ChainCase{"ButtonThatStops",
-                  [](cv::Framework& fw, const std::shared_ptr<Layer>& layer, Recorder& rec) {
-                    auto button = Group::create(fw);
-                    auto image = square(fw, 0, 0);
-                    button->addChild(image);
-                    button->setLayer(layer);
-                    rec.attach(*image, "image");
-                    rec.attach(*button, "button", true);
-                    return engine::Vec2{0, 0};
-                  },
-                  {"image", "button"}, false},
-        ChainCase{"ButtonInsideAScrollerThatDoesNotStop",
-                  [](cv::Framework& fw, const std::shared_ptr<Layer>& layer, Recorder& rec) {
-                    auto view = Group::create(fw), scroller = Group::create(fw), button = Group::create(fw);
-                    auto image = square(fw, 0, 0);
-                    button->addChild(image);
-                    scroller->addChild(button);
-                    view->addChild(scroller);
-                    view->setLayer(layer);
-                    rec.attach(*image, "image");
-                    rec.attach(*button, "button", true);
-                    rec.attach(*scroller, "scroller");
-                    rec.attach(*view, "view");
-                    return engine::Vec2{0, 0};
-                  },
-                  {"image", "button", "scroller", "view", "layer"}, true},
-        ChainCase{"ObjectWithTouchOffEndsTheChain",
-                  [](cv::Framework& fw, const std::shared_ptr<Layer>& layer, Recorder& rec) {
-                    auto outer = Group::create(fw), component = Group::create(fw);
-                    auto image = square(fw, 0, 0);
-                    component->addChild(image);
-                    outer->addChild(component);
-                    outer->setLayer(layer);
-                    component->setTouchEnabled(false);
-                    rec.attach(*image, "image");
-                    rec.attach(*component, "component", true);
-                    rec.attach(*outer, "outer", true);
-                    return engine::Vec2{0, 0};
-                  },
-                  {"image", "layer"}, true},
-        ChainCase{"EmptySpace",
-                  [](cv::Framework& fw, const std::shared_ptr<Layer>& layer, Recorder& rec) {
-                    auto p = square(fw, 0, 0);
-                    p->setLayer(layer);
-                    rec.attach(*p, "prop", true);
-                    return engine::Vec2{300, 200};
-                  },
-                  {"layer"}, true}),
+    ::testing::Values(ChainCase{"PropOnALayer",
+                                [](cv::Framework& fw, const std::shared_ptr<Layer>& layer, Recorder& rec) {
+                                  auto p = square(fw, 100, 0);
+                                  p->setLayer(layer);
+                                  rec.attach(*p, "prop");
+                                  return engine::Vec2{100, 0};
+                                },
+                                {"prop", "layer"},
+                                true},
+                      ChainCase{"ButtonThatStops",
+                                [](cv::Framework& fw, const std::shared_ptr<Layer>& layer, Recorder& rec) {
+                                  auto button = Group::create(fw);
+                                  auto image = square(fw, 0, 0);
+                                  button->addChild(image);
+                                  button->setLayer(layer);
+                                  rec.attach(*image, "image");
+                                  rec.attach(*button, "button", true);
+                                  return engine::Vec2{0, 0};
+                                },
+                                {"image", "button"},
+                                false},
+                      ChainCase{"ButtonInsideAScrollerThatDoesNotStop",
+                                [](cv::Framework& fw, const std::shared_ptr<Layer>& layer, Recorder& rec) {
+                                  auto view = Group::create(fw), scroller = Group::create(fw),
+                                       button = Group::create(fw);
+                                  auto image = square(fw, 0, 0);
+                                  button->addChild(image);
+                                  scroller->addChild(button);
+                                  view->addChild(scroller);
+                                  view->setLayer(layer);
+                                  rec.attach(*image, "image");
+                                  rec.attach(*button, "button", true);
+                                  rec.attach(*scroller, "scroller");
+                                  rec.attach(*view, "view");
+                                  return engine::Vec2{0, 0};
+                                },
+                                {"image", "button", "scroller", "view", "layer"},
+                                true},
+                      ChainCase{"ObjectWithTouchOffEndsTheChain",
+                                [](cv::Framework& fw, const std::shared_ptr<Layer>& layer, Recorder& rec) {
+                                  auto outer = Group::create(fw), component = Group::create(fw);
+                                  auto image = square(fw, 0, 0);
+                                  component->addChild(image);
+                                  outer->addChild(component);
+                                  outer->setLayer(layer);
+                                  component->setTouchEnabled(false);
+                                  rec.attach(*image, "image");
+                                  rec.attach(*component, "component", true);
+                                  rec.attach(*outer, "outer", true);
+                                  return engine::Vec2{0, 0};
+                                },
+                                {"image", "layer"},
+                                true},
+                      ChainCase{"EmptySpace",
+                                [](cv::Framework& fw, const std::shared_ptr<Layer>& layer, Recorder& rec) {
+                                  auto p = square(fw, 0, 0);
+                                  p->setLayer(layer);
+                                  rec.attach(*p, "prop", true);
+                                  return engine::Vec2{300, 200};
+                                },
+                                {"layer"},
+                                true}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(TouchRoutingTest, TheLayerAttachedFirstGetsTheTouchFirstAndItsStopHidesIt) {
@@ -258,7 +263,7 @@ TEST_F(TouchRoutingTest, DownOnOnePropUpOverAnotherReachesBothChainsOnceEach) {
   touch(TouchPhase::Down, 1, kCx - 100, kCy);
   touch(TouchPhase::Move, 1, kCx + 100, kCy);
   touch(TouchPhase::Up, 1, kCx + 100, kCy);
-  EXPECT_EQ(rec.received, (Calls{"a", "group", "layer",                                     //
+  EXPECT_EQ(rec.received, (Calls{"a", "group", "layer",                                               //
                                  "a.touchMove", "group.touchMove", "b.touchMove", "layer.touchMove",  //
                                  "a.touchUp", "group.touchUp", "b.touchUp", "layer.touchUp"}));
 }
@@ -334,7 +339,8 @@ TEST_F(TouchRoutingTest, ADialogButtonClosesItsOwnSceneFromItsTouch) {
 
 TEST_F(TouchRoutingTest, AStoppedKeyNeverReachesTheHandler) {
   scene->enableSensitiveTouch(true);
-  scene->addEventListener(Event::KEY_DOWN, +[](Event& e) { e.stop(); });
+  scene->addEventListener(
+      Event::KEY_DOWN, +[](Event& e) { e.stop(); });
   sensors.feed(engine::InputEvent::keyEvent(27, true));
   sensors.feed(engine::InputEvent::keyEvent(27, false));
   EXPECT_EQ(calls, (Calls{"A.onKeyUp"}));
@@ -350,11 +356,11 @@ TEST_F(TouchRoutingTest, MouseClicksCountTapsByClockSecondAndPosition) {
   handlerOf(scene).onTouch = [&](Event& e) { taps.push_back(e.tapCount); };
 
   engine::ScriptedInput script;
-  script.clickAt(0, 100, 100);                                    // press 1, release 2
-  script.at(1, engine::InputEvent::button(true));                 // a second later: still 2
-  script.at(1, engine::InputEvent::pointerMove(110, 100));        // a move with the button held
-  script.at(2, engine::InputEvent::button(false));                // moved: 1
-  script.at(3, engine::InputEvent::button(true));                 // two seconds on: 1
+  script.clickAt(0, 100, 100);                              // press 1, release 2
+  script.at(1, engine::InputEvent::button(true));           // a second later: still 2
+  script.at(1, engine::InputEvent::pointerMove(110, 100));  // a move with the button held
+  script.at(2, engine::InputEvent::button(false));          // moved: 1
+  script.at(3, engine::InputEvent::button(true));           // two seconds on: 1
   script.deliver(mouse);
   clock.advance(1.0);
   script.deliver(mouse);
@@ -362,8 +368,8 @@ TEST_F(TouchRoutingTest, MouseClicksCountTapsByClockSecondAndPosition) {
   clock.advance(2.0);
   script.deliver(mouse);
   EXPECT_EQ(taps, (std::vector<int>{1, 2, 2, 1, 1, 1}));
-  EXPECT_EQ(calls, (Calls{"A.onTouchDown", "A.onTouchUp", "A.onTouchDown", "A.onTouchMove", "A.onTouchUp",
-                          "A.onTouchDown"}));
+  EXPECT_EQ(calls,
+            (Calls{"A.onTouchDown", "A.onTouchUp", "A.onTouchDown", "A.onTouchMove", "A.onTouchUp", "A.onTouchDown"}));
   input.initialize(sensors, &clock);  // the mouse sensors go with this test
 }
 

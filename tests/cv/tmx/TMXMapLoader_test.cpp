@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <fstream>
 
-
 #include "TmxFixture.h"
 #include "cv/core/Assert.h"
 #include "cv/tmx/TMXMapLoader.h"
@@ -83,7 +82,8 @@ TEST(TMXMapLoader, ReadsMapTilesetsObjectsAndPropertiesInDocumentOrder) {
 }
 
 TEST(TMXMapLoader, Base64GidsAreLittleEndianAndKeepTheirTopBits) {
-  EXPECT_EQ(load(oneLayer("<data encoding=\"base64\">cBEBAA==</data>")).layers[0]->tiles, std::vector<std::uint32_t>{70000});
+  EXPECT_EQ(load(oneLayer("<data encoding=\"base64\">cBEBAA==</data>")).layers[0]->tiles,
+            std::vector<std::uint32_t>{70000});
   EXPECT_EQ(load(oneLayer("<data encoding=\"base64\" compression=\"zlib\">eJwrEGRkAAAB+QCD</data>")).layers[0]->tiles,
             std::vector<std::uint32_t>{70000});
   // A gid flipped horizontally keeps the flag bit.
@@ -110,23 +110,25 @@ TEST_P(TMXMapLoaderRefuses, WithAClearError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TMXMapLoaderRefuses,
-    testing::Values(BadMap{"NoMapElement", "<tileset name=\"t\"/>", "no map element"},
-                    BadMap{"NotXml", "<map", "bad.tmx"},
-                    BadMap{"UnknownEncoding", oneLayer("<data encoding=\"hex\">00</data>"), "Not supported encoding!"},
-                    BadMap{"UnknownCompression", oneLayer("<data encoding=\"base64\" compression=\"zstd\">cBEBAA==</data>"),
-                           "unsupported compression \"zstd\""},
-                    BadMap{"CorruptZlib", oneLayer("<data encoding=\"base64\" compression=\"zlib\">cBEBAA==</data>"), "layer \"l\""},
-                    BadMap{"MalformedCsv", oneLayer("<data encoding=\"csv\">1,,2</data>", 3), "malformed csv"},
-                    BadMap{"CsvWord", oneLayer("<data encoding=\"csv\">1,x</data>", 2), "bad tile id \"x\""},
-                    BadMap{"TooFewTiles", oneLayer("<data encoding=\"csv\">1,2,3</data>", 2, 2), "3 tiles for a 2 by 2 layer"},
-                    BadMap{"TooManyTiles", oneLayer("<data encoding=\"base64\">cBEBAHARAQA=</data>"), "2 tiles for a 1 by 1 layer"},
-                    BadMap{"NegativeFirstGid", "<map><tileset firstgid=\"-3\"/></map>", "tileset firstgid must be from 0"},
-                    BadMap{"HugeTileId", "<map><tileset firstgid=\"1\"><tile id=\"1e20\"/></tileset></map>",
-                           "tile id must be from 0 to 4294967294"},
-                    BadMap{"InfiniteMapChunks",
-                           oneLayer("<data encoding=\"csv\"><chunk x=\"0\" y=\"0\" width=\"16\" height=\"16\">1</chunk></data>", 16, 16),
-                           "the chunks of an infinite map are not read"},
-                    BadMap{"HugeLayerWidth", "<map><layer name=\"l\" width=\"3e9\" height=\"1\"/></map>", "layer width"}),
+    testing::Values(
+        BadMap{"NoMapElement", "<tileset name=\"t\"/>", "no map element"}, BadMap{"NotXml", "<map", "bad.tmx"},
+        BadMap{"UnknownEncoding", oneLayer("<data encoding=\"hex\">00</data>"), "Not supported encoding!"},
+        BadMap{"UnknownCompression", oneLayer("<data encoding=\"base64\" compression=\"zstd\">cBEBAA==</data>"),
+               "unsupported compression \"zstd\""},
+        BadMap{"CorruptZlib", oneLayer("<data encoding=\"base64\" compression=\"zlib\">cBEBAA==</data>"),
+               "layer \"l\""},
+        BadMap{"MalformedCsv", oneLayer("<data encoding=\"csv\">1,,2</data>", 3), "malformed csv"},
+        BadMap{"CsvWord", oneLayer("<data encoding=\"csv\">1,x</data>", 2), "bad tile id \"x\""},
+        BadMap{"TooFewTiles", oneLayer("<data encoding=\"csv\">1,2,3</data>", 2, 2), "3 tiles for a 2 by 2 layer"},
+        BadMap{"TooManyTiles", oneLayer("<data encoding=\"base64\">cBEBAHARAQA=</data>"), "2 tiles for a 1 by 1 layer"},
+        BadMap{"NegativeFirstGid", "<map><tileset firstgid=\"-3\"/></map>", "tileset firstgid must be from 0"},
+        BadMap{"HugeTileId", "<map><tileset firstgid=\"1\"><tile id=\"1e20\"/></tileset></map>",
+               "tile id must be from 0 to 4294967294"},
+        BadMap{"InfiniteMapChunks",
+               oneLayer("<data encoding=\"csv\"><chunk x=\"0\" y=\"0\" width=\"16\" height=\"16\">1</chunk></data>", 16,
+                        16),
+               "the chunks of an infinite map are not read"},
+        BadMap{"HugeLayerWidth", "<map><layer name=\"l\" width=\"3e9\" height=\"1\"/></map>", "layer width"}),
     [](const testing::TestParamInfo<BadMap>& info) { return info.param.name; });
 
 TEST(TMXLayer, CellsCountFromOneAndSetGidChecksBounds) {
@@ -179,15 +181,17 @@ TEST(TMXMapLoader, TracesTheParseWarnsOfOutsideTilesetsAndPrintsTheMap) {
   auto r = cv::TMXMapLoader(&logger).loadString(tmxFixture("encodings.tmx"), "encodings.tmx");
   ASSERT_TRUE(r) << r.error();
   EXPECT_EQ(lines.front(), "[debug]\tparseNodeMap");
-  EXPECT_NE(std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
-              return l.rfind("[warn]", 0) == 0 && l.find("characters.tsx") != std::string::npos;
-            }),
+  EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                         [](const std::string& l) {
+                           return l.rfind("[warn]", 0) == 0 && l.find("characters.tsx") != std::string::npos;
+                         }),
             lines.end());
   lines.clear();
   (*r)->printDebug(logger);
-  EXPECT_EQ(lines, (std::vector<std::string>{"[debug]\t<TMXMap>", "[debug]\tversion = 1.1", "[debug]\torientation = orthogonal",
-                                             "[debug]\twidth = 4", "[debug]\theight = 3", "[debug]\ttilewidth = 32",
-                                             "[debug]\ttileheight = 32", "[debug]\t</TMXMap>"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"[debug]\t<TMXMap>", "[debug]\tversion = 1.1",
+                                      "[debug]\torientation = orthogonal", "[debug]\twidth = 4", "[debug]\theight = 3",
+                                      "[debug]\ttilewidth = 32", "[debug]\ttileheight = 32", "[debug]\t</TMXMap>"}));
 }
 
 }  // namespace

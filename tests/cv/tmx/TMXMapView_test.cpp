@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "TmxFixture.h"
 #include "../FrameworkFixture.h"
 #include "../PixelShot.h"
@@ -107,10 +106,11 @@ TEST(TMXMapView, UpdateGidMovesACellBetweenRenderersAndEmptiesIt) {
 
 TEST(TMXMapView, UpdateGidAddsARendererForANewTileset) {
   MapWorld w;
-  w.load("<map width=\"2\" height=\"1\" tilewidth=\"32\" tileheight=\"32\">"
-         "<tileset firstgid=\"1\" name=\"a\" tilewidth=\"32\" tileheight=\"32\"><image source=\"terrain.png\"/></tileset>"
-         "<tileset firstgid=\"9\" name=\"b\" tilewidth=\"32\" tileheight=\"32\"><image source=\"props.png\"/></tileset>"
-         "<layer name=\"l\" width=\"2\" height=\"1\"><data encoding=\"csv\">1,0</data></layer></map>");
+  w.load(
+      "<map width=\"2\" height=\"1\" tilewidth=\"32\" tileheight=\"32\">"
+      "<tileset firstgid=\"1\" name=\"a\" tilewidth=\"32\" tileheight=\"32\"><image source=\"terrain.png\"/></tileset>"
+      "<tileset firstgid=\"9\" name=\"b\" tilewidth=\"32\" tileheight=\"32\"><image source=\"props.png\"/></tileset>"
+      "<layer name=\"l\" width=\"2\" height=\"1\"><data encoding=\"csv\">1,0</data></layer></map>");
   auto* layer = w.view->findLayerByName("l");
   ASSERT_EQ(layer->tilesetRenderers.size(), 1u);
   w.view->updateGid(*layer, 1, 1, 0);
@@ -144,11 +144,13 @@ TEST(TMXMapView, FlippedTilesAreDrawnFlipped) {
   };
   std::string csv;
   for (const Case& c : cases) csv += (csv.empty() ? "" : ",") + std::to_string(c.gid);
-  auto map = w.load("<map orientation=\"orthogonal\" width=\"5\" height=\"1\" tilewidth=\"16\" tileheight=\"16\">"
-                    "<tileset firstgid=\"1\" name=\"q\" tilewidth=\"16\" tileheight=\"16\"><image source=\"quarters.png\"/>"
-                    "</tileset><layer name=\"l\" width=\"5\" height=\"1\"><data encoding=\"csv\">" +
-                    csv + "</data></layer><objectgroup name=\"o\"><object name=\"m\" gid=\"2147483649\" x=\"0\" "
-                          "y=\"64\"/></objectgroup></map>");
+  auto map = w.load(
+      "<map orientation=\"orthogonal\" width=\"5\" height=\"1\" tilewidth=\"16\" tileheight=\"16\">"
+      "<tileset firstgid=\"1\" name=\"q\" tilewidth=\"16\" tileheight=\"16\"><image source=\"quarters.png\"/>"
+      "</tileset><layer name=\"l\" width=\"5\" height=\"1\"><data encoding=\"csv\">" +
+      csv +
+      "</data></layer><objectgroup name=\"o\"><object name=\"m\" gid=\"2147483649\" x=\"0\" "
+      "y=\"64\"/></objectgroup></map>");
   ASSERT_TRUE(map);
   ASSERT_EQ(w.view->layers().size(), 1u);
   const auto& layer = w.view->layers()[0];
@@ -291,7 +293,9 @@ TEST_P(SheetAnimsTexts, AreReadAsData) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SheetAnimsTexts,
-    testing::Values(SheetAnimsCase{"Two", "{name=\"a\", indexes={1,2,3}, sec=0.25}, {name=\"b\", indexes={4}, mode=\"loop\"}", 2, ""},
+    testing::Values(SheetAnimsCase{"Two",
+                                   "{name=\"a\", indexes={1,2,3}, sec=0.25}, {name=\"b\", indexes={4}, mode=\"loop\"}",
+                                   2, ""},
                     SheetAnimsCase{"TrailingComma", "{name=\"a\", indexes={1,2},},", 1, ""},
                     SheetAnimsCase{"Empty", "", 0, ""},
                     SheetAnimsCase{"Code", "{name=os.execute(\"rm\")}", 0, "expected a number"},

@@ -90,8 +90,7 @@ TEST(Log, LinesAreTabSeparatedAndGoToTheReplaceableSink) {
   log.debug("FpsMonitor:onTimer", "FPS:");
   log.writeParts({"[info]", "screenSize:", "1024", "768"});
   EXPECT_EQ(lines, (std::vector<std::string>{"[warn]\tSceneManager\topenScene()\tScene transitioning!",
-                                             "[debug]\tFpsMonitor:onTimer\tFPS:",
-                                             "[info]\tscreenSize:\t1024\t768"}));
+                                             "[debug]\tFpsMonitor:onTimer\tFPS:", "[info]\tscreenSize:\t1024\t768"}));
   log.setSink(nullptr);  // back to the console, never an empty sink
   log.info("t", "m");
   EXPECT_EQ(lines.size(), 3u);

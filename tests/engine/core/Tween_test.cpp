@@ -109,8 +109,7 @@ TEST(StepCurve, LoopingFramesRunInTheBackground) {
   ActionTree tree;
   auto box = std::make_shared<Box>();
   // Three frames of 0.1 s each, looping (the deck index of a sprite sheet).
-  auto curve = StepCurve::create(box, AttrDeckIndex, {{0.0, 1}, {0.1, 2}, {0.2, 3}}, CurveMode::Step,
-                                 TimerMode::Loop);
+  auto curve = StepCurve::create(box, AttrDeckIndex, {{0.0, 1}, {0.1, 2}, {0.2, 3}}, CurveMode::Step, TimerMode::Loop);
   curve->setSpan(0.3);
   tree.start(curve);
   std::vector<int> seen;

@@ -61,12 +61,9 @@ TEST(ImageFile, HostileFilesAreRefusedBeforeDecoding) {
     const char* says;
   };
   const Case cases[] = {
-      {"png-oversized-bKGD-hang.png", "cut short"},
-      {"png-truncated-after-chunk-hang.png", "cut short"},
-      {"gif-bad-free.gif", "not a PNG or JPEG"},
-      {"gif-39-bytes-huge-canvas-oom.gif", "not a PNG or JPEG"},
-      {"gif-51-bytes-oom-kill.gif", "not a PNG or JPEG"},
-      {"svg-leak.svg", "not a PNG or JPEG"},
+      {"png-oversized-bKGD-hang.png", "cut short"},       {"png-truncated-after-chunk-hang.png", "cut short"},
+      {"gif-bad-free.gif", "not a PNG or JPEG"},          {"gif-39-bytes-huge-canvas-oom.gif", "not a PNG or JPEG"},
+      {"gif-51-bytes-oom-kill.gif", "not a PNG or JPEG"}, {"svg-leak.svg", "not a PNG or JPEG"},
   };
   for (const Case& c : cases) {
     const auto image = ImageFile::load((kData / c.file).string());

@@ -14,12 +14,14 @@ TEST(InputSensors, ScriptedSourceFeedsPointerButtonTouchAndKeys) {
   InputSensors sensors;
   sensors.setDevices(true, true, true);
   std::vector<std::string> log;
-  sensors.setPointerListener([&](double x, double y) { log.push_back("move " + std::to_string(int(x)) + "," + std::to_string(int(y))); });
+  sensors.setPointerListener(
+      [&](double x, double y) { log.push_back("move " + std::to_string(int(x)) + "," + std::to_string(int(y))); });
   sensors.setButtonListener([&](bool down) { log.push_back(down ? "down" : "up"); });
   sensors.setTouchListener([&](TouchPhase phase, int index, double, double, int taps) {
     log.push_back("touch " + std::to_string(int(phase)) + " " + std::to_string(index) + " " + std::to_string(taps));
   });
-  sensors.setKeyListener([&](int key, bool down) { log.push_back(std::string(key == KeyBack ? "back" : "key") + (down ? "+" : "-")); });
+  sensors.setKeyListener(
+      [&](int key, bool down) { log.push_back(std::string(key == KeyBack ? "back" : "key") + (down ? "+" : "-")); });
 
   ScriptedInput script;
   script.clickAt(1, 10, 20);
@@ -92,11 +94,11 @@ TEST(SdlInput, FingerPointsGoThroughTheLetterbox) {
     double x, y;            // the logical point of a 1024x768 frame
   };
   const Case cases[] = {
-      {0.5, 0.5, 1024, 768, 512, 384},     // the window is the frame
-      {0.0, 0.0, 2048, 1536, 0, 0},        // scaled, no bars
-      {0.25, 0.0, 2048, 768, 0, 0},        // bars left and right: the frame starts 512 px in
-      {0.75, 1.0, 2048, 768, 1024, 768},   // and ends 512 px before the right edge
-      {0.5, 0.25, 1024, 1536, 512, 0},     // bars above and below
+      {0.5, 0.5, 1024, 768, 512, 384},    // the window is the frame
+      {0.0, 0.0, 2048, 1536, 0, 0},       // scaled, no bars
+      {0.25, 0.0, 2048, 768, 0, 0},       // bars left and right: the frame starts 512 px in
+      {0.75, 1.0, 2048, 768, 1024, 768},  // and ends 512 px before the right edge
+      {0.5, 0.25, 1024, 1536, 512, 0},    // bars above and below
   };
   for (const Case& c : cases) {
     const engine::Vec2 p = SdlInput::letterboxToLogical(c.nx, c.ny, c.ww, c.wh, 1024, 768);

@@ -252,8 +252,10 @@ TEST(Layer, NextFrameFollowsChangesAnywhereUpTheChain) {
       {"own blend", [](Scene& s) { s.child->setBlendMode(BlendMode::additive()); }, 65, 45, 255, 255, 4},
       {"own deck", [](Scene& s) { s.child->setDeck(s.lead->getDeck()); }, 69, 49, 255, 255},
       {"the deck's rectangle",
-       [](Scene& s) { std::static_pointer_cast<QuadDeck>(s.child->getDeck())->setRect({0, 0, 4, 4}); }, 70, 50, 255,
-       255},
+       [](Scene& s) {
+         std::static_pointer_cast<QuadDeck>(s.child->getDeck())->setRect({0, 0, 4, 4});
+       },
+       70, 50, 255, 255},
       {"parent scale", [](Scene& s) { s.parent->setScl(2, 2); }, 60, 40, 255, 255},
       {"parent colour", [](Scene& s) { s.parent->setAttr(AttrColorR, 0.0); }, 65, 45, 0, 255},
       {"grandparent location", [](Scene& s) { s.grandparent->setAttr(AttrX, 10.0); }, 75, 45, 255, 255},
@@ -441,8 +443,10 @@ TEST(Layer, ARectangleWrittenByTheWalkIsWhatItsDeckDraws) {
     std::shared_ptr<Deck> deck;
     int index;
   };
-  const Case cases[] = {{"an atlas frame", list, 1}, {"an entry the deck lacks", list, 2},
-                        {"a plain colour", plain, 1}, {"a released texture", gone, 1}};
+  const Case cases[] = {{"an atlas frame", list, 1},
+                        {"an entry the deck lacks", list, 2},
+                        {"a plain colour", plain, 1},
+                        {"a released texture", gone, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto layer = Layer::create(100, 100);

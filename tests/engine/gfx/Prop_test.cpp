@@ -85,7 +85,8 @@ TEST(Prop, InsideFollowsRotationAndNeedsBounds) {
 
 TEST(Prop, AttributesDriveEveryField) {
   auto p = Prop::create();
-  for (int attr : {AttrX, AttrY, AttrRotation, AttrScaleX, AttrScaleY, AttrPivotX, AttrPivotY, AttrColorR, AttrColorA}) {
+  for (int attr :
+       {AttrX, AttrY, AttrRotation, AttrScaleX, AttrScaleY, AttrPivotX, AttrPivotY, AttrColorR, AttrColorA}) {
     p->setAttr(attr, 0.25);
     EXPECT_DOUBLE_EQ(p->getAttr(attr), 0.25) << attr;
   }

@@ -321,7 +321,7 @@ TEST(Window, ATextureFromAFileLetsItsPixelsGoOnceUploadedAndReadsThemAgain) {
   }
   EXPECT_FALSE(fromFile->hasPixelsInMemory());
   EXPECT_TRUE(kept->hasPixelsInMemory());
-  EXPECT_TRUE(made->hasPixelsInMemory());  // nothing to read them back from
+  EXPECT_TRUE(made->hasPixelsInMemory());           // nothing to read them back from
   EXPECT_EQ(fromFile->pixelAt(1, 1), 0xFF0000FFu);  // read from the file again
 
   // A second window uploads it anew.
@@ -396,8 +396,9 @@ TEST(Window, AnImageDecodedAheadDrawsAsOneDecodedWhenFirstDrawnWithoutDecodingIn
     // Left half opaque blue, right half half-transparent white.
     std::vector<std::uint8_t> px;
     for (int y = 0; y < 8; ++y)
-      for (int x = 0; x < 8; ++x) px.insert(px.end(), x < 4 ? std::initializer_list<std::uint8_t>{0, 0, 255, 255}
-                                                             : std::initializer_list<std::uint8_t>{255, 255, 255, 128});
+      for (int x = 0; x < 8; ++x)
+        px.insert(px.end(), x < 4 ? std::initializer_list<std::uint8_t>{0, 0, 255, 255}
+                                  : std::initializer_list<std::uint8_t>{255, 255, 255, 128});
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), 8, 8, 32, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);

@@ -162,10 +162,11 @@ TEST(PexDescriptionTest, AWholeNumberThatDoesNotFitIsNamed) {
       {"InfiniteMaxParticles", "<maxParticles value=\"-inf\"/>", "maxParticles"},
   };
   for (const Case& c : cases) {
-    const std::string error = PexDescription::parse("<particleEmitterConfig><texture name=\"t.png\"/>"
-                                                    "<particleLifeSpan value=\"1\"/>" +
-                                                        c.body + "</particleEmitterConfig>",
-                                                    "odd.pex")
+    const std::string error = PexDescription::parse(
+                                  "<particleEmitterConfig><texture name=\"t.png\"/>"
+                                  "<particleLifeSpan value=\"1\"/>" +
+                                      c.body + "</particleEmitterConfig>",
+                                  "odd.pex")
                                   .error();
     EXPECT_NE(error.find("odd.pex"), std::string::npos) << c.name << ": " << error;
     EXPECT_NE(error.find(c.element), std::string::npos) << c.name << ": " << error;

@@ -323,9 +323,9 @@ TEST(PhysicsWorldTest, ChangesAskedForInsideACallbackRunAfterTheStep) {
         made = world->addBody(BodyType::Dynamic, {30, -30});
         made.addCircle({}, 4.0, def);
         made.setLinearVelocity({10, 0});
-    Body pin = world->addBody(BodyType::Kinematic, {30, -30});
-    world->addWeldJoint(pin, made, {30, -30});
-    mover.fixtures()[0].setFilter({1, 0, 0});
+        Body pin = world->addBody(BodyType::Kinematic, {30, -30});
+        world->addWeldJoint(pin, made, {30, -30});
+        mover.fixtures()[0].setFilter({1, 0, 0});
         sawPending = b.isValid() && world->pendingChanges() > 0 && world->isStepping();
       },
       engine::ContactBegin | engine::ContactEnd);
@@ -342,7 +342,7 @@ TEST(PhysicsWorldTest, ChangesAskedForInsideACallbackRunAfterTheStep) {
   EXPECT_EQ(made.fixtures().size(), 1u);
   EXPECT_NEAR(made.position().x, 30.0, 0.5);  // held by its pin
   EXPECT_LT(mover.position().x, -140.0);
-  EXPECT_GT(hung.position().y, -100.0);   // free of its weld, it falls
+  EXPECT_GT(hung.position().y, -100.0);       // free of its weld, it falls
   EXPECT_EQ(world->bodyCount(), before + 1);  // one gone, two made
   // The end of the destroyed ball's contact reached nobody.
   EXPECT_EQ(floorEnds, 0);

@@ -38,12 +38,10 @@ TEST(AtlasPixels, FramesDrawUprightWithPremultipliedEdges) {
   AtlasWorld w;  // 1024x768: "@2x" art at global scale 1, one texture pixel a screen pixel
   ASSERT_TRUE(w.sets->loadGameAssets());
   ASSERT_TRUE(w.sets->loadDialogAssets());
-  const std::vector<Placed> placed = {{game::kGameAtlasId, "arrow.png", 8, 8},
-                                      {game::kGameAtlasId, "5-RED.png", 150, 8},
-                                      {game::kGameAtlasId, "target-green.png", 200, 8},
-                                      {game::kDialogAtlasId, "menu-button.png", 8, 150},
-                                      {game::kDialogAtlasId, "music-bar.png", 200, 150},
-                                      {game::kDialogAtlasId, "close-button.png", 440, 8}};
+  const std::vector<Placed> placed = {
+      {game::kGameAtlasId, "arrow.png", 8, 8},           {game::kGameAtlasId, "5-RED.png", 150, 8},
+      {game::kGameAtlasId, "target-green.png", 200, 8},  {game::kDialogAtlasId, "menu-button.png", 8, 150},
+      {game::kDialogAtlasId, "music-bar.png", 200, 150}, {game::kDialogAtlasId, "close-button.png", 440, 8}};
   auto layer = engine::Layer::create(kW, kH);
   std::vector<std::shared_ptr<cv::Sprite>> sprites;
   for (const Placed& p : placed) {
@@ -78,8 +76,8 @@ TEST(AtlasPixels, FramesDrawUprightWithPremultipliedEdges) {
     for (int y = 0; y < f.colorHeight; ++y) {
       for (int x = 0; x < f.colorWidth; ++x) {
         // A rotated frame is stored turned clockwise: shown (x, y) is stored (h - 1 - y, x).
-        const std::uint32_t src = f.rotated ? texture->pixelAt(x0 + f.colorHeight - 1 - y, y0 + x)
-                                            : texture->pixelAt(x0 + x, y0 + y);
+        const std::uint32_t src =
+            f.rotated ? texture->pixelAt(x0 + f.colorHeight - 1 - y, y0 + x) : texture->pixelAt(x0 + x, y0 + y);
         const int a = static_cast<int>(src & 0xff);
         if (a > 0 && a < 255) ++edgePixels;
         const std::uint8_t* got = &pixels[(static_cast<std::size_t>(p.top + y) * kW + p.left + x) * 4];

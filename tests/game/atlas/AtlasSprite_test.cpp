@@ -16,11 +16,11 @@ using atlastest::drawsOf;
 namespace {
 
 std::string frameJson(const std::string& name, int x, int y, int w, int h, int sw, int sh, bool rotated) {
-  return "{\"name\":\"" + name + "\",\"spriteColorRect\":{\"x\":" + std::to_string(x) + ",\"y\":" +
-         std::to_string(y) + ",\"width\":" + std::to_string(w) + ",\"height\":" + std::to_string(h) +
+  return "{\"name\":\"" + name + "\",\"spriteColorRect\":{\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y) +
+         ",\"width\":" + std::to_string(w) + ",\"height\":" + std::to_string(h) +
          "},\"uvRect\":{\"u0\":0.25,\"v0\":0.5,\"u1\":0.75,\"v1\":0.625},\"spriteSourceSize\":{\"width\":" +
-         std::to_string(sw) + ",\"height\":" + std::to_string(sh) + "},\"spriteTrimmed\":true,\"textureRotated\":" +
-         (rotated ? "true" : "false") + "}";
+         std::to_string(sw) + ",\"height\":" + std::to_string(sh) +
+         "},\"spriteTrimmed\":true,\"textureRotated\":" + (rotated ? "true" : "false") + "}";
 }
 
 // The texture coordinate of the draw's vertex at the pixel point; fails when no vertex is there.

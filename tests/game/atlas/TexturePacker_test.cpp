@@ -14,13 +14,13 @@ using game::TexturePacker;
 
 namespace {
 
-std::string frameJson(const std::string& name, int x, int y, int w, int h, int sw, int sh, bool trimmed,
-                      bool rotated) {
-  return "{\"name\":\"" + name + "\",\"spriteColorRect\":{\"x\":" + std::to_string(x) + ",\"y\":" +
-         std::to_string(y) + ",\"width\":" + std::to_string(w) + ",\"height\":" + std::to_string(h) +
+std::string frameJson(const std::string& name, int x, int y, int w, int h, int sw, int sh, bool trimmed, bool rotated) {
+  return "{\"name\":\"" + name + "\",\"spriteColorRect\":{\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y) +
+         ",\"width\":" + std::to_string(w) + ",\"height\":" + std::to_string(h) +
          "},\"uvRect\":{\"u0\":0.25,\"v0\":0.5,\"u1\":0.75,\"v1\":0.625},\"spriteSourceSize\":{\"width\":" +
-         std::to_string(sw) + ",\"height\":" + std::to_string(sh) + "},\"spriteTrimmed\":" +
-         (trimmed ? "true" : "false") + ",\"textureRotated\":" + (rotated ? "true" : "false") + "}";
+         std::to_string(sw) + ",\"height\":" + std::to_string(sh) +
+         "},\"spriteTrimmed\":" + (trimmed ? "true" : "false") + ",\"textureRotated\":" + (rotated ? "true" : "false") +
+         "}";
 }
 
 AtlasDescription parse(const std::string& frames) {

@@ -32,7 +32,7 @@ struct GameSounds {
 TEST(GameAudio, EffectsPlayTheirFilesAtFullVolumeAndAreDroppedWhenOff) {
   GameSounds g;
   g.rig.audio->setMasterSoundVolume(0.8);
-  void (GameAudio::*ops[])() = {&GameAudio::playButtonSound,   &GameAudio::playSpringPullSound,
+  void (GameAudio::*ops[])() = {&GameAudio::playButtonSound,    &GameAudio::playSpringPullSound,
                                 &GameAudio::playShootGiftSound, &GameAudio::playHitGiftSound,
                                 &GameAudio::playLevelUpSound,   &GameAudio::playGameoverSound,
                                 &GameAudio::playGiftImpactSound};
@@ -75,7 +75,8 @@ TEST(MusicManager, RotationFromADrawnThreeGivesFourFiveOne) {
     g.music.stop();
     g.rig.run(3.5);
   }
-  EXPECT_EQ(started, (std::vector<std::string>{"res/audio/track4.mp3", "res/audio/track5.mp3", "res/audio/track1.mp3"}));
+  EXPECT_EQ(started,
+            (std::vector<std::string>{"res/audio/track4.mp3", "res/audio/track5.mp3", "res/audio/track1.mp3"}));
   EXPECT_EQ(g.rig.nodeCount(), 0);
 }
 
@@ -94,7 +95,8 @@ TEST(MusicManager, FirstTrackIsTrackOneAboutAThirdOfTheTime) {
   }
   EXPECT_EQ(firsts[0], 0);
   EXPECT_NEAR(static_cast<double>(firsts[1]) / runs, 2.0 / 6.0, 0.02);
-  for (int t = 2; t <= 5; ++t) EXPECT_NEAR(static_cast<double>(firsts[static_cast<std::size_t>(t)]) / runs, 1.0 / 6.0, 0.02) << t;
+  for (int t = 2; t <= 5; ++t)
+    EXPECT_NEAR(static_cast<double>(firsts[static_cast<std::size_t>(t)]) / runs, 1.0 / 6.0, 0.02) << t;
 }
 
 TEST(MusicManager, NewGameFadesTheOldTrackOutWhileTheNextFadesIn) {

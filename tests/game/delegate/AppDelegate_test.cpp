@@ -38,9 +38,10 @@ struct DelegateWorld {
       ++engineAsked;
       return engineAnswer;
     };
-    delegate = std::make_unique<AppDelegate>(AppDelegate::Services{
-        vnk, switches, log, bridge, route, [this](std::function<void(bool)> h) { activity = std::move(h); },
-        [this] { ++adRestarts; }},
+    delegate = std::make_unique<AppDelegate>(
+        AppDelegate::Services{vnk, switches, log, bridge, route,
+                              [this](std::function<void(bool)> h) { activity = std::move(h); },
+                              [this] { ++adRestarts; }},
         game::AppLinks::forEdition(deluxe, settings, social));
   }
   bool logged(const std::string& text) const {
@@ -105,16 +106,15 @@ TEST_P(BackKeyRule, AnswersByCurrentSceneAndEngine) {
   EXPECT_EQ(w.engineAsked, c.engineAsked ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, BackKeyRule,
-    ::testing::Values(BackKeyCase{"NoScene", On::nothing, true, true, true, false},
-                      BackKeyCase{"Splash", On::splash, true, true, true, false},
-                      BackKeyCase{"MenuScene", On::menu, true, true, false, false},
-                      BackKeyCase{"GameDuringPlay", On::game, true, true, true, true},
-                      BackKeyCase{"GameOnTitleMenu", On::game, true, false, false, true},
-                      BackKeyCase{"GameWithoutEngine", On::game, false, false, true, false},
-                      BackKeyCase{"DialogOverGame", On::dialog, true, false, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, BackKeyRule,
+                         ::testing::Values(BackKeyCase{"NoScene", On::nothing, true, true, true, false},
+                                           BackKeyCase{"Splash", On::splash, true, true, true, false},
+                                           BackKeyCase{"MenuScene", On::menu, true, true, false, false},
+                                           BackKeyCase{"GameDuringPlay", On::game, true, true, true, true},
+                                           BackKeyCase{"GameOnTitleMenu", On::game, true, false, false, true},
+                                           BackKeyCase{"GameWithoutEngine", On::game, false, false, true, false},
+                                           BackKeyCase{"DialogOverGame", On::dialog, true, false, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
 
@@ -163,17 +163,20 @@ INSTANTIATE_TEST_SUITE_P(
                  "itms-apps://itunes.apple.com/app/id910000102?action=write-review",
                  "itms-apps://itunes.apple.com/app/id910000102",
                  "https://apps.apple.com/app/brindlewick-deluxe/id910000102"},
-        LinkCase{"GooglePlayFree", Platform::GooglePlay, false, "brindlewick", "market://details?id=com.varnoke.brindlewick",
-                 "market://details?id=com.varnoke.brindlewickdeluxe",
+        LinkCase{"GooglePlayFree", Platform::GooglePlay, false, "brindlewick",
+                 "market://details?id=com.varnoke.brindlewick", "market://details?id=com.varnoke.brindlewickdeluxe",
                  "https://play.google.com/store/apps/details?id=com.varnoke.brindlewick"},
         LinkCase{"GooglePlayDeluxe", Platform::GooglePlay, true, "brindlewickdeluxe",
-                 "market://details?id=com.varnoke.brindlewickdeluxe", "market://details?id=com.varnoke.brindlewickdeluxe",
+                 "market://details?id=com.varnoke.brindlewickdeluxe",
+                 "market://details?id=com.varnoke.brindlewickdeluxe",
                  "https://play.google.com/store/apps/details?id=com.varnoke.brindlewickdeluxe"},
         LinkCase{"AmazonFree", Platform::Amazon, false, "brindlewick", "amzn://apps/android?p=com.varnoke.brindlewick",
-                 "amzn://apps/android?p=com.varnoke.brindlewickdeluxe", "https://www.amazon.com/s?i=mobile-apps&k=varnoke"},
+                 "amzn://apps/android?p=com.varnoke.brindlewickdeluxe",
+                 "https://www.amazon.com/s?i=mobile-apps&k=varnoke"},
         LinkCase{"AmazonDeluxe", Platform::Amazon, true, "brindlewickdeluxe",
                  "amzn://apps/android?p=com.varnoke.brindlewickdeluxe",
-                 "amzn://apps/android?p=com.varnoke.brindlewickdeluxe", "https://www.amazon.com/s?i=mobile-apps&k=varnoke"},
+                 "amzn://apps/android?p=com.varnoke.brindlewickdeluxe",
+                 "https://www.amazon.com/s?i=mobile-apps&k=varnoke"},
         LinkCase{"Desktop", Platform::Desktop, false, "brindlewick", "", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -225,7 +228,8 @@ TEST(AppDelegateLinks, ComeFromTheServicesSettings) {
   social.FAN_PAGE_WEB_URL_TEXT = "example.test/fan";
   DelegateWorld w("iOS", false, false, settings, social);
   EXPECT_TRUE(w.delegate->openRateAppPage());
-  EXPECT_EQ(w.bridge.openedUrls, std::vector<std::string>{"itms-apps://itunes.apple.com/app/id123?action=write-review"});
+  EXPECT_EQ(w.bridge.openedUrls,
+            std::vector<std::string>{"itms-apps://itunes.apple.com/app/id123?action=write-review"});
   EXPECT_EQ(w.delegate->twitterUrl(), settings.TWITTER_URL);
   EXPECT_EQ(w.delegate->appUrl(), settings.APP_URL);
   EXPECT_EQ(w.delegate->getFBUrl(), social.FAN_PAGE_WEB_URL);
@@ -242,14 +246,14 @@ TEST(ChannelAppBridge, ReachesThePlatformsBridge) {
     std::vector<std::string> ops;
     engine::Json pref;
   };
-  for (const Case& c : {Case{"iOS",
-                             {"VNKKESHAppIOS.openUrl", "VNKKESHAppIOS.getUserDefaultsProp",
-                              "VNKKESHAppIOS.setUserDefaultsProp"},
-                             "stored"},
-                        Case{"Android",
-                             {"VNKKESHHelper.openURL", "VNKKESHHelper.getSharedProp", "VNKKESHHelper.setSharedProp"},
-                             "stored"},
-                        Case{"Linux", {}, false}}) {
+  for (const Case& c :
+       {Case{"iOS",
+             {"VNKKESHAppIOS.openUrl", "VNKKESHAppIOS.getUserDefaultsProp", "VNKKESHAppIOS.setUserDefaultsProp"},
+             "stored"},
+        Case{"Android",
+             {"VNKKESHHelper.openURL", "VNKKESHHelper.getSharedProp", "VNKKESHHelper.setSharedProp"},
+             "stored"},
+        Case{"Linux", {}, false}}) {
     SCOPED_TRACE(c.os);
     const vnk::VNK vnk = testenv::deviceProfile(c.os, 1024, 768);
     game::RecordingChannel channel;

@@ -32,9 +32,9 @@ void PrintTo(const ViewClass& c, std::ostream* os) { *os << c.w << "x" << c.h; }
 std::string className(const ::testing::TestParamInfo<ViewClass>& info) {
   return "v" + std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
 }
-const auto kEveryClass = ::testing::Values(ViewClass{480, 320}, ViewClass{960, 640}, ViewClass{1136, 640},
-                                           ViewClass{1024, 768}, ViewClass{2048, 1536}, ViewClass{1280, 720},
-                                           ViewClass{1280, 800});
+const auto kEveryClass =
+    ::testing::Values(ViewClass{480, 320}, ViewClass{960, 640}, ViewClass{1136, 640}, ViewClass{1024, 768},
+                      ViewClass{2048, 1536}, ViewClass{1280, 720}, ViewClass{1280, 800});
 
 // The board's card (the cream inside its rim) and the bottom of its snow cap, as fractions of
 // the board frame "dialog-board.png" (600 x 422 drawing units).
@@ -105,7 +105,8 @@ TEST_P(AboutDialog, TheListStaysOnTheCardUnderTheTitleInItsColours) {
     SCOPED_TRACE(scrolled ? "scrolled to the end" : "at the top");
     if (scrolled) {
       // A drag up the list, held far enough to reach its end, then let go to settle.
-      const engine::Vec2 from{0, world.vnk.isGfx_3_2_320() || world.vnk.isGfx_3_2_640() || world.vnk.isGfx_16_9_640() ? 100.0 : 200.0};
+      const engine::Vec2 from{
+          0, world.vnk.isGfx_3_2_320() || world.vnk.isGfx_3_2_640() || world.vnk.isGfx_16_9_640() ? 100.0 : 200.0};
       for (int i = 0; i < 4; ++i) {
         world.touch(engine::TouchPhase::Down, from);
         world.step();
@@ -177,22 +178,30 @@ TEST_P(LevelGridLooks, TilesKeepTheirFacesAndTheArrowsShowWhereTheyLead) {
     auto face = [&](const char* when) {
       SCOPED_TRACE(when);
       const Mask number = world.drawnByObject(tile.levelText);
-      const Mask lit = world.drawnBy([&] { for (auto& s : stars) s->setVisible(false); },
-                                     [&] { for (auto& s : stars) s->setVisible(true); });
+      const Mask lit = world.drawnBy(
+          [&] {
+            for (auto& s : stars) s->setVisible(false);
+          },
+          [&] {
+            for (auto& s : stars) s->setVisible(true);
+          });
       EXPECT_GT(number.count(), 10) << "no number";
       EXPECT_GT(lit.count(), 10) << "no stars";
       return number;
     };
     // The tile's window in window pixels, where the number belongs.
     const engine::Vec2 c = world.toWindow(tile.button->getPos());
-    const double unit = tile.button->getWidth() * std::abs(tile.button->getScl().x) / world.vnk.GLOBAL_SCALE_X() / kTileUnits;
+    const double unit =
+        tile.button->getWidth() * std::abs(tile.button->getScl().x) / world.vnk.GLOBAL_SCALE_X() / kTileUnits;
     const double half = kTileUnits / 2;
     const double wx0 = c.x + (kWindowX0 - half) * unit, wx1 = c.x + (kWindowX1 - half) * unit;
     const double wy0 = c.y + (kWindowY0 - half) * unit, wy1 = c.y + (kWindowY1 - half) * unit;
     const Mask number = face("at rest");
     EXPECT_EQ(number.outside(wx0, wy0, wx1, wy1), 0) << "the number leaves its window";
     const auto px = world.frame();
-    const double ink = meanBrightness(px, number, true), plate = meanBrightness(px, number, false, wx0 + 2 * unit, wy0 + 2 * unit, wx1 - 2 * unit, wy1 - 2 * unit);
+    const double ink = meanBrightness(px, number, true),
+                 plate =
+                     meanBrightness(px, number, false, wx0 + 2 * unit, wy0 + 2 * unit, wx1 - 2 * unit, wy1 - 2 * unit);
     EXPECT_GT(std::abs(ink - plate), 50) << "the number does not stand out from its plate";
 
     world.touch(engine::TouchPhase::Down, tile.button->getPos());
@@ -211,7 +220,9 @@ TEST_P(LevelGridLooks, TilesKeepTheirFacesAndTheArrowsShowWhereTheyLead) {
     const auto px = world.frame();
     double sum = 0;
     for (std::size_t i = 0; i < back.on.size(); ++i)
-      if (back.on[i]) sum += std::max({px[i * 4], px[i * 4 + 1], px[i * 4 + 2]}) - std::min({px[i * 4], px[i * 4 + 1], px[i * 4 + 2]});
+      if (back.on[i])
+        sum +=
+            std::max({px[i * 4], px[i * 4 + 1], px[i * 4 + 2]}) - std::min({px[i * 4], px[i * 4 + 1], px[i * 4 + 2]});
     return back.count() ? sum / back.count() : 0.0;
   };
   const double onFirstPage = backColour();
@@ -238,7 +249,8 @@ TEST_P(SliderLooks, TheBlueFillEndsAtTheKnob) {
     world.step(2);
     const auto px = world.frame();
     const double knob = world.toWindow(slider.knob()->getPos()).x;
-    const double knobHalf = slider.knob()->getWidth() * std::abs(slider.knob()->getScl().x) / world.vnk.GLOBAL_SCALE_X() / 2;
+    const double knobHalf =
+        slider.knob()->getWidth() * std::abs(slider.knob()->getScl().x) / world.vnk.GLOBAL_SCALE_X() / 2;
     std::pair<int, int> leftRight{0, 0};
     for (int y = std::max(0, int(bar[1])); y <= std::min(world.h - 1, int(bar[3])); ++y)
       for (int x = std::max(0, int(bar[0])); x <= std::min(world.w - 1, int(bar[2])); ++x) {

@@ -29,9 +29,20 @@ DialogRequest request(DialogId id) {
   switch (id) {
     case DialogId::pauseGame: r.title = "Game Paused"; break;
     case DialogId::selectLevel: r.title = "Select Level"; break;
-    case DialogId::levelup: r.score = 17; r.stars = 2; break;
-    case DialogId::message: r.title = "Reset Tutorial"; r.msgTxt = "The tutorial has been reset."; r.isSmallBoard = true; break;
-    case DialogId::yesNo: r.title = "Question"; r.msgTxt = "Start again from level 1?"; r.isSmallBoard = true; break;
+    case DialogId::levelup:
+      r.score = 17;
+      r.stars = 2;
+      break;
+    case DialogId::message:
+      r.title = "Reset Tutorial";
+      r.msgTxt = "The tutorial has been reset.";
+      r.isSmallBoard = true;
+      break;
+    case DialogId::yesNo:
+      r.title = "Question";
+      r.msgTxt = "Start again from level 1?";
+      r.isSmallBoard = true;
+      break;
     default: break;
   }
   return r;
@@ -46,14 +57,14 @@ struct KindLooks {
   std::size_t buttons;
 };
 const KindLooks kKinds[] = {
-    {DialogId::credits, true, "About Us", 1},          // close
-    {DialogId::options, false, "Options", 2},          // close, reset tutorial
-    {DialogId::pauseGame, false, "Game Paused", 3},    // close, menu, resume
-    {DialogId::selectLevel, true, "Select Level", 13}, // close, two arrows, ten tiles
-    {DialogId::levelup, false, "", 4},                 // menu, next, two posts
-    {DialogId::gameOver, false, "", 2},                // menu, retry
-    {DialogId::message, false, "Reset Tutorial", 1},   // close
-    {DialogId::yesNo, false, "Question", 2},           // yes, no
+    {DialogId::credits, true, "About Us", 1},           // close
+    {DialogId::options, false, "Options", 2},           // close, reset tutorial
+    {DialogId::pauseGame, false, "Game Paused", 3},     // close, menu, resume
+    {DialogId::selectLevel, true, "Select Level", 13},  // close, two arrows, ten tiles
+    {DialogId::levelup, false, "", 4},                  // menu, next, two posts
+    {DialogId::gameOver, false, "", 2},                 // menu, retry
+    {DialogId::message, false, "Reset Tutorial", 1},    // close
+    {DialogId::yesNo, false, "Question", 2},            // yes, no
 };
 
 // The board's drawn size in pixels at a reference screen.
@@ -96,8 +107,8 @@ struct Pictures : DialogWorld {
 TEST(DialogPictures, EveryKindAtBothReferenceScreens) {
   for (const Screen& screen : kScreens) {
     for (const KindLooks& kind : kKinds) {
-      const std::string name = std::string(game::dialogIdName(kind.id)) + "-" + std::to_string(screen.w) + "x" +
-                               std::to_string(screen.h);
+      const std::string name =
+          std::string(game::dialogIdName(kind.id)) + "-" + std::to_string(screen.w) + "x" + std::to_string(screen.h);
       SCOPED_TRACE(name);
       Pictures world(screen.w, screen.h);
       world.audit.recordLevelResult(1, 3, 20);

@@ -139,7 +139,9 @@ TEST(DialogCallbacks, CloseAndActionOrders) {
   {
     DialogWorld w;
     DialogRequest r = req(DialogId::pauseGame);
-    r.callback = [&w] { w.calls.push_back(w.fw->sceneManager.getCurrentScene() == w.game ? "callback" : "callback (open)"); };
+    r.callback = [&w] {
+      w.calls.push_back(w.fw->sceneManager.getCurrentScene() == w.game ? "callback" : "callback (open)");
+    };
     r.retryFunc = [&w] { w.calls.push_back("retry"); };
     ASSERT_TRUE(w.open(r));
     w.tap(w.dialogScene()->dialogs().back()->basicDialog.btnClose);
@@ -149,7 +151,9 @@ TEST(DialogCallbacks, CloseAndActionOrders) {
   {
     DialogWorld w;
     DialogRequest r = req(DialogId::pauseGame);
-    r.retryFunc = [&w] { w.calls.push_back(w.fw->sceneManager.getCurrentScene() == w.game ? "retry" : "retry (open)"); };
+    r.retryFunc = [&w] {
+      w.calls.push_back(w.fw->sceneManager.getCurrentScene() == w.game ? "retry" : "retry (open)");
+    };
     ASSERT_TRUE(w.open(r));
     w.tap(engine::Vec2{-100, 130});
     EXPECT_EQ(w.calls, (std::vector<std::string>{"dialogGone", "retry"}));

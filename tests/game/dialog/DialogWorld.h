@@ -70,7 +70,8 @@ struct DialogWorld {
         [this] { calls.push_back("postFacebook"); }, [this] { calls.push_back("postTwitter"); },
         [this] { calls.push_back("createHUD"); }, [this](const std::string& e) { calls.push_back("event " + e); },
         [this] { calls.push_back("dialogGone"); }});
-    appDelegate = std::make_unique<game::AppDelegate>(game::AppDelegate::Services{vnk, switches, engine.log, bridge, {}, {}, {}});
+    appDelegate =
+        std::make_unique<game::AppDelegate>(game::AppDelegate::Services{vnk, switches, engine.log, bridge, {}, {}, {}});
     services->appDelegate = appDelegate.get();
     opener = std::make_unique<game::DialogSceneOpener>(*services);
     cv::SceneRequest base;
@@ -98,7 +99,8 @@ struct DialogWorld {
   }
   // The window point of a world point of the dialog layer.
   engine::Vec2 toWindow(engine::Vec2 world) const {
-    return {world.x / vnk.GLOBAL_SCALE_X() + vnk.getViewWidth() / 2.0, world.y / vnk.GLOBAL_SCALE_Y() + vnk.getViewHeight() / 2.0};
+    return {world.x / vnk.GLOBAL_SCALE_X() + vnk.getViewWidth() / 2.0,
+            world.y / vnk.GLOBAL_SCALE_Y() + vnk.getViewHeight() / 2.0};
   }
   void touch(engine::TouchPhase phase, engine::Vec2 world) {
     const engine::Vec2 p = toWindow(world);

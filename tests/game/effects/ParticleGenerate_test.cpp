@@ -61,7 +61,7 @@ TEST(Effects, BigFlashGrowsThenASecondFlareShrinksAndBothGoBy2Point6Seconds) {
   ASSERT_EQ(both.size(), 2u);
   ASSERT_EQ(both[1]->sprites().size(), 1u);
   EXPECT_NEAR(both[1]->sprites()[0].scale.x, 50 - 50 * 0.25 / 2, 0.5);  // 50 to 0 from 0.5 s on
-  w.seconds(1.4);  // 2.15 s: the growing one is gone
+  w.seconds(1.4);                                                       // 2.15 s: the growing one is gone
   EXPECT_EQ(w.systems().size(), 1u);
   w.seconds(0.5);  // 2.65 s
   EXPECT_TRUE(w.systems().empty());

@@ -68,15 +68,15 @@ TEST_P(SpriteAccess, ReachesTheOwnSprite) {
 
 INSTANTIATE_TEST_SUITE_P(
     Owners, SpriteAccess,
-    ::testing::Values(
-        AccessorCase{"Tree", [](GameWorld& w, int k) { setAll(w.tree(), k); },
-                     [](GameWorld& w) { return w.tree().sprite(); }, [](GameWorld& w) { return w.tree().getLoc(); }},
-        AccessorCase{"Snowman", [](GameWorld& w, int k) { setAll(*w.engine->getObstacles().at(0), k); },
-                     [](GameWorld& w) { return w.engine->getObstacles().at(0)->sprite(); },
-                     [](GameWorld& w) { return w.engine->getObstacles().at(0)->getLoc(); }},
-        AccessorCase{"CannonDeck", [](GameWorld& w, int k) { setAll(*w.engine->getLaunchers(), k); },
-                     [](GameWorld& w) { return w.engine->getLaunchers()->accessedSprite(); },
-                     [](GameWorld& w) { return w.engine->getLaunchers()->getLoc(); }}),
+    ::testing::Values(AccessorCase{"Tree", [](GameWorld& w, int k) { setAll(w.tree(), k); },
+                                   [](GameWorld& w) { return w.tree().sprite(); },
+                                   [](GameWorld& w) { return w.tree().getLoc(); }},
+                      AccessorCase{"Snowman", [](GameWorld& w, int k) { setAll(*w.engine->getObstacles().at(0), k); },
+                                   [](GameWorld& w) { return w.engine->getObstacles().at(0)->sprite(); },
+                                   [](GameWorld& w) { return w.engine->getObstacles().at(0)->getLoc(); }},
+                      AccessorCase{"CannonDeck", [](GameWorld& w, int k) { setAll(*w.engine->getLaunchers(), k); },
+                                   [](GameWorld& w) { return w.engine->getLaunchers()->accessedSprite(); },
+                                   [](GameWorld& w) { return w.engine->getLaunchers()->getLoc(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FieldExtras, AGoneTreeAnswersNeutralValues) {

@@ -31,8 +31,8 @@ bool landOneShot(GameWorld& w) {
 struct LevelEndCase {
   const char* name;
   std::string level;
-  GameState ends;     // the state the level ends in
-  int score;          // the score it ends with
+  GameState ends;  // the state the level ends in
+  int score;       // the score it ends with
   int launchesLeft;
 };
 void PrintTo(const LevelEndCase& c, std::ostream* os) { *os << c.name; }

@@ -69,8 +69,8 @@ TEST(GameRules, StarsFromLaunchesUsed) {
   };
   // Five targets: 6 launches used or fewer give 3 stars, 7 or 8 give 2, 9 or more 1; bonus
   // launches can make the launches used negative, which still gives 3.
-  for (const Case& c : {Case{10, 5, 5, 3}, Case{10, 4, 5, 3}, Case{10, 3, 5, 2}, Case{10, 2, 5, 2},
-                        Case{10, 1, 5, 1}, Case{10, 0, 5, 1}, Case{5, 8, 2, 3}, Case{3, 0, 1, 2}}) {
+  for (const Case& c : {Case{10, 5, 5, 3}, Case{10, 4, 5, 3}, Case{10, 3, 5, 2}, Case{10, 2, 5, 2}, Case{10, 1, 5, 1},
+                        Case{10, 0, 5, 1}, Case{5, 8, 2, 3}, Case{3, 0, 1, 2}}) {
     EXPECT_EQ(getNumberStar(c.total, c.left, c.targets), c.stars) << c.total << " " << c.left << " " << c.targets;
   }
 }
@@ -130,8 +130,8 @@ TEST(GameRules, TheColourDrawPicksATreeFirst) {
 // Which pairs of records touch, from the filters of the real fixtures.
 TEST(GameRules, CollisionMatrix) {
   const engine::Vec2 p = pathPoint(kShot, 10);
-  GameWorld w({levelJson({{5, p.x, p.y}, {5, 300, -200}}, 5, 0, 0, false,
-                         R"([{"type": 1, "id": 100, "x": 350, "y": 180}])")});
+  GameWorld w(
+      {levelJson({{5, p.x, p.y}, {5, 300, -200}}, 5, 0, 0, false, R"([{"type": 1, "id": 100, "x": 350, "y": 180}])")});
   w.play(1);
   w.engine->getLaunchers()->giftId = 5;
   w.shoot();
@@ -147,9 +147,9 @@ TEST(GameRules, CollisionMatrix) {
       {"obstacle", w.engine->getObstacles().at(0)->record()->fixtures.at(0).filter()},
   };
   EXPECT_TRUE(w.tree().targetList.at(1)->fixtures.at(0).isSensor());
-  const std::set<std::pair<std::string, std::string>> touching = {
-      {"gift", "gift"}, {"gift", "ground"}, {"gift", "hangTarget"}, {"gift", "item"}, {"gift", "obstacle"},
-      {"ground", "item"}};
+  const std::set<std::pair<std::string, std::string>> touching = {{"gift", "gift"},       {"gift", "ground"},
+                                                                  {"gift", "hangTarget"}, {"gift", "item"},
+                                                                  {"gift", "obstacle"},   {"ground", "item"}};
   for (const auto& [a, fa] : f) {
     for (const auto& [b, fb] : f) {
       const bool touches = (fa.category & fb.mask) != 0 && (fb.category & fa.mask) != 0;

@@ -84,9 +84,7 @@ struct RecordingHooks : game::HudBar,
     return false;
   }
   void tutorialDestroy() override { calls.push_back("tutorialDestroy"); }
-  int count(const std::string& name) const {
-    return static_cast<int>(std::count(calls.begin(), calls.end(), name));
-  }
+  int count(const std::string& name) const { return static_cast<int>(std::count(calls.begin(), calls.end(), name)); }
   // The engine's roles, each served by this recorder.
   game::GameEngineRoles roles() { return {this, this, this, this, this, this, this, this}; }
 };
@@ -98,8 +96,8 @@ struct Target {
 };
 
 // One level of one tree holding the targets, with the given wind, launches and hint flag.
-inline std::string levelJson(const std::vector<Target>& targets, int shootTimes = 5, double windX = 0,
-                             double windY = 0, bool hidden = false, const std::string& obstacles = "[]") {
+inline std::string levelJson(const std::vector<Target>& targets, int shootTimes = 5, double windX = 0, double windY = 0,
+                             bool hidden = false, const std::string& obstacles = "[]") {
   std::string gifts;
   for (const Target& t : targets) {
     if (!gifts.empty()) gifts += ",";
@@ -149,8 +147,8 @@ struct GameWorld {
     atlas = std::make_unique<game::AtlasSets>(*fw, vnk, &log);
     EXPECT_TRUE(atlas->loadGameAssets());
     engine = std::make_unique<game::GameEngine>(
-        game::GameEngineServices{*fw, *atlas, vnk, timer, actions, random, gameData, state, nullptr, nullptr, resources, &log,
-                                 hooks.roles()},
+        game::GameEngineServices{*fw, *atlas, vnk, timer, actions, random, gameData, state, nullptr, nullptr, resources,
+                                 &log, hooks.roles()},
         levels.empty() ? game::DesignLevelList{} : levelList(levels));
     engine->init(cv::Layer::create(*fw), cv::Layer::create(*fw));
     state.setIsShowedTutorial(true);

@@ -77,12 +77,12 @@ bool until(GameWorld& w, F done) {
 
 struct OutcomeCase {
   const char* name;
-  int loaded;        // the cannon's colour
-  int pathColour;    // the colour of the target on the path
+  int loaded;      // the cannon's colour
+  int pathColour;  // the colour of the target on the path
   bool hidden;
-  int score;         // after the gift has come to rest
+  int score;  // after the gift has come to rest
   bool filled;
-  bool uncovered;    // the target on the path shows its colour
+  bool uncovered;  // the target on the path shows its colour
 };
 // The case prints as its name in test listings.
 void PrintTo(const OutcomeCase& c, std::ostream* os) { *os << c.name; }

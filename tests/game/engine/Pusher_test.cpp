@@ -37,18 +37,17 @@ TEST_P(PusherPullBack, FollowsThePowerOnTheViewClass) {
   EXPECT_NEAR(std::hypot(pusher.x - gift.x, pusher.y - gift.y), c.designPullBack * half, 0.01);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Classes, PusherPullBack,
-    ::testing::Values(PullBackCase{"Least1024", 1024, 768, 200, 21 + 58.5 * 65 / 4365},
-                      PullBackCase{"Half1024", 1024, 768, 2317.5, 50.25},
-                      PullBackCase{"Full1024", 1024, 768, 4500, 79.5},
-                      PullBackCase{"Beyond1024", 1024, 768, 9000, 79.5},
-                      PullBackCase{"Least480", 480, 320, 200, 21 + 58.5 * 65 / 4365},
-                      PullBackCase{"Half480", 480, 320, 2317.5, 50.25},
-                      PullBackCase{"Full480", 480, 320, 4500, 79.5},
-                      PullBackCase{"Full1136", 1136, 640, 4500, 79.5},
-                      PullBackCase{"Full2048", 2048, 1536, 4500, 79.5}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Classes, PusherPullBack,
+                         ::testing::Values(PullBackCase{"Least1024", 1024, 768, 200, 21 + 58.5 * 65 / 4365},
+                                           PullBackCase{"Half1024", 1024, 768, 2317.5, 50.25},
+                                           PullBackCase{"Full1024", 1024, 768, 4500, 79.5},
+                                           PullBackCase{"Beyond1024", 1024, 768, 9000, 79.5},
+                                           PullBackCase{"Least480", 480, 320, 200, 21 + 58.5 * 65 / 4365},
+                                           PullBackCase{"Half480", 480, 320, 2317.5, 50.25},
+                                           PullBackCase{"Full480", 480, 320, 4500, 79.5},
+                                           PullBackCase{"Full1136", 1136, 640, 4500, 79.5},
+                                           PullBackCase{"Full2048", 2048, 1536, 4500, 79.5}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace gametest

@@ -27,7 +27,9 @@ struct RecordingEngine : game::FlowEngine {
   void startGame(int levelIndex) override { calls.push_back("startGame " + std::to_string(levelIndex)); }
   void levelUp() override { calls.push_back("levelUp"); }
   void restartLevel() override { calls.push_back("restartLevel"); }
-  void restartLevelAfter(double seconds) override { calls.push_back("restartLevelAfter " + std::to_string(int(seconds))); }
+  void restartLevelAfter(double seconds) override {
+    calls.push_back("restartLevelAfter " + std::to_string(int(seconds)));
+  }
   void endGame() override { calls.push_back("endGame"); }
   void releaseHold() override { calls.push_back("releaseHold"); }
   void bigFlash(double x, double y) override {
@@ -99,16 +101,12 @@ struct RecordingSocial : game::SocialPoster {
 
 struct FlowWorld : atlastest::AtlasWorld {
   explicit FlowWorld(int width = 1024, int height = 768, const char* os = "iOS")
-      : AtlasWorld(width, height),
-        pause(actions, log),
-        timer(actions),
-        dialogs(*fw),
-        hud(*fw, *sets, vnk, false) {
+      : AtlasWorld(width, height), pause(actions, log), timer(actions), dialogs(*fw), hud(*fw, *sets, vnk, false) {
     vnk = testenv::deviceProfile(os, width, height);
     EXPECT_TRUE(sets->loadGameAssets());
-    handler = std::make_unique<game::GameHandler>(game::GameHandler::Services{
-        engine, hud, pause, timer, vnk, fw->sceneManager, dialogs, scenes, social, log,
-        [this] { engine.calls.push_back("stopMusic"); }, "https://example.test/game"});
+    handler = std::make_unique<game::GameHandler>(
+        game::GameHandler::Services{engine, hud, pause, timer, vnk, fw->sceneManager, dialogs, scenes, social, log,
+                                    [this] { engine.calls.push_back("stopMusic"); }, "https://example.test/game"});
     pause.setPausedFlag([this] { return handler->isEnginePaused(); });
   }
 

@@ -39,8 +39,8 @@ TEST_P(Placement, GameLayerShowsScaledAndShiftedAndTouchesConvertBack) {
 
   const engine::Vec2 barrel{-300, 150};
   const engine::Vec2 onGame = w.gameLayer->engineLayer()->worldToWindow(barrel);
-  const engine::Vec2 onControl = w.controlLayer->engineLayer()->worldToWindow(
-      {c.scale * barrel.x + c.adjustX, c.scale * barrel.y + c.adjustY});
+  const engine::Vec2 onControl =
+      w.controlLayer->engineLayer()->worldToWindow({c.scale * barrel.x + c.adjustX, c.scale * barrel.y + c.adjustY});
   EXPECT_NEAR(onGame.x, onControl.x, 1e-6);
   EXPECT_NEAR(onGame.y, onControl.y, 1e-6);
 
@@ -172,8 +172,8 @@ TEST(GameHandler, NewGameStartsTheChosenLevelWithTheMusicStoppedBetween) {
   w.engine.calls.clear();
   w.handler->newGame(1);
   w.handler->newGame(50);
-  EXPECT_EQ(w.engine.calls, (std::vector<std::string>{"startGame 0", "stopMusic", "levelUp", "startGame 49",
-                                                       "stopMusic", "levelUp"}));
+  EXPECT_EQ(w.engine.calls,
+            (std::vector<std::string>{"startGame 0", "stopMusic", "levelUp", "startGame 49", "stopMusic", "levelUp"}));
   EXPECT_THROW(w.handler->newGame(0), engine::AssertionError);
   EXPECT_THROW(w.handler->newGame(51), engine::AssertionError);
 }

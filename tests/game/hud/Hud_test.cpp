@@ -65,14 +65,33 @@ TEST_P(HudPositions, ElementsSitAtTheirPlacesForTheViewClass) {
   EXPECT_NEAR(m.gameTitle->getPos().y + std::min(title->yMin * sy, title->yMax * sy), -halfH, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ViewClasses, HudPositions,
-    ::testing::Values(PositionCase{"w1024x768", 1024, 768, {462, 334}, {-462, 174}, {0, 324}, {-452, -324},
-                                   {-172, -322}, {387, -334}, {0, -234}, {0, -184}, {462, -334}},
-                      // 960x640 shows a 480x320 world: design values halve, the wind shifts.
-                      PositionCase{"w960x640", 960, 640, {215, 135}, {-215, 55}, {0, 130}, {-210, -130},
-                                   {-70, -129}, {177.5, -135}, {60, -115}, {60, -90}, {215, -135}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ViewClasses, HudPositions,
+                         ::testing::Values(PositionCase{"w1024x768",
+                                                        1024,
+                                                        768,
+                                                        {462, 334},
+                                                        {-462, 174},
+                                                        {0, 324},
+                                                        {-452, -324},
+                                                        {-172, -322},
+                                                        {387, -334},
+                                                        {0, -234},
+                                                        {0, -184},
+                                                        {462, -334}},
+                                           // 960x640 shows a 480x320 world: design values halve, the wind shifts.
+                                           PositionCase{"w960x640",
+                                                        960,
+                                                        640,
+                                                        {215, 135},
+                                                        {-215, 55},
+                                                        {0, 130},
+                                                        {-210, -130},
+                                                        {-70, -129},
+                                                        {177.5, -135},
+                                                        {60, -115},
+                                                        {60, -90},
+                                                        {215, -135}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Hud, CreateHudShowsTheMenuResetsTheBarAndDisposesTheOldElements) {
   HudWorld w(1024, 768);
@@ -153,8 +172,7 @@ TEST_P(WindTable, ArrowTurnsToTheWindAndTheStrengthReadsInTwoDecimals) {
 
 INSTANTIATE_TEST_SUITE_P(Winds, WindTable,
                          ::testing::Values(WindCase{"along_x", 3, 0, 0, "3"}, WindCase{"up", 0, -2.5, -90, "2.5"},
-                                           WindCase{"diagonal", 1, 1, 45, "1.41"},
-                                           WindCase{"calm", 0, 0, 0, "0"}),
+                                           WindCase{"diagonal", 1, 1, 45, "1.41"}, WindCase{"calm", 0, 0, 0, "0"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Hud, ButtonsCallTheirActions) {
@@ -234,9 +252,9 @@ TEST(Hud, TheBarDrawsInTheSameOrderAfterAWholeSessionOfMenusAndLevels) {
   // the menu: a long session must not let fresh icons climb over them.
   const auto orderOf = [](HudWorld& w) {
     const auto& b = w.hudUnderTest.bar();
-    const std::vector<const engine::Prop*> bar{b.levelIcon.get(), b.levelText.get(),     b.scoreIcon.get(),
-                                               b.scoreText.get(), b.shootTimeIcon.get(), b.shootTimeText.get(),
-                                               b.windDirection.get(), b.windShadow.get(), b.windText.get(),
+    const std::vector<const engine::Prop*> bar{b.levelIcon.get(),         b.levelText.get(),     b.scoreIcon.get(),
+                                               b.scoreText.get(),         b.shootTimeIcon.get(), b.shootTimeText.get(),
+                                               b.windDirection.get(),     b.windShadow.get(),    b.windText.get(),
                                                b.pauseButton->image.get()};
     std::vector<int> order(bar.size());
     std::iota(order.begin(), order.end(), 0);

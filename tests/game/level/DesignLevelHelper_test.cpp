@@ -12,8 +12,8 @@ namespace {
 
 // One level with a tree at (-300, 100) holding a target at (40, -20), a snowman at (50, 180)
 // and a decoration at (10, 20).
-std::string oneLevel(const std::string& hiddenhint = "0", const std::string& obstacles =
-                                                               R"([{"type": 1, "x": 50, "y": 180, "id": 100}])") {
+std::string oneLevel(const std::string& hiddenhint = "0",
+                     const std::string& obstacles = R"([{"type": 1, "x": 50, "y": 180, "id": 100}])") {
   return R"({"windX": 1.5, "windY": -0.5, "shootTimes": 4, "hiddenhint": )" + hiddenhint +
          R"(, "bgItems": [{"type": 3, "x": 10, "y": 20, "priority": 1, "rotZ": 12}], "obstacles": )" + obstacles +
          R"(, "trees": [{"type": 2, "x": -300, "y": 100, "priority": 4, "gifts": [{"giftvalue": 5, "x": 40, "y": -20}]}]})";
@@ -160,19 +160,22 @@ TEST(DesignLevelHelperTest, BrokenFilesAreRefusedWithTheFileLevelAndKey) {
       {file("3"), "level 1 must be an object"},
       {file(good + "," + without("windX")), "level 2: key \"windX\" is missing"},
       {file(replaced("\"trees\"", "\"tree\"")), "level 1: key \"trees\" is missing"},
-      {file(replaced("\"shootTimes\": 4", "\"shootTimes\": \"4\"")), "level 1: key \"shootTimes\" must be a whole number"},
+      {file(replaced("\"shootTimes\": 4", "\"shootTimes\": \"4\"")),
+       "level 1: key \"shootTimes\" must be a whole number"},
       {file(replaced("\"shootTimes\": 4", "\"shootTimes\": 2.5")), "key \"shootTimes\" must be a whole number"},
       {file(replaced("\"hiddenhint\": 0", "\"hiddenhint\": true")), "key \"hiddenhint\" must be a number"},
       {file(replaced(R"("bgItems": [{"type": 3, "x": 10, "y": 20, "priority": 1, "rotZ": 12}])", R"("bgItems": 5)")),
        "key \"bgItems\" must be an array"},
       {file(replaced("\"rotZ\": 12", "\"rot\": 12")), "level 1: \"bgItems\" entry 1: key \"rotZ\" is missing"},
       {file(replaced("\"id\": 100", "\"id\": null")), "\"obstacles\" entry 1: key \"id\" must be a whole number"},
-      {file(replaced("\"giftvalue\": 5", "\"colour\": 5")), "\"trees\" entry 1: \"gifts\" entry 1: key \"giftvalue\" is missing"},
+      {file(replaced("\"giftvalue\": 5", "\"colour\": 5")),
+       "\"trees\" entry 1: \"gifts\" entry 1: key \"giftvalue\" is missing"},
       {file(replaced("{\"giftvalue\": 5, \"x\": 40, \"y\": -20}", "")), "level 1: key \"trees\" holds no target"},
       // Tree types and colours index the game's frame tables.
       {file(replaced("\"type\": 2, \"x\": -300", "\"type\": 12, \"x\": -300")),
        "\"trees\" entry 1: key \"type\" must be from 1 to 11"},
-      {file(replaced("\"giftvalue\": 5", "\"giftvalue\": 0")), "\"gifts\" entry 1: key \"giftvalue\" must be from 1 to 7"},
+      {file(replaced("\"giftvalue\": 5", "\"giftvalue\": 0")),
+       "\"gifts\" entry 1: key \"giftvalue\" must be from 1 to 7"},
       {file(replaced("\"giftvalue\": 5", "\"giftvalue\": 8")), "key \"giftvalue\" must be from 1 to 7"},
       {file(replaced(R"("trees": [{)", R"("trees": [7, {)")), "\"trees\" entry 1 must be an object"},
   };

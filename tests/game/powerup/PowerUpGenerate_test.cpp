@@ -20,9 +20,9 @@ using gametest::pathPoint;
 struct ParachuteWorld : GameWorld {
   explicit ParachuteWorld(double windX = 0, const std::string& level = {})
       : GameWorld({level.empty() ? levelJson({{1, 0, 0}}, 5, windX) : level}) {
-    powerUp = std::make_unique<game::PowerUpGenerate>(game::PowerUpGenerate::Services{
-        engine->fieldServices(), [this] { return engine->getWindForce(); },
-        [this](int n, double x, double y) { engine->addBonusShootTime(n, x, y); }});
+    powerUp = std::make_unique<game::PowerUpGenerate>(
+        game::PowerUpGenerate::Services{engine->fieldServices(), [this] { return engine->getWindForce(); },
+                                        [this](int n, double x, double y) { engine->addBonusShootTime(n, x, y); }});
     powerUp->init(engine->getLayer(), engine->getPhysicsWorld());
     engine->setWindVelocity(windX, 0);
   }
@@ -112,7 +112,8 @@ TEST(Parachute, ALaunchedGiftFliesThroughAndEarnsTheBonus) {
   // One "+n" rises over the field, the engine's.
   int labels = 0;
   for (const auto& prop : w.engine->getLayer()->engineLayer()->props())
-    if (auto label = std::dynamic_pointer_cast<cv::TextLabel>(prop); label && label->getText() == "+" + std::to_string(gained))
+    if (auto label = std::dynamic_pointer_cast<cv::TextLabel>(prop);
+        label && label->getText() == "+" + std::to_string(gained))
       ++labels;
   EXPECT_EQ(labels, 1);
 }
@@ -147,7 +148,8 @@ TEST_P(ParachuteOnThePath, TheGiftStillFillsTheTargetBehindIt) {
   EXPECT_EQ(w.engine->getScore(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Order, ParachuteOnThePath, ::testing::Values(true, false),
-                         [](const auto& info) { return std::string(info.param ? "MadeBeforeTheGift" : "MadeAfterTheGift"); });
+INSTANTIATE_TEST_SUITE_P(Order, ParachuteOnThePath, ::testing::Values(true, false), [](const auto& info) {
+  return std::string(info.param ? "MadeBeforeTheGift" : "MadeAfterTheGift");
+});
 
 }  // namespace

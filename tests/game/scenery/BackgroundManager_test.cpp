@@ -45,7 +45,7 @@ struct SceneryWorld : atlastest::AtlasWorld {
 struct SpeedCase {
   const char* name;
   double windX;
-  bool duringPlay;  // setCloudSpeed after the set-up, as every set-up but the first does
+  bool duringPlay;     // setCloudSpeed after the set-up, as every set-up but the first does
   double band, small;  // design units per tick
 };
 // The case prints as its name in test listings.

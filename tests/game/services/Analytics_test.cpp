@@ -36,8 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
     Editions, AnalyticsGate,
     ::testing::Values(GateCase{"iOSFree", "iOS", false, {"VNKKESHAmazonAnalyticsIOS.recordEvent"}},
                       GateCase{"AndroidFree", "Android", false, {"VNKKESHAmazonAnalytics.recordEvent"}},
-                      GateCase{"iOSDeluxe", "iOS", true, {}},
-                      GateCase{"AndroidDeluxe", "Android", true, {}},
+                      GateCase{"iOSDeluxe", "iOS", true, {}}, GateCase{"AndroidDeluxe", "Android", true, {}},
                       GateCase{"Desktop", "Desktop", false, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -43,8 +43,8 @@ TEST(Facebook, SilentPostSendsTheFourPairsThroughTheGraphAndCallsNoCallback) {
   rig.logIn();
   rig.grantPublishing();
   int called = 0;
-  rig.facebook->publish(std::nullopt, "I cleared level 4! ", std::nullopt, std::nullopt, "", [&] { ++called; },
-                        [&] { ++called; }, true);
+  rig.facebook->publish(
+      std::nullopt, "I cleared level 4! ", std::nullopt, std::nullopt, "", [&] { ++called; }, [&] { ++called; }, true);
   ASSERT_EQ(rig.channel.calls().size(), 1u);
   const auto& call = rig.channel.calls()[0];
   EXPECT_EQ(call.op, "graphRequest");
@@ -61,8 +61,8 @@ TEST(Facebook, EachAnswerRunsItsCallbackOnceAndLeavesTheOtherOutcomeStored) {
   rig.logIn();
   int success = 0;
   int failure = 0;
-  rig.facebook->publish(std::nullopt, "M", std::nullopt, std::nullopt, "", [&] { ++success; }, [&] { ++failure; },
-                        false);
+  rig.facebook->publish(
+      std::nullopt, "M", std::nullopt, std::nullopt, "", [&] { ++success; }, [&] { ++failure; }, false);
   EXPECT_EQ(rig.channel.ops(), (std::vector<std::string>{"VNKKESHFacebookAndroid.publish"}));
   rig.emit(FacebookBridge::PUBLISH_DIALOG_CLOSED, {true});
   rig.emit(FacebookBridge::PUBLISH_DIALOG_CLOSED, {true});
@@ -161,16 +161,14 @@ TEST_P(AndroidPermissions, PayloadIsDecodedWithoutThrowing) {
   EXPECT_TRUE(received.is_object());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Payloads, AndroidPermissions,
-    ::testing::Values(PayloadCase{"Granted", R"({"publish_actions":1})", true},
-                      PayloadCase{"Declined", R"({"publish_actions":0})", false},
-                      PayloadCase{"Truncated", R"({"publish_actions":1)", false},
-                      PayloadCase{"NotJson", "<html>", false},
-                      PayloadCase{"AList", "[1,2]", false},
-                      PayloadCase{"NotText", Json(7), false},
-                      PayloadCase{"Missing", nullptr, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Payloads, AndroidPermissions,
+                         ::testing::Values(PayloadCase{"Granted", R"({"publish_actions":1})", true},
+                                           PayloadCase{"Declined", R"({"publish_actions":0})", false},
+                                           PayloadCase{"Truncated", R"({"publish_actions":1)", false},
+                                           PayloadCase{"NotJson", "<html>", false},
+                                           PayloadCase{"AList", "[1,2]", false}, PayloadCase{"NotText", Json(7), false},
+                                           PayloadCase{"Missing", nullptr, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Facebook, MalformedAndroidListsAndPictureRecordsAreNoPayload) {
   FacebookRig rig("Android");

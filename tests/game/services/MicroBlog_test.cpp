@@ -13,8 +13,8 @@ constexpr const char* kLink = "https://example.test/brindlewick/";
 
 struct MicroBlogRig : ServiceRig {
   explicit MicroBlogRig(std::string_view platform, bool deluxe = false) : ServiceRig(platform, deluxe) {}
-  game::Share share{vnk, appDelegate, deluxe() ? "brindlewickdeluxe" : "brindlewick", kLink, bridges.shareIOS,
-                    bridges.shareAndroid};
+  game::Share share{vnk,   appDelegate,      deluxe() ? "brindlewickdeluxe" : "brindlewick",
+                    kLink, bridges.shareIOS, bridges.shareAndroid};
   game::Twitter twitter{vnk, {}, kLink, bridges.twitterAndroid, log};
   bool deluxe() const { return switches.BUILD_DELUXE_VERSION; }
 
@@ -100,8 +100,9 @@ TEST(Share, SheetPicturesAndDefaultLinkPerPlatformAndEdition) {
             (BridgeArgs{"facebook", "T", "M", "https://example.test/store", "socialsharing-facebook-image.jpg"}));
   MicroBlogRig android("Android", true);
   android.share.share("facebook", "T", "M", "https://l.test", "anything.png");
-  EXPECT_EQ(android.channel.calls()[0].args,
-            (BridgeArgs{"T", "M", "https://l.test", "android.resource://com.varnoke.brindlewickdeluxe/drawable/icon.png"}));
+  EXPECT_EQ(
+      android.channel.calls()[0].args,
+      (BridgeArgs{"T", "M", "https://l.test", "android.resource://com.varnoke.brindlewickdeluxe/drawable/icon.png"}));
   MicroBlogRig desktop("Desktop");
   desktop.share.share("facebook", "T", "M", std::nullopt, "");
   desktop.post("M");

@@ -19,11 +19,14 @@ struct SettingsRig {
     log.setSink([this](std::string_view line) { lines.emplace_back(line); });
   }
   ServiceSettings load() {
-    return ServiceSettings::load(file, [this](const std::string& name) -> std::optional<std::string> {
-      auto it = environment.find(name);
-      if (it == environment.end()) return std::nullopt;
-      return it->second;
-    }, log);
+    return ServiceSettings::load(
+        file,
+        [this](const std::string& name) -> std::optional<std::string> {
+          auto it = environment.find(name);
+          if (it == environment.end()) return std::nullopt;
+          return it->second;
+        },
+        log);
   }
   std::string allLines() const {
     std::string all;

@@ -40,7 +40,8 @@ TEST_P(SgsScore, SubmissionReachesTheBackEndInItsOwnArgumentOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Platforms, SgsScore,
     ::testing::Values(PlatformCase{"iOS", "iOS", {"GameCenter.reportScore"}, {7.0, "grp.bwk_lb_highscores"}},
-                      PlatformCase{"Android", "Android", {"VNKKESHAmazonGameCircle.submitScore"}, {"bwk_lb_highscores", 7.0}},
+                      PlatformCase{
+                          "Android", "Android", {"VNKKESHAmazonGameCircle.submitScore"}, {"bwk_lb_highscores", 7.0}},
                       PlatformCase{"Desktop", "Desktop", {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -60,7 +61,8 @@ TEST_P(SgsButton, LeaderboardButtonShowsThePlatformsBoard) {
 INSTANTIATE_TEST_SUITE_P(
     Platforms, SgsButton,
     ::testing::Values(PlatformCase{"iOS", "iOS", {"GameCenter.showDefaultLeaderboard"}, {}},
-                      PlatformCase{"Android", "Android", {"VNKKESHAmazonGameCircle.showLeaderboard"}, {"bwk_lb_highscores"}},
+                      PlatformCase{
+                          "Android", "Android", {"VNKKESHAmazonGameCircle.showLeaderboard"}, {"bwk_lb_highscores"}},
                       PlatformCase{"Desktop", "Desktop", {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 

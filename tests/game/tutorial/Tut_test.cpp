@@ -56,11 +56,15 @@ TEST_P(TutPlacement, TextAndArrowSitBesideTheLightCircle) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, TutPlacement,
     ::testing::Values(
-        PlacementCase{"Cannon1024", 1024, 768, TutPlacementKind::UpRight, {384, -184}, {54, -54}, 135, H::Left, V::Bottom},
-        PlacementCase{"Target1024", 1024, 768, TutPlacementKind::UpLeft, {-384, -184}, {-54, -54}, 45, H::Right, V::Bottom},
+        PlacementCase{
+            "Cannon1024", 1024, 768, TutPlacementKind::UpRight, {384, -184}, {54, -54}, 135, H::Left, V::Bottom},
+        PlacementCase{
+            "Target1024", 1024, 768, TutPlacementKind::UpLeft, {-384, -184}, {-54, -54}, 45, H::Right, V::Bottom},
         PlacementCase{"Wind1024", 1024, 768, TutPlacementKind::Down, {0, 234}, {0, 89}, -90, H::Center, V::Top},
-        PlacementCase{"Launches1024", 1024, 768, TutPlacementKind::DownLeft, {-384, 184}, {-54, 54}, -45, H::Right, V::Top},
-        PlacementCase{"Cannon480", 480, 320, TutPlacementKind::UpRight, {217, -142}, {27, -27}, 135, H::Left, V::Bottom},
+        PlacementCase{
+            "Launches1024", 1024, 768, TutPlacementKind::DownLeft, {-384, 184}, {-54, 54}, -45, H::Right, V::Top},
+        PlacementCase{
+            "Cannon480", 480, 320, TutPlacementKind::UpRight, {217, -142}, {27, -27}, 135, H::Left, V::Bottom},
         PlacementCase{"Wind480", 480, 320, TutPlacementKind::Down, {0, 167}, {0, 44.5}, -90, H::Center, V::Top}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -180,7 +184,7 @@ TEST(Tut, ASuspendedTutorialResumesOnTheNextOrTheSameStep) {
   EXPECT_TRUE(w.tut->isStep2()) << "the same step again";
   EXPECT_EQ(w.propsOnLayer(), 4u);
   const std::vector<bool (game::Tut::*)() const> isStep = {&game::Tut::isStep1, &game::Tut::isStep2,
-                                                          &game::Tut::isStep3, &game::Tut::isStep4};
+                                                           &game::Tut::isStep3, &game::Tut::isStep4};
   for (int n = 3; n <= 5; ++n) {
     w.tut->resumeNextTut();
     const int expected = std::min(n, 4);
@@ -290,11 +294,8 @@ TEST(Spotlight, EveryPixelOfTheImageIsTheFactorAtItsCentre) {
   ASSERT_NE(circle, nullptr);
   const engine::Rect area{-101, -75, 99, 75};
   using Lights = std::vector<game::SpotlightMask::Light>;
-  const Lights cases[] = {{},
-                          {{{10, 5}, 40}},
-                          {{{-95, 70}, 50}},
-                          {{{0, 0}, 60}, {{20, 10}, 60}},
-                          {{{30, -30}, 0}, {{-40, 20}, 33}}};
+  const Lights cases[] = {
+      {}, {{{10, 5}, 40}}, {{{-95, 70}, 50}}, {{{0, 0}, 60}, {{20, 10}, 60}}, {{{30, -30}, 0}, {{-40, 20}, 33}}};
   for (const auto& circleImage : {circle, std::shared_ptr<engine::Texture>()}) {
     for (const Lights& lights : cases) {
       SCOPED_TRACE(std::to_string(lights.size()) + " lights" + (circleImage ? "" : ", no circle image"));

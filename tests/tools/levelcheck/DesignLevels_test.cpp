@@ -215,7 +215,8 @@ TEST_F(DesignLevelsTest, TheCheckerMeasuresWithTheBuiltFrameSizes) {
   auto sizeOf = [&](const std::string& name) -> std::pair<double, double> {
     for (const engine::Json& f : json->at("frames")) {
       if (f.value("name", "") == name) {
-        return {f.at("spriteSourceSize").at("width").get<double>(), f.at("spriteSourceSize").at("height").get<double>()};
+        return {f.at("spriteSourceSize").at("width").get<double>(),
+                f.at("spriteSourceSize").at("height").get<double>()};
       }
     }
     ADD_FAILURE() << name << " is missing";
@@ -228,7 +229,8 @@ TEST_F(DesignLevelsTest, TheCheckerMeasuresWithTheBuiltFrameSizes) {
   EXPECT_DOUBLE_EQ(sizeOf("5-BLUE.png").first * 0.6 / 2, g.giftRadius);
   EXPECT_DOUBLE_EQ(sizeOf("5-BLUE.png").first * 0.6 / 2, g.hungGiftHalfSize);
   for (int type = 1; type <= 11; ++type) {
-    const std::string frame = type <= 5 ? "xmas-tree-" + std::to_string(type) : "xmas-back-tree-" + std::to_string(type - 5);
+    const std::string frame =
+        type <= 5 ? "xmas-tree-" + std::to_string(type) : "xmas-back-tree-" + std::to_string(type - 5);
     EXPECT_DOUBLE_EQ(sizeOf(frame + ".png").first * 0.6, treeDrawnWidth(type)) << frame;
   }
   EXPECT_EQ(sizeOf("snow-man.png"), std::make_pair(2 * g.snowmanHalfWidth, 2 * g.snowmanHalfHeight));

@@ -170,20 +170,45 @@ TEST(LevelCheckerTest, ReportsEveryBrokenRule) {
       {"tree 1 has type 12 (1 to 11)", [](DesignLevel& l) { l.trees[0].type = 12; }},
       {"tree 1 target 2 has colour 8 (1 to 7)", [](DesignLevel& l) { l.trees[0].gifts[1].giftvalue = 8; }},
       {"tree 1 target 1 has colour 0", [](DesignLevel& l) { l.trees[0].gifts[0].giftvalue = 0; }},
-      {"obstacle 1 is type 1 id 101; only the snowman", [](DesignLevel& l) { l.obstacles.push_back({1, 60, 180, 101}); }},
-      {"obstacle 1 is type 2 id 100", [](DesignLevel& l) { l.obstacles.push_back({2, 60, 180, 100}); }},
+      {"obstacle 1 is type 1 id 101; only the snowman",
+       [](DesignLevel& l) {
+         l.obstacles.push_back({1, 60, 180, 101});
+       }},
+      {"obstacle 1 is type 2 id 100",
+       [](DesignLevel& l) {
+         l.obstacles.push_back({2, 60, 180, 100});
+       }},
       {"shootTimes 1 is below the 2 targets", [](DesignLevel& l) { l.shootTimes = 1; }},
       {"no target", [](DesignLevel& l) { l.trees[0].gifts.clear(); }},
       {"background item 1 has no frame \"bg-item-9.png\"", [](DesignLevel& l) { l.bgItems[0].type = 9; }},
-      {"tree 1 target 1 is outside the visible world on 1136x640", [](DesignLevel& l) { l.trees[0].gifts[0].y = -165; }},
+      {"tree 1 target 1 is outside the visible world on 1136x640",
+       [](DesignLevel& l) { l.trees[0].gifts[0].y = -165; }},
       {"tree 1 target 2 is outside the visible world on 960x640", [](DesignLevel& l) { l.trees[0].gifts[1].x = 475; }},
-      {"tree 1 target 1 lies under the in-game bar on 1136x640", [](DesignLevel& l) { l.trees[0].gifts[0] = {5, 100, 0}; }},
-      {"tree 1 target 1 lies in the cannon's hold square", [](DesignLevel& l) { l.trees[0].gifts[0] = {5, -200, 150}; }},
-      {"tree 1 target 1 overlaps tree 1 target 2", [](DesignLevel& l) { l.trees[0].gifts[0] = {5, 260, 140}; }},
+      {"tree 1 target 1 lies under the in-game bar on 1136x640",
+       [](DesignLevel& l) {
+         l.trees[0].gifts[0] = {5, 100, 0};
+       }},
+      {"tree 1 target 1 lies in the cannon's hold square",
+       [](DesignLevel& l) {
+         l.trees[0].gifts[0] = {5, -200, 150};
+       }},
+      {"tree 1 target 1 overlaps tree 1 target 2",
+       [](DesignLevel& l) {
+         l.trees[0].gifts[0] = {5, 260, 140};
+       }},
       {"tree 1 target 2 touches the floor", [](DesignLevel& l) { l.trees[0].gifts[1].y = 270; }},
-      {"snowman 1 does not stand on the floor (y must be 180)", [](DesignLevel& l) { l.obstacles.push_back({1, 60, 150, 100}); }},
-      {"snowman 1 stands in the cannon's hold square", [](DesignLevel& l) { l.obstacles.push_back({1, -160, 180, 100}); }},
-      {"tree 1 target 2 touches snowman 1", [](DesignLevel& l) { l.obstacles.push_back({1, 280, 180, 100}); }},
+      {"snowman 1 does not stand on the floor (y must be 180)",
+       [](DesignLevel& l) {
+         l.obstacles.push_back({1, 60, 150, 100});
+       }},
+      {"snowman 1 stands in the cannon's hold square",
+       [](DesignLevel& l) {
+         l.obstacles.push_back({1, -160, 180, 100});
+       }},
+      {"tree 1 target 2 touches snowman 1",
+       [](DesignLevel& l) {
+         l.obstacles.push_back({1, 280, 180, 100});
+       }},
       {"hidden level has shootTimes 4, below its 2 targets + 3", [](DesignLevel& l) { l.hiddenhint = 1; }},
       {"hidden level has 9 targets (at most 8)",
        [](DesignLevel& l) {
@@ -192,7 +217,10 @@ TEST(LevelCheckerTest, ReportsEveryBrokenRule) {
          l.shootTimes = 12;
        }},
       {"tree 1 runs off the right edge of the view", [](DesignLevel& l) { l.trees[0].x = 420; }},
-      {"snowman 1 stands in front of tree 1", [](DesignLevel& l) { l.obstacles.push_back({1, 130, 180, 100}); }},
+      {"snowman 1 stands in front of tree 1",
+       [](DesignLevel& l) {
+         l.obstacles.push_back({1, 130, 180, 100});
+       }},
       {"background item 1 draws over the targets of tree 1", [](DesignLevel& l) { l.bgItems[0].priority = 6; }},
       {"tree 1 target 1 cannot be reached in still air",
        [](DesignLevel& l) {

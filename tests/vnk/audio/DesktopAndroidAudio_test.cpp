@@ -86,7 +86,8 @@ TEST(DesktopAndroidAudio, FacadeFadeStepsReachTheMixerThroughTheStandIn) {
   vnk::VnKAudio audio(android, rig.system, tree, timer, *rig.native, rig.log, "res");
   audio.init();
   audio.setMasterMusicVolume(0.5);
-  audio.playMusic({.file = kTrack3, .channel = vnk::VnKAudio::CHANNEL_MUSIC, .loop = true, .fadeIn = true, .seconds = 10.0});
+  audio.playMusic(
+      {.file = kTrack3, .channel = vnk::VnKAudio::CHANNEL_MUSIC, .loop = true, .fadeIn = true, .seconds = 10.0});
   std::vector<double> heard;
   for (int second = 0; second < 12; ++second) {
     heard.push_back(rig.volumeOf("res/audio/track3.ogg"));

@@ -351,7 +351,8 @@ TEST(VnKAudio, MissingFileAnswersNoneAndSaysWhich) {
   EXPECT_EQ(rig.sounds().play(p), nullptr);
   EXPECT_EQ(rig.nodeCount(), 0);
   bool named = false;
-  for (const auto& line : rig.lines) named = named || (line.find("[error]") == 0 && line.find("missing.wav") != std::string::npos);
+  for (const auto& line : rig.lines)
+    named = named || (line.find("[error]") == 0 && line.find("missing.wav") != std::string::npos);
   EXPECT_TRUE(named);
 }
 
@@ -388,7 +389,8 @@ std::vector<double> volumesSet(const AudioRig& rig) {
 TEST(VnKAudioAndroid, FadeInStepsApplyTheMasterOnceAndWaitATenthOfTheTime) {
   AudioRig rig("Android");
   rig.audio->setMasterMusicVolume(0.5);
-  rig.audio->playMusic({.file = "raw/track3", .channel = VnKAudio::CHANNEL_MUSIC, .loop = true, .fadeIn = true, .seconds = 10.0});
+  rig.audio->playMusic(
+      {.file = "raw/track3", .channel = VnKAudio::CHANNEL_MUSIC, .loop = true, .fadeIn = true, .seconds = 10.0});
   const auto load = rig.android.callsOf("loadMusic");
   ASSERT_EQ(load.size(), 1u);
   EXPECT_EQ(load[0].number, 0);

@@ -89,9 +89,9 @@ TEST(ViewScaling, CoversTheVisibleWorld) {
     double expected;
   };
   const Row rows[] = {
-      {1024, 768, 512, 512, 2},     // the wider side needs 2, the taller 1.5: the larger wins
-      {2048, 1536, 512, 384, 2},    // global scale 0.5: the world is 1024x768
-      {1280, 720, 1280, 800, 1},    // the 16:10 background already covers 16:9
+      {1024, 768, 512, 512, 2},   // the wider side needs 2, the taller 1.5: the larger wins
+      {2048, 1536, 512, 384, 2},  // global scale 0.5: the world is 1024x768
+      {1280, 720, 1280, 800, 1},  // the 16:10 background already covers 16:9
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(std::to_string(r.w) + "x" + std::to_string(r.h));

@@ -114,7 +114,8 @@ std::string StringExt::splitToLines(std::string_view s, int numLines, std::strin
 std::string StringExt::encrypt(std::string_view str, int code) {
   auto shift = static_cast<unsigned char>(((code % 256) + 256) % 256);
   std::string out(1, static_cast<char>(static_cast<unsigned char>(SHIFT_BASE + shift)));
-  for (char c : str) out.push_back(static_cast<char>(static_cast<unsigned char>(static_cast<unsigned char>(c) + shift)));
+  for (char c : str)
+    out.push_back(static_cast<char>(static_cast<unsigned char>(static_cast<unsigned char>(c) + shift)));
   return out;
 }
 
@@ -126,7 +127,8 @@ std::string StringExt::decrypt(std::string_view str) {
   if (str.empty()) return {};
   auto shift = static_cast<unsigned char>(static_cast<unsigned char>(str[0]) - SHIFT_BASE);
   std::string out;
-  for (char c : str.substr(1)) out.push_back(static_cast<char>(static_cast<unsigned char>(static_cast<unsigned char>(c) - shift)));
+  for (char c : str.substr(1))
+    out.push_back(static_cast<char>(static_cast<unsigned char>(static_cast<unsigned char>(c) - shift)));
   return out;
 }
 

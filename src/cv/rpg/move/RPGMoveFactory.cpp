@@ -6,7 +6,8 @@
 namespace cv {
 
 RPGMoveFactory::RPGMoveFactory(engine::Random& random) {
-  registerMove(RPGSprite::MOVE_RANDOM, [&random](RPGSprite* target) { return std::make_unique<RPGRandomMove>(target, random); });
+  registerMove(RPGSprite::MOVE_RANDOM,
+               [&random](RPGSprite* target) { return std::make_unique<RPGRandomMove>(target, random); });
 }
 
 std::unique_ptr<RPGMove> RPGMoveFactory::createMove(const std::string& name, RPGSprite* target) const {

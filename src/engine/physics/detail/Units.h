@@ -17,12 +17,9 @@ inline float rad(double degrees) { return static_cast<float>(degrees / kDegPerRa
 // Box2D's body type for the engine's.
 inline b2BodyType toB2(BodyType type) {
   switch (type) {
-    case BodyType::Static:
-      return b2_staticBody;
-    case BodyType::Kinematic:
-      return b2_kinematicBody;
-    case BodyType::Dynamic:
-      return b2_dynamicBody;
+    case BodyType::Static: return b2_staticBody;
+    case BodyType::Kinematic: return b2_kinematicBody;
+    case BodyType::Dynamic: return b2_dynamicBody;
   }
   return b2_staticBody;
 }

@@ -30,14 +30,18 @@ public:
     call("saveString", {map, key, value});
   }
   // The stored text; empty when there is none.
-  std::string getGameString(const std::string& map, const std::string& key) { return text(call("getGameString", {map, key})); }
+  std::string getGameString(const std::string& map, const std::string& key) {
+    return text(call("getGameString", {map, key}));
+  }
   std::string getString(const std::string& map, const std::string& key) { return text(call("getString", {map, key})); }
   bool resolveWhispersyncConflict(const std::string& map, const std::string& key, bool useLocalValue) {
     return callBool("resolveWhispersyncConflict", {map, key, useLocalValue});
   }
 
 private:
-  static std::string text(const engine::Json& answer) { return answer.is_string() ? answer.get<std::string>() : std::string(); }
+  static std::string text(const engine::Json& answer) {
+    return answer.is_string() ? answer.get<std::string>() : std::string();
+  }
 };
 
 }  // namespace game
