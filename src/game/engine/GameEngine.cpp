@@ -180,7 +180,7 @@ std::size_t GameEngine::pendingFlowTimers() const {
 }
 
 void GameEngine::rebuildPlayField(bool treesFirst) {
-#include "engine/core/WorkNotes.h"
+  const engine::WorkNotes::Scope note("build the play field of level", std::to_string(level));
   roles_.scenery->constructLevel(levelData);
   deleteHangTargetSigns();
   if (treesFirst) {
