@@ -17,7 +17,8 @@ trap 'rm -rf "$docs"' EXIT
 SDL_AUDIODRIVER=dummy "$game" --view 1024x768 --documents "$docs" --state "$docs/state.json" >"$docs/log.txt" 2>&1 &
 pid=$!
 win=""
-for _ in $(seq 1 100); do
+# Start-up may be slow on a loaded machine: wait up to a minute for the window, no longer than it takes.
+for _ in $(seq 1 600); do
   win=$(xdotool search --pid "$pid" 2>/dev/null | head -1)
   [ -n "$win" ] && break
   sleep 0.1
