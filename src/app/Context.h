@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/ServiceHooks.h"
+#include "app/PlatformScores.h"
 #include "cv/core/Framework.h"
 #include "cv/util/FpsMonitor.h"
 #include "engine/Engine.h"
@@ -16,12 +16,12 @@
 #include "game/camera/CameraManager.h"
 #include "game/audio/GameAudio.h"
 #include "game/engine/GameEngine.h"
-#include "game/extras/ExtrasHooks.h"
+#include "game/extras/ExtrasRoles.h"
 #include "game/flow/GameHandler.h"
 #include "game/flow/GameScenes.h"
 #include "game/hud/Hud.h"
 #include "game/scene/GameEngineFlow.h"
-#include "game/scene/GameSceneHooks.h"
+#include "game/scene/GameSceneRoles.h"
 #include "game/delegate/AppDelegate.h"
 #include "game/delegate/ChannelAppBridge.h"
 #include "game/dialog/DialogSceneOpener.h"
@@ -150,16 +150,16 @@ public:
   std::string DIALOG_SCENE;
   std::string GAME_SCENE;
 
-  // The registry of open scenes, the game engine's roles served by the screens (engineHooks) and
-  // by the platform services (otherEngineHooks), the HUD, the score posts
+  // The registry of open scenes, the game engine's roles served by the screens (sceneRoles) and
+  // by the platform services (platformScores), the HUD, the score posts
   // (through the social wrappers), the dialog opener and the game flow. The game flow is declared last so it goes
   // first.
   game::GameScenes gameScenes;
   std::unique_ptr<game::GameEngineFlow> gameEngineFlow;
-  ServiceHooks otherEngineHooks{*this};
-  std::unique_ptr<game::GameSceneHooks> engineHooks;
+  PlatformScores platformScores{*this};
+  std::unique_ptr<game::GameSceneRoles> sceneRoles;
   // The scenery, effects, parachutes and tutorial roles of the engine.
-  std::unique_ptr<game::ExtrasHooks> extrasHooks;
+  std::unique_ptr<game::ExtrasRoles> extras;
   std::unique_ptr<game::Hud> hud;
   std::unique_ptr<game::SocialPoster> social;
   std::unique_ptr<game::DialogOpener> dialogOpener;

@@ -38,7 +38,7 @@ game::HudActions hudActions(Context& ctx) {
 }  // namespace
 
 void makeGameModules(Context& ctx) {
-  ctx.gameEngineFlow = std::make_unique<game::GameEngineFlow>(*ctx.gameEngine, ctx.extrasHooks.get());
+  ctx.gameEngineFlow = std::make_unique<game::GameEngineFlow>(*ctx.gameEngine, ctx.extras.get());
 
   // Step "hud".
   ctx.hud =
@@ -63,14 +63,14 @@ void makeGameModules(Context& ctx) {
   d.onDialogSceneDestroyed = [&ctx] { ctx.gameScenes.dialog.reset(); };
   // The engine's roles: the screens serve the bar, the pause and the level dialogs; the extras
   // the tutorial, the effects, the parachutes and the scenery; the platform services the scores.
-  ctx.engineHooks =
-      std::make_unique<game::GameSceneHooks>(*ctx.hud, *ctx.GameHandler, *ctx.dialogOpener, ctx.gameScenes);
+  ctx.sceneRoles =
+      std::make_unique<game::GameSceneRoles>(*ctx.hud, *ctx.GameHandler, *ctx.dialogOpener, ctx.gameScenes);
   game::GameEngineRoles roles;
-  roles.bar = ctx.engineHooks.get();
-  roles.pause = ctx.engineHooks.get();
-  roles.dialogs = ctx.engineHooks.get();
-  roles.scores = &ctx.otherEngineHooks;
-  if (game::ExtrasHooks* extras = ctx.extrasHooks.get()) {
+  roles.bar = ctx.sceneRoles.get();
+  roles.pause = ctx.sceneRoles.get();
+  roles.dialogs = ctx.sceneRoles.get();
+  roles.scores = &ctx.platformScores;
+  if (game::ExtrasRoles* extras = ctx.extras.get()) {
     roles.tutorial = extras;
     roles.effects = extras;
     roles.parachutes = extras;

@@ -460,8 +460,8 @@ void makeGameExtras(StartupRun& run) {
   auto wordBreak = engine::TextBox::WordBreak::Word;
   if (ctx.Localization && ctx.Localization->getWordBreakMode() == vnk::WordBreakMode::Characters)
     wordBreak = engine::TextBox::WordBreak::Char;
-  ctx.extrasHooks = std::make_unique<game::ExtrasHooks>(
-      game::ExtrasHooks::Services{*ctx.gameEngine, *ctx.atlasSets, ctx.engine.actionTree, wordBreak});
+  ctx.extras = std::make_unique<game::ExtrasRoles>(
+      game::ExtrasRoles::Services{*ctx.gameEngine, *ctx.atlasSets, ctx.engine.actionTree, wordBreak});
 }
 
 // The HUD, the game flow and the game scene's handler over the game engine; the title-menu

@@ -13,7 +13,7 @@
 #include "app/AppDialogOpener.h"
 #include "app/Context.h"
 #include "app/ScriptedRun.h"
-#include "app/ServiceHooks.h"
+#include "app/PlatformScores.h"
 #include "app/Startup.h"
 #include "app/TouchScript.h"
 #include "cv/display/Layer.h"
@@ -156,7 +156,7 @@ TEST_P(AssembledGame, EveryPieceExistsAndIsTheRealOne) {
                             static_cast<const void*>(ctx.share.get()),
                             static_cast<const void*>(ctx.twitter.get()),
                             static_cast<const void*>(ctx.gameAudio.get()),
-                            static_cast<const void*>(ctx.extrasHooks.get()),
+                            static_cast<const void*>(ctx.extras.get()),
                             static_cast<const void*>(ctx.sgs.get()),
                             static_cast<const void*>(ctx.VNKAppRater.get()),
                             static_cast<const void*>(ctx.framework.get()),

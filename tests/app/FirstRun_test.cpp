@@ -60,15 +60,15 @@ TEST_P(FirstRunTest, SplashForThreeSecondsThenTheMenuThenTheSpotlightTutorial) {
   EXPECT_EQ(run.ctx().framework->sceneManager.getScenesCount(), 1u);
   run.frames(240);
   EXPECT_TRUE(run.ctx().hud->isShowingMenu());
-  ASSERT_NE(run.ctx().extrasHooks, nullptr);
-  EXPECT_GT(run.ctx().extrasHooks->snowfall()->particleSystem->particleCount(), 0);
+  ASSERT_NE(run.ctx().extras, nullptr);
+  EXPECT_GT(run.ctx().extras->snowfall()->particleSystem->particleCount(), 0);
   run.keep("first-run-menu");
 
   // The first level started from the level grid.
   run.ctx().hud->hideMenu();
   run.ctx().GameHandler->newGame(1);
   run.frames(30);
-  game::Tut& tut = run.ctx().extrasHooks->tutHandler();
+  game::Tut& tut = run.ctx().extras->tutHandler();
   EXPECT_EQ(tut.getCurrentStep(), game::Tut::STEP_INIT);
   const auto before = run.keep("first-run-level");
   run.frames(60);

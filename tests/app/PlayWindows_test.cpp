@@ -182,7 +182,7 @@ private:
     if (e.getScore() > bound) fail("score " + std::to_string(e.getScore()) + " above " + std::to_string(bound));
     if (e.getLaunchers() && e.getLaunchers()->giftsInFlight() > 1)
       fail(std::to_string(e.getLaunchers()->giftsInFlight()) + " gifts in flight");
-    if (ctx().engineHooks->refusedDialogs() > 0) fail("a level dialog was refused");
+    if (ctx().sceneRoles->refusedDialogs() > 0) fail("a level dialog was refused");
     const bool levelStarts = e.getState() == GAME_STATE_GIFT_READY &&
                              (last_ == GAME_STATE_LEVEL_UP || last_ == GAME_STATE_GAMEOVER || last_ == GAME_STATE_INIT);
     if (levelStarts && e.getIsHoldingDown()) fail("the level starts with the cannon held");

@@ -266,7 +266,7 @@ TEST_F(StartupTest, RefusesScreensWithoutArt) {
 
 }  // namespace
 
-TEST(StartupWiring, TheFrameworkDrawsIntoTheEngineAndTheGameSetsItsHooks) {
+TEST(StartupWiring, TheFrameworkDrawsIntoTheEngineAndTheGameServesItsRoles) {
   testenv::TempDir resources, documents;
   StartupOptions o;
   o.resourceDirectory = resources.path();

@@ -150,7 +150,7 @@ TEST_P(FieldAndHud, EveryDecorationShowsWhole) {
   Looks run(GetParam().w, GetParam().h);
   run.ctx().state.setIsShowedTutorial(true);
   run.ctx().hud->hideMenu();
-  auto& scenery = run.ctx().extrasHooks->backgroundManager();
+  auto& scenery = run.ctx().extras->backgroundManager();
   for (int level = 1; level <= 50; ++level) {
     run.ctx().GameHandler->newGame(level);
     run.frames(1);

@@ -57,8 +57,8 @@ TEST_P(LevelEndWindow, AShotInItFiresNothingAndTheLevelEndsOnce) {
   EXPECT_EQ(w.engine->getState(), c.ends);
   EXPECT_EQ(w.engine->getScore(), c.score);
   EXPECT_EQ(w.engine->getShootTimes(), c.launchesLeft);
-  EXPECT_EQ(w.hooks.cleared.size() + w.hooks.gameOvers.size(), 1u) << "one dialog";
-  EXPECT_EQ(w.hooks.submitted.size(), c.ends == GAME_STATE_LEVEL_UP ? 1u : 0u);
+  EXPECT_EQ(w.roles.cleared.size() + w.roles.gameOvers.size(), 1u) << "one dialog";
+  EXPECT_EQ(w.roles.submitted.size(), c.ends == GAME_STATE_LEVEL_UP ? 1u : 0u);
   EXPECT_EQ(w.engine->getAudit().score(1), c.ends == GAME_STATE_LEVEL_UP ? c.score : 0);
 }
 
@@ -118,11 +118,11 @@ TEST_P(TutorialWindow, TheMenuTakesTheTutorialDown) {
   w.seconds(at);
   const bool started = w.engine->getIsTutorialStarted();
   w.engine->endGame();
-  w.hooks.showingMenu = true;
+  w.roles.showingMenu = true;
   EXPECT_FALSE(w.engine->getIsShowingTutorial());
   w.seconds(2);
-  EXPECT_EQ(w.hooks.count("tutorialInit"), started ? 1 : 0);
-  EXPECT_EQ(w.hooks.count("tutorialDestroy"), started ? 1 : 0);
+  EXPECT_EQ(w.roles.count("tutorialInit"), started ? 1 : 0);
+  EXPECT_EQ(w.roles.count("tutorialDestroy"), started ? 1 : 0);
   EXPECT_EQ(w.engine->getState(), GAME_STATE_INIT);
   EXPECT_FALSE(w.engine->processAndroidBackButton()) << "the back key on the title menu is the platform's";
   EXPECT_FALSE(w.state.isShowedTutorial());
@@ -142,7 +142,7 @@ TEST(FlowWindows, NoShotBehindTheTitleMenu) {
   GameWorld w({missedByEveryShot(5)});
   w.play(1);
   w.engine->endGame();
-  w.hooks.showingMenu = true;
+  w.roles.showingMenu = true;
   w.shoot();
   EXPECT_EQ(w.engine->getState(), GAME_STATE_GIFT_READY);
   w.seconds(0.5);
@@ -172,8 +172,8 @@ TEST(FlowWindows, ALevelDialogsActionsActOnlyOnTheirLevel) {
   w.play(1);
   ASSERT_TRUE(landOneShot(w));
   w.seconds(0.5);
-  ASSERT_EQ(w.hooks.cleared.size(), 1u);
-  const LevelEndActions actions = w.hooks.cleared[0].actions;
+  ASSERT_EQ(w.roles.cleared.size(), 1u);
+  const LevelEndActions actions = w.roles.cleared[0].actions;
   actions.nextLevelFunc();
   w.seconds(1.4);
   ASSERT_EQ(w.engine->getLevel(), 2);
@@ -184,7 +184,7 @@ TEST(FlowWindows, ALevelDialogsActionsActOnlyOnTheirLevel) {
   w.seconds(2);
   EXPECT_EQ(w.engine->getLevel(), 2);
   EXPECT_EQ(w.engine->getState(), GAME_STATE_GIFT_READY);
-  EXPECT_EQ(w.hooks.count("createHUD"), 1) << "only init built the title menu";
+  EXPECT_EQ(w.roles.count("createHUD"), 1) << "only init built the title menu";
 }
 
 // A parachute that is due comes over whatever play field is then up.
@@ -194,7 +194,7 @@ TEST(FlowWindows, AParachuteDueComesOverTheNextLevel) {
   for (int i = 0; i < 60; ++i) w.engine->onGiftFired();
   w.engine->levelUp();
   w.seconds(3.1);
-  EXPECT_GT(w.hooks.count("createPowerUpArrows"), 0);
+  EXPECT_GT(w.roles.count("createPowerUpArrows"), 0);
 }
 
 // The operations nothing calls.
@@ -235,9 +235,9 @@ TEST(FlowWindows, ADoubleTapAwayFromTheCannonDoesNothing) {
 TEST(FlowWindows, BackToTheMenuShowsLevelOnesLaunches) {
   GameWorld w({missedByEveryShot(7), missedByEveryShot(3)});
   w.play(2);
-  ASSERT_EQ(w.hooks.lastShootTime, 3);
+  ASSERT_EQ(w.roles.lastShootTime, 3);
   w.engine->endGame();
-  EXPECT_EQ(w.hooks.lastShootTime, 7);
+  EXPECT_EQ(w.roles.lastShootTime, 7);
 }
 
 }  // namespace

@@ -95,9 +95,9 @@ TEST(GameRules, BackKey) {
     GameWorld w({levelJson({{5, 300, -200}})});
     Set::state(*w.engine) = c.state;
     Set::isShowingTutorial(*w.engine) = c.tutorial;
-    w.hooks.showingMenu = c.menu;
+    w.roles.showingMenu = c.menu;
     EXPECT_EQ(w.engine->processAndroidBackButton(), c.handled) << c.name;
-    EXPECT_EQ(w.hooks.count("pauseGame"), c.pauses ? 1 : 0) << c.name;
+    EXPECT_EQ(w.roles.count("pauseGame"), c.pauses ? 1 : 0) << c.name;
   }
 }
 

@@ -45,7 +45,7 @@ using Set = game::GameEngineTestAccess;
 constexpr double kStep = 1.0 / 60.0;
 
 // Every role the engine is handed, recording each call by name and keeping the dialog requests.
-struct RecordingHooks : game::HudBar,
+struct RecordingRoles : game::HudBar,
                         game::GamePause,
                         game::LevelDialogs,
                         game::ScoreServices,
@@ -86,7 +86,7 @@ struct RecordingHooks : game::HudBar,
   void tutorialDestroy() override { calls.push_back("tutorialDestroy"); }
   int count(const std::string& name) const { return static_cast<int>(std::count(calls.begin(), calls.end(), name)); }
   // The engine's roles, each served by this recorder.
-  game::GameEngineRoles roles() { return {this, this, this, this, this, this, this, this}; }
+  game::GameEngineRoles all() { return {this, this, this, this, this, this, this, this}; }
 };
 
 // A target of a test level.
@@ -148,7 +148,7 @@ struct GameWorld {
     EXPECT_TRUE(atlas->loadGameAssets());
     engine = std::make_unique<game::GameEngine>(
         game::GameEngineServices{*fw, *atlas, vnk, timer, actions, random, gameData, state, nullptr, nullptr, resources,
-                                 &log, hooks.roles()},
+                                 &log, roles.all()},
         levels.empty() ? game::DesignLevelList{} : levelList(levels));
     engine->init(cv::Layer::create(*fw), cv::Layer::create(*fw));
     state.setIsShowedTutorial(true);
@@ -196,7 +196,7 @@ struct GameWorld {
   vnk::GameState state;
   std::unique_ptr<cv::Framework> fw;
   std::unique_ptr<game::AtlasSets> atlas;
-  RecordingHooks hooks;
+  RecordingRoles roles;
   std::unique_ptr<game::GameEngine> engine;
 };
 

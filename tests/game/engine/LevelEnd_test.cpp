@@ -33,15 +33,15 @@ TEST(LevelEnd, ClearingScoresStoresAndOpensTheDialogLater) {
   EXPECT_EQ(w.engine->getAudit().stars(1), 3);
   EXPECT_EQ(w.engine->getAudit().score(1), 9);
   EXPECT_EQ(w.gameData.loadAudit().value_or(vnk::Audit{}).score(1), 9) << "saved at once";
-  EXPECT_EQ(w.hooks.submitted, std::vector<int>{3});
-  EXPECT_TRUE(w.hooks.cleared.empty());
+  EXPECT_EQ(w.roles.submitted, std::vector<int>{3});
+  EXPECT_TRUE(w.roles.cleared.empty());
   w.seconds(0.25);
-  ASSERT_EQ(w.hooks.cleared.size(), 1u);
-  EXPECT_EQ(w.hooks.cleared[0].score, 9);
-  EXPECT_EQ(w.hooks.cleared[0].stars, 3);
-  EXPECT_FALSE(w.hooks.cleared[0].isEndGame);
+  ASSERT_EQ(w.roles.cleared.size(), 1u);
+  EXPECT_EQ(w.roles.cleared[0].score, 9);
+  EXPECT_EQ(w.roles.cleared[0].stars, 3);
+  EXPECT_FALSE(w.roles.cleared[0].isEndGame);
   // Next level: 0.3 s, then 1 s, then the level is built; aiming 0.5 s later.
-  w.hooks.cleared[0].actions.nextLevelFunc();
+  w.roles.cleared[0].actions.nextLevelFunc();
   w.seconds(1.2);
   EXPECT_EQ(w.engine->getLevel(), 1);
   w.seconds(0.2);
@@ -54,12 +54,12 @@ TEST(LevelEnd, BonusLaunchesCountAsLeft) {
   GameWorld w({oneTargetOnPath()});
   w.play(1);
   w.engine->addBonusShootTime(3, 100, -300);
-  EXPECT_EQ(w.hooks.lastShootTime, 8);
+  EXPECT_EQ(w.roles.lastShootTime, 8);
   clearWithOneLaunch(w);
   w.seconds(0.5);
-  ASSERT_EQ(w.hooks.cleared.size(), 1u);
-  EXPECT_EQ(w.hooks.cleared[0].score, 1 + 2 * 7);
-  EXPECT_EQ(w.hooks.cleared[0].stars, 3) << "launches used fall below 0";
+  ASSERT_EQ(w.roles.cleared.size(), 1u);
+  EXPECT_EQ(w.roles.cleared[0].score, 1 + 2 * 7);
+  EXPECT_EQ(w.roles.cleared[0].stars, 3) << "launches used fall below 0";
 }
 
 TEST(LevelEnd, TheLastLevelAsksForTheEndOfTheGame) {
@@ -68,8 +68,8 @@ TEST(LevelEnd, TheLastLevelAsksForTheEndOfTheGame) {
   w.play(kLastLevel);
   clearWithOneLaunch(w);
   w.seconds(0.5);
-  ASSERT_EQ(w.hooks.cleared.size(), 1u);
-  EXPECT_TRUE(w.hooks.cleared[0].isEndGame);
+  ASSERT_EQ(w.roles.cleared.size(), 1u);
+  EXPECT_TRUE(w.roles.cleared[0].isEndGame);
 }
 
 TEST(LevelEnd, RunningOutOfLaunchesEndsTheGameAndRetryRestarts) {
@@ -78,9 +78,9 @@ TEST(LevelEnd, RunningOutOfLaunchesEndsTheGameAndRetryRestarts) {
   w.shoot();
   w.seconds(3);
   EXPECT_EQ(w.engine->getState(), GAME_STATE_GAMEOVER);
-  ASSERT_EQ(w.hooks.gameOvers.size(), 1u);
-  EXPECT_FALSE(w.hooks.gameOvers[0].actions.nextLevelFunc);
-  w.hooks.gameOvers[0].actions.retryFunc();
+  ASSERT_EQ(w.roles.gameOvers.size(), 1u);
+  EXPECT_FALSE(w.roles.gameOvers[0].actions.nextLevelFunc);
+  w.roles.gameOvers[0].actions.retryFunc();
   w.seconds(1.4);
   EXPECT_EQ(w.engine->getShootTimes(), 1);
   w.seconds(0.5);
@@ -96,7 +96,7 @@ TEST(LevelEnd, TheMenuActionLeavesTheStateAndEndGameCancelsWhatIsDue) {
   // Back to the menu before the dialog is due: nothing of the left level runs afterwards.
   w.engine->endGame();
   w.seconds(2);
-  EXPECT_TRUE(w.hooks.cleared.empty());
+  EXPECT_TRUE(w.roles.cleared.empty());
   EXPECT_EQ(w.engine->getState(), GAME_STATE_INIT);
 }
 
@@ -108,7 +108,7 @@ TEST(LevelEnd, TheCheckDoesNothingOnceTheLevelHasEnded) {
   const int score = w.engine->getScore();
   w.engine->checkLevelUp();
   EXPECT_EQ(w.engine->getScore(), score) << "no second bonus";
-  EXPECT_EQ(w.hooks.submitted.size(), 1u);
+  EXPECT_EQ(w.roles.submitted.size(), 1u);
 }
 
 TEST(LevelEnd, StarsCountFilledTargetsNotTheGiftsHangingNow) {

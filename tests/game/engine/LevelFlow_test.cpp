@@ -111,9 +111,9 @@ TEST(LevelFlowTest, StartingALevelShowsItAndAcceptsAimingAtOnce) {
   w.engine->startGame(1);
   w.engine->levelUp();
   EXPECT_EQ(w.engine->getState(), GAME_STATE_GIFT_READY);
-  EXPECT_EQ(w.hooks.lastLevel, 2);
-  EXPECT_EQ(w.hooks.lastShootTime, 7);
-  EXPECT_EQ(w.hooks.count("show"), 1);
+  EXPECT_EQ(w.roles.lastLevel, 2);
+  EXPECT_EQ(w.roles.lastShootTime, 7);
+  EXPECT_EQ(w.roles.count("show"), 1);
 }
 
 TEST(LevelFlowTest, ALevelPastTheEndReplaysTheLast) {
@@ -200,7 +200,7 @@ TEST(LevelFlowTest, ARebuildWhileTheFieldHasTimersDueLeavesNothingBehind) {
 namespace gametest {
 namespace {
 
-struct TutorialHooks : RecordingHooks {
+struct TutorialRoles : RecordingRoles {
   int steps = 2;  // steps left to show
   std::optional<game::TutorialPlaces> places;
   void tutorialInit(const game::TutorialPlaces& p) override { places = p; }
@@ -210,25 +210,25 @@ struct TutorialHooks : RecordingHooks {
 
 TEST(LevelFlowTest, TheFirstPlayTutorialTakesTheTouchesUntilItIsDone) {
   GameWorld w(threeLevels());
-  TutorialHooks hooks;
-  w.engine->setRoles(hooks.roles());
+  TutorialRoles roles;
+  w.engine->setRoles(roles.all());
   w.state.setIsShowedTutorial(false);
   w.play(1);
   ASSERT_TRUE(w.engine->getIsShowingTutorial());
   EXPECT_TRUE(w.engine->processAndroidBackButton()) << "the back key is swallowed";
-  EXPECT_FALSE(hooks.places) << "the tutorial starts 1 s after the level";
+  EXPECT_FALSE(roles.places) << "the tutorial starts 1 s after the level";
   w.shoot();
   EXPECT_EQ(w.engine->getState(), game::GAME_STATE_GIFT_READY) << "a touch before it starts does nothing";
-  EXPECT_EQ(hooks.steps, 2);
+  EXPECT_EQ(roles.steps, 2);
   w.seconds(0.6);
-  ASSERT_TRUE(hooks.places);
-  EXPECT_EQ(hooks.places->cannon, barrel());
-  ASSERT_TRUE(hooks.places->target) << "it points at the first marked target";
+  ASSERT_TRUE(roles.places);
+  EXPECT_EQ(roles.places->cannon, barrel());
+  ASSERT_TRUE(roles.places->target) << "it points at the first marked target";
   w.shoot();
   EXPECT_FALSE(w.engine->getIsHoldingDown()) << "touches advance the tutorial, they do not aim";
   w.shoot();
   EXPECT_FALSE(w.engine->getIsShowingTutorial());
-  EXPECT_EQ(hooks.count("tutorialDestroy"), 1);
+  EXPECT_EQ(roles.count("tutorialDestroy"), 1);
   EXPECT_TRUE(w.gameData.loadState().value_or(vnk::GameState{}).isShowedTutorial());
   w.shoot();
   EXPECT_EQ(w.engine->getState(), game::GAME_STATE_GIFT_MOVING);

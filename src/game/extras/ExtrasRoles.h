@@ -20,7 +20,7 @@ namespace game {
 class AtlasSets;
 class GameEngine;
 
-class ExtrasHooks : public TutorialScreen, public FieldEffects, public Parachutes, public Scenery {
+class ExtrasRoles : public TutorialScreen, public FieldEffects, public Parachutes, public Scenery {
 public:
   struct Services {
     GameEngine& engine;
@@ -30,8 +30,8 @@ public:
     engine::TextBox::WordBreak wordBreak = engine::TextBox::WordBreak::Word;
   };
 
-  explicit ExtrasHooks(Services services);
-  ~ExtrasHooks() override;
+  explicit ExtrasRoles(Services services);
+  ~ExtrasRoles() override;
 
   void tutorialInit(const TutorialPlaces& places) override;
   bool tutorialStart() override { return tut_.start(); }

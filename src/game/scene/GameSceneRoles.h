@@ -11,9 +11,9 @@ class GameHandler;
 class Hud;
 struct GameScenes;
 
-class GameSceneHooks : public HudBar, public GamePause, public LevelDialogs {
+class GameSceneRoles : public HudBar, public GamePause, public LevelDialogs {
 public:
-  GameSceneHooks(Hud& hud, GameHandler& flow, DialogOpener& dialogs, GameScenes& scenes)
+  GameSceneRoles(Hud& hud, GameHandler& flow, DialogOpener& dialogs, GameScenes& scenes)
       : hud_(hud), flow_(flow), dialogs_(dialogs), scenes_(scenes) {}
 
   void hudShow() override;

@@ -1,4 +1,4 @@
-#include "app/ServiceHooks.h"
+#include "app/PlatformScores.h"
 
 #include <optional>
 
@@ -6,15 +6,15 @@
 
 namespace app {
 
-void ServiceHooks::submitScore(int totalStars) {
+void PlatformScores::submitScore(int totalStars) {
   if (ctx_.sgs) ctx_.sgs->submitScore(std::nullopt, totalStars);
 }
 
-void ServiceHooks::showLevelUpAds() {
+void PlatformScores::showLevelUpAds() {
   if (ctx_.adsManager) ctx_.adsManager->showLevelUpAds();
 }
 
-void ServiceHooks::showGameOverAds() {
+void PlatformScores::showGameOverAds() {
   if (ctx_.adsManager) ctx_.adsManager->showGameOverAds();
 }
 

@@ -1,4 +1,4 @@
-#include "game/scene/GameSceneHooks.h"
+#include "game/scene/GameSceneRoles.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@ namespace {
 
 // The level-end dialogs are asked for with their kind and the engine's actions, the opened
 // scene is remembered, and a refusal answers false and remembers none.
-TEST(GameSceneHooks, LevelEndDialogsCarryTheEngineActionsAndAreRemembered) {
+TEST(GameSceneRoles, LevelEndDialogsCarryTheEngineActionsAndAreRemembered) {
   flowtest::FlowWorld w;
   w.initLayers();
-  game::GameSceneHooks hooks(w.hud, *w.handler, w.dialogs, w.scenes);
+  game::GameSceneRoles roles(w.hud, *w.handler, w.dialogs, w.scenes);
 
   int retries = 0;
   game::LevelClearedRequest cleared;
@@ -20,7 +20,7 @@ TEST(GameSceneHooks, LevelEndDialogsCarryTheEngineActionsAndAreRemembered) {
   cleared.stars = 3;
   cleared.isEndGame = true;
   cleared.actions.retryFunc = [&retries] { ++retries; };
-  ASSERT_TRUE(hooks.openLevelClearedDialog(cleared));
+  ASSERT_TRUE(roles.openLevelClearedDialog(cleared));
   const game::DialogRequest& r = w.dialogs.requests.back();
   EXPECT_EQ(r.dialogId, game::DialogId::levelup);
   EXPECT_EQ(r.animation, "popIn");
@@ -32,12 +32,12 @@ TEST(GameSceneHooks, LevelEndDialogsCarryTheEngineActionsAndAreRemembered) {
   EXPECT_EQ(w.scenes.openDialogId(), "levelup");
 
   w.dialogs.refuse = true;
-  EXPECT_FALSE(hooks.openGameOverDialog(game::GameOverRequest{}));
+  EXPECT_FALSE(roles.openGameOverDialog(game::GameOverRequest{}));
   EXPECT_EQ(w.dialogs.requests.back().dialogId, game::DialogId::gameOver);
   EXPECT_EQ(w.scenes.openDialogId(), "");
 
-  hooks.updateScoreText(7);
-  hooks.pauseGame();
+  roles.updateScoreText(7);
+  roles.pauseGame();
   EXPECT_EQ(w.hud.bar().scoreText->getText(), "7");
   EXPECT_TRUE(w.handler->isEnginePaused());
 }

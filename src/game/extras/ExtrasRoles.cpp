@@ -1,11 +1,11 @@
-#include "game/extras/ExtrasHooks.h"
+#include "game/extras/ExtrasRoles.h"
 
 #include "game/atlas/AtlasSets.h"
 #include "game/engine/GameEngine.h"
 
 namespace game {
 
-ExtrasHooks::ExtrasHooks(Services s)
+ExtrasRoles::ExtrasRoles(Services s)
     : engine_(s.engine),
       atlas_(s.atlas),
       background_({s.atlas, s.engine.profile(), s.engine.fieldServices().timer, s.engine.fieldServices().random,
@@ -17,45 +17,45 @@ ExtrasHooks::ExtrasHooks(Services s)
       tut_({s.engine.fieldServices().framework, s.atlas, s.engine.profile(), s.engine.fieldServices().timer,
             s.wordBreak}) {}
 
-ExtrasHooks::~ExtrasHooks() {
+ExtrasRoles::~ExtrasRoles() {
   background_.stopLoop();
   powerUp_.stopLoop();
 }
 
-void ExtrasHooks::tutorialInit(const TutorialPlaces& places) {
+void ExtrasRoles::tutorialInit(const TutorialPlaces& places) {
   // The tutorial draws on the control layer and reads the game layer's placement.
   tut_.init(engine_.getControlLayer(), engine_.getControlLayer(), 1, places, engine_.getLayer());
 }
 
-void ExtrasHooks::loadTutAssets() {
+void ExtrasRoles::loadTutAssets() {
   if (const engine::Result<> loaded = atlas_.loadTutAssets(); !loaded)
-    engine_.fieldServices().framework.logger.error("ExtrasHooks",
+    engine_.fieldServices().framework.logger.error("ExtrasRoles",
                                                    "the tutorial atlas could not be loaded: " + loaded.error());
 }
-void ExtrasHooks::unloadTutAssets() { atlas_.unloadTutAssets(); }
+void ExtrasRoles::unloadTutAssets() { atlas_.unloadTutAssets(); }
 
-void ExtrasHooks::createXmasExplosion(double x, double y) { particles_.createXmasExplosion(engine_.getLayer(), x, y); }
-void ExtrasHooks::createBigFlash(double x, double y) { particles_.createBigFlash(engine_.getLayer(), x, y); }
+void ExtrasRoles::createXmasExplosion(double x, double y) { particles_.createXmasExplosion(engine_.getLayer(), x, y); }
+void ExtrasRoles::createBigFlash(double x, double y) { particles_.createBigFlash(engine_.getLayer(), x, y); }
 
-void ExtrasHooks::createSnowflakeDropletArea(double x, double y, double width, double height) {
+void ExtrasRoles::createSnowflakeDropletArea(double x, double y, double width, double height) {
   removeSnowflake();
   snow_ = particles_.createSnowflakeDropletArea(engine_.getLayer(), x, y, width, height);
   snow_->particleEmitter->start(engine_.fieldServices().framework.actions());
 }
 
-void ExtrasHooks::updateSnowflakeWind(double windX, double windY) {
+void ExtrasRoles::updateSnowflakeWind(double windX, double windY) {
   if (snow_) snow_->updateWind(windX, windY);
 }
 
-void ExtrasHooks::removeSnowflake() {
+void ExtrasRoles::removeSnowflake() {
   if (!snow_) return;
   // No delay: the emitter and the flakes in the air go at once.
   particles_.removeParticleObject(engine_.getLayer(), *snow_, 0);
   snow_.reset();
 }
 
-void ExtrasHooks::powerUpInit() { powerUp_.init(engine_.getLayer(), engine_.getPhysicsWorld()); }
+void ExtrasRoles::powerUpInit() { powerUp_.init(engine_.getLayer(), engine_.getPhysicsWorld()); }
 
-void ExtrasHooks::backgroundInit() { background_.init(engine_.getLayer()); }
+void ExtrasRoles::backgroundInit() { background_.init(engine_.getLayer()); }
 
 }  // namespace game

@@ -9,9 +9,9 @@ namespace app {
 
 class Context;
 
-class ServiceHooks : public game::ScoreServices {
+class PlatformScores : public game::ScoreServices {
 public:
-  explicit ServiceHooks(Context& ctx) : ctx_(ctx) {}
+  explicit PlatformScores(Context& ctx) : ctx_(ctx) {}
   void submitScore(int totalStars) override;
   void showLevelUpAds() override;
   void showGameOverAds() override;
