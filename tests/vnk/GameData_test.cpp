@@ -161,6 +161,9 @@ TEST_F(GameDataTest, ProgressOfTheWrongShapeIsKeptAsideBeforeAnythingReplacesIt)
     EXPECT_EQ(testenv::readFile(dir / "audit-data.json.bad"), text);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("audit-data.json"), std::string::npos);
+    // Read again before anything replaced it (a run that saved nothing), the one copy serves.
+    ASSERT_TRUE(data.loadAudit().has_value());
+    EXPECT_FALSE(fs::exists(dir / "audit-data.json.bad2"));
     // The next clear and achievement replace the broken fields; the copy keeps what they held.
     audit->recordLevelResult(1, 1, 10);
     audit->unlockAchievement("b");

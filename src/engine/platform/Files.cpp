@@ -80,13 +80,34 @@ Result<> Files::writeAtomic(const std::filesystem::path& path, const std::string
 
 namespace {
 
-// The first of "<file>.bad", "<file>.bad2" ... that is free, or none.
+constexpr int kAsideNames = 1000;
+
+// "<file>.bad" for the first, then "<file>.bad2", "<file>.bad3" ...
+std::filesystem::path asideName(const std::filesystem::path& path, int i) {
+  std::filesystem::path target = path;
+  target += i == 1 ? std::string(".bad") : ".bad" + std::to_string(i);
+  return target;
+}
+
+// The first of those names that is free, or none.
 std::optional<std::filesystem::path> freeAsideName(const std::filesystem::path& path) {
   std::error_code ec;
-  for (int i = 1; i < 1000; ++i) {
-    std::filesystem::path target = path;
-    target += i == 1 ? std::string(".bad") : ".bad" + std::to_string(i);
+  for (int i = 1; i < kAsideNames; ++i) {
+    const std::filesystem::path target = asideName(path, i);
     if (!std::filesystem::exists(target, ec)) return target;
+  }
+  return std::nullopt;
+}
+
+// The "<file>.bad…" already holding exactly the file's bytes, or none.
+std::optional<std::filesystem::path> sameCopyAside(const std::filesystem::path& path) {
+  const auto text = Files::readAll(path);
+  if (!text) return std::nullopt;
+  std::error_code ec;
+  for (int i = 1; i < kAsideNames; ++i) {
+    const std::filesystem::path aside = asideName(path, i);
+    if (!std::filesystem::exists(aside, ec)) break;
+    if (Files::readAll(aside) == text) return aside;
   }
   return std::nullopt;
 }
@@ -106,6 +127,8 @@ std::optional<std::filesystem::path> Files::moveAside(const std::filesystem::pat
 std::optional<std::filesystem::path> Files::copyAside(const std::filesystem::path& path) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+  // A file that stays damaged is met again at every start: its copy is kept once.
+  if (const auto held = sameCopyAside(path)) return held;
   const auto target = freeAsideName(path);
   if (!target) return std::nullopt;
   // Never over an existing file, should one appear meanwhile.

@@ -23,7 +23,8 @@ public:
   // answers the new path, or none when it could not be moved.
   static std::optional<std::filesystem::path> moveAside(const std::filesystem::path& path);
   // Copies a file that is about to be partly rewritten to the same free name and answers it, or
-  // none when it could not be copied.
+  // none when it could not be copied. A copy aside that already holds the same bytes is answered
+  // in place of a new one.
   static std::optional<std::filesystem::path> copyAside(const std::filesystem::path& path);
 };
 

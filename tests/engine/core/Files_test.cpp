@@ -80,4 +80,9 @@ TEST(Files, CopyAsideKeepsTheFileAndTakesTheNextFreeName) {
   EXPECT_EQ(testenv::readFile(file), "old");
   EXPECT_EQ(testenv::readFile(dir / "audit-data.json.bad"), "older");
   EXPECT_FALSE(Files::copyAside(dir / "missing.json"));
+  // Met again unchanged (a damaged entry the run never rewrote), the same copy serves.
+  EXPECT_EQ(Files::copyAside(file), copy);
+  EXPECT_FALSE(fs::exists(dir / "audit-data.json.bad3"));
+  testenv::writeFile(file, "changed");
+  EXPECT_EQ(Files::copyAside(file)->filename(), "audit-data.json.bad3");
 }
