@@ -2,6 +2,7 @@
 
 #include "FrameworkFixture.h"
 #include "cv/core/Assert.h"
+#include "cv/factory/TableAdapters.h"
 #include "cv/display/DisplayObject.h"
 #include "cv/display/Group.h"
 #include "cv/display/Layer.h"
@@ -47,7 +48,7 @@ TEST_F(DisplayObjectTest, EdgesComeFromOwnBoundsAtAnyScale) {
   EXPECT_DOUBLE_EQ(o->getBottom(), 100);
   // A scene-like group (bounds from 0, at the origin): setLeft(0) keeps it at the origin, and
   // setLeft(d) then a move of -d comes back to it.
-  auto g = Group::create(fw, {{"size", Value::list({1024, 768})}});
+  auto g = cv::tables::group(fw, {{"size", Value::list({1024, 768})}});
   g->setLeft(0);
   g->setTop(0);
   EXPECT_EQ(g->getLoc(), (engine::Vec2{0, 0}));
@@ -62,7 +63,7 @@ TEST_F(DisplayObjectTest, CenterPosIsTheLocationWithItsDepthAndGroupsSayTheyAreG
   o->setCenterPos(10, 20);
   EXPECT_EQ(o->getCenterPos(), (DisplayObject::CenterPos{10, 20, 3}));
   EXPECT_DOUBLE_EQ(o->getLeft(), -40);
-  o->copyParams({{"centerPos", Value::list({-5, 6})}});
+  cv::tables::copyParams(*o, {{"centerPos", Value::list({-5, 6})}});
   EXPECT_EQ(o->getPos(), (engine::Vec2{-5, 6}));
   const std::shared_ptr<DisplayObject> group = Group::create(fw);
   const std::shared_ptr<DisplayObject> layer = Layer::create(fw);
@@ -84,7 +85,7 @@ TEST_F(DisplayObjectTest, ScaleMultipliesAndFlipsRestore) {
   o->flipVertical();
   EXPECT_EQ(o->getScl(), (engine::Vec2{2, 2}));
   // Through a parameter table too.
-  o->copyParams({{"scale", Value::list({0.5, 0.5})}});
+  cv::tables::copyParams(*o, {{"scale", Value::list({0.5, 0.5})}});
   EXPECT_EQ(o->getScl(), (engine::Vec2{1, 1}));
 }
 
@@ -118,7 +119,7 @@ TEST_F(DisplayObjectTest, HitTests) {
 
 TEST_F(DisplayObjectTest, ParentAndLayerChanges) {
   auto layer = Layer::create(fw);
-  auto g = Group::create(fw, {{"layer", layer}});
+  auto g = cv::tables::group(fw, {{"layer", layer}});
   auto c = box(fw, 10, 10);
   c->setParent(g);
   EXPECT_EQ(g->getNumChildren(), 1u);

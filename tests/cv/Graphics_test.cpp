@@ -5,6 +5,7 @@
 
 #include "FrameworkFixture.h"
 #include "cv/display/Graphics.h"
+#include "cv/factory/TableAdapters.h"
 #include "cv/display/Layer.h"
 #include "engine/gfx/Layer.h"
 #include "engine/gfx/RecordingRenderer.h"
@@ -58,7 +59,7 @@ protected:
 };
 
 TEST_F(GraphicsTest, FallbacksReadTheSizeWhenDrawn) {
-  auto g = Graphics::create(fw, {{"width", 100}, {"height", 60}});
+  auto g = cv::tables::graphics(fw, {{"width", 100}, {"height", 60}});
   EXPECT_EQ(g->getSize(), (Vec2{100, 60}));
   EXPECT_EQ(g->getPiv(), (Vec2{50, 30}));
   EXPECT_DOUBLE_EQ(g->getLeft(), -50);
@@ -74,7 +75,7 @@ TEST_F(GraphicsTest, FallbacksReadTheSizeWhenDrawn) {
 }
 
 TEST_F(GraphicsTest, CommandsRunInOrderAndClearDropsThem) {
-  auto g = Graphics::create(fw, {{"size", Value::list({100, 50})}});
+  auto g = cv::tables::graphics(fw, {{"size", Value::list({100, 50})}});
   EXPECT_TRUE(replay(*g).empty());  // no commands: nothing at all
   g->fillRect().setPenColor(0, 0, 0);
   auto calls = replay(*g);
@@ -123,7 +124,7 @@ TEST_F(GraphicsTest, RoundedShapes) {
 
 TEST_F(GraphicsTest, PropColourTintsTheWholeDrawing) {
   auto layer = cv::Layer::create(fw);
-  auto g = Graphics::create(fw, {{"size", Value::list({100, 50})}, {"layer", layer}});
+  auto g = cv::tables::graphics(fw, {{"size", Value::list({100, 50})}, {"layer", layer}});
   g->setPenColor(0, 0, 0, 1).fillRect();
   g->setColor(1, 1, 1, 0.5f);
   engine::RecordingRenderer renderer;

@@ -2,6 +2,7 @@
 
 #include "FrameworkFixture.h"
 #include "cv/display/Group.h"
+#include "cv/factory/TableAdapters.h"
 #include "cv/display/Layer.h"
 #include "engine/gfx/Layer.h"
 #include "engine/gfx/QuadDeck.h"
@@ -73,7 +74,7 @@ TEST_F(GroupTest, AGroupRefusesItselfAndItsAncestorsAsChildren) {
 }
 
 TEST_F(GroupTest, SizingNamesAndDispose) {
-  auto g = Group::create(fw, {{"width", 50}, {"height", 60}});
+  auto g = cv::tables::group(fw, {{"width", 50}, {"height", 60}});
   EXPECT_EQ(g->getSize(), (engine::Vec2{50, 60}));
   g->addChild(box(fw, 10, 10, -20, -20));
   g->resizeForChildren();
@@ -94,7 +95,7 @@ TEST_F(GroupTest, SizingNamesAndDispose) {
   EXPECT_EQ(root->getChildByName("none"), nullptr);
 
   auto layer = Layer::create(fw);
-  auto four = Group::create(fw, {{"layer", layer}});
+  auto four = cv::tables::group(fw, {{"layer", layer}});
   std::vector<std::shared_ptr<DisplayObject>> kids;
   for (int i = 0; i < 4; ++i) {
     kids.push_back(box(fw, 1, 1));
@@ -109,7 +110,7 @@ TEST_F(GroupTest, SizingNamesAndDispose) {
 
 TEST_F(GroupTest, ChildrenKeyTakesAWrappedList) {
   auto a = box(fw, 1, 1), b = box(fw, 1, 1);
-  auto g = Group::create(fw, {{"children", Value::list({Value::list({a, b})})}});
+  auto g = cv::tables::group(fw, {{"children", Value::list({Value::list({a, b})})}});
   EXPECT_EQ(g->getNumChildren(), 2u);
   EXPECT_EQ(g->getChildAt(2), b);
   EXPECT_EQ(g->getChildAt(3), nullptr);

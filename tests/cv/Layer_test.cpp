@@ -2,6 +2,7 @@
 
 #include "FrameworkFixture.h"
 #include "cv/display/Group.h"
+#include "cv/factory/TableAdapters.h"
 #include "cv/display/Layer.h"
 #include "engine/gfx/Layer.h"
 
@@ -33,7 +34,7 @@ struct CountingButton : cv::DisplayObject {
 TEST(LayerTest, OrdinaryLayersOfDifferentViewSizesShowTheSameWorld) {
   cvtest::TestFramework t;
   auto a = Layer::create(*t.fw);
-  auto b = Layer::create(*t.fw, {{"viewSize", Value::list({480, 320})}});
+  auto b = cv::tables::layer(*t.fw, {{"viewSize", Value::list({480, 320})}});
   EXPECT_EQ(b->getViewWidth(), 480);
   for (engine::Vec2 corner : {engine::Vec2{0, 0}, engine::Vec2{1024, 768}, engine::Vec2{1024, 0}}) {
     engine::Vec2 wa = a->engineLayer()->windowToWorld(corner), wb = b->engineLayer()->windowToWorld(corner);
@@ -82,7 +83,7 @@ TEST(LayerTest, SceneTouchProcessorAndButtons) {
     return made;
   };
   auto scene = Group::create(*t.fw);
-  auto layer = Layer::create(*t.fw, {{"scene", scene}});
+  auto layer = cv::tables::layer(*t.fw, {{"scene", scene}});
   EXPECT_EQ(layer->getScene(), scene);
   EXPECT_EQ(scene->getChildAt(1), layer);
   layer->setTouchEnabled(true);

@@ -3,6 +3,7 @@
 #include "FrameworkFixture.h"
 #include "TestImages.h"
 #include "cv/core/Assert.h"
+#include "cv/factory/TableAdapters.h"
 #include "cv/display/Layer.h"
 #include "cv/display/Sprite.h"
 #include "engine/gfx/Texture.h"
@@ -93,7 +94,7 @@ TEST_F(SpriteTest, SizedByTheFirstTextureOnlyAndEdgesIgnoreScale) {
   EXPECT_THROW(s->setTexture(std::shared_ptr<engine::Texture>()), cv::AssertionError);
   s->setSize(std::nullopt, std::nullopt);  // missing sides come from the texture
   EXPECT_EQ(s->getSize(), (engine::Vec2{30, 20}));
-  s->copyParams({{"width", 64}});
+  cv::tables::copyParams(*s, {{"width", 64}});
   EXPECT_EQ(s->getSize(), (engine::Vec2{64, 20}));
   // From a table the failure goes to the log, and the sprite shows nothing.
   std::vector<std::string> logged;

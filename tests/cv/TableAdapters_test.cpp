@@ -77,6 +77,32 @@ TEST_F(TexturedTable, TheTextureComesFirstAndTheOtherKeysReachTheirSetters) {
   auto unsized = tables::ninePatch(*t.fw, {{"size", Value::list({300, 40})}, {"texture", "images/box.png"}});
   EXPECT_EQ(unsized->getSize(), (engine::Vec2{300, 40}));
   EXPECT_EQ(tables::mapSprite(*t.fw, {})->getTexture(), nullptr);
+  EXPECT_NE(tables::particles(*t.fw, {{"texture", "images/box.png"}})->getTexture(), nullptr);
+}
+
+// The keys a group, a layer and a drawing are made with, alone or as a list of one, and every
+// other key reaching its setter afterwards.
+TEST(DisplayTables, TheDefinitionKeysAndTheOtherKeys) {
+  cvtest::TestFramework t(1024, 768);
+  auto scene = cv::Group::create(*t.fw);
+  auto layer = tables::layer(*t.fw, {{"touchEnabled", true}, {"scene", scene}, {"offset", Value::list({3, 4})}});
+  EXPECT_TRUE(layer->isTouchEnabled());
+  EXPECT_EQ(layer->getScene(), scene);
+  EXPECT_EQ(scene->getChildAt(1), layer);
+  EXPECT_EQ(layer->getOffset(), (engine::Vec2{3, 4}));
+  EXPECT_FALSE(tables::layer(*t.fw, {{"touchEnabled", false}})->isTouchEnabled());
+
+  auto group = tables::group(*t.fw, {{"height", Value::list({60})}, {"layer", layer}, {"width", 50}, {"name", "g"}});
+  EXPECT_EQ(group->getSize(), (engine::Vec2{50, 60}));
+  EXPECT_EQ(group->getLayer(), layer);
+  EXPECT_EQ(group->getName(), "g");
+
+  auto drawing = tables::graphics(*t.fw, {{"parent", group}, {"width", 100}, {"pos", Value::list({5, 6})}});
+  EXPECT_EQ(drawing->getSize(), (engine::Vec2{100, 0}));
+  EXPECT_EQ(group->getChildAt(1), drawing);
+  EXPECT_EQ(drawing->getLayer(), layer);  // the group's, given as it took the drawing
+  EXPECT_EQ(drawing->getPos(), (engine::Vec2{5, 6}));
+  EXPECT_EQ(tables::graphics(*t.fw, {})->getSize(), (engine::Vec2{0, 0}));
 }
 
 }  // namespace

@@ -6,9 +6,7 @@
 namespace cv {
 
 std::shared_ptr<BackgroundSprite> BackgroundSprite::create(Framework& framework, const BackgroundSpriteDef& def) {
-  auto obj = std::make_shared<BackgroundSprite>(framework);
-  obj->init(def);
-  return obj;
+  return make<BackgroundSprite>(framework, def);
 }
 
 std::shared_ptr<BackgroundSprite> BackgroundSprite::create(Framework& framework, const std::string& path) {

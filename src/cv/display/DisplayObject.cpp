@@ -8,7 +8,6 @@
 #include "cv/display/Layer.h"
 #include "cv/display/PropUtil.h"
 #include "cv/display/Resizable.h"
-#include "cv/lang/PropertyUtil.h"
 #include "engine/gfx/Layer.h"
 
 namespace cv {
@@ -40,10 +39,6 @@ void DisplayObject::setParent(const std::shared_ptr<engine::Prop>& parent) {
 
 std::shared_ptr<DisplayObject> DisplayObject::getParentObject() const {
   return std::dynamic_pointer_cast<DisplayObject>(getParent());
-}
-
-void DisplayObject::copyParams(const ParamTable& params) {
-  PropertyUtil::copyParams(*this, params, priorityProperties());
 }
 
 void DisplayObject::setLayer(const std::shared_ptr<Layer>& layer) {

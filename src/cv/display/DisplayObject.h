@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "cv/event/EventDispatcher.h"
-#include "cv/lang/ParamTable.h"
 #include "cv/lang/SetterTable.h"
 #include "engine/gfx/Prop.h"
 
@@ -18,6 +17,14 @@ namespace cv {
 class Framework;
 class Layer;
 class Group;
+
+namespace detail {
+template <class U, class Def>
+Def initDefOf(void (U::*)(const Def&));
+}  // namespace detail
+// The definition the init of class T takes.
+template <class T>
+using InitDef = decltype(detail::initDefOf(&T::init));
 
 class DisplayObject : public engine::Prop, public EventDispatcher {
 public:
@@ -31,21 +38,15 @@ public:
   // A plain display object.
   static std::shared_ptr<DisplayObject> create(Framework& framework);
 
-  // Builds an object of class T and runs its init with the table or the definition (the
-  // two-phase construction).
-  template <class T>
-  static std::shared_ptr<T> make(Framework& framework, const ParamTable& params) {
-    auto obj = std::make_shared<T>(framework);
-    obj->init(params);
-    return obj;
-  }
+  // Builds an object of class T and runs its init with the definition (the two-phase
+  // construction); a definition given as {} is the default of the one T's init takes.
   template <class T>
   static std::shared_ptr<T> make(Framework& framework) {
     auto obj = std::make_shared<T>(framework);
     obj->init();
     return obj;
   }
-  template <class T, class Def>
+  template <class T, class Def = InitDef<T>>
   static std::shared_ptr<T> make(Framework& framework, const Def& def) {
     auto obj = std::make_shared<T>(framework);
     obj->init(def);
@@ -70,9 +71,8 @@ public:
   // The parent as a display object (none when it has none or it is a plain engine node).
   std::shared_ptr<DisplayObject> getParentObject() const;
 
-  // Applies the table with spreading, the priority keys first; the table is left as it was.
-  void copyParams(const ParamTable& params);
-  // The keys copyParams applies before every other key: PRIORITY_PROPERTIES unless a class names others.
+  // The keys a parameter table applies before every other key: PRIORITY_PROPERTIES unless a
+  // class names others.
   virtual const std::vector<std::string>& priorityProperties() const { return PRIORITY_PROPERTIES(); }
 
   // Takes the object off its old layer and inserts it into the new one (none: off every layer).

@@ -55,11 +55,11 @@ void appendArc(std::vector<Vec2>& out, double cx, double cy, double rw, double r
 
 }  // namespace
 
-std::shared_ptr<Graphics> Graphics::create(Framework& framework, const ParamTable& params) {
-  return make<Graphics>(framework, params);
+std::shared_ptr<Graphics> Graphics::create(Framework& framework, const GraphicsDef& def) {
+  return make<Graphics>(framework, def);
 }
 
-void Graphics::init(const ParamTable& params) {
+void Graphics::init(const GraphicsDef& def) {
   DisplayObject::init();
   deck_ = engine::ScriptDeck::create();
   deck_->setRect({0, 0, 0, 0});
@@ -74,7 +74,9 @@ void Graphics::init(const ParamTable& params) {
   // The commands and the size are all it draws from: each of their changes says so.
   deck_->drawsAlike();
   setDeck(deck_);
-  copyParams(params);
+  if (def.width || def.height) setSize(def.width, def.height);
+  if (def.layer) setLayer(def.layer);
+  if (def.parent) setParent(def.parent);
 }
 
 void Graphics::setSize(std::optional<double> width, std::optional<double> height) {

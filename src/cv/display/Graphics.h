@@ -17,6 +17,17 @@ class ScriptDeck;
 
 namespace cv {
 
+// What a drawing is made with.
+struct GraphicsDef {
+  // The drawing's size; with neither side given the deck stays empty until sized.
+  std::optional<double> width;
+  std::optional<double> height;
+  // The layer it is drawn on (none: none yet).
+  std::shared_ptr<Layer> layer;
+  // The node it follows; a group takes it as a child (none: none).
+  std::shared_ptr<engine::Prop> parent;
+};
+
 class Graphics : public DisplayObject, public Resizable {
 public:
   static constexpr double ADJUST_OFFSET = 0.01;
@@ -25,9 +36,9 @@ public:
   using OptInt = std::optional<int>;
 
   explicit Graphics(Framework& framework) : DisplayObject(framework) {}
-  // A drawing with no commands, then the table (keys width, height, layer, parent...).
-  static std::shared_ptr<Graphics> create(Framework& framework, const ParamTable& params = {});
-  void init(const ParamTable& params);
+  // A drawing of the definition with no commands.
+  static std::shared_ptr<Graphics> create(Framework& framework, const GraphicsDef& def = {});
+  void init(const GraphicsDef& def);
 
   // A missing side keeps its value; the deck spans (0, 0) to the size, the pivot is its centre.
   void setSize(std::optional<double> width, std::optional<double> height) override;

@@ -8,15 +8,13 @@
 
 namespace cv {
 
-std::shared_ptr<Group> Group::create(Framework& framework, const ParamTable& params) {
-  return make<Group>(framework, params);
-}
+std::shared_ptr<Group> Group::create(Framework& framework, const GroupDef& def) { return make<Group>(framework, def); }
 
-void Group::init(const ParamTable& params) {
+void Group::init(const GroupDef& def) {
   DisplayObject::init();
-  width_ = 0;
-  height_ = 0;
-  copyParams(params);
+  width_ = def.width;
+  height_ = def.height;
+  if (def.layer) setLayer(def.layer);
 }
 
 std::optional<engine::Rect> Group::getBounds() const { return engine::Rect{0, 0, width_, height_}; }
@@ -129,15 +127,24 @@ bool Group::hitTestWorld(double worldX, double worldY, double worldZ) const {
   return false;
 }
 
+namespace {
+const SetterTable<Group>& groupSetters() {
+  static const SetterTable<Group> table = [] {
+    SetterTable<Group> t;
+    t.add("setChildren", [](Group& o, std::span<const Value> a) {
+      Group::Children list;
+      for (const auto& v : argAt(a, 0).asList())
+        if (auto c = v.asObject<DisplayObject>()) list.push_back(c);
+      o.setChildren(list);
+    });
+    return t;
+  }();
+  return table;
+}
+}  // namespace
+
 bool Group::callSetter(const std::string& name, std::span<const Value> args) {
-  if (name == "setChildren") {
-    Children list;
-    for (const auto& v : argAt(args, 0).asList())
-      if (auto c = v.asObject<DisplayObject>()) list.push_back(c);
-    setChildren(list);
-    return true;
-  }
-  return DisplayObject::callSetter(name, args);
+  return groupSetters().call(*this, name, args) || DisplayObject::callSetter(name, args);
 }
 
 }  // namespace cv

@@ -12,14 +12,23 @@
 
 namespace cv {
 
+// What a group is made with.
+struct GroupDef {
+  // The group's own size.
+  double width = 0;
+  double height = 0;
+  // The layer the group passes to its children (none: none yet).
+  std::shared_ptr<Layer> layer;
+};
+
 class Group : public DisplayObject, public Resizable {
 public:
   using Children = std::vector<std::shared_ptr<DisplayObject>>;
 
   explicit Group(Framework& framework) : DisplayObject(framework) {}
-  // An empty group of size 0 by 0, then the table (keys width, height, layer, children...).
-  static std::shared_ptr<Group> create(Framework& framework, const ParamTable& params = {});
-  void init(const ParamTable& params);
+  // An empty group of the definition.
+  static std::shared_ptr<Group> create(Framework& framework, const GroupDef& def = {});
+  void init(const GroupDef& def);
 
   // (0, 0) to (width, height).
   std::optional<engine::Rect> getBounds() const override;

@@ -13,11 +13,9 @@ Layer::~Layer() {
   if (touchProcessor_) touchProcessor_->dispose();
 }
 
-std::shared_ptr<Layer> Layer::create(Framework& framework, const ParamTable& params) {
-  return make<Layer>(framework, params);
-}
+std::shared_ptr<Layer> Layer::create(Framework& framework, const LayerDef& def) { return make<Layer>(framework, def); }
 
-void Layer::init(const ParamTable& params) {
+void Layer::init(const LayerDef& def) {
   DisplayObject::init();
   DisplayObject::setTouchEnabled(false);
   // The engine layer follows this object (and through it the scene).
@@ -25,7 +23,8 @@ void Layer::init(const ParamTable& params) {
   const Application& app = framework().application;
   setScreenSize(app.screenWidth, app.screenHeight);
   setViewSize(app.viewWidth, app.viewHeight);
-  copyParams(params);
+  if (def.scene) setScene(def.scene);
+  setTouchEnabled(def.touchEnabled);
 }
 
 void Layer::setScreenSize(std::optional<double> width, std::optional<double> height) {
@@ -174,28 +173,30 @@ void Layer::onTouchReleased() {
     if (auto b = w.lock()) b->cancelPress();
 }
 
+namespace {
+const SetterTable<Layer>& layerSetters() {
+  static const SetterTable<Layer> table = [] {
+    SetterTable<Layer> t;
+    t.add("setScene", [](Layer& o, std::span<const Value> a) { o.setScene(argAt(a, 0).asObject<Group>()); });
+    t.add("setSize", [](Layer& o, std::span<const Value> a) {
+      o.setSize(optNumber(a, 0), optNumber(a, 1), argAt(a, 2).truthy());
+    });
+    t.add("setScreenSize",
+          [](Layer& o, std::span<const Value> a) { o.setScreenSize(optNumber(a, 0), optNumber(a, 1)); });
+    t.add("setViewSize", [](Layer& o, std::span<const Value> a) {
+      o.setViewSize(optNumber(a, 0), optNumber(a, 1), argAt(a, 2).truthy());
+    });
+    t.add("setOffset", [](Layer& o, std::span<const Value> a) {
+      o.setOffset(optNumber(a, 0).value_or(0), optNumber(a, 1).value_or(0));
+    });
+    return t;
+  }();
+  return table;
+}
+}  // namespace
+
 bool Layer::callSetter(const std::string& name, std::span<const Value> args) {
-  if (name == "setScene") {
-    setScene(argAt(args, 0).asObject<Group>());
-    return true;
-  }
-  if (name == "setSize") {
-    setSize(optNumber(args, 0), optNumber(args, 1), argAt(args, 2).truthy());
-    return true;
-  }
-  if (name == "setScreenSize") {
-    setScreenSize(optNumber(args, 0), optNumber(args, 1));
-    return true;
-  }
-  if (name == "setViewSize") {
-    setViewSize(optNumber(args, 0), optNumber(args, 1), argAt(args, 2).truthy());
-    return true;
-  }
-  if (name == "setOffset") {
-    setOffset(optNumber(args, 0).value_or(0), optNumber(args, 1).value_or(0));
-    return true;
-  }
-  return DisplayObject::callSetter(name, args);
+  return layerSetters().call(*this, name, args) || DisplayObject::callSetter(name, args);
 }
 
 }  // namespace cv

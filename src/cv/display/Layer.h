@@ -23,14 +23,21 @@ namespace cv {
 
 class Group;
 
+// What a layer is made with.
+struct LayerDef {
+  // The scene the layer joins (none: none yet).
+  std::shared_ptr<Group> scene;
+  // Whether the layer routes touches; a layer starts without.
+  bool touchEnabled = false;
+};
+
 class Layer : public DisplayObject, public Resizable {
 public:
   explicit Layer(Framework& framework);
   ~Layer() override;
-  // A layer with touch disabled, screen and view size from the application object, then the
-  // table (keys scene, touchEnabled, size...).
-  static std::shared_ptr<Layer> create(Framework& framework, const ParamTable& params = {});
-  void init(const ParamTable& params);
+  // A layer with screen and view size from the application object, then the definition.
+  static std::shared_ptr<Layer> create(Framework& framework, const LayerDef& def = {});
+  void init(const LayerDef& def);
 
   // The engine layer that draws and picks this layer's props (what the render table lists).
   const std::shared_ptr<engine::Layer>& engineLayer() const { return engineLayer_; }

@@ -9,9 +9,7 @@ namespace cv {
 MapSprite::~MapSprite() = default;
 
 std::shared_ptr<MapSprite> MapSprite::create(Framework& framework, const MapSpriteDef& def) {
-  auto obj = std::make_shared<MapSprite>(framework);
-  obj->init(def);
-  return obj;
+  return make<MapSprite>(framework, def);
 }
 
 std::shared_ptr<MapSprite> MapSprite::create(Framework& framework, const std::string& path) {

@@ -10,9 +10,7 @@ namespace cv {
 NinePatch::~NinePatch() = default;
 
 std::shared_ptr<NinePatch> NinePatch::create(Framework& framework, const NinePatchDef& def) {
-  auto obj = std::make_shared<NinePatch>(framework);
-  obj->init(def);
-  return obj;
+  return make<NinePatch>(framework, def);
 }
 
 std::shared_ptr<NinePatch> NinePatch::create(Framework& framework, const std::string& path) {

@@ -22,18 +22,18 @@ Particles::~Particles() {
   system_->stop();
 }
 
-std::shared_ptr<Particles> Particles::create(Framework& framework, const ParamTable& params) {
-  return make<Particles>(framework, params);
+std::shared_ptr<Particles> Particles::create(Framework& framework, const ParticlesDef& def) {
+  return make<Particles>(framework, def);
 }
 
-void Particles::init(const ParamTable& params) {
+void Particles::init(const ParticlesDef& def) {
   DisplayObject::init();
   deck_ = engine::QuadDeck::create();
   deck_->setRect({-0.5, -0.5, 0.5, 0.5});
   deck_->setUVRect({0, 0, 1, 1});
   system_->setDeck(deck_);
   system_->setParent(self());
-  copyParams(params);
+  setTextureSource(def.texture);
 }
 
 engine::Result<std::shared_ptr<Particles>> Particles::fromPex(Framework& framework, const std::string& particleName) {

@@ -21,21 +21,25 @@ class Timer;
 
 namespace cv {
 
-class Particles;
+// What a particle system is made with.
+struct ParticlesDef {
+  // The particles' texture (none: none yet).
+  TextureSource texture;
+};
 
 class Particles : public DisplayObject, public TextureDrawable {
 public:
   explicit Particles(Framework& framework);
   ~Particles() override;
-  // A system with the unit quad deck and no emitter, configured from the table (texture first).
-  static std::shared_ptr<Particles> create(Framework& framework, const ParamTable& params = {});
+  // A system with the unit quad deck and no emitter, showing the definition's texture.
+  static std::shared_ptr<Particles> create(Framework& framework, const ParticlesDef& def = {});
   // The effect of the emitter file found through the resource manager (a missing file fails
   // with "File not found error!: " and the name, a broken one with an error naming it). The
   // emission is not started; the texture is looked for beside the file first; one found nowhere
   // is an error naming the file and the image, one that cannot be read an error naming the image.
   // The emitter stands at the system's origin, wherever the file's emitter stood in the editor.
   static engine::Result<std::shared_ptr<Particles>> fromPex(Framework& framework, const std::string& particleName);
-  void init(const ParamTable& params);
+  void init(const ParticlesDef& def);
 
   // Starts emitting (and the run's timer when the file has a duration); a system not made by
   // fromPex is an assertion failure.

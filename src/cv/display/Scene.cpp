@@ -6,10 +6,10 @@
 
 namespace cv {
 
-std::shared_ptr<Scene> Scene::create(Framework& framework) { return make<Scene>(framework, {}); }
+std::shared_ptr<Scene> Scene::create(Framework& framework) { return make<Scene>(framework); }
 
-void Scene::init(const ParamTable& params) {
-  Group::init(params);
+void Scene::init() {
+  Group::init({});
   const Application& app = framework().application;
   setSize(app.screenWidth, app.screenHeight);
   setLoc(0, 0);

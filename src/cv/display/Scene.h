@@ -20,7 +20,7 @@ public:
   explicit Scene(Framework& framework) : Group(framework) {}
   // A visible scene of the application's screen size at (0, 0), without a handler.
   static std::shared_ptr<Scene> create(Framework& framework);
-  void init(const ParamTable& params);
+  void init();
 
   // The handler the calls go to (none: calls only dispatch their events).
   void setSceneHandler(std::shared_ptr<SceneHandler> handler) { handler_ = std::move(handler); }

@@ -15,9 +15,7 @@ Sprite::~Sprite() {
 }
 
 std::shared_ptr<Sprite> Sprite::create(Framework& framework, const SpriteDef& def) {
-  auto obj = std::make_shared<Sprite>(framework);
-  obj->init(def);
-  return obj;
+  return make<Sprite>(framework, def);
 }
 
 std::shared_ptr<Sprite> Sprite::create(Framework& framework, const std::string& path) {

@@ -18,9 +18,7 @@ SpriteSheet::~SpriteSheet() {
 }
 
 std::shared_ptr<SpriteSheet> SpriteSheet::create(Framework& framework, const SpriteSheetDef& def) {
-  auto obj = std::make_shared<SpriteSheet>(framework);
-  obj->init(def);
-  return obj;
+  return make<SpriteSheet>(framework, def);
 }
 
 std::shared_ptr<SpriteSheet> SpriteSheet::create(Framework& framework, const std::string& path) {

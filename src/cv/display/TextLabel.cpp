@@ -16,9 +16,7 @@ TextLabel::TextLabel(Framework& framework) : DisplayObject(framework), box_(engi
 TextLabel::~TextLabel() = default;
 
 std::shared_ptr<TextLabel> TextLabel::create(Framework& framework, const TextLabelDef& def) {
-  auto label = std::make_shared<TextLabel>(framework);
-  label->init(def);
-  return label;
+  return make<TextLabel>(framework, def);
 }
 
 std::shared_ptr<TextLabel> TextLabel::create(Framework& framework, const std::string& text) {

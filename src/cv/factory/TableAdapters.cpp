@@ -62,6 +62,10 @@ void applyOtherKeys(Object& obj, const ParamTable& params, std::initializer_list
     if (std::find(taken.begin(), taken.end(), key) == taken.end()) PropertyUtil::setProperty(obj, key, value, true);
 }
 
+void copyParams(DisplayObject& obj, const ParamTable& params) {
+  PropertyUtil::copyParams(obj, params, obj.priorityProperties());
+}
+
 engine::Result<TextLabelDef> textLabelDef(const ParamTable& params) {
   TextLabelDef def;
   if (params.has("text")) def.text = params.get("text").asString();
@@ -117,6 +121,52 @@ std::shared_ptr<MapSprite> mapSprite(Framework& framework, const ParamTable& par
 }
 std::shared_ptr<BackgroundSprite> backgroundSprite(Framework& framework, const ParamTable& params) {
   return textured<BackgroundSprite, BackgroundSpriteDef>(framework, params);
+}
+std::shared_ptr<Particles> particles(Framework& framework, const ParamTable& params) {
+  return textured<Particles, ParticlesDef>(framework, params);
+}
+
+namespace {
+// The number the key holds (alone or first in a list), as its setter would read it.
+std::optional<double> numberAt(const ParamTable& params, const std::string& key) {
+  return params.has(key) ? optNumber(spread(params.get(key)), 0) : std::nullopt;
+}
+// The object of class T the key holds (alone or first in a list), or none.
+template <class T>
+std::shared_ptr<T> objectAt(const ParamTable& params, const std::string& key) {
+  return params.has(key) ? argAt(spread(params.get(key)), 0).asObject<T>() : nullptr;
+}
+}  // namespace
+
+std::shared_ptr<Group> group(Framework& framework, const ParamTable& params) {
+  GroupDef def;
+  def.width = numberAt(params, "width").value_or(def.width);
+  def.height = numberAt(params, "height").value_or(def.height);
+  def.layer = objectAt<Layer>(params, "layer");
+  auto obj = Group::create(framework, def);
+  applyOtherKeys(*obj, params, {"width", "height", "layer"});
+  return obj;
+}
+
+std::shared_ptr<Layer> layer(Framework& framework, const ParamTable& params) {
+  LayerDef def;
+  def.scene = objectAt<Group>(params, "scene");
+  if (params.has("touchEnabled")) def.touchEnabled = argAt(spread(params.get("touchEnabled")), 0).asBool();
+  auto obj = Layer::create(framework, def);
+  applyOtherKeys(*obj, params, {"scene", "touchEnabled"});
+  return obj;
+}
+
+std::shared_ptr<Graphics> graphics(Framework& framework, const ParamTable& params) {
+  GraphicsDef def;
+  def.width = numberAt(params, "width");
+  def.height = numberAt(params, "height");
+  def.layer = objectAt<Layer>(params, "layer");
+  def.parent = objectAt<DisplayObject>(params, "parent");
+  if (!def.parent) def.parent = objectAt<engine::Prop>(params, "parent");
+  auto obj = Graphics::create(framework, def);
+  applyOtherKeys(*obj, params, {"width", "height", "layer", "parent"});
+  return obj;
 }
 
 BoxLayoutDef boxLayoutDef(const ParamTable& params) {

@@ -9,8 +9,12 @@
 #include <string_view>
 
 #include "cv/display/BackgroundSprite.h"
+#include "cv/display/Graphics.h"
+#include "cv/display/Group.h"
+#include "cv/display/Layer.h"
 #include "cv/display/MapSprite.h"
 #include "cv/display/NinePatch.h"
+#include "cv/display/Particles.h"
 #include "cv/display/Sprite.h"
 #include "cv/display/SpriteSheet.h"
 #include "cv/display/TextLabel.h"
@@ -32,6 +36,9 @@ TextureSource textureOf(const ParamTable& params);
 
 // Hands every key but the taken ones to the object's setter of that name, in the table's order.
 void applyOtherKeys(Object& obj, const ParamTable& params, std::initializer_list<std::string_view> taken);
+// Hands every key to the object's setter of that name: the object's priority keys first, then
+// the others in the table's order.
+void copyParams(DisplayObject& obj, const ParamTable& params);
 
 // The keys text, align (horizontal, vertical; a side not given keeps its default) and wordBreak.
 engine::Result<TextLabelDef> textLabelDef(const ParamTable& params);
@@ -43,6 +50,14 @@ std::shared_ptr<NinePatch> ninePatch(Framework& framework, const ParamTable& par
 std::shared_ptr<SpriteSheet> spriteSheet(Framework& framework, const ParamTable& params);
 std::shared_ptr<MapSprite> mapSprite(Framework& framework, const ParamTable& params);
 std::shared_ptr<BackgroundSprite> backgroundSprite(Framework& framework, const ParamTable& params);
+std::shared_ptr<Particles> particles(Framework& framework, const ParamTable& params);
+
+// The keys width, height and layer.
+std::shared_ptr<Group> group(Framework& framework, const ParamTable& params);
+// The keys scene and touchEnabled.
+std::shared_ptr<Layer> layer(Framework& framework, const ParamTable& params);
+// The keys width, height, layer and parent.
+std::shared_ptr<Graphics> graphics(Framework& framework, const ParamTable& params);
 
 // The keys align (horizontal, vertical; a side that is not a name keeps its default, a name
 // its axis does not know is kept as unknown and fails the layout's first update with "Not found

@@ -4,6 +4,7 @@
 
 #include "cv/core/Assert.h"
 #include "cv/display/Graphics.h"
+#include "cv/factory/TableAdapters.h"
 #include "cv/layout/BaseLayout.h"
 #include "cv/core/Framework.h"
 
@@ -78,7 +79,7 @@ void Component::init(const ParamTable& params) {
     setStyles(*styles);
   }
   createChildren();
-  copyParams(params);
+  tables::copyParams(*this, params);
   invalidateAll();
   initialized_ = true;
 }

@@ -16,6 +16,7 @@
 #include "cv/event/EventCallback.h"
 #include "cv/gui/ComponentDef.h"
 #include "cv/gui/Theme.h"
+#include "cv/lang/ParamTable.h"
 
 namespace cv {
 

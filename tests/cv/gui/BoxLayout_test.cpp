@@ -24,7 +24,7 @@ cv::BoxLayoutDef referenceSize(double w, double h) {
 class BoxLayoutTest : public ::testing::Test {
 protected:
   std::shared_ptr<cv::Graphics> box(double w, double h) {
-    return cv::Graphics::create(fw, {{"size", Value::list({w, h})}});
+    return cv::tables::graphics(fw, {{"size", Value::list({w, h})}});
   }
   cvtest::WidgetWorld w;
   cv::Framework& fw = *w.fw;

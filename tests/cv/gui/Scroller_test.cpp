@@ -4,6 +4,7 @@
 
 #include "WidgetFixture.h"
 #include "cv/display/Graphics.h"
+#include "cv/factory/TableAdapters.h"
 #include "cv/display/Layer.h"
 #include "cv/display/Sprite.h"
 #include "cv/gui/Scroller.h"
@@ -26,10 +27,10 @@ protected:
   // A 400 by 300 parent on a layer holding a scroller with content of the given size.
   void build(double contentW, double contentH, cv::ParamTable params = {}) {
     layer = cv::Layer::create(fw);
-    parent = cv::Group::create(fw, {{"size", cv::Value::list({400, 300})}});
+    parent = cv::tables::group(fw, {{"size", cv::Value::list({400, 300})}});
     parent->setLayer(layer);
     scroller = Scroller::create(fw, params);
-    auto content = cv::Graphics::create(fw, {{"size", cv::Value::list({contentW, contentH})}});
+    auto content = cv::tables::graphics(fw, {{"size", cv::Value::list({contentW, contentH})}});
     content->setPos(contentW / 2, contentH / 2);
     scroller->addChild(content);
     parent->addChild(scroller);
