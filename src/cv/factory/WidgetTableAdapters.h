@@ -24,15 +24,14 @@ std::shared_ptr<Component> component(Framework& framework, const ParamTable& par
 std::shared_ptr<Panel> panel(Framework& framework, const ParamTable& params);
 std::shared_ptr<Button> button(Framework& framework, const ParamTable& params);
 std::shared_ptr<MessageBox> messageBox(Framework& framework, const ParamTable& params);
-// The knob is centred again after the keys, so it sits at the centre of the base they chose.
+// Drawn and centred again after the keys: made, it has its base's size and the knob at its centre.
 std::shared_ptr<Joystick> joystick(Framework& framework, const ParamTable& params);
 // The per-frame loop starts as for every scroller.
 std::shared_ptr<Scroller> scroller(Framework& framework, const ParamTable& params);
-// The key scene, like the setter, joins the view's own layer to that scene.
 std::shared_ptr<View> view(Framework& framework, const ParamTable& params);
 
 // The image button reads only its own keys: layer, image, imagePressed, imageDisabled, enabled
-// (false or none: the disabled look), x, y, onClick (an EventCallback or a
+// (a false or none value: the disabled look), x, y, onClick (an EventCallback or a
 // std::function<void(Event&)>) and autoPlayButtonSound; other keys have no effect.
 Button2Def button2Def(const ParamTable& params);
 std::shared_ptr<Button2> button2(Framework& framework, const ParamTable& params);
