@@ -12,19 +12,17 @@ Button::Button(Framework& framework) : Component(framework) { themeName_ = "Butt
 Button::~Button() = default;
 
 std::shared_ptr<Button> Button::create(Framework& framework, const ButtonDef& def) {
-  auto button = make<Button>(framework, {});
-  button->apply(def);
-  button->setToggle(def.toggle);
-  button->setSkinResizable(def.skinResizable);
-  if (!def.text.empty()) button->setText(def.text);
-  if (def.onClick) button->setOnClick(def.onClick);
-  if (def.onButtonDown) button->setOnButtonDown(def.onButtonDown);
-  if (def.onButtonUp) button->setOnButtonUp(def.onButtonUp);
-  return button;
+  return make<Button>(framework, def);
 }
 
-std::shared_ptr<Button> Button::create(Framework& framework, const ParamTable& params) {
-  return make<Button>(framework, params);
+void Button::init(const ButtonDef& def) {
+  Component::init(def);
+  setToggle(def.toggle);
+  setSkinResizable(def.skinResizable);
+  if (!def.text.empty()) setText(def.text);
+  if (def.onClick) setOnClick(def.onClick);
+  if (def.onButtonDown) setOnButtonDown(def.onButtonDown);
+  if (def.onButtonUp) setOnButtonUp(def.onButtonUp);
 }
 
 void Button::createChildren() {
@@ -137,24 +135,31 @@ void Button::touchCancelHandler(Event&) {
   dispatchEvent(Event::CANCEL);
 }
 
+namespace {
+const SetterTable<Button>& buttonSetters() {
+  static const SetterTable<Button> table = [] {
+    SetterTable<Button> t;
+    t.add("setText", [](Button& b, std::span<const Value> a) { b.setText(argAt(a, 0).asString()); });
+    t.add("setToggle", [](Button& b, std::span<const Value> a) { b.setToggle(argAt(a, 0).asBool()); });
+    t.add("setSkinResizable", [](Button& b, std::span<const Value> a) { b.setSkinResizable(argAt(a, 0).asBool()); });
+    // A value that is not a callback is ignored.
+    t.add("setOnClick", [](Button& b, std::span<const Value> a) {
+      if (auto f = argAt(a, 0).asOpaque<EventCallback>()) b.setOnClick(*f);
+    });
+    t.add("setOnButtonDown", [](Button& b, std::span<const Value> a) {
+      if (auto f = argAt(a, 0).asOpaque<EventCallback>()) b.setOnButtonDown(*f);
+    });
+    t.add("setOnButtonUp", [](Button& b, std::span<const Value> a) {
+      if (auto f = argAt(a, 0).asOpaque<EventCallback>()) b.setOnButtonUp(*f);
+    });
+    return t;
+  }();
+  return table;
+}
+}  // namespace
+
 bool Button::callSetter(const std::string& name, std::span<const Value> args) {
-  const Value& a = argAt(args, 0);
-  if (name == "setText") {
-    setText(a.asString());
-  } else if (name == "setToggle") {
-    setToggle(a.asBool());
-  } else if (name == "setSkinResizable") {
-    setSkinResizable(a.asBool());
-  } else if (name == "setOnClick" || name == "setOnButtonDown" || name == "setOnButtonUp") {
-    auto f = a.asOpaque<EventCallback>();
-    if (!f) return Component::callSetter(name, args);
-    if (name == "setOnClick") setOnClick(*f);
-    if (name == "setOnButtonDown") setOnButtonDown(*f);
-    if (name == "setOnButtonUp") setOnButtonUp(*f);
-  } else {
-    return Component::callSetter(name, args);
-  }
-  return true;
+  return buttonSetters().call(*this, name, args) || Component::callSetter(name, args);
 }
 
 }  // namespace cv

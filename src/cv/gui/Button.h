@@ -32,8 +32,8 @@ public:
   explicit Button(Framework& framework);
   ~Button() override;
   static std::shared_ptr<Button> create(Framework& framework, const ButtonDef& def = {});
-  // A button from a table read from outside (keys text, toggle, skinResizable, onClick, ...).
-  static std::shared_ptr<Button> create(Framework& framework, const ParamTable& params);
+  // The component's construction, then the button's own fields.
+  void init(const ButtonDef& def = {});
 
   void setText(const std::string& text);
   const std::string& getText() const { return text_; }

@@ -8,52 +8,23 @@
 #include "cv/display/Layer.h"
 #include "cv/display/Sprite.h"
 #include "cv/gui/Scroller.h"
-#include "cv/core/Framework.h"
 
 namespace cv {
 
 namespace {
 // The effects (bounce, colour) belong to sprites; other images have none.
 Sprite* spriteOf(const std::shared_ptr<DisplayObject>& img) { return dynamic_cast<Sprite*>(img.get()); }
-
-EventCallback callbackOf(const Value& v) {
-  if (auto cb = v.asOpaque<EventCallback>()) return *cb;
-  if (auto fn = v.asOpaque<std::function<void(Event&)>>()) return EventCallback(*fn);
-  return {};
-}
 }  // namespace
 
 Button2::Button2(Framework& framework) : Component(framework) {}
 
 Button2::~Button2() = default;
 
-Button2Def Button2Def::fromTable(const ParamTable& params) {
-  Button2Def def;
-  def.layer = params.get("layer").asObject<Layer>();
-  def.image = params.get("image").asObject<DisplayObject>();
-  def.imagePressed = params.get("imagePressed").asObject<DisplayObject>();
-  def.imageDisabled = params.get("imageDisabled").asObject<DisplayObject>();
-  def.enabled = !(params.has("enabled") && !params.get("enabled").truthy());
-  def.x = params.get("x").asNumber();
-  def.y = params.get("y").asNumber();
-  if (params.has("onClick")) def.onClick = callbackOf(params.get("onClick"));
-  def.autoPlayButtonSound = !(params.has("autoPlayButtonSound") && !params.get("autoPlayButtonSound").truthy());
-  return def;
-}
-
 std::shared_ptr<Button2> Button2::create(Framework& framework, const Button2Def& def) {
-  auto button = std::make_shared<Button2>(framework);
-  button->build(def);
-  return button;
+  return make<Button2>(framework, def);
 }
 
-std::shared_ptr<Button2> Button2::create(Framework& framework, const ParamTable& params) {
-  return make<Button2>(framework, params);
-}
-
-void Button2::init(const ParamTable& params) { build(Button2Def::fromTable(params)); }
-
-void Button2::build(const Button2Def& def) {
+void Button2::init(const Button2Def& def) {
   Component::init({});
   selected_ = false;
   touching_ = false;

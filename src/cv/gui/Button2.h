@@ -4,9 +4,6 @@
 // click: the button sound plays (through the hook the game sets on the framework) and the
 // button dispatches "click". Inside a scroller (the container) a release is a click only when
 // the finger moved at most 6 units and came up within one clock second of the press.
-//
-// A button is made from a Button2Def; a parameter table from outside is read into one by
-// Button2Def::fromTable.
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,11 +32,6 @@ struct Button2Def {
   EventCallback onClick;
   // Whether a click plays the button sound.
   bool autoPlayButtonSound = true;
-
-  // The definition from the keys layer, image, imagePressed, imageDisabled, enabled, x, y,
-  // onClick (an EventCallback or a std::function<void(Event&)>) and autoPlayButtonSound; other
-  // keys have no effect.
-  static Button2Def fromTable(const ParamTable& params);
 };
 
 class Button2 : public Component {
@@ -53,9 +45,9 @@ public:
   explicit Button2(Framework& framework);
   ~Button2() override;
   static std::shared_ptr<Button2> create(Framework& framework, const Button2Def& def = {});
-  // A button from a table, read by Button2Def::fromTable.
-  static std::shared_ptr<Button2> create(Framework& framework, const ParamTable& params);
-  void init(const ParamTable& params);
+  // A bare component, then the definition; the theme name "Button" is set last, so the theme
+  // stays the base component's (empty).
+  void init(const Button2Def& def = {});
 
   // The one managed listener of "click", "buttonDown" and "buttonUp".
   void setOnClick(EventCallback func) { setEventListener(Event::CLICK, std::move(func)); }
@@ -142,7 +134,6 @@ protected:
   void enabledChangedHandler(Event& e) override;
 
 private:
-  void build(const Button2Def& def);
   void click();
   void cancelTouch();
   // Ends a touch's ownership and drops the held look.

@@ -4,7 +4,6 @@
 
 #include "cv/core/Assert.h"
 #include "cv/display/Graphics.h"
-#include "cv/factory/TableAdapters.h"
 #include "cv/layout/BaseLayout.h"
 #include "cv/core/Framework.h"
 
@@ -14,41 +13,13 @@ Component::Component(Framework& framework) : Group(framework) {}
 
 Component::~Component() = default;
 
-std::shared_ptr<Component> Component::create(Framework& framework, const ParamTable& params) {
-  return make<Component>(framework, params);
-}
-
 std::shared_ptr<Component> Component::create(Framework& framework, const ComponentDef& def) {
-  auto component = make<Component>(framework, {});
-  component->apply(def);
-  return component;
+  return make<Component>(framework, def);
 }
 
-void Component::apply(const ComponentDef& def) {
-  if (!def.themeName.empty()) {
-    setThemeName(def.themeName);
-    setTheme(widgets().themeManager.getComponentTheme(themeName_).value_or(WidgetTheme{}));
-  }
-  if (def.styles) setStyles(*def.styles);
-  if (def.layer) setLayer(def.layer);
-  if (def.layout) setLayout(def.layout);
-  if (def.size) setSize(def.size->x, def.size->y);
-  if (def.pos) setPos(def.pos->x, def.pos->y);
-  setEnabled(def.enabled);
-  setIncludeLayout(def.includeLayout);
-  if (def.focusEnabled) setFocusEnabled(true);
-  if (!def.children.empty()) addChildren(def.children);
-  if (def.parent) setParent(def.parent);
-}
-
-namespace {
-// A parameter value meant as one argument may come wrapped in a one-element list.
-const Value& unwrapped(const Value& v) { return v.isList() && !v.asList().empty() ? v.asList().front() : v; }
-}  // namespace
-
-void Component::init(const ParamTable& params) {
+void Component::init(const ComponentDef& def) {
   Framework& services = widgets();
-  Group::init({});
+  Group::init(GroupDef{});
   enabled_ = true;
   touchOn_ = true;
   syncTouch();
@@ -69,19 +40,27 @@ void Component::init(const ParamTable& params) {
   addEventListener(Event::STATE_CHANGED, &Component::stateChangedHandler, me);
   addEventListener(Event::ENABLED_CHANGED, &Component::enabledChangedHandler, me);
 
-  prepare(params);
+  prepare();
   if (initialized_) return;
-  if (params.has("themeName")) setThemeName(unwrapped(params.get("themeName")).asString());
+  if (def.themeName) setThemeName(*def.themeName);
   setTheme(services.themeManager.getComponentTheme(themeName_).value_or(WidgetTheme{}));
-  if (params.has("styles")) {
-    auto styles = unwrapped(params.get("styles")).asOpaque<Styles>();
-    require(styles.has_value(), "styles is nil!");
-    setStyles(*styles);
-  }
+  if (def.styles) setStyles(*def.styles);
   createChildren();
-  tables::copyParams(*this, params);
+  applyFields(def);
   invalidateAll();
   initialized_ = true;
+}
+
+void Component::applyFields(const ComponentDef& def) {
+  if (def.layer) setLayer(def.layer);
+  if (def.layout) setLayout(def.layout);
+  if (def.size) setSize(def.size->x, def.size->y);
+  if (def.pos) setPos(def.pos->x, def.pos->y);
+  setEnabled(def.enabled);
+  setIncludeLayout(def.includeLayout);
+  if (def.focusEnabled) setFocusEnabled(true);
+  if (!def.children.empty()) addChildren(def.children);
+  if (def.parent) setParent(def.parent);
 }
 
 Framework& Component::widgets() const { return framework(); }

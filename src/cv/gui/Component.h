@@ -6,7 +6,7 @@
 // manager, which validates it once in the next frame.
 //
 // Built in two phases like every display object; subclasses that need something in place
-// before the one-time steps (createChildren, the parameter table) do it in prepare.
+// before the one-time steps (the theme, createChildren, the definition's fields) do it in prepare.
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,7 +16,6 @@
 #include "cv/event/EventCallback.h"
 #include "cv/gui/ComponentDef.h"
 #include "cv/gui/Theme.h"
-#include "cv/lang/ParamTable.h"
 
 namespace cv {
 
@@ -34,13 +33,12 @@ public:
 
   explicit Component(Framework& framework);
   ~Component() override;
-  // A component configured from the table (besides the setters, keys themeName and styles).
-  static std::shared_ptr<Component> create(Framework& framework, const ParamTable& params);
   // A component set up from the definition.
   static std::shared_ptr<Component> create(Framework& framework, const ComponentDef& def = {});
-  void init(const ParamTable& params);
-  // Applies the definition's fields (a theme name looks its theme up again).
-  void apply(const ComponentDef& def);
+  // The fields, the background shape and the own listeners; then, the first time only, the
+  // theme of the theme name, the own styles, createChildren, the definition's other fields and
+  // invalidateAll.
+  void init(const ComponentDef& def = {});
 
   // Validation.
   // Marks display and layout invalid.
@@ -142,7 +140,7 @@ public:
 
 protected:
   // Runs before the one-time steps (a view makes its layer here); empty in the base.
-  virtual void prepare(const ParamTable& params) {}
+  virtual void prepare() {}
   // Hooks for subclasses, empty in the base.
   virtual void createChildren() {}
   virtual void updateDisplay() {}
@@ -159,6 +157,8 @@ protected:
 
 private:
   void syncTouch();
+  // The definition's fields read by setters once the children exist.
+  void applyFields(const ComponentDef& def);
 
   bool enabled_ = true;
   bool touchOn_ = true;

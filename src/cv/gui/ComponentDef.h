@@ -1,8 +1,8 @@
 #pragma once
 // What the framework's own code sets on a component when it makes one, with the defaults of a
 // fresh component (a field left alone changes nothing), in the manner of a physics body
-// definition. Widgets extend it with their own fields. Parameter tables from outside keep
-// reaching the same setters by name.
+// definition. Widgets extend it with their own fields. Construction applies it once the
+// children exist, as it does every setter of a table read from outside.
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,8 +28,8 @@ struct ComponentDef {
   // Size and centre (none: the component's own).
   std::optional<engine::Vec2> size;
   std::optional<engine::Vec2> pos;
-  // The theme looked up by name (empty: the class's own) and the component's own styles.
-  std::string themeName;
+  // The theme looked up by name (none: the class's own) and the component's own styles.
+  std::optional<std::string> themeName;
   std::optional<WidgetTheme> styles;
   bool enabled = true;
   bool includeLayout = true;

@@ -15,22 +15,17 @@ Joystick::Joystick(Framework& framework) : Component(framework) { themeName_ = "
 Joystick::~Joystick() = default;
 
 std::shared_ptr<Joystick> Joystick::create(Framework& framework, const JoystickDef& def) {
-  auto stick = make<Joystick>(framework, {});
-  stick->apply(def);
-  stick->setStickMode(def.stickMode);
-  if (def.onStickChanged) stick->setOnStickChanged(def.onStickChanged);
-  stick->centreAtOnce();
-  return stick;
+  return make<Joystick>(framework, def);
 }
 
-std::shared_ptr<Joystick> Joystick::create(Framework& framework, const ParamTable& params) {
-  auto stick = make<Joystick>(framework, params);
-  stick->centreAtOnce();
-  return stick;
+void Joystick::init(const JoystickDef& def) {
+  Component::init(def);
+  setStickMode(def.stickMode);
+  if (def.onStickChanged) setOnStickChanged(def.onStickChanged);
+  centreAtOnce();
 }
 
 void Joystick::centreAtOnce() {
-  // The base gives the stick its size, so it is drawn before the knob can be centred.
   validateDisplay();
   setCenterKnob();
 }
@@ -134,18 +129,23 @@ void Joystick::touchCancelHandler(Event&) {
   setCenterKnob();
 }
 
+namespace {
+const SetterTable<Joystick>& joystickSetters() {
+  static const SetterTable<Joystick> table = [] {
+    SetterTable<Joystick> t;
+    t.add("setStickMode", [](Joystick& j, std::span<const Value> a) { j.setStickMode(argAt(a, 0).asString()); });
+    // A value that is not a callback is ignored.
+    t.add("setOnStickChanged", [](Joystick& j, std::span<const Value> a) {
+      if (auto f = argAt(a, 0).asOpaque<EventCallback>()) j.setOnStickChanged(*f);
+    });
+    return t;
+  }();
+  return table;
+}
+}  // namespace
+
 bool Joystick::callSetter(const std::string& name, std::span<const Value> args) {
-  if (name == "setStickMode") {
-    setStickMode(argAt(args, 0).asString());
-    return true;
-  }
-  if (name == "setOnStickChanged") {
-    if (auto f = argAt(args, 0).asOpaque<EventCallback>()) {
-      setOnStickChanged(*f);
-      return true;
-    }
-  }
-  return Component::callSetter(name, args);
+  return joystickSetters().call(*this, name, args) || Component::callSetter(name, args);
 }
 
 }  // namespace cv

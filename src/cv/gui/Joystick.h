@@ -44,8 +44,8 @@ public:
   explicit Joystick(Framework& framework);
   ~Joystick() override;
   static std::shared_ptr<Joystick> create(Framework& framework, const JoystickDef& def = {});
-  // A joystick from a table read from outside (keys stickMode, onStickChanged, ...).
-  static std::shared_ptr<Joystick> create(Framework& framework, const ParamTable& params);
+  // The component's construction, the stick's own fields, then the knob centred at once.
+  void init(const JoystickDef& def = {});
 
   void setStickMode(const std::string& mode) { stickMode_ = mode; }
   const std::string& getStickMode() const { return stickMode_; }
@@ -55,6 +55,8 @@ public:
   void updateKnob(double x, double y);
   // Puts the knob at the centre without an event.
   void setCenterKnob();
+  // Draws the base now (it gives the stick its size), then centres the knob.
+  void centreAtOnce();
   engine::Vec2 getCenterLoc() const { return {getWidth() / 2, getHeight() / 2}; }
   engine::Vec2 getKnobNewLoc(double x, double y) const;
   engine::Vec2 getKnobNewLocForAnalog(double x, double y) const;
@@ -76,7 +78,6 @@ protected:
   void touchCancelHandler(Event& e) override;
 
 private:
-  void centreAtOnce();
   engine::Vec2 toStick(double worldX, double worldY) const;
 
   bool touchDown_ = false;

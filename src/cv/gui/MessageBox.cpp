@@ -16,17 +16,15 @@ MessageBox::~MessageBox() {
 }
 
 std::shared_ptr<MessageBox> MessageBox::create(Framework& framework, const MessageBoxDef& def) {
-  auto box = make<MessageBox>(framework, {});
-  box->apply(def);
-  if (!def.text.empty()) box->setText(def.text);
-  if (def.onMessageShow) box->setOnMessageShow(def.onMessageShow);
-  if (def.onMessageEnd) box->setOnMessageEnd(def.onMessageEnd);
-  if (def.onMessageHide) box->setOnMessageHide(def.onMessageHide);
-  return box;
+  return make<MessageBox>(framework, def);
 }
 
-std::shared_ptr<MessageBox> MessageBox::create(Framework& framework, const ParamTable& params) {
-  return make<MessageBox>(framework, params);
+void MessageBox::init(const MessageBoxDef& def) {
+  Panel::init(def);
+  if (!def.text.empty()) setText(def.text);
+  if (def.onMessageShow) setOnMessageShow(def.onMessageShow);
+  if (def.onMessageEnd) setOnMessageEnd(def.onMessageEnd);
+  if (def.onMessageHide) setOnMessageHide(def.onMessageHide);
 }
 
 void MessageBox::createChildren() {
@@ -147,12 +145,19 @@ void MessageBox::touchDownHandler(Event&) {
   }
 }
 
+namespace {
+const SetterTable<MessageBox>& messageBoxSetters() {
+  static const SetterTable<MessageBox> table = [] {
+    SetterTable<MessageBox> t;
+    t.add("setText", [](MessageBox& m, std::span<const Value> a) { m.setText(argAt(a, 0).asString()); });
+    return t;
+  }();
+  return table;
+}
+}  // namespace
+
 bool MessageBox::callSetter(const std::string& name, std::span<const Value> args) {
-  if (name == "setText") {
-    setText(argAt(args, 0).asString());
-    return true;
-  }
-  return Panel::callSetter(name, args);
+  return messageBoxSetters().call(*this, name, args) || Panel::callSetter(name, args);
 }
 
 }  // namespace cv

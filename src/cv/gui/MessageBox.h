@@ -31,8 +31,8 @@ public:
   explicit MessageBox(Framework& framework);
   ~MessageBox() override;
   static std::shared_ptr<MessageBox> create(Framework& framework, const MessageBoxDef& def = {});
-  // A message box from a table read from outside (keys text, size, ...).
-  static std::shared_ptr<MessageBox> create(Framework& framework, const ParamTable& params);
+  // The panel's construction, then the box's own fields.
+  void init(const MessageBoxDef& def = {});
 
   // Shows the box from the first page, revealing it once the pop-in completes ("messageShow").
   void show();

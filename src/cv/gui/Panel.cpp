@@ -10,13 +10,7 @@ Panel::Panel(Framework& framework) : Component(framework) { themeName_ = "Panel"
 Panel::~Panel() = default;
 
 std::shared_ptr<Panel> Panel::create(Framework& framework, const ComponentDef& def) {
-  auto panel = make<Panel>(framework, {});
-  panel->apply(def);
-  return panel;
-}
-
-std::shared_ptr<Panel> Panel::create(Framework& framework, const ParamTable& params) {
-  return make<Panel>(framework, params);
+  return make<Panel>(framework, def);
 }
 
 void Panel::createChildren() {

@@ -14,8 +14,6 @@ public:
   explicit Panel(Framework& framework);
   ~Panel() override;
   static std::shared_ptr<Panel> create(Framework& framework, const ComponentDef& def = {});
-  // A panel from a table read from outside.
-  static std::shared_ptr<Panel> create(Framework& framework, const ParamTable& params);
 
   const std::shared_ptr<NinePatch>& background() const { return background_; }
 

@@ -26,25 +26,20 @@ Scroller::~Scroller() {
   if (scrollToAnimation_) scrollToAnimation_->stop();
 }
 
-std::shared_ptr<Scroller> Scroller::create(Framework& framework, const ParamTable& params) {
-  return make<Scroller>(framework, params);
-}
-
 std::shared_ptr<Scroller> Scroller::create(Framework& framework, const ScrollerDef& def) {
-  auto scroller = make<Scroller>(framework, {});
-  scroller->setAutoResizing(def.autoResizing);
-  scroller->setHScrollEnabled(def.hScrollEnabled);
-  scroller->setVScrollEnabled(def.vScrollEnabled);
-  scroller->setHBounceEnabled(def.hBounceEnabled);
-  scroller->setVBounceEnabled(def.vBounceEnabled);
-  scroller->setScrollBarsEnabled(def.scrollBarsEnabled);
-  scroller->setFriction(def.friction);
-  scroller->apply(def);
-  return scroller;
+  return make<Scroller>(framework, def);
 }
 
-void Scroller::init(const ParamTable& params) {
-  Component::init(params);
+void Scroller::init(const ScrollerDef& def) {
+  // The switches are plain fields, set before the component's fields place the scroller.
+  setAutoResizing(def.autoResizing);
+  setHScrollEnabled(def.hScrollEnabled);
+  setVScrollEnabled(def.vScrollEnabled);
+  setHBounceEnabled(def.hBounceEnabled);
+  setVBounceEnabled(def.vBounceEnabled);
+  setScrollBarsEnabled(def.scrollBarsEnabled);
+  setFriction(def.friction);
+  Component::init(def);
   std::weak_ptr<Scroller> weak = std::static_pointer_cast<Scroller>(self());
   framework().executors.callLoop([weak]() {
     auto s = weak.lock();

@@ -47,11 +47,9 @@ public:
 
   explicit Scroller(Framework& framework);
   ~Scroller() override;
-  // A scroller from the table (its setters and the component's keys such as parent, layout and
-  // children); its per-frame loop starts at once and ends when it is disposed.
-  static std::shared_ptr<Scroller> create(Framework& framework, const ParamTable& params);
+  // A scroller of the definition; its per-frame loop starts at once and ends when it is disposed.
   static std::shared_ptr<Scroller> create(Framework& framework, const ScrollerDef& def = {});
-  void init(const ParamTable& params);
+  void init(const ScrollerDef& def = {});
 
   void setAutoResizing(bool value) { autoResizing_ = value; }
   bool isAutoResizing() const { return autoResizing_; }

@@ -6,19 +6,15 @@ namespace cv {
 
 View::~View() = default;
 
-std::shared_ptr<View> View::create(Framework& framework, const ParamTable& params) {
-  return make<View>(framework, params);
+std::shared_ptr<View> View::create(Framework& framework, const ViewDef& def) { return make<View>(framework, def); }
+
+void View::init(const ViewDef& def) {
+  Component::init(def);
+  if (def.scene) setScene(def.scene);
+  setPriorityUpdateEnabled(def.priorityUpdateEnabled);
 }
 
-std::shared_ptr<View> View::create(Framework& framework, const ViewDef& def) {
-  auto view = make<View>(framework, {});
-  if (def.scene) view->setScene(def.scene);
-  view->setPriorityUpdateEnabled(def.priorityUpdateEnabled);
-  view->apply(def);
-  return view;
-}
-
-void View::prepare(const ParamTable&) {
+void View::prepare() {
   if (ownLayer_) return;
   ownLayer_ = Layer::create(framework());
   ownLayer_->setTouchEnabled(true);
@@ -53,16 +49,21 @@ void View::dispose() {
   if (ownLayer_) ownLayer_->dispose();
 }
 
+namespace {
+const SetterTable<View>& viewSetters() {
+  static const SetterTable<View> table = [] {
+    SetterTable<View> t;
+    t.add("setScene", [](View& v, std::span<const Value> a) { v.setScene(argAt(a, 0).asObject<Group>()); });
+    t.add("setPriorityUpdateEnabled",
+          [](View& v, std::span<const Value> a) { v.setPriorityUpdateEnabled(argAt(a, 0).asBool()); });
+    return t;
+  }();
+  return table;
+}
+}  // namespace
+
 bool View::callSetter(const std::string& name, std::span<const Value> args) {
-  if (name == "setScene") {
-    setScene(argAt(args, 0).asObject<Group>());
-    return true;
-  }
-  if (name == "setPriorityUpdateEnabled") {
-    setPriorityUpdateEnabled(argAt(args, 0).asBool());
-    return true;
-  }
-  return Component::callSetter(name, args);
+  return viewSetters().call(*this, name, args) || Component::callSetter(name, args);
 }
 
 }  // namespace cv

@@ -21,9 +21,9 @@ public:
   explicit View(Framework& framework) : Component(framework) {}
   ~View() override;
   // A view on a new touch-enabled layer of the application's sizes, sized to the layer's view
-  // size; the table may hold scene (the layer joins that scene).
-  static std::shared_ptr<View> create(Framework& framework, const ParamTable& params);
+  // size; with a scene, the layer joins that scene.
   static std::shared_ptr<View> create(Framework& framework, const ViewDef& def = {});
+  void init(const ViewDef& def = {});
 
   // The view's own layer joins the scene.
   void setScene(const std::shared_ptr<Group>& scene);
@@ -40,7 +40,7 @@ public:
   bool callSetter(const std::string& name, std::span<const Value> args) override;
 
 protected:
-  void prepare(const ParamTable& params) override;
+  void prepare() override;
 
 private:
   std::shared_ptr<Layer> ownLayer_;

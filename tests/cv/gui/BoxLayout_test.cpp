@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "WidgetFixture.h"
+#include "cv/factory/WidgetTableAdapters.h"
 #include "cv/core/Assert.h"
 #include "cv/display/Graphics.h"
 #include "cv/display/NinePatch.h"
@@ -163,9 +164,9 @@ TEST_F(BoxLayoutTest, AnUnknownNameFailsTheFirstUpdateNotTheSetting) {
 }
 
 TEST_F(BoxLayoutTest, AComponentWithALayoutIsPlacedInTheNextFrameAndSkipsExcludedChildren) {
-  auto parent = cv::Component::create(fw, {{"layout", cv::VBoxLayout::create(referenceSize(100, 100))}});
+  auto parent = cv::tables::component(fw, {{"layout", cv::VBoxLayout::create(referenceSize(100, 100))}});
   auto a = box(20, 20);
-  auto hidden = cv::Component::create(fw, {{"includeLayout", false}, {"size", Value::list({50, 50})}});
+  auto hidden = cv::tables::component(fw, {{"includeLayout", false}, {"size", Value::list({50, 50})}});
   auto b = box(20, 20);
   parent->addChild(a);
   parent->addChild(hidden);

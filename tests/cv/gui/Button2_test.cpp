@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "WidgetFixture.h"
+#include "cv/factory/WidgetTableAdapters.h"
 #include "cv/display/Graphics.h"
 #include "cv/display/Layer.h"
 #include "cv/display/Sprite.h"
@@ -38,7 +39,7 @@ protected:
                      {"imageDisabled", disabled},
                      {"onClick", Value::opaque(cv::EventCallback([this](cv::Event&) { log.push_back("click"); }))}};
     for (const auto& [k, v] : extra) p.set(k, v);
-    auto b = Button2::create(fw, p);
+    auto b = cv::tables::button2(fw, p);
     b->addEventListener("buttonDown", [this](cv::Event&) { log.push_back("buttonDown"); });
     b->addEventListener("buttonUp", [this](cv::Event&) { log.push_back("buttonUp"); });
     b->addEventListener("cancel", [this](cv::Event&) { log.push_back("cancel"); });
@@ -86,7 +87,7 @@ TEST_F(Button2Test, BuildsFromItsTable) {
   EXPECT_FALSE(send(*off, "touchDown", 0, 0));
 
   // A level-grid button built without an image keeps its size 0 by 0.
-  auto bare = Button2::create(fw, {{"layer", layer}});
+  auto bare = cv::tables::button2(fw, {{"layer", layer}});
   bare->setButtonImage(Sprite::create(fw, "images/box30.png"));
   bare->setButtonImagePressed(Sprite::create(fw, "images/box30.png"));
   EXPECT_EQ(bare->getSize(), (engine::Vec2{0, 0}));
@@ -116,7 +117,7 @@ TEST_F(Button2Test, ADefinitionBuildsWhatItsTableBuilds) {
   EXPECT_EQ(log, (std::vector<std::string>{"click"}));  // no sound: the definition turned it off
 
   // The table adapter fills the same fields; missing keys keep the defaults.
-  const cv::Button2Def read = cv::Button2Def::fromTable(
+  const cv::Button2Def read = cv::tables::button2Def(
       {{"image", normal}, {"enabled", false}, {"x", 40}, {"y", -20}, {"autoPlayButtonSound", false}});
   EXPECT_EQ(read.image, normal);
   EXPECT_EQ(read.layer, nullptr);
@@ -124,7 +125,7 @@ TEST_F(Button2Test, ADefinitionBuildsWhatItsTableBuilds) {
   EXPECT_EQ(read.x, 40);
   EXPECT_EQ(read.y, -20);
   EXPECT_FALSE(static_cast<bool>(read.onClick));
-  EXPECT_TRUE(cv::Button2Def::fromTable({}).enabled && cv::Button2Def::fromTable({}).autoPlayButtonSound);
+  EXPECT_TRUE(cv::tables::button2Def({}).enabled && cv::tables::button2Def({}).autoPlayButtonSound);
 }
 
 TEST_F(Button2Test, TouchSequencesGiveTheirEventLogs) {
@@ -230,7 +231,7 @@ TEST_F(Button2Test, TogglesAndButtonsWithoutPressedImage) {
   EXPECT_TRUE(t->isSelected());
   EXPECT_EQ(log, (std::vector<std::string>{"buttonDown", "sound", "click"}));
 
-  auto plain = Button2::create(fw, {{"layer", layer}, {"image", normal}, {"autoPlayButtonSound", false}});
+  auto plain = cv::tables::button2(fw, {{"layer", layer}, {"image", normal}, {"autoPlayButtonSound", false}});
   int downs = 0, clicks = 0;
   plain->setOnButtonDown([&](cv::Event&) { ++downs; });
   plain->setOnClick([&](cv::Event&) { ++clicks; });
@@ -251,7 +252,7 @@ TEST_F(Button2Test, ExpandTouchAreaGrowsAroundTheCentre) {
     engine::Vec2 size;
   } cases[] = {{{}, {}, {130, 52}}, {1.8, 1.8, {180, 72}}};
   for (const Case& c : cases) {
-    auto b = Button2::create(fw, {{"layer", layer}, {"x", 100}, {"y", 0}});
+    auto b = cv::tables::button2(fw, {{"layer", layer}, {"x", 100}, {"y", 0}});
     b->setSize(100, 40);
     EXPECT_FALSE(b->hitTestWorld(158, 0));
     if (c.sw)

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "WidgetFixture.h"
+#include "cv/factory/WidgetTableAdapters.h"
 #include "cv/core/Assert.h"
 #include "cv/display/Graphics.h"
 #include "cv/gui/Component.h"
@@ -17,9 +18,7 @@ namespace {
 class Counting : public Component {
 public:
   explicit Counting(cv::Framework& fw) : Component(fw) {}
-  static std::shared_ptr<Counting> create(cv::Framework& fw, const cv::ParamTable& p = {}) {
-    return make<Counting>(fw, p);
-  }
+  static std::shared_ptr<Counting> create(cv::Framework& fw) { return make<Counting>(fw, cv::ComponentDef{}); }
   int displays = 0, layouts = 0;
   bool relayoutOnce = false, redisplayFromLayout = false;
 
@@ -113,7 +112,7 @@ TEST_F(ComponentTest, QueuedComponentsWaitWhileTheEngineIsPaused) {
 
 TEST_F(ComponentTest, GetStyleFallsBackFromOwnStylesToThemeStateToThemeNormal) {
   Component::Styles own{{"normal", {{"font", "Own"}, {"textSize", 30}}}, {"disabled", {{"textSize", false}}}};
-  auto c = Component::create(fw, {{"themeName", "Button"}, {"styles", Value::list({Value::opaque(own)})}});
+  auto c = cv::tables::component(fw, {{"themeName", "Button"}, {"styles", Value::list({Value::opaque(own)})}});
   struct Case {
     const char* name;
     const char* state;
@@ -201,8 +200,8 @@ TEST_F(ComponentTest, ManagedListenersReplaceEachOther) {
 }
 
 TEST_F(ComponentTest, FocusMovesOnlyBetweenFocusableComponents) {
-  auto a = Component::create(fw, {{"focusEnabled", true}});
-  auto b = Component::create(fw, {{"focusEnabled", true}});
+  auto a = cv::tables::component(fw, {{"focusEnabled", true}});
+  auto b = cv::tables::component(fw, {{"focusEnabled", true}});
   auto locked = Component::create(fw);
   std::string log;
   a->addEventListener("focusIn", [&](cv::Event&) { log += "a+"; });
@@ -231,7 +230,7 @@ TEST_F(ComponentTest, SetThemeWithAFileNameReadsTheThemeFromIt) {
   ASSERT_TRUE(r) << r.error();
   EXPECT_EQ(changes, 1);
   EXPECT_FALSE(fw.themeManager.getComponentTheme("Button").has_value());
-  auto c = Component::create(fw, {{"themeName", "Panel"}});
+  auto c = cv::tables::component(fw, {{"themeName", "Panel"}});
   EXPECT_EQ(c->getStyle("backgroundSkin"), Value("skins/dark.png"));
   EXPECT_EQ(c->getStyle("backgroundColor", std::string("disabled")), Value::list({0.1, 0.2, 0.3, 1}));
   EXPECT_EQ(c->getStyle("rounded"), Value(true));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "WidgetFixture.h"
+#include "cv/factory/WidgetTableAdapters.h"
 #include "cv/display/Graphics.h"
 #include "cv/factory/TableAdapters.h"
 #include "cv/display/Layer.h"
@@ -29,7 +30,7 @@ protected:
     layer = cv::Layer::create(fw);
     parent = cv::tables::group(fw, {{"size", cv::Value::list({400, 300})}});
     parent->setLayer(layer);
-    scroller = Scroller::create(fw, params);
+    scroller = cv::tables::scroller(fw, params);
     auto content = cv::tables::graphics(fw, {{"size", cv::Value::list({contentW, contentH})}});
     content->setPos(contentW / 2, contentH / 2);
     scroller->addChild(content);
@@ -80,7 +81,7 @@ TEST_F(ScrollerTest, SizesItselfToItsContentAndAtLeastItsParent) {
   EXPECT_EQ(scroller->getThemeName(), "Scroller");
 
   // Given its parent in the table, the scroller joins it and takes at least its size.
-  auto joined = Scroller::create(fw, {{"parent", parent}});
+  auto joined = cv::tables::scroller(fw, {{"parent", parent}});
   EXPECT_EQ(joined->getParentObject(), parent);
   EXPECT_EQ(joined->getSize(), (engine::Vec2{400, 300}));
 
@@ -286,7 +287,7 @@ TEST_F(ScrollerTest, ScrollToSeeksTheClippedPointAndCallsBack) {
 TEST(ViewTest, NumbersDrawingPrioritiesDepthFirstAfterLayout) {
   cvtest::WidgetWorld w;
   auto scene = cv::Group::create(*w.fw);
-  auto view = cv::View::create(*w.fw, {{"scene", scene}});
+  auto view = cv::tables::view(*w.fw, {{"scene", scene}});
   const auto& layer = view->getOwnLayer();
   EXPECT_EQ(view->getLayer(), layer);
   EXPECT_EQ(layer->getScene(), scene);

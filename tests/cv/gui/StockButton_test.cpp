@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "WidgetFixture.h"
+#include "cv/factory/WidgetTableAdapters.h"
 #include "cv/display/NinePatch.h"
 #include "cv/display/TextLabel.h"
 #include "cv/gui/Button.h"
@@ -112,7 +113,7 @@ TEST(StockButton, LabelIsInsetByThePaddingAndTheSkinCoversTheButton) {
 TEST(StockButton, StatesDrawTheirSkinAndAFixedSkinSizesTheButton) {
   ButtonWorld bw;
   // A table read from outside reaches the same setters.
-  auto b = cv::Button::create(*bw.w.fw, cv::ParamTable{{"size", cv::Value::list({300, 90})}, {"text", "Go"}});
+  auto b = cv::tables::button(*bw.w.fw, cv::ParamTable{{"size", cv::Value::list({300, 90})}, {"text", "Go"}});
   EXPECT_EQ(b->getText(), "Go");
   bw.w.step();
   EXPECT_EQ(b->background()->getTexturePath(), "skins/button-normal.png");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "WidgetFixture.h"
+#include "cv/factory/WidgetTableAdapters.h"
 #include "cv/display/Graphics.h"
 #include "cv/display/Layer.h"
 #include "cv/display/Sprite.h"
@@ -47,8 +48,8 @@ TEST_F(WidgetRoutingTest, ADisabledComponentEndsTheChainAtItself) {
   auto layer = cv::Layer::create(fw);
   layer->setScene(scene);
   layer->setTouchEnabled(true);
-  auto outer = cv::Component::create(fw, {{"layer", layer}});
-  auto inner = cv::Component::create(fw, {{"size", cv::Value::list({100, 100})}});
+  auto outer = cv::tables::component(fw, {{"layer", layer}});
+  auto inner = cv::tables::component(fw, {{"size", cv::Value::list({100, 100})}});
   outer->addChild(inner);
   record(*outer, "outer");
   record(*inner, "inner");
@@ -62,12 +63,12 @@ TEST_F(WidgetRoutingTest, ADisabledComponentEndsTheChainAtItself) {
 }
 
 TEST_F(WidgetRoutingTest, AButtonInAScrollerInAViewClicksAndTheTouchGoesOn) {
-  auto view = cv::View::create(fw, {{"scene", scene}});
-  auto scroller = cv::Scroller::create(fw, {{"hScrollEnabled", false}});
+  auto view = cv::tables::view(fw, {{"scene", scene}});
+  auto scroller = cv::tables::scroller(fw, {{"hScrollEnabled", false}});
   int clicks = 0, sounds = 0;
   fw.buttonSound = [&] { ++sounds; };
   auto button =
-      cv::Button2::create(fw, {{"image", cv::Sprite::create(fw, "images/box30.png")},
+      cv::tables::button2(fw, {{"image", cv::Sprite::create(fw, "images/box30.png")},
                                {"onClick", cv::Value::opaque(cv::EventCallback([&](cv::Event&) { ++clicks; }))}});
   scroller->addChild(button);
   button->container = scroller;
