@@ -210,7 +210,9 @@ def play_and_replay(args, root, env, seed, events, out):
             failures.append(f"the way out did not open the level grid: the game ended on {shown.get('dialog')!r}")
         if any(not 0 <= stars <= 3 for stars in shown.get("progress", [])):
             failures.append(f"the progress shown is out of range: {shown.get('progress')}")
-    failures += long_run_misses(events, report["events"], report["levelsCleared"], report["dialogsNotReached"])
+    if args.jobs == 1:
+        # A part of a split run is judged on what the whole run reached, not on its own share.
+        failures += long_run_misses(events, report["events"], report["levelsCleared"], report["dialogsNotReached"])
     result["seconds"] = time.monotonic() - started
     return result
 
@@ -337,8 +339,10 @@ def main():
         if args.jobs > 1:
             print(f"  this part alone: {r['rerun']}", file=sys.stderr)
     total = summed(results)
-    whole = long_run_misses(args.events, total["events"], total["levelsCleared"], total["dialogsNotReached"])
-    if whole and args.jobs > 1:
+    whole = []
+    if args.jobs > 1:
+        whole = long_run_misses(args.events, total["events"], total["levelsCleared"], total["dialogsNotReached"])
+    if whole:
         print(f"monkey: FAILED: the {args.jobs} parts (seeds {seeds[0]} to {seeds[-1]}) together:", file=sys.stderr)
         for line in whole:
             print("  " + line, file=sys.stderr)

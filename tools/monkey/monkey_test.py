@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks of tools/monkey.py: which leak reports are the game's, how a run is split into parts,
-how the parts' reports add up, and that a failing part names its own seed and the command that
-runs it alone.
+how the parts' reports add up, that a failing part names its own seed and the command that runs
+it alone, and that a split run's reach is judged over all its parts.
 
     monkey_test.py GAME_BINARY PLAYER
 """
@@ -101,6 +101,58 @@ class FailingPartTest(unittest.TestCase):
         self.assertIn("--events 30 --seed 5002", run.stderr)
         self.assertNotIn("FAILED with seed 5001", run.stderr)
         self.assertRegex(run.stdout, r"part with seed 5001: \d+ events .*; clean")
+
+
+@unittest.skipUnless(PLAYER, "needs the game binary and the player")
+class CoverageTest(unittest.TestCase):
+    """A long run must have cleared a level and reached every dialog kind: an unsplit run by
+    itself, a split one with all its parts together, whatever a single part missed."""
+
+    def run_monkey(self, folder, jobs, missing):
+        # Parts of a long run each, played by the real player as a short stream that reports what a
+        # long one reached: a level cleared and every dialog kind but those `missing` maps its seed to.
+        player = os.path.join(folder, "player")
+        with open(player, "w", encoding="utf-8") as f:
+            f.write(f"""#!{sys.executable}
+import json, subprocess, sys
+args = sys.argv[1:]
+args[args.index("--events") + 1] = "20"
+subprocess.run([{PLAYER!r}] + args, check=True)
+seed = int(args[args.index("--seed") + 1])
+path = args[args.index("--report") + 1]
+with open(path, encoding="utf-8") as f:
+    report = json.load(f)
+report["dialogsNotReached"] = {missing!r}.get(seed, [])
+report["levelsCleared"] = 1
+with open(path, "w", encoding="utf-8") as f:
+    json.dump(report, f)
+""")
+        os.chmod(player, 0o755)
+        return subprocess.run([sys.executable, os.path.join(ROOT, "tools", "monkey.py"), "--binary", BINARY,
+                               "--player", player, "--events", str(monkey.LONG_RUN * jobs), "--jobs", str(jobs),
+                               "--seed", "6", "--view", "480x320", "--out", os.path.join(folder, "out")],
+                              capture_output=True, text=True, timeout=280)
+
+    def test_judged_on_the_whole_run(self):
+        never_lost = ["gameOver"]
+        cases = [  # name, parts, the dialogs each seed's part missed, what the run must say (None: clean)
+            ("one part never lost, the other did", 2, {6001: never_lost}, None),
+            ("no part lost", 2, {6001: never_lost, 6002: never_lost},
+             r"the 2 parts \(seeds 6001 to 6002\) together:\n  a run of \d+ events never reached the dialogs gameOver"),
+            ("an unsplit run that never lost", 1, {6: never_lost},
+             r"FAILED with seed 6 after \d+ events over"),
+        ]
+        for name, jobs, missing, failure in cases:
+            with self.subTest(name), tempfile.TemporaryDirectory() as folder:
+                run = self.run_monkey(folder, jobs, missing)
+                if failure is None:
+                    self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+                    self.assertIn("in each part no crash", run.stdout)
+                else:
+                    self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
+                    self.assertRegex(run.stderr, failure)
+                    self.assertIn("never reached the dialogs gameOver", run.stderr)
+                    self.assertNotRegex(run.stderr, r"FAILED with seed 600\d")
 
 
 if __name__ == "__main__":
