@@ -122,6 +122,23 @@ def environment(root):
                 + os.environ.get("LSAN_OPTIONS", ""))
 
 
+def driver_settings(environ, jobs, cores):
+    """The settings of the GL driver (Mesa's llvmpipe) that the environment does not make itself.
+    No check looks at the pictures, and filling their pixels is most of a sanitized frame's cost:
+    the driver is told to fill none (every GL call is still made, each draw still set up and
+    binned), and so needs no worker threads. LP_NO_RAST=0 has every picture filled as the game
+    binary fills it; side by side each part's workers then keep to its share of the cores, as
+    they would only fight the other parts for them."""
+    settings = {}
+    if "LP_NO_RAST" not in environ:
+        settings["LP_NO_RAST"] = "1"
+        if "LP_NUM_THREADS" not in environ:
+            settings["LP_NUM_THREADS"] = "0"
+    elif jobs > 1 and "LP_NUM_THREADS" not in environ:
+        settings["LP_NUM_THREADS"] = str(max(1, cores // jobs))
+    return settings
+
+
 def play_and_replay(args, root, env, seed, events, out):
     """One run: the play of `events` events with `seed`, its replay in the binary, the recovery
     and save checks. What it found, with the figures the report names."""
@@ -305,10 +322,7 @@ def main():
     out = args.out or tempfile.mkdtemp(prefix=f"monkey-{args.seed}-")
     os.makedirs(out, exist_ok=True)
     env = environment(root)
-    if args.jobs > 1:
-        # Side by side the GL driver's worker threads (one a core in each part by default) would
-        # only fight the other parts for the cores: each part has its share of them.
-        env.setdefault("LP_NUM_THREADS", str(max(1, (os.cpu_count() or 1) // args.jobs)))
+    env.update(driver_settings(os.environ, args.jobs, os.cpu_count() or 1))
     started = time.monotonic()
     seeds = part_seeds(args.seed, args.jobs)
     shares = part_events(args.events, args.jobs)

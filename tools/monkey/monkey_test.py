@@ -6,6 +6,7 @@ it alone, and that a split run's reach is judged over all its parts.
     monkey_test.py GAME_BINARY PLAYER
 """
 import importlib.util
+import json
 import os
 import subprocess
 import sys
@@ -66,6 +67,20 @@ class PartsTest(unittest.TestCase):
                 self.assertEqual(monkey.part_events(events, parts), shares)
         # No two parts of nearby seeds play the same stream.
         self.assertFalse(set(monkey.part_seeds(1, 10)) & set(monkey.part_seeds(2, 10)))
+
+    def test_driver_settings(self):
+        cases = [  # environment, parts, cores, what is added to it
+            ({}, 1, 15, {"LP_NO_RAST": "1", "LP_NUM_THREADS": "0"}),
+            ({}, 14, 15, {"LP_NO_RAST": "1", "LP_NUM_THREADS": "0"}),
+            ({"LP_NUM_THREADS": "4"}, 2, 15, {"LP_NO_RAST": "1"}),
+            ({"LP_NO_RAST": "0"}, 1, 15, {}),
+            ({"LP_NO_RAST": "0"}, 5, 15, {"LP_NUM_THREADS": "3"}),
+            ({"LP_NO_RAST": "0"}, 20, 15, {"LP_NUM_THREADS": "1"}),
+            ({"LP_NO_RAST": "0", "LP_NUM_THREADS": "8"}, 5, 15, {}),
+        ]
+        for environ, parts, cores, added in cases:
+            with self.subTest(environ=environ, parts=parts):
+                self.assertEqual(monkey.driver_settings(environ, parts, cores), added)
 
     def test_reports_add_up(self):
         def part(events, frames, dialogs, missing, cleared, distinct, over, peak):
@@ -153,6 +168,37 @@ with open(path, "w", encoding="utf-8") as f:
                     self.assertRegex(run.stderr, failure)
                     self.assertIn("never reached the dialogs gameOver", run.stderr)
                     self.assertNotRegex(run.stderr, r"FAILED with seed 600\d")
+
+
+@unittest.skipUnless(PLAYER, "needs the game binary and the player")
+class UnfilledPicturesTest(unittest.TestCase):
+    def test_the_game_ends_as_with_its_pictures_filled(self):
+        # The replays draw every frame with the driver filling no pixel: the same stream must end
+        # in the same state, with the same save files, as with every picture filled.
+        # The state is what is compared here; the monkey's own replays judge the leaks.
+        env = dict(os.environ, ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0")
+        with tempfile.TemporaryDirectory() as folder:
+            script, report = os.path.join(folder, "touches.txt"), os.path.join(folder, "play.json")
+            subprocess.run([PLAYER, "--script", script, "--report", report, "--events", "40", "--seed", "4",
+                            "--view", "1024x768"], check=True, timeout=120, env=env)
+            ends = []
+            for fill in ("0", "1"):
+                documents, state = os.path.join(folder, "documents-" + fill), os.path.join(folder, f"state-{fill}.json")
+                os.makedirs(documents)
+                subprocess.run([BINARY, "--headless", "--view", "1024x768", "--seed", "4", "--documents", documents,
+                                "--touches", script, "--state", state], check=True, timeout=240,
+                               capture_output=True, env=dict(env, LP_NO_RAST=fill))
+                saved = {}
+                for name in sorted(os.listdir(documents)):
+                    with open(os.path.join(documents, name), encoding="utf-8") as f:
+                        saved[name] = f.read()
+                with open(state, encoding="utf-8") as f:
+                    ends.append((json.load(f), saved))
+            with open(report, encoding="utf-8") as f:
+                played = json.load(f)
+        self.assertEqual(ends[0], ends[1])
+        self.assertEqual(ends[1][0], played["finalState"])
+        self.assertIn("state-data.json", ends[1][1])
 
 
 if __name__ == "__main__":
