@@ -11,10 +11,12 @@ the level grid, every dialog opened and closed), in a level it mostly aims from 
 open target of the loaded colour, with the flight model's release points. After the stream comes a
 fixed way out (back keys, the pause dialog's Menu, the title menu's Play), which must open the
 level grid. The script then replays in the game binary given here (the sanitized one), which must
-end in the state the play ended in. A failing run prints the script and the command that
-reproduce it, naming the seed.
+end in the state the play ended in; it draws every frame, with the GL driver filling no pixel
+unless told to (LP_NO_RAST=0). A run of LONG_RUN events or more must have cleared a level and
+reached every dialog kind, all its parts together when it is split. A failing run prints the
+script and the command that reproduce it, naming the seed.
 
-    tools/monkey.py --binary build-san/src/app/brindlewick --events 100000 --seed 1
+    tools/monkey.py --binary build-san/src/app/brindlewick --jobs 14 --events 100000 --seed 9 --view 1024x768
 """
 import argparse
 import concurrent.futures
