@@ -11,10 +11,12 @@ the level grid, every dialog opened and closed), in a level it mostly aims from 
 open target of the loaded colour, with the flight model's release points. After the stream comes a
 fixed way out (back keys, the pause dialog's Menu, the title menu's Play), which must open the
 level grid. The script then replays in the game binary given here (the sanitized one), which must
-end in the state the play ended in. A failing run prints the script and the command that
-reproduce it, naming the seed.
+end in the state the play ended in; it draws every frame, with the GL driver filling no pixel
+unless told to (LP_NO_RAST=0). A run of LONG_RUN events or more must have cleared a level and
+reached every dialog kind, all its parts together when it is split. A failing run prints the
+script and the command that reproduce it, naming the seed.
 
-    tools/monkey.py --binary build-san/src/app/brindlewick --events 100000 --seed 1
+    tools/monkey.py --binary build-san/src/app/brindlewick --jobs 14 --events 100000 --seed 9 --view 1024x768
 """
 import argparse
 import concurrent.futures
@@ -122,6 +124,23 @@ def environment(root):
                 + os.environ.get("LSAN_OPTIONS", ""))
 
 
+def driver_settings(environ, jobs, cores):
+    """The settings of the GL driver (Mesa's llvmpipe) that the environment does not make itself.
+    No check looks at the pictures, and filling their pixels is most of a sanitized frame's cost:
+    the driver is told to fill none (every GL call is still made, each draw still set up and
+    binned), and so needs no worker threads. LP_NO_RAST=0 has every picture filled as the game
+    binary fills it; side by side each part's workers then keep to its share of the cores, as
+    they would only fight the other parts for them."""
+    settings = {}
+    if "LP_NO_RAST" not in environ:
+        settings["LP_NO_RAST"] = "1"
+        if "LP_NUM_THREADS" not in environ:
+            settings["LP_NUM_THREADS"] = "0"
+    elif jobs > 1 and "LP_NUM_THREADS" not in environ:
+        settings["LP_NUM_THREADS"] = str(max(1, cores // jobs))
+    return settings
+
+
 def play_and_replay(args, root, env, seed, events, out):
     """One run: the play of `events` events with `seed`, its replay in the binary, the recovery
     and save checks. What it found, with the figures the report names."""
@@ -210,7 +229,9 @@ def play_and_replay(args, root, env, seed, events, out):
             failures.append(f"the way out did not open the level grid: the game ended on {shown.get('dialog')!r}")
         if any(not 0 <= stars <= 3 for stars in shown.get("progress", [])):
             failures.append(f"the progress shown is out of range: {shown.get('progress')}")
-    failures += long_run_misses(events, report["events"], report["levelsCleared"], report["dialogsNotReached"])
+    if args.jobs == 1:
+        # A part of a split run is judged on what the whole run reached, not on its own share.
+        failures += long_run_misses(events, report["events"], report["levelsCleared"], report["dialogsNotReached"])
     result["seconds"] = time.monotonic() - started
     return result
 
@@ -303,10 +324,7 @@ def main():
     out = args.out or tempfile.mkdtemp(prefix=f"monkey-{args.seed}-")
     os.makedirs(out, exist_ok=True)
     env = environment(root)
-    if args.jobs > 1:
-        # Side by side the GL driver's worker threads (one a core in each part by default) would
-        # only fight the other parts for the cores: each part has its share of them.
-        env.setdefault("LP_NUM_THREADS", str(max(1, (os.cpu_count() or 1) // args.jobs)))
+    env.update(driver_settings(os.environ, args.jobs, os.cpu_count() or 1))
     started = time.monotonic()
     seeds = part_seeds(args.seed, args.jobs)
     shares = part_events(args.events, args.jobs)
@@ -337,8 +355,10 @@ def main():
         if args.jobs > 1:
             print(f"  this part alone: {r['rerun']}", file=sys.stderr)
     total = summed(results)
-    whole = long_run_misses(args.events, total["events"], total["levelsCleared"], total["dialogsNotReached"])
-    if whole and args.jobs > 1:
+    whole = []
+    if args.jobs > 1:
+        whole = long_run_misses(args.events, total["events"], total["levelsCleared"], total["dialogsNotReached"])
+    if whole:
         print(f"monkey: FAILED: the {args.jobs} parts (seeds {seeds[0]} to {seeds[-1]}) together:", file=sys.stderr)
         for line in whole:
             print("  " + line, file=sys.stderr)

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Checks of tools/monkey.py: which leak reports are the game's, how a run is split into parts,
-how the parts' reports add up, and that a failing part names its own seed and the command that
-runs it alone.
+how the parts' reports add up, that a failing part names its own seed and the command that runs
+it alone, and that a split run's reach is judged over all its parts.
 
     monkey_test.py GAME_BINARY PLAYER
 """
 import importlib.util
+import json
 import os
 import subprocess
 import sys
@@ -67,6 +68,20 @@ class PartsTest(unittest.TestCase):
         # No two parts of nearby seeds play the same stream.
         self.assertFalse(set(monkey.part_seeds(1, 10)) & set(monkey.part_seeds(2, 10)))
 
+    def test_driver_settings(self):
+        cases = [  # environment, parts, cores, what is added to it
+            ({}, 1, 15, {"LP_NO_RAST": "1", "LP_NUM_THREADS": "0"}),
+            ({}, 14, 15, {"LP_NO_RAST": "1", "LP_NUM_THREADS": "0"}),
+            ({"LP_NUM_THREADS": "4"}, 2, 15, {"LP_NO_RAST": "1"}),
+            ({"LP_NO_RAST": "0"}, 1, 15, {}),
+            ({"LP_NO_RAST": "0"}, 5, 15, {"LP_NUM_THREADS": "3"}),
+            ({"LP_NO_RAST": "0"}, 20, 15, {"LP_NUM_THREADS": "1"}),
+            ({"LP_NO_RAST": "0", "LP_NUM_THREADS": "8"}, 5, 15, {}),
+        ]
+        for environ, parts, cores, added in cases:
+            with self.subTest(environ=environ, parts=parts):
+                self.assertEqual(monkey.driver_settings(environ, parts, cores), added)
+
     def test_reports_add_up(self):
         def part(events, frames, dialogs, missing, cleared, distinct, over, peak):
             return {"events": events, "frames": frames, "peak_mb": peak,
@@ -101,6 +116,89 @@ class FailingPartTest(unittest.TestCase):
         self.assertIn("--events 30 --seed 5002", run.stderr)
         self.assertNotIn("FAILED with seed 5001", run.stderr)
         self.assertRegex(run.stdout, r"part with seed 5001: \d+ events .*; clean")
+
+
+@unittest.skipUnless(PLAYER, "needs the game binary and the player")
+class CoverageTest(unittest.TestCase):
+    """A long run must have cleared a level and reached every dialog kind: an unsplit run by
+    itself, a split one with all its parts together, whatever a single part missed."""
+
+    def run_monkey(self, folder, jobs, missing):
+        # Parts of a long run each, played by the real player as a short stream that reports what a
+        # long one reached: a level cleared and every dialog kind but those `missing` maps its seed to.
+        player = os.path.join(folder, "player")
+        with open(player, "w", encoding="utf-8") as f:
+            f.write(f"""#!{sys.executable}
+import json, subprocess, sys
+args = sys.argv[1:]
+args[args.index("--events") + 1] = "20"
+subprocess.run([{PLAYER!r}] + args, check=True)
+seed = int(args[args.index("--seed") + 1])
+path = args[args.index("--report") + 1]
+with open(path, encoding="utf-8") as f:
+    report = json.load(f)
+report["dialogsNotReached"] = {missing!r}.get(seed, [])
+report["levelsCleared"] = 1
+with open(path, "w", encoding="utf-8") as f:
+    json.dump(report, f)
+""")
+        os.chmod(player, 0o755)
+        return subprocess.run([sys.executable, os.path.join(ROOT, "tools", "monkey.py"), "--binary", BINARY,
+                               "--player", player, "--events", str(monkey.LONG_RUN * jobs), "--jobs", str(jobs),
+                               "--seed", "6", "--view", "480x320", "--out", os.path.join(folder, "out")],
+                              capture_output=True, text=True, timeout=280)
+
+    def test_judged_on_the_whole_run(self):
+        never_lost = ["gameOver"]
+        cases = [  # name, parts, the dialogs each seed's part missed, what the run must say (None: clean)
+            ("one part never lost, the other did", 2, {6001: never_lost}, None),
+            ("no part lost", 2, {6001: never_lost, 6002: never_lost},
+             r"the 2 parts \(seeds 6001 to 6002\) together:\n  a run of \d+ events never reached the dialogs gameOver"),
+            ("an unsplit run that never lost", 1, {6: never_lost},
+             r"FAILED with seed 6 after \d+ events over"),
+        ]
+        for name, jobs, missing, failure in cases:
+            with self.subTest(name), tempfile.TemporaryDirectory() as folder:
+                run = self.run_monkey(folder, jobs, missing)
+                if failure is None:
+                    self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+                    self.assertIn("in each part no crash", run.stdout)
+                else:
+                    self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
+                    self.assertRegex(run.stderr, failure)
+                    self.assertIn("never reached the dialogs gameOver", run.stderr)
+                    self.assertNotRegex(run.stderr, r"FAILED with seed 600\d")
+
+
+@unittest.skipUnless(PLAYER, "needs the game binary and the player")
+class UnfilledPicturesTest(unittest.TestCase):
+    def test_the_game_ends_as_with_its_pictures_filled(self):
+        # The replays draw every frame with the driver filling no pixel: the same stream must end
+        # in the same state, with the same save files, as with every picture filled.
+        # The state is what is compared here; the monkey's own replays judge the leaks.
+        env = dict(os.environ, ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0")
+        with tempfile.TemporaryDirectory() as folder:
+            script, report = os.path.join(folder, "touches.txt"), os.path.join(folder, "play.json")
+            subprocess.run([PLAYER, "--script", script, "--report", report, "--events", "40", "--seed", "4",
+                            "--view", "1024x768"], check=True, timeout=120, env=env)
+            ends = []
+            for fill in ("0", "1"):
+                documents, state = os.path.join(folder, "documents-" + fill), os.path.join(folder, f"state-{fill}.json")
+                os.makedirs(documents)
+                subprocess.run([BINARY, "--headless", "--view", "1024x768", "--seed", "4", "--documents", documents,
+                                "--touches", script, "--state", state], check=True, timeout=240,
+                               capture_output=True, env=dict(env, LP_NO_RAST=fill))
+                saved = {}
+                for name in sorted(os.listdir(documents)):
+                    with open(os.path.join(documents, name), encoding="utf-8") as f:
+                        saved[name] = f.read()
+                with open(state, encoding="utf-8") as f:
+                    ends.append((json.load(f), saved))
+            with open(report, encoding="utf-8") as f:
+                played = json.load(f)
+        self.assertEqual(ends[0], ends[1])
+        self.assertEqual(ends[1][0], played["finalState"])
+        self.assertIn("state-data.json", ends[1][1])
 
 
 if __name__ == "__main__":
