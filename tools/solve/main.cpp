@@ -82,9 +82,6 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1, 1000));
   bool curve = false;
   app.add_flag("--curve", curve, "also fail levels whose hardest shot is more tolerant than their block allows");
-  std::vector<int> notYet;
-  app.add_option("--not-yet", notYet, "with --curve, levels only named, not failed, when more tolerant than allowed")
-      ->delimiter(',');
   std::string view = "1024x768";
   app.add_option("--view", view, "the view class to play on, WIDTHxHEIGHT (default 1024x768)");
   std::string levelFile;
@@ -141,12 +138,8 @@ int main(int argc, char** argv) {
     count = last - first + 1;
   }
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  const std::string childLevels =
-      " --view " + view + (levelFile.empty() ? std::string() : " --levels '" + levelFile + "'");
-  const auto childOptions = [&](int n) {
-    const bool held = curve && std::find(notYet.begin(), notYet.end(), n) == notYet.end();
-    return childLevels + (held ? " --curve" : "");
-  };
+  const std::string childLevels = " --view " + view + (curve ? " --curve" : "") +
+                                  (levelFile.empty() ? std::string() : " --levels '" + levelFile + "'");
   std::vector<ChildResult> results(static_cast<std::size_t>(count));
   std::atomic<int> next{first};
   std::vector<std::thread> workers;
@@ -154,7 +147,7 @@ int main(int argc, char** argv) {
     workers.emplace_back([&] {
       for (int n = next++; n <= last; n = next++)
         results[static_cast<std::size_t>(n - first)] =
-            runChild(self, resources, n, options.candidatesPerTarget, childOptions(n));
+            runChild(self, resources, n, options.candidatesPerTarget, childLevels);
     });
   }
   for (auto& w : workers) w.join();
