@@ -104,11 +104,18 @@ double LevelSolution::hardestTolerance() const {
   return t;
 }
 
+double LevelSolution::hardestLaunchTolerance() const {
+  if (shots.empty()) return 0;
+  double t = shots.front().launchTolerance;
+  for (const ShotResult& s : shots) t = std::min(t, s.launchTolerance);
+  return t;
+}
+
 bool LevelSolution::fair() const { return cleared && hardestTolerance() >= requiredTolerance(level); }
 
 bool LevelSolution::tooEasy() const {
   const std::optional<double> ceiling = toleranceCeiling(level);
-  return cleared && ceiling && hardestTolerance() > *ceiling;
+  return cleared && ceiling && hardestLaunchTolerance() > *ceiling;
 }
 
 struct Solver::World {
@@ -118,7 +125,8 @@ struct Solver::World {
         random(1),
         timer(actions),
         area(game::viewAreaOf(vnk)),
-        unit(vnk::iPhoneAdjust(vnk, 1.0)) {
+        unit(vnk::iPhoneAdjust(vnk, 1.0)),
+        drag(std::sqrt(area.fingerFactor)) {
     const std::filesystem::path& levelFile = options.levelFile;
     log.setSink([](std::string_view) {});
     if (!vnk.hasViewClass())
@@ -236,9 +244,7 @@ struct Solver::World {
     for (std::size_t t = 0; t < d.trees.size(); ++t) hits[t].resize(d.trees[t].gifts.size());
     // A drag past the longest one keeps the greatest power, so the grid runs on to the view's
     // edges: a full-power shot is aimed by its angle alone, as a player makes it. The model flies
-    // the 1024x768 class; where a drag must be longer for the same launch, a release there is
-    // the model's shot made that much longer.
-    const double drag = std::sqrt(area.fingerFactor);
+    // the 1024x768 class; a release here is the model's shot made `drag` times longer.
     for (double fy = 0; inView(area.visible, {0, fy}); fy += options.gridStep) {
       for (double fx = 0; inView(area.visible, {fx, fy}); fx -= options.gridStep) {
         const Release r{fx, fy};
@@ -302,10 +308,13 @@ struct Solver::World {
     std::sort(targets.begin(), targets.end(),
               [&](const auto& a, const auto& b) { return hitsOf(a).size() > hitsOf(b).size(); });
     // The tolerance of a release that fills: grow the square round it by half a design unit a
-    // side at a time while every point of its rim (one unit apart) still fills; answers the side.
+    // side at a time while every point of its rim (one unit apart) still fills; answers the side
+    // in design units. It grows until the finger's side reaches the cap and, on a level with a
+    // ceiling, the launch's side too, `drag` times as many design units.
+    const double cap = options.maxTolerance * (toleranceCeiling(level) ? std::max(1.0, drag) : 1.0);
     const auto tolerance = [&](Release r) {
       double side = 0;
-      for (double h = 0.5; h <= options.maxTolerance / 2 + 1e-9; h += 0.5) {
+      for (double h = 0.5; h <= cap / 2 + 1e-9; h += 0.5) {
         bool all = true;
         for (double a = -h; a <= h + 1e-9 && all; a += 1) {
           for (const Release d : {Release{a, -h}, Release{a, h}, Release{-h, a}, Release{h, a}})
@@ -328,15 +337,17 @@ struct Solver::World {
           best = side;
           pick = list[i];
         }
-        if (best >= options.maxTolerance) break;
+        if (best >= cap) break;
       }
-      if (best >= options.maxTolerance) break;
+      if (best >= cap) break;
     }
     if (!pick) return std::nullopt;
+    const ShotResult shot{base.loaded, *pick, std::min(best, options.maxTolerance),
+                          std::min(launchSide(best), options.maxTolerance)};
     if (std::getenv("BW_SOLVE_TRACE"))
-      std::fprintf(stderr, "level %d shot %zu colour %d release (%.1f, %.1f) tolerance %.1f\n", level,
-                   chosen.size() + 1, base.loaded, pick->x, pick->y, best);
-    return ShotResult{base.loaded, *pick, best};
+      std::fprintf(stderr, "level %d shot %zu colour %d release (%.1f, %.1f) tolerance %.1f (launch %.1f)\n", level,
+                   chosen.size() + 1, base.loaded, pick->x, pick->y, shot.tolerance, shot.launchTolerance);
+    return shot;
   }
 
   std::filesystem::path resourceRoot;
@@ -347,6 +358,18 @@ struct Solver::World {
   vnk::VNKTimer timer;
   game::ViewArea area;  // what the view class shows and how long its drags are
   double unit;          // game-layer units per design unit
+  // Design units of drag here per reference unit, the drag that makes the same launch at
+  // 1024x768. The power is half the squared drag in game-layer units (iPhoneAdjust of the design
+  // drag), clamped to iPhoneAdjust of the reference bounds, and the launch it makes in design
+  // units follows that power over iPhoneAdjust(1); the same launch thus takes
+  // sqrt(1 / iPhoneAdjust(1)) times the reference drag, at the same angle: sqrt(2) on the
+  // classes that halve lengths (480x320, 960x640, 1136x640), 1 elsewhere. The game layer's own
+  // scale and shift on the wide classes move where the finger is on the screen, not the design
+  // units of its drag.
+  double drag;
+  // The largest whole side, in reference units, of a square of launches that fits in a square of
+  // release points `side` design units wide.
+  double launchSide(double side) const { return std::floor(side / drag + 1e-9); }
   std::filesystem::path dataDir;
   std::unique_ptr<vnk::GameData> gameData;
   vnk::GameState state;
@@ -451,10 +474,13 @@ std::string describe(const LevelSolution& s) {
     return n + "x" + n;
   };
   o << "cleared with " << s.launchesUsed << " of " << s.launchesAllowed << " launches, " << s.stars
-    << " stars, hardest shot tolerates " << s.hardestTolerance() << "x" << s.hardestTolerance() << " units";
-  if (!s.fair()) o << " (UNFAIR: below the " << square(requiredTolerance(s.level)) << " a level of its block needs)";
+    << " stars, hardest shot tolerates " << square(s.hardestTolerance()) << " design units of the finger";
+  if (toleranceCeiling(s.level)) o << ", " << square(s.hardestLaunchTolerance()) << " reference units of the launch";
+  if (!s.fair())
+    o << " (UNFAIR: below the " << square(requiredTolerance(s.level)) << " design units a level of its block needs)";
   if (s.tooEasy())
-    o << " (" << kTooEasy << ": above the " << square(*toleranceCeiling(s.level)) << " a level of its block allows)";
+    o << " (" << kTooEasy << ": above the " << square(*toleranceCeiling(s.level))
+      << " reference units a level of its block allows)";
   return o.str();
 }
 

@@ -26,9 +26,15 @@ using Release = engine::Vec2;
 
 // One shot of a solution; replayed, it is fired with the colour it names loaded.
 struct ShotResult {
-  int colour = 0;        // the colour the cannon had loaded
-  Release release;       // where the finger let go
-  double tolerance = 0;  // side of the largest square of release points round it that all fill a target
+  int colour = 0;   // the colour the cannon had loaded
+  Release release;  // where the finger let go
+  // Side of the largest square of release points round it that all fill a target, in design
+  // units of the finger's release point on the view class played: how much the finger may miss.
+  double tolerance = 0;
+  // The same square in reference units, the drag that makes the same launch at 1024x768: how
+  // much the launch itself may miss, the same figure on every view class (see Solver.cpp); on a
+  // level with no ceiling it is measured no further than the finger's side allows.
+  double launchTolerance = 0;
 };
 
 // The verdict on one level.
@@ -41,11 +47,13 @@ struct LevelSolution {
   std::vector<ShotResult> shots;
   std::string error;  // why it could not be cleared
 
-  // The tolerance of the hardest shot (0 when there is none).
+  // The finger's tolerance of the hardest shot, in design units (0 when there is none).
   double hardestTolerance() const;
-  // Cleared, with every shot as tolerant as the level's block asks.
+  // The launch tolerance of the hardest shot, in reference units (0 when there is none).
+  double hardestLaunchTolerance() const;
+  // Cleared, with every shot forgiving the finger as much as the level's block asks.
   bool fair() const;
-  // The hardest shot forgives more than the level's block allows: the level asks too little.
+  // The hardest launch forgives more than the level's block allows: the level asks too little.
   bool tooEasy() const;
   // Fair and not too easy: the level stands where the curve puts it.
   bool onTheCurve() const { return fair() && !tooEasy(); }
@@ -61,7 +69,7 @@ struct NextShot {
 struct SolveOptions {
   double gridStep = 2;          // spacing of the flight model's candidate grid
   int candidatesPerTarget = 6;  // real-engine tries per target before the next target
-  double maxTolerance = 8;      // the largest square side measured, in design units
+  double maxTolerance = 8;      // the largest square side measured, in design and in reference units
   std::uint64_t seed = 20261231;
   // The view class the levels are played on.
   int viewWidth = 1024;
@@ -101,12 +109,12 @@ private:
 // The targets of the engine's field without a gift, tree by tree.
 std::vector<game::TargetRef> openTargets(const game::GameEngine& engine);
 
-// The side of the square of release points every shot of a level should tolerate: 7 design
-// units on levels 1 to 10, 5 on 11 to 30, 3 from 31 on.
+// The side of the square of release points every shot of a level should tolerate, in design
+// units of the finger's release point: 7 on levels 1 to 10, 5 on 11 to 30, 3 from 31 on.
 double requiredTolerance(int level);
 
-// The largest side the hardest shot of a level may tolerate, so that the game asks more as it
-// goes on: 7 on levels 11 to 30, 5 from 31 on; none on levels 1 to 10.
+// The largest side the hardest shot of a level may tolerate, in reference units, so that the
+// game asks more as it goes on: 7 on levels 11 to 30, 5 from 31 on; none on levels 1 to 10.
 std::optional<double> toleranceCeiling(int level);
 
 // One line of the report for a level; an unfair level's line names the rule it breaks, and a

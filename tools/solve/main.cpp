@@ -1,9 +1,11 @@
 // solve: proves the levels can be cleared in the real game engine, on one view class (1024x768
 // unless --view names another). With no level it solves every level of the level file, each in a
 // child process of its own, a few at a time, prints one line per level and a summary, and exits
-// non-zero naming every level it could not clear or whose hardest shot is less tolerant than its
-// block of ten asks. Levels whose hardest shot is more tolerant than their block allows are named
-// too; with --curve they fail the run as well.
+// non-zero naming every level it could not clear or whose hardest shot forgives the finger less
+// than its block of ten asks (in design units of the release point on the class played). Levels
+// whose hardest launch forgives more than their block allows (in reference units, the drag of the
+// same launch at 1024x768, so the bound means the same on every class) are named too; with
+// --curve they fail the run as well.
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -69,6 +71,11 @@ int main(int argc, char** argv) {
   std::string resources = BW_DEFAULT_RESOURCES;
   app.add_option("--level", level, "solve only this level (from 1)")->check(CLI::Range(1, 1000));
   app.add_option("--jobs,-j", jobs, "levels solved at the same time")->check(CLI::Range(1, 64));
+  int first = 1;
+  int last = 0;
+  app.add_option("--first", first, "with no --level, the first level solved (default 1)")->check(CLI::Range(1, 1000));
+  app.add_option("--last", last, "with no --level, the last level solved (default the last of the file)")
+      ->check(CLI::Range(1, 1000));
   app.add_option("--resources", resources, "the built resources (atlases and level file)");
   solve::SolveOptions options;
   app.add_option("--candidates", options.candidatesPerTarget, "release points tried per target in the real engine")
@@ -117,22 +124,29 @@ int main(int argc, char** argv) {
   int count = 0;
   {
     solve::Solver probe(resources, options);
-    count = probe.levelCount();
-    if (count == 0) {
+    const int levels = probe.levelCount();
+    if (levels == 0) {
       std::cerr << "solve: " << probe.error() << "\n";
       return 2;
     }
+    if (last == 0) last = levels;
+    if (first > last || last > levels) {
+      std::cerr << "solve: --first " << first << " --last " << last << ": the level file has levels 1 to " << levels
+                << "\n";
+      return 2;
+    }
+    count = last - first + 1;
   }
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
   const std::string childLevels = " --view " + view + (curve ? " --curve" : "") +
                                   (levelFile.empty() ? std::string() : " --levels '" + levelFile + "'");
   std::vector<ChildResult> results(static_cast<std::size_t>(count));
-  std::atomic<int> next{1};
+  std::atomic<int> next{first};
   std::vector<std::thread> workers;
   for (int j = 0; j < std::min(jobs, count); ++j) {
     workers.emplace_back([&] {
-      for (int n = next++; n <= count; n = next++)
-        results[static_cast<std::size_t>(n - 1)] =
+      for (int n = next++; n <= last; n = next++)
+        results[static_cast<std::size_t>(n - first)] =
             runChild(self, resources, n, options.candidatesPerTarget, childLevels);
     });
   }
@@ -140,25 +154,25 @@ int main(int argc, char** argv) {
 
   std::vector<int> failed;
   std::vector<int> tooEasy;
-  for (int n = 1; n <= count; ++n) {
-    const ChildResult& r = results[static_cast<std::size_t>(n - 1)];
+  for (int n = first; n <= last; ++n) {
+    const ChildResult& r = results[static_cast<std::size_t>(n - first)];
     std::cout << r.line << "\n";
     if (!r.fair) failed.push_back(n);
     if (r.line.find(solve::kTooEasy) != std::string::npos) tooEasy.push_back(n);
   }
   if (!tooEasy.empty()) {
     std::cout << "solve: " << tooEasy.size() << " of " << count << " levels ask less than their block at " << view
-              << " (hardest shot above 7x7 on levels 11-30, 5x5 on 31-50):";
+              << " (hardest shot above 7x7 reference units on levels 11-30, 5x5 on 31-50):";
     for (int n : tooEasy) std::cout << " " << n;
     std::cout << "\n";
   }
   if (failed.empty()) {
-    std::cout << "solve: all " << count << " levels cleared fairly"
+    std::cout << "solve: all " << count << " levels (" << first << " to " << last << ") cleared fairly"
               << (curve ? ", each within its block's bounds," : "") << " at " << view << "\n";
     return 0;
   }
   std::cout << "solve: " << failed.size() << " of " << count << " levels not cleared fairly"
             << (curve ? " or easier than their block allows" : "") << " at " << view << ":\n";
-  for (int n : failed) std::cout << "  " << results[static_cast<std::size_t>(n - 1)].line << "\n";
+  for (int n : failed) std::cout << "  " << results[static_cast<std::size_t>(n - first)].line << "\n";
   return 1;
 }
