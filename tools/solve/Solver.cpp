@@ -41,7 +41,7 @@ vnk::VNK profileOf(int width, int height) {
 }
 
 // Keeps the stars the level-cleared request carries.
-struct SolverHooks : game::LevelDialogs {
+struct SolverDialogs : game::LevelDialogs {
   int stars = 0;
   bool openLevelClearedDialog(const game::LevelClearedRequest& r) override {
     stars = r.stars;
@@ -172,7 +172,7 @@ struct Solver::World {
   // field afterwards.
   Probe play(int level, const std::vector<ShotResult>& shots, std::uint64_t seed) {
     engine::Random rnd(seed);
-    SolverHooks hooks;
+    SolverDialogs dialogs;
     Probe p;
     {
       game::GameEngine e(game::GameEngineServices{*framework,
@@ -187,7 +187,7 @@ struct Solver::World {
                                                   nullptr,
                                                   resourceRoot,
                                                   &log,
-                                                  {.dialogs = &hooks}},
+                                                  {.dialogs = &dialogs}},
                          levels);
       e.init(cv::Layer::create(*framework), cv::Layer::create(*framework));
       e.startGame(level - 1);
@@ -225,7 +225,7 @@ struct Solver::World {
       e.destroy();
     }
     step();  // lets what the engine stopped drop out of the action tree
-    p.stars = hooks.stars;
+    p.stars = dialogs.stars;
     return p;
   }
 
