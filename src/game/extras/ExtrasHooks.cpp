@@ -31,8 +31,12 @@ void ExtrasHooks::loadTutAssets() {
   if (const engine::Result<> loaded = atlas_.loadTutAssets(); !loaded)
     engine_.fieldServices().framework.logger.error("ExtrasHooks",
                                                    "the tutorial atlas could not be loaded: " + loaded.error());
+  tut_.prepare();
 }
-void ExtrasHooks::unloadTutAssets() { atlas_.unloadTutAssets(); }
+void ExtrasHooks::unloadTutAssets() {
+  atlas_.unloadTutAssets();
+  tut_.dropPrepared();
+}
 
 void ExtrasHooks::createXmasExplosion(double x, double y) { particles_.createXmasExplosion(engine_.getLayer(), x, y); }
 void ExtrasHooks::createBigFlash(double x, double y) { particles_.createBigFlash(engine_.getLayer(), x, y); }
