@@ -194,11 +194,12 @@ bool Layer::drawOneRect(Slot& slot, const Prop& prop, Renderer& renderer, Triang
   if (!prop.deck_->oneRect(prop.index_, one)) return false;
   const std::shared_ptr<Texture>& texture = *one.texture;
   if (texture && texture->isReleased()) return false;  // draws nothing, as DrawContext::quad
-  // What DrawContext::quad draws and a capture keeps, written where it is kept.
-  TriangleBatch::rectVertices(prop.pixels_, prop.drawBytes_, one.rect, *one.uv, slot.vertices);
+  // What DrawContext::quad draws and a capture keeps, written where it is kept and, when the
+  // quad joins the batch, into the batch at once.
   if (batch && batch->joins(texture, prop.blend_, viewport_.pixels)) {
-    batch->appendVertices(slot.vertices);
+    TriangleBatch::rectVertices(prop.pixels_, prop.drawBytes_, one.rect, *one.uv, batch->appendQuad(), slot.vertices);
   } else {
+    TriangleBatch::rectVertices(prop.pixels_, prop.drawBytes_, one.rect, *one.uv, slot.vertices);
     const Rect& r = one.rect;
     renderer.drawQuad({texture, prop.blend_, viewport_.pixels, &prop, prop.drawColor_, &prop.pixels_, &prop.drawBytes_},
                       {Vec2{r.xMin, r.yMin}, Vec2{r.xMax, r.yMin}, Vec2{r.xMax, r.yMax}, Vec2{r.xMin, r.yMax}}, *one.uv,
