@@ -23,6 +23,7 @@ Layer::~Layer() {
 void Layer::leave(Prop& prop) {
   prop.layer_.reset();
   prop.slotLayer_ = nullptr;
+  prop.toldLayer_ = false;
 }
 
 void Layer::insertProp(const std::shared_ptr<Prop>& prop) {
@@ -34,6 +35,7 @@ void Layer::insertProp(const std::shared_ptr<Prop>& prop) {
   prop->insertSeq_ = ++insertCounter_;
   prop->pixelsLayer_ = nullptr;
   prop->slotLayer_ = nullptr;
+  prop->toldLayer_ = false;
   if (!prop->priority_) prop->priority_ = nextAutoPriority();
   props_.push_back(prop);
   orderDirty();
@@ -142,6 +144,7 @@ void Layer::render(Renderer& renderer) const {
     }
     const Prop& prop = *slot.prop;
     slot.changed = false;
+    prop.toldLayer_ = false;
     slot.kept = false;
     slot.hidden = !prop.isVisible();
     if (slot.hidden) continue;

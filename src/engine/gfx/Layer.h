@@ -93,9 +93,12 @@ private:
   // Makes the batch one of the texture, blend and clip when it is not; false when it cannot.
   bool joinOrStart(Renderer& renderer, TriangleBatch& batch, const Texture* texture, const std::weak_ptr<Texture>& ref,
                    BlendMode blend, PixelRect clip) const;
-  // The prop in the slot changed (a prop whose slot has gone since is ignored).
-  void slotChanged(const Prop& prop, std::uint32_t slot) const {
-    if (slot < slots_.size() && slots_[slot].prop == &prop) slots_[slot].changed = true;
+  // The prop in the slot changed (a prop whose slot has gone since is ignored); true when the
+  // slot was marked.
+  bool slotChanged(const Prop& prop, std::uint32_t slot) const {
+    if (slot >= slots_.size() || slots_[slot].prop != &prop) return false;
+    slots_[slot].changed = true;
+    return true;
   }
   // The slots of the drawing order, made again after the order changed.
   void refreshSlots(const Order& order) const;

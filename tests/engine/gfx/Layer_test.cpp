@@ -234,6 +234,21 @@ TEST(Layer, NextFrameFollowsChangesAnywhereUpTheChain) {
   const Change changes[] = {
       {"nothing", [](Scene&) {}, 65, 45, 255, 255},
       {"own location", [](Scene& s) { s.child->setLoc(0, 10); }, 65, 55, 255, 255},
+      {"own location and turn",
+       [](Scene& s) {
+         s.child->setLoc(0, 10);
+         s.child->setRot(90);
+       },
+       75, 55, 255, 255},
+      {"own location, drawn, then again",
+       [](Scene& s) {
+         s.child->setLoc(0, 5);
+         RecordingRenderer between(100, 100);
+         between.beginFrame(Color());
+         s.layer->render(between);
+         s.child->setLoc(0, 10);
+       },
+       65, 55, 255, 255},
       {"own alpha", [](Scene& s) { s.child->setColor(1, 1, 1, 0.5f); }, 65, 45, 128, 128},
       {"own visibility", [](Scene& s) { s.child->setVisible(false); }, 9, 9, 255, 255, 4},
       {"own blend", [](Scene& s) { s.child->setBlendMode(BlendMode::additive()); }, 65, 45, 255, 255, 4},
