@@ -131,6 +131,10 @@ void Layer::render(Renderer& renderer) const {
   // The slots do not move during the walk: props that change the layer while it draws change
   // the order, which makes the slots again in the next frame.
   for (Slot& slot : slots_) {
+    // A prop that changes frame after frame (a particle system while the game plays) would have
+    // what it drew taken down every frame and never copied: it is kept once it holds still.
+    const bool churning = slot.changed && slot.changedLast;
+    slot.changedLast = slot.changed;
     if (!slot.changed) {
       if (slot.hidden) continue;
       if (slot.kept && batch) {
@@ -166,16 +170,17 @@ void Layer::render(Renderer& renderer) const {
     const bool keep = prop.drawKind_ == Prop::DrawKind::OwnAlike ||
                       (prop.drawKind_ == Prop::DrawKind::Deck && prop.deck_ && prop.deck_->repeatsItsDraws());
     if (keep && prop.drawKind_ == Prop::DrawKind::Deck && drawOneRect(slot, prop, renderer, batch)) continue;
+    const bool capture = keep && !churning;
     DrawContext context(renderer, prop.pixels_, prop.drawColor_, prop.blend_, viewport_.pixels, &prop);
     context.setStretch(prop.scl_);
     context.setColorBytes(&prop.drawBytes_);
-    if (keep) {
+    if (capture) {
       capture_.clear();
       context.setCapture(&capture_);
     }
     prop.draw(context);
     // A draw that changed a deck or a texture on the way is drawn afresh next frame.
-    if (!keep || DrawEpoch::now() != epoch) continue;
+    if (!capture || DrawEpoch::now() != epoch) continue;
     slot.kept = true;
     if (capture_.isOneQuad()) {
       std::copy_n(capture_.quadVertices(), 4, std::begin(slot.vertices));

@@ -81,6 +81,7 @@ private:
     BlendMode blend;
     std::unique_ptr<DrawCapture> many;  // what a prop that draws more than one quad drew
     bool changed = true;                // drawn again in the next frame
+    bool changedLast = false;           // it was drawn afresh for a change in the last frame
     bool kept = false;                  // vertices (or many) hold what the prop drew
     bool hidden = false;
   };

@@ -249,6 +249,17 @@ TEST(ParticleSystemTest, ALayerKeepsTheSpritesDrawnUntilTheyChange) {
   const auto first = frame();
   ASSERT_EQ(first.size(), 24u);
   EXPECT_EQ(frame(), first);
+  // Updated before every frame, then held still: each frame shows the sprites of its update, and
+  // the frames after the last update all show its sprites.
+  auto shown = first;
+  for (int i = 0; i < 3; ++i) {
+    sys->update(kStep);
+    const auto next = frame();
+    EXPECT_NE(next, shown);
+    shown = next;
+  }
+  EXPECT_EQ(frame(), shown);
+  EXPECT_EQ(frame(), shown);
   struct Change {
     const char* what;
     void (*apply)(ParticleSystem&);
@@ -261,7 +272,7 @@ TEST(ParticleSystemTest, ALayerKeepsTheSpritesDrawnUntilTheyChange) {
       {"an update after", [](ParticleSystem& s) { s.update(kStep); }, 8},
       {"every particle dropped", [](ParticleSystem& s) { s.clear(); }, 0},
   };
-  auto before = first;
+  auto before = shown;
   for (const Change& c : changes) {
     SCOPED_TRACE(c.what);
     c.apply(*sys);
