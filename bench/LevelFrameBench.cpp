@@ -2,7 +2,8 @@
 // clouds and snow, the play field, the HUD), drawn through the offscreen renderer, against the
 // floor of drawing the same draw list (the same batches) straight to the window; and its CPU
 // side, walking and batching, against writing the same vertices into one buffer: once as the
-// frame stands, once with the game played a step between frames, as at 60 frames a second.
+// frame stands, once with the game played a step between frames, as at 60 frames a second (the
+// floor then makes again the transforms and vertices of what moved and copies the rest).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@
 #include "engine/gfx/Texture.h"
 #include "engine/gfx/TriangleBatch.h"
 #include "engine/gfx/Window.h"
+#include "engine/particles/ParticleSystem.h"
 #include "game/engine/GameEngine.h"
 #include "game/flow/GameHandler.h"
 
@@ -164,20 +167,14 @@ void LevelWalk(benchmark::State& state) {
 }
 BENCHMARK(LevelWalk)->Unit(benchmark::kMicrosecond);
 
-// Writes the draw list's vertices and indices into one buffer, the game played a step before
-// each time (not timed) when playing, so that both sides meet the caches a step leaves.
-void copyDrawList(benchmark::State& state, bool playing) {
+// Writes the draw list's vertices and indices into one buffer.
+void LevelWalk_Floor(benchmark::State& state) {
   auto level = busiestLevel(state);
   if (!level) return;
   const auto list = drawList(*level);
   std::vector<engine::TriangleBatch::GpuVertex> buffer;
   std::vector<int> indices;
   for (auto _ : state) {
-    if (playing) {
-      state.PauseTiming();
-      level->ctx->step(1);
-      state.ResumeTiming();
-    }
     buffer.clear();
     indices.clear();
     for (const Batch& b : list) {
@@ -190,9 +187,155 @@ void copyDrawList(benchmark::State& state, bool playing) {
     benchmark::DoNotOptimize(buffer.data());
   }
 }
-
-void LevelWalk_Floor(benchmark::State& state) { copyDrawList(state, false); }
 BENCHMARK(LevelWalk_Floor)->Unit(benchmark::kMicrosecond);
+
+// What a frame's draws are made from, as plain values: each draw's local vertices, colour and
+// finished vertices, and for one that moved since the last step the pieces whose transforms are
+// made again: a prop's own (its place, turn, scale and pivot under its parent's transform), or
+// each particle sprite's (under its system's).
+struct PlainDraw {
+  struct Piece {
+    engine::Affine2 base;  // what the piece's own transform is put under
+    engine::Vec2 loc, scl, piv;
+    double rot = 0.0;
+    std::size_t first = 0, count = 0;  // its vertices among local
+  };
+  const engine::Prop* prop = nullptr;
+  engine::Affine2 toPixels;
+  engine::Color color;
+  std::vector<engine::LocalVertex> drawn;  // as handed over
+  std::vector<engine::LocalVertex> local;  // in the pieces' own spaces
+  std::vector<int> indices;
+  std::vector<engine::TriangleBatch::GpuVertex> finished;
+  std::vector<Piece> pieces;
+  bool moved = true;
+};
+
+// translation(loc) * rotation(rot) * scaling(scl) * translation(-piv), made at once, with no sine
+// or cosine for no turn.
+engine::Affine2 pieceTransform(engine::Vec2 loc, double rot, engine::Vec2 scl, engine::Vec2 piv) {
+  using engine::Affine2;
+  const Affine2 r = rot == 0.0 ? Affine2::identity() : Affine2::rotation(rot);
+  const double a = r.a * scl.x, b = r.b * scl.x, c = r.c * scl.y, d = r.d * scl.y;
+  return {a, b, c, d, a * -piv.x + c * -piv.y + loc.x, b * -piv.x + d * -piv.y + loc.y};
+}
+
+// Takes down every draw as the walk hands it over when it keeps nothing (no open batch).
+struct PlainRecorder : engine::Renderer {
+  int width() const override { return kWidth; }
+  int height() const override { return kHeight; }
+  void beginFrame(engine::Color) override { draws.clear(); }
+  void drawTriangles(const engine::TriangleDraw& d, std::span<const engine::LocalVertex> v,
+                     std::span<const int> i) override {
+    if (d.texture && d.texture->isReleased()) return;
+    PlainDraw out;
+    out.prop = d.prop;
+    out.toPixels = d.toPixels ? *d.toPixels : engine::Affine2::identity();
+    out.color = d.color;
+    out.drawn.assign(v.begin(), v.end());
+    out.indices.assign(i.begin(), i.end());
+    for (const auto& lv : v) {
+      const engine::Vertex p = engine::pixelVertex(lv, d);
+      const engine::ColorBytes c = engine::bytesOf(p.color);
+      out.finished.push_back({p.x, p.y, c.r, c.g, c.b, c.a, p.u, p.v});
+    }
+    draws.push_back(std::move(out));
+  }
+  void endFrame() override {}
+  std::vector<PlainDraw> draws;
+};
+
+// The pieces of a draw that moved, taken apart from the objects that drew it.
+void takeApart(PlainDraw& d) {
+  using engine::Affine2;
+  const auto* system = dynamic_cast<const engine::ParticleSystem*>(d.prop);
+  if (system && system->sprites().size() * 4 == d.drawn.size()) {
+    for (std::size_t s = 0; s < system->sprites().size(); ++s) {
+      const engine::ParticleSprite& sprite = system->sprites()[s];
+      const Affine2 undo = pieceTransform(sprite.pos, sprite.rot, sprite.scale, {}).inverse();
+      for (std::size_t k = 0; k < 4; ++k) {
+        engine::LocalVertex lv = d.drawn[s * 4 + k];
+        lv.pos = undo.apply(lv.pos);
+        d.local.push_back(lv);
+      }
+      d.pieces.push_back({d.toPixels, sprite.pos, sprite.scale, {}, sprite.rot, s * 4, 4});
+    }
+    return;
+  }
+  d.local = d.drawn;
+  if (!d.prop) {
+    d.pieces.push_back({d.toPixels, {}, {1.0, 1.0}, {}, 0.0, 0, d.local.size()});
+    return;
+  }
+  const engine::Prop& p = *d.prop;
+  const Affine2 under = d.toPixels * pieceTransform(p.getLoc(), p.getRot(), p.getScl(), p.getPiv()).inverse();
+  d.pieces.push_back({under, p.getLoc(), p.getScl(), p.getPiv(), p.getRot(), 0, d.local.size()});
+}
+
+bool sameDraw(const PlainDraw& a, const PlainDraw& b) {
+  if (a.prop != b.prop || !(a.toPixels == b.toPixels) || !(a.color == b.color) || a.drawn.size() != b.drawn.size())
+    return false;
+  for (std::size_t i = 0; i < a.drawn.size(); ++i) {
+    const engine::LocalVertex &x = a.drawn[i], &y = b.drawn[i];
+    if (!(x.pos == y.pos) || !(x.uv == y.uv) || !(x.color == y.color)) return false;
+  }
+  return true;
+}
+
+// The floor of the walk while playing: the game is played a step before each frame (not timed),
+// the draws are taken down (not timed) and compared with the last step's; then the frame writes
+// the same vertices into one buffer, copying those of the draws that stayed as they were and
+// making again, from plain values, the transforms of those that moved (a sine and a cosine each)
+// and their vertices (positions transformed, colours premultiplied into bytes), as the walk can
+// at best.
+void LevelWalkPlaying_Floor(benchmark::State& state) {
+  auto level = busiestLevel(state);
+  if (!level) return;
+  PlainRecorder recorder;
+  std::vector<PlainDraw> last;
+  std::vector<engine::TriangleBatch::GpuVertex> buffer;
+  std::vector<int> indices;
+  std::size_t moved = 0, draws = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    level->ctx->step(1);
+    recorder.beginFrame(engine::Color());
+    level->draw(recorder);
+    for (std::size_t i = 0; i < recorder.draws.size(); ++i) {
+      PlainDraw& d = recorder.draws[i];
+      d.moved = i >= last.size() || !sameDraw(d, last[i]);
+      if (d.moved) takeApart(d);
+      moved += d.moved;
+    }
+    draws += recorder.draws.size();
+    state.ResumeTiming();
+    buffer.clear();
+    indices.clear();
+    for (const PlainDraw& d : recorder.draws) {
+      const int base = static_cast<int>(buffer.size());
+      if (!d.moved) {
+        buffer.insert(buffer.end(), d.finished.begin(), d.finished.end());
+      } else {
+        for (const PlainDraw::Piece& p : d.pieces) {
+          const engine::Affine2 t = p.base * pieceTransform(p.loc, p.rot, p.scl, p.piv);
+          for (std::size_t k = p.first; k < p.first + p.count; ++k) {
+            const engine::LocalVertex& lv = d.local[k];
+            const engine::Vec2 at = t.apply(lv.pos);
+            const engine::ColorBytes c = engine::bytesOf(engine::premultipliedUnit(lv.color * d.color));
+            buffer.push_back({float(at.x), float(at.y), c.r, c.g, c.b, c.a, float(lv.uv.x), float(lv.uv.y)});
+          }
+        }
+      }
+      for (int i : d.indices) indices.push_back(base + i);
+    }
+    benchmark::DoNotOptimize(buffer.data());
+    state.PauseTiming();
+    std::swap(last, recorder.draws);
+    state.ResumeTiming();
+  }
+  if (draws > 0) state.counters["moved"] = double(moved) / double(draws);
+}
+BENCHMARK(LevelWalkPlaying_Floor)->Unit(benchmark::kMicrosecond);
 
 // The same walk with the game played one step between frames (not timed): the clouds, the snow,
 // the wind and whatever else moves are drawn afresh, as in a real frame.
@@ -209,9 +352,6 @@ void LevelWalkPlaying(benchmark::State& state) {
   }
 }
 BENCHMARK(LevelWalkPlaying)->Unit(benchmark::kMicrosecond);
-
-void LevelWalkPlaying_Floor(benchmark::State& state) { copyDrawList(state, true); }
-BENCHMARK(LevelWalkPlaying_Floor)->Unit(benchmark::kMicrosecond);
 
 void levelFrame(benchmark::State& state, bool nearest) {
   auto level = busiestLevel(state);

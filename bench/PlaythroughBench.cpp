@@ -110,8 +110,8 @@ bool play(const std::string& script, int frames, const std::function<void(const 
   touches->queueInto(input);
   std::string out;
   std::size_t checkpoint = 0;
-  engine::WorkNotes::enable(true);
-  (void)engine::WorkNotes::take();  // start-up's own
+  engine.workNotes.enable(true);
+  (void)engine.workNotes.take();  // start-up's own
   bool playing = false;
   for (int i = 0; i < frames; ++i) {
     const double w0 = now(CLOCK_MONOTONIC), c0 = now(CLOCK_THREAD_CPUTIME_ID);
@@ -127,7 +127,7 @@ bool play(const std::string& script, int frames, const std::function<void(const 
     char line[96];
     std::snprintf(line, sizeof line, "F %d %.9f %.9f\n", level, w1 - w0, c1 - c0);
     out += line;
-    for (const engine::WorkNotes::Note& note : engine::WorkNotes::take()) {
+    for (const engine::WorkNotes::Note& note : engine.workNotes.take()) {
       std::snprintf(line, sizeof line, "W %.3f ", note.seconds * 1e3);
       out += line + note.what + "\n";
     }

@@ -378,6 +378,7 @@ void makeGameEngine(StartupRun& run) {
                                     ctx.musicManager.get(),
                                     ctx.engine.environment.resourceDirectory(),
                                     &ctx.engine.log};
+  services.workNotes = &ctx.engine.workNotes;
   ctx.gameEngine = std::make_unique<game::GameEngine>(services);
 }
 

@@ -26,7 +26,7 @@ Engine::Engine(EngineConfig config, std::unique_ptr<Clock> clockSource)
   } else {
     mixer = std::make_unique<SdlMixerBackend>();
   }
-  audio = AudioSystem::create(std::move(mixer), &log);
+  audio = AudioSystem::create(std::move(mixer), &log, &workNotes);
   simLoop.setStepHandler([this](double dt) {
     actionTree.step(dt);
     audio->update(dt);
@@ -62,6 +62,7 @@ Result<> Engine::openWindow(const std::string& title, int width, int height) {
   }
   window_ = std::move(*opened);
   window_->renderer().setLog(&log);
+  window_->renderer().setWorkNotes(&workNotes);
   sdlInput_ = std::make_unique<SdlInput>(window_->logicalWidth(), window_->logicalHeight());
   return {};
 }

@@ -15,6 +15,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SimLoop.h"
 #include "engine/core/Types.h"
+#include "engine/core/WorkNotes.h"
 #include "engine/gfx/RecordingRenderer.h"
 #include "engine/gfx/RenderTable.h"
 #include "engine/gfx/TextureCache.h"
@@ -88,6 +89,8 @@ public:
   Color clearColor() const { return clearColor_; }
 
   Log log;
+  // Notes of the costly work of the main thread, off unless a benchmark turns them on.
+  WorkNotes workNotes;
   std::unique_ptr<Clock> clock;
   Random random;
   Environment environment;

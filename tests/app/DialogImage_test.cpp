@@ -14,7 +14,7 @@ std::vector<std::string> dialogImageWork(apptest::GameRun& run, int frames) {
   std::vector<std::string> found;
   for (int i = 0; i < frames; ++i) {
     run.frames(1);
-    for (const auto& note : engine::WorkNotes::take())
+    for (const auto& note : run.ctx().engine.workNotes.take())
       if (note.what.find("dialog-assets") != std::string::npos) found.push_back(note.what);
   }
   return found;
@@ -26,12 +26,10 @@ std::vector<std::string> dialogImageWork(apptest::GameRun& run, int frames) {
 // dialog and released when it closes. Its image is decoded once, ahead, before play: no dialog
 // decodes it in the frame that first shows it, and a dialog opened again draws it as it is.
 TEST(DialogImage, IsDecodedAheadOnceAndNeverInTheFrameThatShowsADialog) {
-  engine::WorkNotes::enable(true);
-  (void)engine::WorkNotes::take();
   apptest::GameRun run;
   ASSERT_NE(run.context, nullptr);
   app::Context& ctx = run.ctx();
-  (void)engine::WorkNotes::take();
+  ctx.engine.workNotes.enable(true);
   for (int opening = 0; opening < 2; ++opening) {
     SCOPED_TRACE("opening " + std::to_string(opening + 1));
     game::DialogRequest request;
@@ -53,5 +51,4 @@ TEST(DialogImage, IsDecodedAheadOnceAndNeverInTheFrameThatShowsADialog) {
     (void)ctx.framework->sceneManager.closeScene(close);
     EXPECT_TRUE(dialogImageWork(run, 30).empty());
   }
-  engine::WorkNotes::enable(false);
 }

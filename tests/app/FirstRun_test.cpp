@@ -71,8 +71,11 @@ TEST_P(FirstRunTest, SplashForThreeSecondsThenTheMenuThenTheSpotlightTutorial) {
   game::Tut& tut = run.ctx().extras->tutHandler();
   EXPECT_EQ(tut.getCurrentStep(), game::Tut::STEP_INIT);
   const auto before = run.keep("first-run-level");
+  // The tutorial's font was made with the level, ahead of the frame that shows its first text.
+  const int fontsLoaded = run.ctx().framework->fontManager.loadCount();
   run.frames(60);
   ASSERT_EQ(tut.getCurrentStep(), 1);
+  EXPECT_EQ(run.ctx().framework->fontManager.loadCount(), fontsLoaded);
   const auto lit = run.keep("first-run-tutorial");
   // The barrel under its light keeps its brightness; the snow far from it shows at 30 %.
   const engine::Vec2 barrel = run.onScreen(*tut.info[0].lightPos);

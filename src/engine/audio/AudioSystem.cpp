@@ -23,11 +23,12 @@ struct AudioSystem::ChunkRef {
   }
 };
 
-AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend, const Log* log)
-    : backend_(std::move(backend)), log_(log) {}
+AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend, const Log* log, WorkNotes* notes)
+    : backend_(std::move(backend)), log_(log), notes_(notes) {}
 
-std::shared_ptr<AudioSystem> AudioSystem::create(std::unique_ptr<AudioBackend> backend, const Log* log) {
-  return std::shared_ptr<AudioSystem>(new AudioSystem(std::move(backend), log));
+std::shared_ptr<AudioSystem> AudioSystem::create(std::unique_ptr<AudioBackend> backend, const Log* log,
+                                                 WorkNotes* notes) {
+  return std::shared_ptr<AudioSystem>(new AudioSystem(std::move(backend), log, notes));
 }
 
 AudioSystem::~AudioSystem() {

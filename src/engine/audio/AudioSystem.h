@@ -15,13 +15,15 @@
 namespace engine {
 
 class Log;
+class WorkNotes;
 class Sound;
 
 class AudioSystem : public std::enable_shared_from_this<AudioSystem> {
 public:
-  // A system over the given back end; problems are written to the log when one is given (it
-  // must outlive the system).
-  static std::shared_ptr<AudioSystem> create(std::unique_ptr<AudioBackend> backend, const Log* log = nullptr);
+  // A system over the given back end; problems are written to the log when one is given, and the
+  // sound files read are noted in the notes when some are given (both must outlive the system).
+  static std::shared_ptr<AudioSystem> create(std::unique_ptr<AudioBackend> backend, const Log* log = nullptr,
+                                             WorkNotes* notes = nullptr);
   ~AudioSystem();
   AudioSystem(const AudioSystem&) = delete;
   AudioSystem& operator=(const AudioSystem&) = delete;
@@ -63,7 +65,7 @@ private:
     std::weak_ptr<Sound> handle;
   };
 
-  AudioSystem(std::unique_ptr<AudioBackend> backend, const Log* log);
+  AudioSystem(std::unique_ptr<AudioBackend> backend, const Log* log, WorkNotes* notes);
   // The shared chunk of a file, loaded on first use, or the reason it cannot be.
   Result<LoadedChunk> chunkFor(const std::string& path);
   // A channel nobody plays on, growing the channel count when all are busy; -1 when none.
@@ -78,6 +80,7 @@ private:
 
   std::unique_ptr<AudioBackend> backend_;
   const Log* log_;
+  WorkNotes* notes_;
   std::unordered_map<std::string, std::weak_ptr<ChunkRef>> chunks_;
   std::vector<ChannelUse> channels_;
   double volume_ = 1.0;

@@ -34,7 +34,7 @@ Result<> Sound::load(const std::string& path) {
     error_ = "cannot load " + path + ": the sound system is gone";
     return fail(error_);
   }
-  const WorkNotes::Scope note("load sound", path);
+  const WorkNotes::Scope note(system->notes_, "load sound", path);
   auto loaded = system->chunkFor(path);
   if (!loaded) {
     error_ = "cannot load " + path + ": " + loaded.error();

@@ -23,6 +23,7 @@ Layer::~Layer() {
 void Layer::leave(Prop& prop) {
   prop.layer_.reset();
   prop.slotLayer_ = nullptr;
+  prop.toldLayer_ = false;
 }
 
 void Layer::insertProp(const std::shared_ptr<Prop>& prop) {
@@ -34,6 +35,7 @@ void Layer::insertProp(const std::shared_ptr<Prop>& prop) {
   prop->insertSeq_ = ++insertCounter_;
   prop->pixelsLayer_ = nullptr;
   prop->slotLayer_ = nullptr;
+  prop->toldLayer_ = false;
   if (!prop->priority_) prop->priority_ = nextAutoPriority();
   props_.push_back(prop);
   orderDirty();
@@ -129,6 +131,10 @@ void Layer::render(Renderer& renderer) const {
   // The slots do not move during the walk: props that change the layer while it draws change
   // the order, which makes the slots again in the next frame.
   for (Slot& slot : slots_) {
+    // A prop that changes frame after frame (a particle system while the game plays) would have
+    // what it drew taken down every frame and never copied: it is kept once it holds still.
+    const bool churning = slot.changed && slot.changedLast;
+    slot.changedLast = slot.changed;
     if (!slot.changed) {
       if (slot.hidden) continue;
       if (slot.kept && batch) {
@@ -142,6 +148,7 @@ void Layer::render(Renderer& renderer) const {
     }
     const Prop& prop = *slot.prop;
     slot.changed = false;
+    prop.toldLayer_ = false;
     slot.kept = false;
     slot.hidden = !prop.isVisible();
     if (slot.hidden) continue;
@@ -163,16 +170,17 @@ void Layer::render(Renderer& renderer) const {
     const bool keep = prop.drawKind_ == Prop::DrawKind::OwnAlike ||
                       (prop.drawKind_ == Prop::DrawKind::Deck && prop.deck_ && prop.deck_->repeatsItsDraws());
     if (keep && prop.drawKind_ == Prop::DrawKind::Deck && drawOneRect(slot, prop, renderer, batch)) continue;
+    const bool capture = keep && !churning;
     DrawContext context(renderer, prop.pixels_, prop.drawColor_, prop.blend_, viewport_.pixels, &prop);
     context.setStretch(prop.scl_);
     context.setColorBytes(&prop.drawBytes_);
-    if (keep) {
+    if (capture) {
       capture_.clear();
       context.setCapture(&capture_);
     }
     prop.draw(context);
     // A draw that changed a deck or a texture on the way is drawn afresh next frame.
-    if (!keep || DrawEpoch::now() != epoch) continue;
+    if (!capture || DrawEpoch::now() != epoch) continue;
     slot.kept = true;
     if (capture_.isOneQuad()) {
       std::copy_n(capture_.quadVertices(), 4, std::begin(slot.vertices));
@@ -194,11 +202,12 @@ bool Layer::drawOneRect(Slot& slot, const Prop& prop, Renderer& renderer, Triang
   if (!prop.deck_->oneRect(prop.index_, one)) return false;
   const std::shared_ptr<Texture>& texture = *one.texture;
   if (texture && texture->isReleased()) return false;  // draws nothing, as DrawContext::quad
-  // What DrawContext::quad draws and a capture keeps, written where it is kept.
-  TriangleBatch::rectVertices(prop.pixels_, prop.drawBytes_, one.rect, *one.uv, slot.vertices);
+  // What DrawContext::quad draws and a capture keeps, written where it is kept and, when the
+  // quad joins the batch, into the batch at once.
   if (batch && batch->joins(texture, prop.blend_, viewport_.pixels)) {
-    batch->appendVertices(slot.vertices);
+    TriangleBatch::rectVertices(prop.pixels_, prop.drawBytes_, one.rect, *one.uv, batch->appendQuad(), slot.vertices);
   } else {
+    TriangleBatch::rectVertices(prop.pixels_, prop.drawBytes_, one.rect, *one.uv, slot.vertices);
     const Rect& r = one.rect;
     renderer.drawQuad({texture, prop.blend_, viewport_.pixels, &prop, prop.drawColor_, &prop.pixels_, &prop.drawBytes_},
                       {Vec2{r.xMin, r.yMin}, Vec2{r.xMax, r.yMin}, Vec2{r.xMax, r.yMax}, Vec2{r.xMin, r.yMax}}, *one.uv,

@@ -81,6 +81,7 @@ private:
     BlendMode blend;
     std::unique_ptr<DrawCapture> many;  // what a prop that draws more than one quad drew
     bool changed = true;                // drawn again in the next frame
+    bool changedLast = false;           // it was drawn afresh for a change in the last frame
     bool kept = false;                  // vertices (or many) hold what the prop drew
     bool hidden = false;
   };
@@ -93,9 +94,12 @@ private:
   // Makes the batch one of the texture, blend and clip when it is not; false when it cannot.
   bool joinOrStart(Renderer& renderer, TriangleBatch& batch, const Texture* texture, const std::weak_ptr<Texture>& ref,
                    BlendMode blend, PixelRect clip) const;
-  // The prop in the slot changed (a prop whose slot has gone since is ignored).
-  void slotChanged(const Prop& prop, std::uint32_t slot) const {
-    if (slot < slots_.size() && slots_[slot].prop == &prop) slots_[slot].changed = true;
+  // The prop in the slot changed (a prop whose slot has gone since is ignored); true when the
+  // slot was marked.
+  bool slotChanged(const Prop& prop, std::uint32_t slot) const {
+    if (slot >= slots_.size() || slots_[slot].prop != &prop) return false;
+    slots_[slot].changed = true;
+    return true;
   }
   // The slots of the drawing order, made again after the order changed.
   void refreshSlots(const Order& order) const;

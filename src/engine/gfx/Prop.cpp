@@ -21,7 +21,10 @@ void Prop::forgetChild(const Prop* child) const {
 }
 
 void Prop::changed() const {
-  if (slotLayer_) slotLayer_->slotChanged(*this, slot_);
+  // A prop moved and turned before a frame is told twice; once its slot is marked, and with no
+  // children to tell, the second time has nothing to do.
+  if (toldLayer_ && children_.empty()) return;
+  if (slotLayer_) toldLayer_ = slotLayer_->slotChanged(*this, slot_);
   for (const Child& child : children_) {
     if (child.live()) child.raw->changed();
   }

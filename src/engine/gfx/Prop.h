@@ -230,6 +230,8 @@ private:
   // in it, and the slot.
   mutable const Layer* slotLayer_ = nullptr;
   mutable std::uint32_t slot_ = 0;
+  // True while the slot is marked to be drawn afresh since this prop last told it so.
+  mutable bool toldLayer_ = false;
   // The props that follow this one, told of every change that moves them too. A child takes
   // itself out when it leaves; one that goes while its parent is going (a group's member) is
   // known by its expired reference.

@@ -184,7 +184,7 @@ void SdlRenderer::flush() {
   SDL_Texture* tex = nullptr;
   if (texture) {
     bool fresh = !texture->isUploadedTo(renderer_);
-    tex = texture->sdlTexture(renderer_);
+    tex = texture->sdlTexture(renderer_, notes_);
     if (!tex) {  // released or failed: draws nothing
       if (auto why = texture->takeUploadFailure(); why && log_) log_->error("Texture", *why);
       pending_.clear();

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Result.h"
+#include "engine/core/WorkNotes.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/TriangleBatch.h"
 
@@ -56,6 +57,8 @@ public:
   // Where an image that cannot be decoded when first drawn is reported (it then draws nothing);
   // none keeps quiet.
   void setLog(const Log* log) { log_ = log; }
+  // Where the decodes and uploads of textures are noted; none notes nothing.
+  void setWorkNotes(WorkNotes* notes) { notes_ = notes; }
 
 private:
   SdlRenderer() = default;
@@ -69,6 +72,7 @@ private:
 
   SDL_Renderer* renderer_ = nullptr;
   const Log* log_ = nullptr;
+  WorkNotes* notes_ = nullptr;
   SDL_Texture* frame_ = nullptr;
   int width_ = 0;
   int height_ = 0;

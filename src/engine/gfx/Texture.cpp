@@ -121,12 +121,12 @@ void Texture::takeDecodedAhead() const {
   }
 }
 
-bool Texture::ensurePixels() const {
+bool Texture::ensurePixels(WorkNotes* notes) const {
   if (released_) return false;
   takeDecodedAhead();
   if (!pixels_.empty() || width_ == 0 || height_ == 0) return true;
   if (!fileDepth_ || unreadable_) return false;
-  const WorkNotes::Scope note("decode into memory", path_);
+  const WorkNotes::Scope note(notes, "decode into memory", path_);
   auto decoded = decodeFile();
   unreadable_ = !decoded;
   if (!decoded) return false;
@@ -172,7 +172,7 @@ void Texture::dropUploaded() {
   stale_ = true;
 }
 
-SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
+SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer, WorkNotes* notes) {
   if (released_ || width_ == 0 || height_ == 0 || !renderer) return nullptr;
   if (uploaded_ && uploadedFor_ != renderer) dropUploaded();
   if (!uploaded_) {
@@ -183,10 +183,10 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
     stale_ = true;
   }
   if (stale_) {
-    const WorkNotes::Scope note(pixels_.empty() && !ahead_.valid() ? "decode" : "upload", path_);
+    const WorkNotes::Scope note(notes, pixels_.empty() && !ahead_.valid() ? "decode" : "upload", path_);
     takeDecodedAhead();
     // Pixels that would be let go after the upload are not decoded into memory for it.
-    const bool uploaded = pixels_.empty() && dropsPixels() ? uploadFromFile() : ensurePixels() && upload();
+    const bool uploaded = pixels_.empty() && dropsPixels() ? uploadFromFile() : ensurePixels(notes) && upload();
     if (!uploaded) return nullptr;
     stale_ = false;
     letPixelsGo();

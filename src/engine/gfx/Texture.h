@@ -17,6 +17,8 @@ struct SDL_Renderer;
 
 namespace engine {
 
+class WorkNotes;
+
 // A texture is created from a PNG/JPEG file or from pixels, which a back end uploads when it first
 // draws it. One read from a file is checked when loaded but decoded only when its pixels are
 // needed: an upload decodes it a strip at a time straight into the back end's copy (the one that
@@ -69,8 +71,9 @@ public:
   void updatePixels(int x, int y, int w, int h, const std::uint8_t* rgba);
 
   // The back end's copy for the given SDL renderer, uploaded on first use (SDL back end only);
-  // null after release or when the upload fails.
-  SDL_Texture* sdlTexture(SDL_Renderer* renderer);
+  // null after release or when the upload fails. The decode and upload are noted in the notes
+  // when some are given.
+  SDL_Texture* sdlTexture(SDL_Renderer* renderer, WorkNotes* notes = nullptr);
   // True when an uploaded copy exists for the renderer.
   bool isUploadedTo(const SDL_Renderer* renderer) const { return uploaded_ && uploadedFor_ == renderer; }
   // Destroys the uploaded copy (the back end calls it before its SDL renderer goes away).
@@ -95,8 +98,9 @@ private:
   bool upload();
   // Decodes the file into the uploaded copy; false when it cannot be read or is refused.
   bool uploadFromFile();
-  // Reads the pixels from the file again when they were let go; false when they cannot be had.
-  bool ensurePixels() const;
+  // Reads the pixels from the file again when they were let go (noted in the notes when some are
+  // given); false when they cannot be had.
+  bool ensurePixels(WorkNotes* notes = nullptr) const;
   // Takes the pixels decoded ahead, waiting for the worker when it is not done.
   void takeDecodedAhead() const;
   // True when the pixels can be let go after upload.

@@ -36,6 +36,9 @@ public:
   void appendRect(const Affine2& m, ColorBytes c, const Rect& rect, const std::array<Vec2, 4>& uv) {
     rectVertices(m, c, rect, uv, appendQuadSlots());
   }
+  // Appends one quad of four vertices in corner order and answers where they go, for the caller
+  // to write.
+  GpuVertex* appendQuad() { return appendQuadSlots(); }
   // Appends one quad of four finished vertices in corner order.
   void appendVertices(const GpuVertex (&quad)[4]) {
     GpuVertex* v = appendQuadSlots();
@@ -52,14 +55,18 @@ public:
     int* idx = growIndices(indices.size());
     for (int i : indices) *idx++ = base + i;
   }
-  // The four vertices of such a rectangle, written to out (what appendRect appends).
+  // The four vertices of such a rectangle, written to out (what appendRect appends), and to also
+  // when given: each value is stored to both, as reading back vertices just written a field at a
+  // time stalls the loads behind the stores.
   static void rectVertices(const Affine2& m, ColorBytes c, const Rect& rect, const std::array<Vec2, 4>& uv,
-                           GpuVertex* out) {
+                           GpuVertex* out, GpuVertex* also = nullptr) {
     const double ax0 = m.a * rect.xMin, ax1 = m.a * rect.xMax, bx0 = m.b * rect.xMin, bx1 = m.b * rect.xMax;
     const double cy0 = m.c * rect.yMin, cy1 = m.c * rect.yMax, dy0 = m.d * rect.yMin, dy1 = m.d * rect.yMax;
     const auto put = [&](int k, double x, double y) {
-      out[k] = {static_cast<float>(x),       static_cast<float>(y),      c.r, c.g, c.b, c.a,
-                static_cast<float>(uv[k].x), static_cast<float>(uv[k].y)};
+      const GpuVertex v{static_cast<float>(x),       static_cast<float>(y),      c.r, c.g, c.b, c.a,
+                        static_cast<float>(uv[k].x), static_cast<float>(uv[k].y)};
+      out[k] = v;
+      if (also) also[k] = v;
     };
     put(0, ax0 + cy0 + m.tx, bx0 + dy0 + m.ty);
     put(1, ax1 + cy0 + m.tx, bx1 + dy0 + m.ty);

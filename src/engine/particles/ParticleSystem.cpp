@@ -35,7 +35,10 @@ void ParticleSystem::reserveParticles(int count, int registers) {
 
 void ParticleSystem::reserveSprites(int count) {
   spriteCap_ = std::max(0, count);
-  if (static_cast<int>(sprites_.size()) > spriteCap_) sprites_.resize(static_cast<std::size_t>(spriteCap_));
+  if (static_cast<int>(sprites_.size()) > spriteCap_) {
+    sprites_.resize(static_cast<std::size_t>(spriteCap_));
+    changed();
+  }
 }
 
 void ParticleSystem::reserveStates(int count) { states_.resize(static_cast<std::size_t>(std::max(0, count))); }
@@ -78,6 +81,7 @@ int ParticleSystem::surge(int count, Vec2 pos, Vec2 vel, int stateIndex) {
 }
 
 void ParticleSystem::update(double dt) {
+  const bool drew = !sprites_.empty();
   sprites_.clear();
   for (Particle& p : particles_) {
     auto st = state(p.state);
@@ -105,6 +109,8 @@ void ParticleSystem::update(double dt) {
   }
   particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.dead; }),
                    particles_.end());
+  // An idle system that drew nothing and draws nothing again keeps what it drew (nothing).
+  if (drew || !sprites_.empty()) changed();
 }
 
 void ParticleSystem::start(ActionTree& tree) {
@@ -124,6 +130,7 @@ void ParticleSystem::stop() { stopAction(updater_); }
 bool ParticleSystem::isRunning() const { return isActionRunning(updater_); }
 
 void ParticleSystem::clear() {
+  if (!sprites_.empty()) changed();
   particles_.clear();
   sprites_.clear();
 }
@@ -131,6 +138,8 @@ void ParticleSystem::clear() {
 void ParticleSystem::draw(DrawContext& context) const {
   const auto& deck = getDeck();
   if (!deck || sprites_.empty()) return;
+  // A deck whose draws may differ from frame to frame is drawn afresh every frame.
+  if (!deck->repeatsItsDraws()) changed();
   const auto* quad = dynamic_cast<const QuadDeck*>(deck.get());
   const auto* list = dynamic_cast<const QuadListDeck*>(deck.get());
   if (!quad && !list) {

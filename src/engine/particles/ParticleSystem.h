@@ -1,7 +1,9 @@
 #pragma once
 // A CPU particle system: a prop that holds live particles, updates them once per step with an
 // action of the action tree and draws the sprites their render functions add as textured quads of
-// its deck (one batch per frame). Its blend mode is the prop's.
+// its deck (one batch per frame). Its blend mode is the prop's. What it drew is kept from frame to
+// frame until its sprites change (an update with sprites before or after it, a clear), so a
+// system that stands still, or frames drawn without a step between them, cost no new vertices.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -16,7 +18,7 @@ namespace engine {
 
 class ParticleSystem : public Prop {
 public:
-  ParticleSystem() { drawsItself(); }
+  ParticleSystem() { drawsItselfAlike(); }
   // An empty system with no particles reserved.
   static std::shared_ptr<ParticleSystem> create();
 
@@ -54,7 +56,10 @@ public:
   // Drops every particle and sprite.
   void clear();
   // Drops the sprites drawn now (particles stay and draw again on the next update).
-  void clearSprites() { sprites_.clear(); }
+  void clearSprites() {
+    if (!sprites_.empty()) changed();
+    sprites_.clear();
+  }
 
   // The live particles.
   const std::vector<Particle>& particles() const { return particles_; }

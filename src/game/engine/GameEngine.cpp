@@ -180,7 +180,7 @@ std::size_t GameEngine::pendingFlowTimers() const {
 }
 
 void GameEngine::rebuildPlayField(bool treesFirst) {
-  const engine::WorkNotes::Scope note("build the play field of level", std::to_string(level));
+  const engine::WorkNotes::Scope note(services_.workNotes, "build the play field of level", std::to_string(level));
   roles_.scenery->constructLevel(levelData);
   deleteHangTargetSigns();
   if (treesFirst) {
@@ -335,7 +335,7 @@ void GameEngine::createTut() {
 
 void GameEngine::startTutorial() {
   if (!isShowingTutorial || isTutorialStarted) return;
-  const engine::WorkNotes::Scope note("start the tutorial");
+  const engine::WorkNotes::Scope note(services_.workNotes, "start the tutorial");
   TutorialPlaces places;
   places.cannon = launchers->getCannonBarPos();
   places.target = getHangTargetSignForTut();

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Types.h"
+#include "engine/core/WorkNotes.h"
 #include "game/atlas/AtlasSets.h"
 #include "game/audio/GameAudio.h"
 #include "game/audio/MusicManager.h"
@@ -159,6 +160,8 @@ struct GameEngineServices {
   const engine::Log* log = nullptr;
   // The roles known when the engine is made; start-up hands the rest later (setRoles).
   GameEngineRoles roles = {};
+  // Where building a play field and starting the tutorial are noted; none: nowhere.
+  engine::WorkNotes* workNotes = nullptr;
 };
 
 }  // namespace game

@@ -31,8 +31,13 @@ void ExtrasRoles::loadTutAssets() {
   if (const engine::Result<> loaded = atlas_.loadTutAssets(); !loaded)
     engine_.fieldServices().framework.logger.error("ExtrasRoles",
                                                    "the tutorial atlas could not be loaded: " + loaded.error());
+  tut_.prepare();
 }
-void ExtrasRoles::unloadTutAssets() { atlas_.unloadTutAssets(); }
+
+void ExtrasRoles::unloadTutAssets() {
+  atlas_.unloadTutAssets();
+  tut_.dropPrepared();
+}
 
 void ExtrasRoles::createXmasExplosion(double x, double y) { particles_.createXmasExplosion(engine_.getLayer(), x, y); }
 void ExtrasRoles::createBigFlash(double x, double y) { particles_.createBigFlash(engine_.getLayer(), x, y); }

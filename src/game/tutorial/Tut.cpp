@@ -35,6 +35,32 @@ Tut::~Tut() {
   destroy();
 }
 
+std::string Tut::circlePath() const {
+  return suffixedPicturePath(pictures::kTutorialCircle, s_.profile.ASSET_SUFFIX());
+}
+
+void Tut::prepare() {
+  // The texts' labels ask for the font at this size with the default characters, which the
+  // font manager rasterises on the first request; asked here, their request finds it made.
+  if (!font_) {
+    auto font =
+        s_.framework.fontManager.request(TUT_FONT, values_.TUT_TEXT_FONT_SIZE, cv::TextLabel::DEFAULT_CHARCODES);
+    if (font) font_ = *font;
+  }
+  if (!circle_) {
+    auto circle = s_.framework.textureManager.request(circlePath());
+    if (circle) {
+      circle_ = *circle;
+      circle_->decodeAhead();
+    }
+  }
+}
+
+void Tut::dropPrepared() {
+  font_.reset();
+  circle_.reset();
+}
+
 void Tut::init(std::shared_ptr<cv::Layer> controlLayer, std::shared_ptr<cv::Layer> tutLayer, int part,
                const TutorialPlaces& params, std::shared_ptr<cv::Layer> gameLayerIn) {
   destroy();
@@ -184,8 +210,7 @@ void Tut::showTutForCurrentStep() {
 
 void Tut::createBg() {
   dispose(darkBg);
-  engine::Result<std::shared_ptr<engine::Texture>> loaded =
-      s_.framework.textureManager.request(suffixedPicturePath(pictures::kTutorialCircle, s_.profile.ASSET_SUFFIX()));
+  engine::Result<std::shared_ptr<engine::Texture>> loaded = s_.framework.textureManager.request(circlePath());
   // Without the picture the circles get a plain soft edge; the tutorial still reads.
   if (!loaded) s_.framework.logger.error("Tut", loaded.error());
   std::shared_ptr<engine::Texture> circle = loaded.valueOr(nullptr);

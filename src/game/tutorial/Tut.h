@@ -18,6 +18,7 @@
 
 namespace cv {
 class Animation;
+struct Font;
 class Framework;
 class Layer;
 class Sprite;
@@ -84,6 +85,11 @@ public:
   Tut(const Tut&) = delete;
   Tut& operator=(const Tut&) = delete;
 
+  // Readies ahead what the first step would otherwise make in the frame that shows it: the font
+  // of the texts at their size (its glyphs rasterised) and the circle picture of the lights,
+  // held and decoded on a worker. Harmless when repeated; dropPrepared lets them go.
+  void prepare();
+  void dropPrepared();
   // Takes the layers and the places of the objects; builds the steps of the part. Nothing shows.
   void init(std::shared_ptr<cv::Layer> layer, std::shared_ptr<cv::Layer> tutLayer, int partId,
             const TutorialPlaces& params, std::shared_ptr<cv::Layer> gameLayer);
@@ -134,6 +140,8 @@ public:
 
 private:
   void initPart1(const TutorialPlaces& params);
+  // The path of the circle picture for the view class.
+  std::string circlePath() const;
   TutStep baseStep(const std::string& sentence) const;
   void refreshLights();
   TutStep* current();
@@ -142,6 +150,9 @@ private:
   TutClassValues values_;
   std::shared_ptr<cv::Animation> handAnim_;
   vnk::TimerHandle delayTimer_;
+  // What prepare() readied, held so that the caches keep it.
+  std::shared_ptr<cv::Font> font_;
+  std::shared_ptr<engine::Texture> circle_;
 };
 
 }  // namespace game

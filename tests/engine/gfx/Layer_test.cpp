@@ -9,6 +9,7 @@
 #include "engine/gfx/ScriptDeck.h"
 #include "engine/gfx/Texture.h"
 #include "engine/gfx/TriangleBatch.h"
+#include "support/BatchingRenderer.h"
 
 using namespace engine;
 
@@ -206,20 +207,6 @@ TEST(Layer, DrawingOrderFollowsEveryChangeAndHoldsNoRemovedProp) {
 // anywhere up the chain (the prop, a parent, a grandparent, the camera, the scene owning the
 // layer or the deck) must reach the next frame's vertices, positions and colour bytes alike.
 TEST(Layer, NextFrameFollowsChangesAnywhereUpTheChain) {
-  struct BatchRenderer : Renderer {
-    BatchRenderer() { openBatch_ = &batch; }
-    int width() const override { return 100; }
-    int height() const override { return 100; }
-    void beginFrame(Color) override { batch.clear(); }
-    void drawTriangles(const TriangleDraw&, std::span<const LocalVertex>, std::span<const int>) override {}
-    void drawQuad(const TriangleDraw& draw, const std::array<Vec2, 4>& pos, const std::array<Vec2, 4>& uv,
-                  Color tint) override {
-      if (!batch.joins(draw)) batch.start(draw);
-      batch.appendQuad(draw, pos, uv, tint);
-    }
-    void endFrame() override {}
-    TriangleBatch batch;
-  };
   // A square of side 10 under a parent 20 units right, under a grandparent at the origin, drawn
   // after a small square that starts the batch it joins.
   struct Scene {
@@ -247,6 +234,21 @@ TEST(Layer, NextFrameFollowsChangesAnywhereUpTheChain) {
   const Change changes[] = {
       {"nothing", [](Scene&) {}, 65, 45, 255, 255},
       {"own location", [](Scene& s) { s.child->setLoc(0, 10); }, 65, 55, 255, 255},
+      {"own location and turn",
+       [](Scene& s) {
+         s.child->setLoc(0, 10);
+         s.child->setRot(90);
+       },
+       75, 55, 255, 255},
+      {"own location, drawn, then again",
+       [](Scene& s) {
+         s.child->setLoc(0, 5);
+         RecordingRenderer between(100, 100);
+         between.beginFrame(Color());
+         s.layer->render(between);
+         s.child->setLoc(0, 10);
+       },
+       65, 55, 255, 255},
       {"own alpha", [](Scene& s) { s.child->setColor(1, 1, 1, 0.5f); }, 65, 45, 128, 128},
       {"own visibility", [](Scene& s) { s.child->setVisible(false); }, 9, 9, 255, 255, 4},
       {"own blend", [](Scene& s) { s.child->setBlendMode(BlendMode::additive()); }, 65, 45, 255, 255, 4},
@@ -278,7 +280,7 @@ TEST(Layer, NextFrameFollowsChangesAnywhereUpTheChain) {
   for (const Change& c : changes) {
     SCOPED_TRACE(c.what);
     Scene s;
-    BatchRenderer r;
+    testenv::BatchingRenderer r;
     // Two frames keep the quad; the third is drawn after the change.
     for (int frame = 0; frame < 3; ++frame) {
       if (frame == 2) c.apply(s);
@@ -300,50 +302,6 @@ TEST(Layer, NextFrameFollowsChangesAnywhereUpTheChain) {
 // changes of texture, blend and kind (sprites, a drawing of many triangles, a hidden prop); a
 // drawing that says it changed is drawn afresh.
 TEST(Layer, KeptDrawsMakeTheSameBatchesAsFreshOnes) {
-  struct FlushingRenderer : Renderer {
-    FlushingRenderer() { openBatch_ = &batch; }
-    int width() const override { return 100; }
-    int height() const override { return 100; }
-    void beginFrame(Color) override {
-      batches.clear();
-      batch.clear();
-    }
-    void drawTriangles(const TriangleDraw& d, std::span<const LocalVertex> v, std::span<const int> i) override {
-      join(d).append(d, v, i);
-    }
-    void drawQuad(const TriangleDraw& d, const std::array<Vec2, 4>& pos, const std::array<Vec2, 4>& uv,
-                  Color tint) override {
-      join(d).appendQuad(d, pos, uv, tint);
-    }
-    bool startBatch(const TriangleDraw& d) override {
-      flush();
-      batch.start(d);
-      return true;
-    }
-    void endFrame() override { flush(); }
-    TriangleBatch& join(const TriangleDraw& d) {
-      if (!batch.joins(d)) startBatch(d);
-      return batch;
-    }
-    void flush() {
-      if (batch.empty()) return;
-      Batch b{batch.texture().get(), batch.blend(), {}, {}};
-      for (const auto& v : batch.vertices()) b.vertices.push_back({v.x, v.y, float(v.r), float(v.a), v.u});
-      b.indices.assign(batch.indices().begin(), batch.indices().end());
-      batches.push_back(std::move(b));
-    }
-    struct Batch {
-      const Texture* texture;
-      BlendMode blend;
-      std::vector<std::array<float, 5>> vertices;
-      std::vector<int> indices;
-      bool operator==(const Batch& o) const {
-        return texture == o.texture && blend == o.blend && vertices == o.vertices && indices == o.indices;
-      }
-    };
-    std::vector<Batch> batches;
-    TriangleBatch batch;
-  };
   const std::vector<std::uint8_t> white(4 * 4, 255);
   auto a = Texture::fromRgba(2, 2, white), b = Texture::fromRgba(2, 2, white);
   auto layer = Layer::create(100, 100);
@@ -367,8 +325,8 @@ TEST(Layer, KeptDrawsMakeTheSameBatchesAsFreshOnes) {
   sprite(a, 10, 4)->setVisible(false);
   sprite(a, 20, 5);
 
-  FlushingRenderer r;
-  std::vector<FlushingRenderer::Batch> frames[4];
+  testenv::BatchingRenderer r;
+  std::vector<testenv::BatchingRenderer::Batch> frames[4];
   for (int frame = 0; frame < 4; ++frame) {
     if (frame == 3) {
       radius = 9;
@@ -395,40 +353,6 @@ TEST(Layer, KeptDrawsMakeTheSameBatchesAsFreshOnes) {
 // the same batches, as the deck's own draw through a context, whether the quad starts a batch or
 // joins one, and for a deck entry that draws nothing.
 TEST(Layer, ARectangleWrittenByTheWalkIsWhatItsDeckDraws) {
-  struct OneBatch : Renderer {
-    OneBatch() { openBatch_ = &batch; }
-    int width() const override { return 100; }
-    int height() const override { return 100; }
-    void beginFrame(Color) override {
-      batch.clear();
-      starts = 0;
-    }
-    void drawTriangles(const TriangleDraw& d, std::span<const LocalVertex> v, std::span<const int> i) override {
-      join(d).append(d, v, i);
-    }
-    void drawQuad(const TriangleDraw& d, const std::array<Vec2, 4>& pos, const std::array<Vec2, 4>& uv,
-                  Color tint) override {
-      join(d).appendQuad(d, pos, uv, tint);
-    }
-    bool startBatch(const TriangleDraw& d) override {
-      batch.start(d);
-      ++starts;
-      return true;
-    }
-    void endFrame() override {}
-    TriangleBatch& join(const TriangleDraw& d) {
-      if (!batch.joins(d)) startBatch(d);
-      return batch;
-    }
-    std::vector<std::array<float, 8>> vertices() const {
-      std::vector<std::array<float, 8>> out;
-      for (const auto& v : batch.vertices())
-        out.push_back({v.x, v.y, float(v.r), float(v.g), float(v.b), float(v.a), v.u, v.v});
-      return out;
-    }
-    TriangleBatch batch;
-    int starts = 0;
-  };
   const std::vector<std::uint8_t> white(4 * 4, 255);
   auto texture = Texture::fromRgba(2, 2, white);
   auto released = Texture::fromRgba(2, 2, white);
@@ -462,10 +386,10 @@ TEST(Layer, ARectangleWrittenByTheWalkIsWhatItsDeckDraws) {
       layer->insertProp(p);
       props.push_back(p);
     }
-    OneBatch walked;
+    testenv::BatchingRenderer walked;
     walked.beginFrame(Color(0, 0, 0, 1));
     layer->render(walked);
-    OneBatch drawn;
+    testenv::BatchingRenderer drawn;
     drawn.beginFrame(Color(0, 0, 0, 1));
     for (const auto& p : props) {
       DrawContext context(drawn, layer->worldToWindowTransform() * p->worldTransform(),

@@ -416,8 +416,9 @@ TEST(Window, AnImageDecodedAheadDrawsAsOneDecodedWhenFirstDrawnWithoutDecodingIn
   options.hidden = true;
   auto window = Window::open(options).valueOr(nullptr);
   ASSERT_NE(window, nullptr);
-  WorkNotes::enable(true);
-  (void)WorkNotes::take();
+  WorkNotes notes;
+  notes.enable(true);
+  window->renderer().setWorkNotes(&notes);
   auto layer = Layer::create(W, H);
   layer->insertProp(sprite(whenDrawn, -16, 0, 16));
   layer->insertProp(sprite(ahead, 16, 0, 16));
@@ -425,8 +426,8 @@ TEST(Window, AnImageDecodedAheadDrawsAsOneDecodedWhenFirstDrawnWithoutDecodingIn
   layer->render(window->renderer());
   auto px = window->renderer().readPixels();
   window->renderer().endFrame();
-  const auto notes = WorkNotes::take();
-  WorkNotes::enable(false);
+  const auto noted = notes.take();
+  window->renderer().setWorkNotes(nullptr);
   ASSERT_FALSE(px.empty());
   for (int y = 17; y < 31; ++y) {
     for (int x = 9; x < 23; ++x) {
@@ -436,9 +437,9 @@ TEST(Window, AnImageDecodedAheadDrawsAsOneDecodedWhenFirstDrawnWithoutDecodingIn
   }
   expectColor(at(px, 44, 24), {0, 0, 255, 255}, "the opaque half");
   EXPECT_FALSE(ahead->hasPixelsInMemory());  // let go once uploaded, as decoded ones are
-  ASSERT_EQ(notes.size(), 2u);
-  EXPECT_EQ(notes[0].what, "decode " + path);
-  EXPECT_EQ(notes[1].what, "upload " + path);
+  ASSERT_EQ(noted.size(), 2u);
+  EXPECT_EQ(noted[0].what, "decode " + path);
+  EXPECT_EQ(noted[1].what, "upload " + path);
   // Released while a worker decodes: nothing is left to draw or wait for.
   auto released = Texture::load(path).valueOr(nullptr);
   ASSERT_NE(released, nullptr);

@@ -11,6 +11,7 @@
 #include "engine/gfx/RecordingRenderer.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/particles/ParticleRecipe.h"
+#include "support/BatchingRenderer.h"
 
 namespace {
 
@@ -224,3 +225,63 @@ TEST(ParticleSystemTest, SpritesDrawAsOneBatchOfColouredQuads) {
 }
 
 }  // namespace
+
+// A layer keeps what a system drew until its sprites change: frames without an update between
+// them hand over the same quads, and each change of the sprites (an update, a smaller budget, the
+// sprites or every particle dropped) reaches the next frame.
+TEST(ParticleSystemTest, ALayerKeepsTheSpritesDrawnUntilTheyChange) {
+  ParticleRecipe r;
+  auto sys = sparkles(r, 5.0, 5.0);
+  auto deck = engine::QuadDeck::create();
+  deck->setRect({-4, -4, 4, 4});
+  sys->setDeck(deck);
+  auto layer = engine::Layer::create(200, 200);
+  layer->insertProp(sys);
+  sys->surge(6, {0, 0});
+  sys->update(kStep);
+  testenv::BatchingRenderer renderer(200, 200);
+  const auto frame = [&] {
+    renderer.beginFrame({});
+    layer->render(renderer);
+    renderer.endFrame();
+    return renderer.vertices();
+  };
+  const auto first = frame();
+  ASSERT_EQ(first.size(), 24u);
+  EXPECT_EQ(frame(), first);
+  // Updated before every frame, then held still: each frame shows the sprites of its update, and
+  // the frames after the last update all show its sprites.
+  auto shown = first;
+  for (int i = 0; i < 3; ++i) {
+    sys->update(kStep);
+    const auto next = frame();
+    EXPECT_NE(next, shown);
+    shown = next;
+  }
+  EXPECT_EQ(frame(), shown);
+  EXPECT_EQ(frame(), shown);
+  struct Change {
+    const char* what;
+    void (*apply)(ParticleSystem&);
+    std::size_t vertices;
+  };
+  const Change changes[] = {
+      {"an update", [](ParticleSystem& s) { s.update(kStep); }, 24},
+      {"a smaller budget", [](ParticleSystem& s) { s.reserveSprites(2); }, 8},
+      {"the sprites dropped", [](ParticleSystem& s) { s.clearSprites(); }, 0},
+      {"an update after", [](ParticleSystem& s) { s.update(kStep); }, 8},
+      {"every particle dropped", [](ParticleSystem& s) { s.clear(); }, 0},
+  };
+  auto before = shown;
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    c.apply(*sys);
+    const auto after = frame();
+    EXPECT_EQ(after.size(), c.vertices);
+    EXPECT_NE(after, before);
+    // What each frame draws is what the system's sprites are now, and stays so.
+    ASSERT_EQ(after.size(), sys->sprites().size() * 4);
+    EXPECT_EQ(frame(), after);
+    before = after;
+  }
+}
