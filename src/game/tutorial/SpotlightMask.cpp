@@ -10,9 +10,7 @@
 namespace game {
 
 std::shared_ptr<SpotlightMask> SpotlightMask::create(engine::Rect area, std::shared_ptr<engine::Texture> circle) {
-  auto mask = std::make_shared<SpotlightMask>(area, std::move(circle));
-  mask->rebuild();
-  return mask;
+  return std::make_shared<SpotlightMask>(area, std::move(circle));
 }
 
 SpotlightMask::SpotlightMask(engine::Rect area, std::shared_ptr<engine::Texture> circle)
@@ -25,7 +23,13 @@ SpotlightMask::SpotlightMask(engine::Rect area, std::shared_ptr<engine::Texture>
 
 void SpotlightMask::setLights(std::vector<Light> lights) {
   lights_ = std::move(lights);
-  rebuild();
+  image_.reset();
+  changed();
+}
+
+const std::shared_ptr<engine::Texture>& SpotlightMask::image() const {
+  if (!image_) rebuild();
+  return image_;
 }
 
 double SpotlightMask::lightOf(const Light& light, engine::Vec2 p) const {
@@ -49,7 +53,7 @@ double SpotlightMask::factorAt(engine::Vec2 p) const {
   return 1 - (1 - kDarkness) * dark;
 }
 
-void SpotlightMask::rebuild() {
+void SpotlightMask::rebuild() const {
   const int w = std::max(1, static_cast<int>(std::ceil(area_.width() / kUnitsPerPixel)));
   const int h = std::max(1, static_cast<int>(std::ceil(area_.height() / kUnitsPerPixel)));
   // Outside every light the sheet is its plain darkness (factorAt with no light reaching the
@@ -81,12 +85,12 @@ void SpotlightMask::rebuild() {
       }
     }
   }
-  image_ = engine::Texture::fromRgba(w, h, rgba, "tutorial-spotlight");
+  // Every texel is opaque, so the straight bytes are already premultiplied.
+  image_ = engine::Texture::fromPremultiplied(w, h, std::move(rgba), "tutorial-spotlight");
 }
 
 void SpotlightMask::draw(engine::DrawContext& context) const {
-  if (!image_) return;
-  context.quad(image_, area_, engine::uvCorners({0, 0, 1, 1}));
+  if (const auto& sheet = image()) context.quad(sheet, area_, engine::uvCorners({0, 0, 1, 1}));
 }
 
 }  // namespace game
