@@ -55,6 +55,9 @@ private:
   std::shared_ptr<engine::Texture> circle_;
   std::vector<Light> lights_;
   mutable std::shared_ptr<engine::Texture> image_;  // none until asked for after a change
+  // The image's pixels [x0, x1) x [y0, y1) about the lights, a pixel more on every side: all
+  // others are the plain darkness. Empty without lights.
+  mutable int litX0_ = 0, litX1_ = 0, litY0_ = 0, litY1_ = 0;
 };
 
 }  // namespace game
