@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cv/core/Framework.h"
+#include "engine/gfx/Font.h"
 #include "engine/gfx/TextBox.h"
 
 namespace cv {
@@ -112,6 +113,10 @@ void TextLabel::fixScale() {
   if (!text_.empty()) setText(text_);
   setSize(getWidth() / gx, getHeight() / gy);
   setScale(gx, gy);
+}
+
+void TextLabel::prepareGlyphs(const std::string& utf8) {
+  if (font_ && font_->engineFont) font_->engineFont->preload(utf8, box_->pixelSize());
 }
 
 double TextLabel::getWidth() const { return std::abs(box_->getRect().width()); }

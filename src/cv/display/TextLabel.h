@@ -73,6 +73,9 @@ public:
   // At a global scale other than 1: text size and box divided by the global scale, the scale
   // multiplied by it, so the text keeps its size on screen with glyphs at device resolution.
   void fixScale();
+  // Makes the glyphs of the UTF-8 characters at the size the label draws (after fixScale, the
+  // device size), so that a text of them set later draws from the font's pages as they are.
+  void prepareGlyphs(const std::string& utf8);
 
   // The box's own size and edges (relative to the location: a label 100 wide answers -50, 50).
   double getWidth() const override;

@@ -26,6 +26,8 @@ namespace {
 // the menu.
 constexpr int kBarPriority = -1;
 constexpr int kLabelPriority = 1000;
+// Every character a figure of the bar is written with (hudNumberText and whole numbers).
+constexpr const char* kFigureGlyphs = "0123456789.-";
 constexpr int kPausePriority = 1001;
 constexpr float kPressedTint = 0.3f;
 const engine::Color kWhite{1, 1, 1, 1};
@@ -106,6 +108,9 @@ std::shared_ptr<cv::TextLabel> Hud::label(double size, engine::Color color, doub
   l->setPriority(kLabelPriority);
   l->setPos(x, y);
   l->fixScale();
+  // The bar's figures change during play; their glyphs are made with the bar, so that a new
+  // figure never makes a glyph and sends its page to the GPU again in a frame of play.
+  l->prepareGlyphs(kFigureGlyphs);
   return l;
 }
 

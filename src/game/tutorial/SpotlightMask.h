@@ -34,25 +34,30 @@ public:
 
   SpotlightMask(engine::Rect area, std::shared_ptr<engine::Texture> circle);
 
-  // Replaces the circles; the image is made again.
+  // Replaces the circles; the image is made again when next asked for or drawn.
   void setLights(std::vector<Light> lights);
   const std::vector<Light>& lights() const { return lights_; }
   // The brightness factor at a world point (what the sheet multiplies by), 0.3 to 1.
   double factorAt(engine::Vec2 world) const;
-  // The sheet's image: each pixel the factor at its centre, as a grey of 0 to 255.
-  const std::shared_ptr<engine::Texture>& image() const { return image_; }
+  // The sheet's image: each pixel the factor at its centre, as a grey of 0 to 255. Made when
+  // first asked for after the circles changed, so a sheet given its circles as it is made
+  // works them out once.
+  const std::shared_ptr<engine::Texture>& image() const;
 
   void draw(engine::DrawContext& context) const override;
 
 private:
   // How much one circle lights the point, 0 to 1.
   double lightOf(const Light& light, engine::Vec2 p) const;
-  void rebuild();
+  void rebuild() const;
 
   engine::Rect area_;
   std::shared_ptr<engine::Texture> circle_;
   std::vector<Light> lights_;
-  std::shared_ptr<engine::Texture> image_;
+  mutable std::shared_ptr<engine::Texture> image_;  // none until asked for after a change
+  // The image's pixels [x0, x1) x [y0, y1) about the lights, a pixel more on every side: all
+  // others are the plain darkness. Empty without lights.
+  mutable int litX0_ = 0, litX1_ = 0, litY0_ = 0, litY1_ = 0;
 };
 
 }  // namespace game

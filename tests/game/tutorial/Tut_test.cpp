@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "cv/display/Layer.h"
 #include "cv/display/Sprite.h"
@@ -281,6 +282,55 @@ TEST(Spotlight, ThirtyPercentOutsideTheCircleAndFullInside) {
   const int edge = at(cx + 58, cy, 2);
   EXPECT_GT(edge, 0.3 * 255 - 3);
   EXPECT_LT(edge, 255);
+}
+
+// The sheet as drawn over a white field (which shows it as it is) equals its image drawn whole
+// over the view as one quad, byte for byte, wherever its lights lie.
+TEST(Spotlight, DrawnAsItsWholeImageWouldBe) {
+  constexpr int kW = 400, kH = 300;
+  engine::WindowOptions options;
+  options.width = kW;
+  options.height = kH;
+  options.hidden = true;
+  auto opened = engine::Window::open(options);
+  ASSERT_TRUE(opened) << opened.error();
+  engine::SdlRenderer& renderer = (*opened)->renderer();
+  TutWorld w;
+  auto circle = w.fw->textureManager.request("images/tutorial/tutorial-circle@2x.png").value();
+  const engine::Rect area{-kW / 2.0, -kH / 2.0, kW / 2.0, kH / 2.0};
+  const auto drawn = [&](const std::shared_ptr<engine::Prop>& sheet) {
+    auto layer = engine::Layer::create(kW, kH);
+    auto white = engine::Prop::create();
+    auto field = engine::QuadDeck::create();
+    field->setRect(area);
+    white->setDeck(field);
+    layer->insertProp(white);
+    layer->insertProp(sheet);
+    renderer.beginFrame(engine::Color{0, 0, 0, 1});
+    layer->render(renderer);
+    auto pixels = renderer.readPixels();
+    renderer.endFrame();
+    return pixels;
+  };
+  using Lights = std::vector<game::SpotlightMask::Light>;
+  const Lights cases[] = {{},
+                          {{{60, 20}, 128}},
+                          {{{-190, 140}, 100}},
+                          {{{190, -140}, 61}},
+                          {{{0, 0}, 80}, {{50, 30}, 80}},
+                          {{{-120, -90}, 40}, {{130, 100}, 45}}};
+  for (const Lights& lights : cases) {
+    SCOPED_TRACE(std::to_string(lights.size()) + " lights" +
+                 (lights.empty() ? "" : " first at " + std::to_string(lights[0].center.x)));
+    auto mask = game::SpotlightMask::create(area, circle);
+    mask->setLights(lights);
+    auto whole = engine::Prop::create();
+    auto deck = engine::QuadDeck::create(mask->image());
+    deck->setRect(area);
+    whole->setDeck(deck);
+    whole->setBlendMode(mask->getBlendMode());
+    EXPECT_TRUE(drawn(mask) == drawn(whole));
+  }
 }
 
 }  // namespace
