@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "FrameworkFixture.h"
-#include "PixelShot.h"
+#include "support/PixelShot.h"
 #include "TestImages.h"
 #include "cv/display/TextLabel.h"
 #include "cv/manager/FontManager.h"
@@ -199,7 +199,7 @@ TEST_F(TextLabelTest, KeptGlyphsFollowTheText) {
 
 // A label given a bitmap alias draws the font's own page pixels, at the size it asks for.
 TEST_F(TextLabelTest, ABitmapFontDrawsItsPageGlyphsAtTheTextSize) {
-  cvtest::PixelShot shot(1024, 768);
+  testenv::PixelShot shot(1024, 768);
   cvtest::TestFramework t(1024, 768, dir.path());
   auto layer = cv::Layer::create(*t.fw);
   for (double points : {8.0, 16.0}) {

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "../FrameworkFixture.h"
-#include "../PixelShot.h"
+#include "support/PixelShot.h"
 #include "../TestImages.h"
 #include "cv/core/Assert.h"
 #include "cv/display/Particles.h"
@@ -103,7 +103,7 @@ TEST(Particles, MissingBrokenAndPlainSystems) {
 // stands: the editor's place is no offset of the effect.
 TEST(Particles, AnEffectIsDrawnWhereItsObjectStands) {
   constexpr int kW = 320, kH = 240;
-  cvtest::PixelShot shot(kW, kH);
+  testenv::PixelShot shot(kW, kH);
   ParticleWorld w;
   std::ofstream(w.dir / "fx/still.pex") << R"(<particleEmitterConfig>
     <texture name="spark.png"/>

@@ -2,7 +2,7 @@
 
 #include "TmxFixture.h"
 #include "../FrameworkFixture.h"
-#include "../PixelShot.h"
+#include "support/PixelShot.h"
 #include "../TestImages.h"
 #include "cv/core/Assert.h"
 #include "cv/display/MapSprite.h"
@@ -125,7 +125,7 @@ TEST(TMXMapView, UpdateGidAddsARendererForANewTileset) {
 // A tile whose quarters are red, green (top) and blue, white (bottom), drawn plain and with each
 // flip the gid's top bits give: the model keeps the whole gid, the view draws the tile turned.
 TEST(TMXMapView, FlippedTilesAreDrawnFlipped) {
-  cvtest::PixelShot shot(480, 320);
+  testenv::PixelShot shot(480, 320);
   MapWorld w;
   cvtest::writePngOf(w.dir / "maps/quarters.png", 16, 16, [](int x, int y) -> std::uint32_t {
     return y < 8 ? (x < 8 ? 0xff0000ffu : 0x00ff00ffu) : (x < 8 ? 0x0000ffffu : 0xffffffffu);

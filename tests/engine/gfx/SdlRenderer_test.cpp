@@ -28,6 +28,14 @@ std::shared_ptr<Texture> solid(int w, int h, std::uint8_t r, std::uint8_t g, std
   return Texture::fromRgba(w, h, px);
 }
 
+// Writes w by h straight RGBA pixels as a PNG file.
+void savePng(const std::string& path, int w, int h, std::vector<std::uint8_t> px) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
+  SDL_FreeSurface(s);
+}
+
 std::shared_ptr<Prop> sprite(const std::shared_ptr<Texture>& tex, double x, double y, double side) {
   auto deck = QuadDeck::create(tex);
   deck->setRect({-side / 2, -side / 2, side / 2, side / 2});
@@ -287,10 +295,7 @@ TEST(Window, ATextureFromAFileLetsItsPixelsGoOnceUploadedAndReadsThemAgain) {
   {
     std::vector<std::uint8_t> px;
     for (int i = 0; i < 16; ++i) px.insert(px.end(), {255, 0, 0, 255});
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), 4, 4, 32, 16, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(s, nullptr);
-    ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
-    SDL_FreeSurface(s);
+    ASSERT_NO_FATAL_FAILURE(savePng(path, 4, 4, px));
   }
   auto fromFile = Texture::load(path).valueOr(nullptr);
   auto kept = Texture::load(path).valueOr(nullptr);
@@ -338,13 +343,7 @@ TEST(Window, AnImageThatBreaksWhenFirstDrawnIsReportedOnceByNameAndDrawsNothing)
   // decode at the first draw can find.
   testenv::TempDir dir;
   const std::string path = (dir / "broken.png").string();
-  {
-    std::vector<std::uint8_t> px(4 * 4 * 4, 255);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), 4, 4, 32, 16, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(s, nullptr);
-    ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
-    SDL_FreeSurface(s);
-  }
+  ASSERT_NO_FATAL_FAILURE(savePng(path, 4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 255)));
   std::string png = Files::readAll(path).value_or("");
   const std::size_t idat = png.find("IDAT");
   ASSERT_NE(idat, std::string::npos);
@@ -399,10 +398,7 @@ TEST(Window, AnImageDecodedAheadDrawsAsOneDecodedWhenFirstDrawnWithoutDecodingIn
       for (int x = 0; x < 8; ++x)
         px.insert(px.end(), x < 4 ? std::initializer_list<std::uint8_t>{0, 0, 255, 255}
                                   : std::initializer_list<std::uint8_t>{255, 255, 255, 128});
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), 8, 8, 32, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(s, nullptr);
-    ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
-    SDL_FreeSurface(s);
+    ASSERT_NO_FATAL_FAILURE(savePng(path, 8, 8, px));
   }
   auto whenDrawn = Texture::load(path).valueOr(nullptr);
   auto ahead = Texture::load(path).valueOr(nullptr);

@@ -11,9 +11,9 @@
 #include "cv/display/TextLabel.h"
 #include "engine/gfx/Layer.h"
 #include "engine/gfx/QuadDeck.h"
-#include "engine/gfx/Window.h"
 #include "game/atlas/AtlasWorld.h"
 #include "game/tutorial/SpotlightMask.h"
+#include "support/PixelShot.h"
 #include "vnk/timer/VNKTimer.h"
 
 namespace {
@@ -241,13 +241,7 @@ TEST(Tut, GameLayerPointsAreTakenThroughTheGameLayersPlacement) {
 // centre, the soft edge in between; the same with custom blending or without.
 TEST(Spotlight, ThirtyPercentOutsideTheCircleAndFullInside) {
   constexpr int kW = 400, kH = 300;
-  engine::WindowOptions options;
-  options.width = kW;
-  options.height = kH;
-  options.hidden = true;
-  auto opened = engine::Window::open(options);
-  ASSERT_TRUE(opened) << opened.error();
-  const auto& window = *opened;
+  testenv::PixelShot shot(kW, kH);
   TutWorld w;
   auto layer = engine::Layer::create(kW, kH);
   auto white = engine::Prop::create();
@@ -260,15 +254,8 @@ TEST(Spotlight, ThirtyPercentOutsideTheCircleAndFullInside) {
   auto mask = game::SpotlightMask::create({-kW / 2.0, -kH / 2.0, kW / 2.0, kH / 2.0}, circle);
   mask->setLights({{{60, 20}, 128}});
   layer->insertProp(mask);
-  engine::SdlRenderer& renderer = window->renderer();
-  renderer.beginFrame(engine::Color{0, 0, 0, 1});
-  layer->render(renderer);
-  const auto pixels = renderer.readPixels();
-  renderer.endFrame();
-  ASSERT_EQ(pixels.size(), static_cast<std::size_t>(kW * kH * 4));
-  const auto at = [&pixels](int x, int y, int c) {
-    return static_cast<int>(pixels[(static_cast<std::size_t>(y) * kW + x) * 4 + static_cast<std::size_t>(c)]);
-  };
+  shot.draw({layer.get()});
+  const auto at = [&shot](int x, int y, int c) { return shot.at(x, y, c); };
   const int cx = kW / 2 + 60, cy = kH / 2 + 20;
   // Inside: the scene at full brightness.
   EXPECT_NEAR(at(cx, cy, 0), 204, 3);
@@ -288,13 +275,7 @@ TEST(Spotlight, ThirtyPercentOutsideTheCircleAndFullInside) {
 // over the view as one quad, byte for byte, wherever its lights lie.
 TEST(Spotlight, DrawnAsItsWholeImageWouldBe) {
   constexpr int kW = 400, kH = 300;
-  engine::WindowOptions options;
-  options.width = kW;
-  options.height = kH;
-  options.hidden = true;
-  auto opened = engine::Window::open(options);
-  ASSERT_TRUE(opened) << opened.error();
-  engine::SdlRenderer& renderer = (*opened)->renderer();
+  testenv::PixelShot shot(kW, kH);
   TutWorld w;
   auto circle = w.fw->textureManager.request("images/tutorial/tutorial-circle@2x.png").value();
   const engine::Rect area{-kW / 2.0, -kH / 2.0, kW / 2.0, kH / 2.0};
@@ -306,11 +287,8 @@ TEST(Spotlight, DrawnAsItsWholeImageWouldBe) {
     white->setDeck(field);
     layer->insertProp(white);
     layer->insertProp(sheet);
-    renderer.beginFrame(engine::Color{0, 0, 0, 1});
-    layer->render(renderer);
-    auto pixels = renderer.readPixels();
-    renderer.endFrame();
-    return pixels;
+    shot.draw({layer.get()});
+    return shot.pixels;
   };
   using Lights = std::vector<game::SpotlightMask::Light>;
   const Lights cases[] = {{},

@@ -11,7 +11,7 @@
 #include "engine/gfx/Layer.h"
 #include "engine/gfx/Window.h"
 
-namespace cvtest {
+namespace testenv {
 
 struct PixelShot {
   // Opens the window; open it before anything loads textures for it.
@@ -44,4 +44,4 @@ struct PixelShot {
   std::vector<std::uint8_t> pixels;
 };
 
-}  // namespace cvtest
+}  // namespace testenv
