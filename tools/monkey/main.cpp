@@ -425,11 +425,9 @@ private:
     tap(anywhere());
   }
 
-  Vec2 barrelOnScreen() {
-    const Vec2 p = game().getLaunchers()->getCannonBarPos();
-    const auto& place = ctx().GameHandler->placement();
-    return {p.x * place.scale + place.adjustX + o_.width / 2.0, p.y * place.scale + place.adjustY + o_.height / 2.0};
-  }
+  // A game-layer point in the view's pixels, through the layer's own transform.
+  Vec2 fieldOnScreen(Vec2 p) { return game().getLayer()->engineLayer()->worldToWindow(p); }
+  Vec2 barrelOnScreen() { return fieldOnScreen(game().getLaunchers()->getCannonBarPos()); }
 
   void playing() {
     game::GameEngine& e = game();
@@ -526,13 +524,13 @@ private:
   }
 
   // A shot released at the design offset from the barrel: a game-layer drag of the offset times
-  // the square root of the class's adjustment (the power a drag gives scales with it), drawn at
-  // the game layer's scale.
+  // the square root of the class's adjustment (the power a drag gives scales with it).
   void shoot(Vec2 release) {
     ++aimedShots_;
-    const Vec2 b = barrelOnScreen();
-    const double k = std::sqrt(vnk::iPhoneAdjust(ctx().vnk.VNK, 1.0)) * ctx().GameHandler->placement().scale;
-    const Vec2 to{b.x + release.x * k, b.y + release.y * k};
+    const Vec2 barrel = game().getLaunchers()->getCannonBarPos();
+    const double k = std::sqrt(vnk::iPhoneAdjust(ctx().vnk.VNK, 1.0));
+    const Vec2 b = fieldOnScreen(barrel);
+    const Vec2 to = fieldOnScreen({barrel.x + release.x * k, barrel.y + release.y * k});
     event("down", b);
     step(2);
     event("move", {(b.x + to.x) / 2, (b.y + to.y) / 2});

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks of tools/monkey.py: which leak reports are the game's, how a run is split into parts,
 how the parts' reports add up, that a failing part names its own seed and the command that runs
-it alone, and that a split run's reach is judged over all its parts.
+it alone, that a split run's reach is judged over all its parts, and that the player's aimed
+shots are fired at every view class.
 
     monkey_test.py GAME_BINARY PLAYER
 """
@@ -168,6 +169,23 @@ with open(path, "w", encoding="utf-8") as f:
                     self.assertRegex(run.stderr, failure)
                     self.assertIn("never reached the dialogs gameOver", run.stderr)
                     self.assertNotRegex(run.stderr, r"FAILED with seed 600\d")
+
+
+@unittest.skipUnless(PLAYER, "needs the game binary and the player")
+class AimTest(unittest.TestCase):
+    def test_every_aimed_shot_is_fired_at_every_view_class(self):
+        # The drag starts on the cannon where the game layer shows it: a stream that aims but
+        # never fires would never clear a level on that class.
+        env = dict(os.environ, ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0")
+        for view in ("480x320", "960x640", "1136x640", "1024x768", "2048x1536"):
+            with self.subTest(view), tempfile.TemporaryDirectory() as folder:
+                script, report = os.path.join(folder, "touches.txt"), os.path.join(folder, "play.json")
+                subprocess.run([PLAYER, "--script", script, "--report", report, "--events", "300", "--seed", "7",
+                                "--view", view], check=True, timeout=120, env=env, capture_output=True)
+                with open(report, encoding="utf-8") as f:
+                    played = json.load(f)
+                self.assertGreater(played["aimedShots"], 0)
+                self.assertGreaterEqual(played["shots"], played["aimedShots"])
 
 
 @unittest.skipUnless(PLAYER, "needs the game binary and the player")
