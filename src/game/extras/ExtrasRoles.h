@@ -39,6 +39,7 @@ public:
   void tutorialDestroy() override { tut_.destroy(); }
   void loadTutAssets() override;
   void unloadTutAssets() override;
+  void readyTutorial() override { tut_.prepare(); }
 
   void createXmasExplosion(double x, double y) override;
   void createBigFlash(double x, double y) override;

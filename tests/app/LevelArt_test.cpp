@@ -1,0 +1,93 @@
+// What a level draws only once it is under way (the first shot's smoke, a gift's impact, the
+// sparkle burst, the flash, the bonus label, the level-end dialog's texts) is readied while the
+// title shows: the frame that first draws each decodes no image, makes no glyph and sends no
+// glyph page or effect image to the GPU. The assembled game, headless, its first level started
+// from the level grid as a player starts it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GameRun.h"
+#include "app/Context.h"
+#include "cv/display/SpriteSheet.h"
+#include "engine/core/WorkNotes.h"
+#include "game/atlas/AtlasSets.h"
+#include "game/engine/LevelArt.h"
+#include "game/extras/ExtrasRoles.h"
+#include "game/scene/GameSceneRoles.h"
+
+namespace {
+
+// The noted work that readying ahead is meant to keep out of a frame of play.
+std::vector<std::string> artWork(const std::vector<engine::WorkNotes::Note>& notes) {
+  std::vector<std::string> out;
+  for (const auto& n : notes) {
+    const bool decode = n.what.rfind("decode ", 0) == 0;
+    const bool glyphs = n.what.rfind("make the glyphs", 0) == 0 || n.what.find("#glyphs") != std::string::npos;
+    const bool effect = n.what.rfind("upload ", 0) == 0 && n.what.find("/effects/") != std::string::npos;
+    if (decode || glyphs || effect) out.push_back(n.what);
+  }
+  return out;
+}
+
+struct FirstDraw {
+  const char* name;
+  int frames;  // frames that draw it
+  std::function<void(apptest::GameRun&)> start;
+};
+void PrintTo(const FirstDraw& c, std::ostream* os) { *os << c.name; }
+
+class LevelArtTest : public ::testing::TestWithParam<FirstDraw> {};
+
+TEST_P(LevelArtTest, TheFrameThatFirstDrawsItDecodesAndSendsNothing) {
+  apptest::GameRun run;
+  ASSERT_NE(run.context, nullptr);
+  app::Context& ctx = run.ctx();
+  ctx.state.setIsShowedTutorial(true);  // the tutorial holds the cannon; it is not under test
+  ctx.hud->hideMenu();
+  ctx.GameHandler->newGame(1);
+  run.frames(60);
+  ASSERT_EQ(ctx.gameEngine->getState(), game::GAME_STATE_GIFT_READY);
+  engine::WorkNotes& notes = ctx.engine.workNotes;
+  notes.enable(true);
+  notes.take();
+  GetParam().start(run);
+  std::vector<std::string> work;
+  for (int i = 0; i < GetParam().frames; ++i) {
+    run.frames(1);
+    for (const std::string& w : artWork(notes.take())) work.push_back("frame " + std::to_string(i) + ": " + w);
+  }
+  EXPECT_EQ(work, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Play, LevelArtTest,
+    ::testing::Values(
+        FirstDraw{"FirstShot", 40,
+                  [](apptest::GameRun& run) {
+                    // The aim script runs its own frames; the smoke shows as the gift leaves.
+                    const app::TouchScript aim = run.aimScript();
+                    run.frames(app::ScriptedRun::frameCount(std::nullopt, &aim), &aim);
+                  }},
+        FirstDraw{"GiftImpact", 10,
+                  [](apptest::GameRun& run) {
+                    auto impact = run.ctx().atlasSets->createGiftImpactAnim();
+                    impact->setLayer(run.ctx().gameEngine->getLayer());
+                    impact->playAnimWithCallback("impact", [](cv::SpriteSheet& sheet) { sheet.dispose(); });
+                  }},
+        FirstDraw{"SparkleBurst", 10, [](apptest::GameRun& run) { run.ctx().extras->createXmasExplosion(0, 0); }},
+        FirstDraw{"Flash", 10, [](apptest::GameRun& run) { run.ctx().extras->createBigFlash(0, 0); }},
+        FirstDraw{"BonusLabel", 10,
+                  [](apptest::GameRun& run) { run.ctx().gameEngine->addBonusShootTime(2, 100, 100); }},
+        FirstDraw{"LevelClearedDialog", 40,
+                  [](apptest::GameRun& run) {
+                    game::LevelClearedRequest request;
+                    request.score = 1234;
+                    request.stars = 3;
+                    ASSERT_TRUE(run.ctx().sceneRoles->openLevelClearedDialog(request));
+                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
