@@ -70,11 +70,15 @@ void GameEngine::init(std::shared_ptr<cv::Layer> gameLayer, std::shared_ptr<cv::
   roles_.parachutes->powerUpInit();
   // What the first frames of a level draw only after it has begun, readied with the engine and
   // sent to the GPU while the title shows, once the worker has decoded the images (a level built
-  // before that sends them as it is built); so is the first run's tutorial, whose font would
-  // otherwise be made as the first level is built.
+  // before that sends them as it is built); so is the first run's tutorial (its atlas and font),
+  // which the first level would otherwise load and make as it is built and send as it starts.
   art_.ready();
   vnk::VNKTimer::cancelTimer(artTimer_);
-  artTimer_ = services_.timer.startTimer(kArtSendDelay, [this] { art_.send(services_.sendToGpu); });
+  artTimer_ = services_.timer.startTimer(kArtSendDelay, [this] {
+    if (state != GAME_STATE_INIT) return;  // a level was built first, and sent it all
+    art_.send(services_.sendToGpu);
+    if (!services_.state.isShowedTutorial()) roles_.tutorial->sendTutorial(services_.sendToGpu);
+  });
   if (!services_.state.isShowedTutorial()) roles_.tutorial->readyTutorial();
   built_ = true;
 }
@@ -337,6 +341,7 @@ void GameEngine::createTut() {
   isShowingTutorial = true;
   isTutorialStarted = false;
   roles_.tutorial->loadTutAssets();
+  roles_.tutorial->sendTutorial(services_.sendToGpu);
   vnk::VNKTimer::cancelTimer(tutorialTimer_);
   tutorialTimer_ = services_.timer.startTimer(1.0, [this] { startTutorial(); });
 }

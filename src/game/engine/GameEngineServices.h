@@ -113,8 +113,10 @@ public:
   virtual void tutorialDestroy() {}
   virtual void loadTutAssets() {}
   virtual void unloadTutAssets() {}
-  // Readies ahead what the tutorial's first step draws (unloadTutAssets lets it go).
+  // Readies ahead what the tutorial's first step draws, its art loaded (unloadTutAssets lets it
+  // go), and sends that to the GPU through the function given.
   virtual void readyTutorial() {}
+  virtual void sendTutorial(const std::function<void(const std::shared_ptr<engine::Texture>&)>& /*send*/) {}
 };
 
 // The parachute bonus gifts.

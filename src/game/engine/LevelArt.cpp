@@ -44,7 +44,7 @@ void LevelArt::ready() {
       if (!font || !(*font)->engineFont) continue;
       const int drawn = cv::Font::pixelSizeFor(vnk::iPhoneAdjust(profile_, f.drawnDesignSize), (*font)->dpi);
       (*font)->engineFont->preload(std::string(cv::TextLabel::DEFAULT_CHARCODES) + f.more, drawn);
-      fonts_.push_back({*font, drawn});
+      fonts_.push_back(*font);
     }
   }
 }
@@ -52,8 +52,9 @@ void LevelArt::ready() {
 void LevelArt::send(const Send& send) const {
   if (!send) return;
   for (const auto& image : images_) send(image);
-  for (const auto& [font, pixelSize] : fonts_) {
-    for (const auto& page : font->engineFont->pages(pixelSize)) send(page);
+  // Every size of each font: the bonus label's is the bar's font, drawn at the bar's sizes too.
+  for (const auto& font : fonts_) {
+    for (const auto& page : font->engineFont->pages()) send(page);
   }
 }
 

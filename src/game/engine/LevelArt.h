@@ -2,15 +2,14 @@
 // What a level's play first draws only once the level is under way, readied ahead so that no
 // frame of play decodes an image or makes and sends a glyph page: the effect images (the cannon's
 // smoke, a gift's impact, the sparkle burst, the flash), decoded on a worker when the engine is
-// built, and the fonts of the bonus label and of the level-end dialogs at their sizes, their
-// glyphs made then. Everything is held until drop (the game scene's end); send hands it all to
-// the GPU (the engine does it a while after it is built, and again when a level is built, which
-// costs nothing for what is there already).
+// built, and the fonts of the bonus label (the bar's) and of the level-end dialogs at their
+// sizes, their glyphs made then. Everything is held until drop (the game scene's end); send
+// hands it all to the GPU (the engine does it a while after it is built, and again when a level
+// is built, which costs nothing for what is there already).
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace cv {
@@ -66,8 +65,7 @@ private:
   cv::Framework& framework_;
   const vnk::VNK& profile_;
   std::vector<std::shared_ptr<engine::Texture>> images_;
-  // Each font held with the pixel size it is drawn at.
-  std::vector<std::pair<std::shared_ptr<cv::Font>, int>> fonts_;
+  std::vector<std::shared_ptr<cv::Font>> fonts_;
 };
 
 }  // namespace game
