@@ -77,7 +77,8 @@ engine::Result<std::shared_ptr<Font>> FontManager::newFont(const std::string& fo
   font->engineFont = *loaded;
   if (points && !charcodes.empty()) {
     const int pixelSize = Font::pixelSizeFor(*points, dpi.value_or(0));
-    const engine::WorkNotes::Scope note(notes_, "make the glyphs of", path + " at " + std::to_string(pixelSize) + " px");
+    const engine::WorkNotes::Scope note(notes_, "make the glyphs of",
+                                        path + " at " + std::to_string(pixelSize) + " px");
     font->engineFont->preload(charcodes, pixelSize);
   }
   ++loads_;
