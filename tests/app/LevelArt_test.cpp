@@ -13,6 +13,7 @@
 #include "app/Context.h"
 #include "cv/display/SpriteSheet.h"
 #include "engine/core/WorkNotes.h"
+#include "engine/gfx/Texture.h"
 #include "game/atlas/AtlasSets.h"
 #include "game/engine/LevelArt.h"
 #include "game/extras/ExtrasRoles.h"
@@ -66,6 +67,26 @@ TEST_P(LevelArtTest, TheFrameThatFirstDrawsItDecodesAndSendsNothing) {
   if (GetParam().firstRun) {
     EXPECT_EQ(ctx.extras->tutHandler().getCurrentStep(), 1);
   }
+}
+
+// What is readied is held only while the engine is built: the images nothing else holds and the
+// first run's tutorial atlas go with it.
+TEST(LevelArt, WhatIsReadiedGoesWithTheEngine) {
+  apptest::GameRun run;
+  ASSERT_NE(run.context, nullptr);
+  app::Context& ctx = run.ctx();
+  game::AtlasSets& atlas = *ctx.atlasSets;
+  EXPECT_TRUE(atlas.texturePacker().isRegistered(atlas.getTutAssetsId()));
+  std::vector<std::weak_ptr<engine::Texture>> particles;
+  const auto paths = game::LevelArt::imagePaths(ctx.vnk.VNK.ASSET_SUFFIX());
+  for (const std::string& path : {paths[2], paths[3]}) {  // the sparkle's and the flash's
+    auto image = ctx.framework->textureManager.request(path);
+    ASSERT_TRUE(image) << image.error();
+    particles.push_back(*image);
+  }
+  ctx.gameEngine->destroy();
+  EXPECT_FALSE(atlas.texturePacker().isRegistered(atlas.getTutAssetsId()));
+  for (const auto& image : particles) EXPECT_TRUE(image.expired());
 }
 
 INSTANTIATE_TEST_SUITE_P(

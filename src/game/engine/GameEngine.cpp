@@ -156,6 +156,8 @@ void GameEngine::destroy() {
   vnk::VNKTimer::cancelTimer(tutorialTimer_);
   vnk::VNKTimer::cancelTimer(artTimer_);
   art_.drop();
+  // The first run's tutorial art readied with the engine goes with it when it did not show.
+  if (!isShowingTutorial && !services_.state.isShowedTutorial()) roles_.tutorial->unloadTutAssets();
   roles_.effects->removeSnowflake();
   deleteObstacles();
   launchers.reset();
