@@ -209,6 +209,7 @@ void makeFramework(StartupRun& run) {
   ctx.framework = std::make_unique<cv::Framework>(ctx.engine.actionTree, ctx.vnk.VNK.viewMetrics(), ctx.engine.random,
                                                   &ctx.engine.environment, &ctx.engine.log, std::filesystem::path{},
                                                   std::move(links));
+  ctx.framework->fontManager.setWorkNotes(&ctx.engine.workNotes);
   ctx.vnk.enginePause.addResumeListener(
       [&ctx](const std::shared_ptr<engine::Action>& root) { ctx.framework->sceneManager.onEngineResumed(root); });
 }
@@ -379,6 +380,9 @@ void makeGameEngine(StartupRun& run) {
                                     ctx.engine.environment.resourceDirectory(),
                                     &ctx.engine.log};
   services.workNotes = &ctx.engine.workNotes;
+  services.sendToGpu = [&engine = ctx.engine](const std::shared_ptr<engine::Texture>& texture) {
+    engine.renderer().upload(texture);
+  };
   ctx.gameEngine = std::make_unique<game::GameEngine>(services);
 }
 

@@ -2,6 +2,7 @@
 
 #include "cv/manager/ResourceManager.h"
 #include "cv/util/Logger.h"
+#include "engine/core/WorkNotes.h"
 #include "engine/gfx/Font.h"
 
 #include <algorithm>
@@ -74,7 +75,12 @@ engine::Result<std::shared_ptr<Font>> FontManager::newFont(const std::string& fo
     return engine::fail("Font load failed: " + path + ": " + loaded.error());
   }
   font->engineFont = *loaded;
-  if (points && !charcodes.empty()) font->engineFont->preload(charcodes, Font::pixelSizeFor(*points, dpi.value_or(0)));
+  if (points && !charcodes.empty()) {
+    const int pixelSize = Font::pixelSizeFor(*points, dpi.value_or(0));
+    const engine::WorkNotes::Scope note(notes_, "make the glyphs of",
+                                        path + " at " + std::to_string(pixelSize) + " px");
+    font->engineFont->preload(charcodes, pixelSize);
+  }
   ++loads_;
   return font;
 }

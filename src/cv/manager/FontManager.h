@@ -11,7 +11,8 @@
 
 namespace engine {
 class Font;
-}
+class WorkNotes;
+}  // namespace engine
 
 namespace cv {
 
@@ -60,6 +61,8 @@ public:
   const std::map<std::string, std::string>& fontPaths() const { return fontPaths_; }
   // How many fonts were loaded (TrueType and bitmap together).
   int loadCount() const { return loads_; }
+  // Where making the glyphs of a new font is noted; none notes nothing.
+  void setWorkNotes(engine::WorkNotes* notes) { notes_ = notes; }
 
 private:
   engine::Result<std::shared_ptr<engine::Font>> loadBitmap(const std::string& path);
@@ -70,6 +73,7 @@ private:
   std::map<std::string, std::shared_ptr<Font>> cache_;
   std::map<std::string, std::shared_ptr<Font>> bmFontCache_;
   int loads_ = 0;
+  engine::WorkNotes* notes_ = nullptr;
 };
 
 }  // namespace cv

@@ -411,4 +411,11 @@ std::vector<std::shared_ptr<Texture>> Font::pages(int pixelSize) const {
   return it == sizes_.end() ? std::vector<std::shared_ptr<Texture>>{} : it->second->pages;
 }
 
+std::vector<std::shared_ptr<Texture>> Font::pages() const {
+  if (bitmap_) return bitmap_->pages;
+  std::vector<std::shared_ptr<Texture>> all;
+  for (const auto& [pixelSize, size] : sizes_) all.insert(all.end(), size->pages.begin(), size->pages.end());
+  return all;
+}
+
 }  // namespace engine

@@ -78,6 +78,8 @@ public:
   double kerning(char32_t left, char32_t right, int pixelSize);
   // The atlas pages of the size made so far.
   std::vector<std::shared_ptr<Texture>> pages(int pixelSize) const;
+  // The atlas pages of every size made so far.
+  std::vector<std::shared_ptr<Texture>> pages() const;
 
 private:
   struct Size;

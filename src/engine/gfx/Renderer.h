@@ -141,6 +141,10 @@ public:
   // Writes what the current frame shows so far to a PNG file (call after the draws, before
   // endFrame); false when the back end cannot or the file cannot be written.
   virtual bool screenshot(const std::string& pngPath) { return false; }
+  // Sends the texture to the GPU now (or again, when it changed since it was sent), as its first
+  // draw would, so that the frame that first draws it finds it there; call it between frames or
+  // in one. Nothing for a back end that keeps no copies, or for a released texture or none.
+  virtual void upload(const std::shared_ptr<Texture>& texture) {}
 
   // Ends the batch being written (handing it on) and starts one of the draw's texture, blend and
   // clip, so that finished vertices can be appended to it; false when the back end keeps no

@@ -173,6 +173,24 @@ TriangleBatch& SdlRenderer::batchFor(const TriangleDraw& draw) {
   return pending_;
 }
 
+SDL_Texture* SdlRenderer::copyOf(const std::shared_ptr<Texture>& texture) {
+  const bool fresh = !texture->isUploadedTo(renderer_);
+  SDL_Texture* tex = texture->sdlTexture(renderer_, notes_);
+  if (!tex) {
+    if (auto why = texture->takeUploadFailure(); why && log_) log_->error("Texture", *why);
+    return nullptr;
+  }
+  if (fresh) {
+    std::erase_if(uploaded_, [](const auto& w) { return w.expired(); });
+    uploaded_.push_back(texture);
+  }
+  return tex;
+}
+
+void SdlRenderer::upload(const std::shared_ptr<Texture>& texture) {
+  if (texture) (void)copyOf(texture);
+}
+
 void SdlRenderer::flush() {
   if (!pending_.started()) return;
   if (pending_.empty()) {
@@ -183,16 +201,10 @@ void SdlRenderer::flush() {
   const BlendMode blend = pending_.blend();
   SDL_Texture* tex = nullptr;
   if (texture) {
-    bool fresh = !texture->isUploadedTo(renderer_);
-    tex = texture->sdlTexture(renderer_, notes_);
+    tex = copyOf(texture);
     if (!tex) {  // released or failed: draws nothing
-      if (auto why = texture->takeUploadFailure(); why && log_) log_->error("Texture", *why);
       pending_.clear();
       return;
-    }
-    if (fresh) {
-      std::erase_if(uploaded_, [](const auto& w) { return w.expired(); });
-      uploaded_.push_back(texture);
     }
     if (SDL_SetTextureBlendMode(tex, sdlBlendMode(blend)) != 0) SDL_SetTextureBlendMode(tex, fallback(blend));
   } else {

@@ -36,6 +36,7 @@ public:
   bool startBatch(const TriangleDraw& draw) override;
   void endFrame() override;
   bool screenshot(const std::string& pngPath) override;
+  void upload(const std::shared_ptr<Texture>& texture) override;
 
   // Reads the frame drawn so far (call it during a frame) as RGBA bytes as the frame holds them
   // (premultiplied colour and the frame's own alpha), row by row from the top; empty on failure.
@@ -63,6 +64,9 @@ public:
 private:
   SdlRenderer() = default;
   void flush();
+  // The texture's copy in the SDL renderer, sent first when it is not there or stale; none (its
+  // fault logged) when it is released or cannot be had.
+  SDL_Texture* copyOf(const std::shared_ptr<Texture>& texture);
   // The pending batch, flushed first and started anew when the draw cannot join it.
   TriangleBatch& batchFor(const TriangleDraw& draw);
   bool ensureFrameTexture();

@@ -175,15 +175,16 @@ void Texture::dropUploaded() {
 SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer, WorkNotes* notes) {
   if (released_ || width_ == 0 || height_ == 0 || !renderer) return nullptr;
   if (uploaded_ && uploadedFor_ != renderer) dropUploaded();
-  if (!uploaded_) {
-    uploaded_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
-    if (!uploaded_) return nullptr;
-    uploadedFor_ = renderer;
-    SDL_SetTextureScaleMode(uploaded_, SDL_ScaleModeLinear);
-    stale_ = true;
-  }
+  if (!uploaded_) stale_ = true;
   if (stale_) {
+    // The note covers making the back end's copy, which can cost as much as filling it.
     const WorkNotes::Scope note(notes, pixels_.empty() && !ahead_.valid() ? "decode" : "upload", path_);
+    if (!uploaded_) {
+      uploaded_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
+      if (!uploaded_) return nullptr;
+      uploadedFor_ = renderer;
+      SDL_SetTextureScaleMode(uploaded_, SDL_ScaleModeLinear);
+    }
     takeDecodedAhead();
     // Pixels that would be let go after the upload are not decoded into memory for it.
     const bool uploaded = pixels_.empty() && dropsPixels() ? uploadFromFile() : ensurePixels(notes) && upload();

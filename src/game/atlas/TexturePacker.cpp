@@ -75,6 +75,11 @@ void TexturePacker::decodeAhead(const std::string& atlasId) {
   if (atlas != atlases_.end() && atlas->second.deck->texture()) atlas->second.deck->texture()->decodeAhead();
 }
 
+std::shared_ptr<engine::Texture> TexturePacker::image(const std::string& atlasId) const {
+  const auto atlas = atlases_.find(atlasId);
+  return atlas == atlases_.end() ? nullptr : atlas->second.deck->texture();
+}
+
 engine::Result<> TexturePacker::keepAtlasSetImage(const std::string& atlasId, const std::string& suffix) {
   const std::string image = atlasImagePath(atlasId, suffix);
   if (image.empty()) return engine::fail("no atlas set named " + atlasId);

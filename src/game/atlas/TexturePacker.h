@@ -46,6 +46,8 @@ public:
   // Starts decoding a registered atlas's image on a worker, for an atlas loaded a while before it
   // is first drawn; nothing for an id that is not registered.
   void decodeAhead(const std::string& atlasId);
+  // The image of a registered atlas; none for an id that is not registered.
+  std::shared_ptr<engine::Texture> image(const std::string& atlasId) const;
   // Whether the id is registered.
   bool isRegistered(const std::string& atlasId) const { return atlases_.count(atlasId) > 0; }
   // How many descriptions have been read this run (a reload reuses its cached one).

@@ -12,11 +12,6 @@
 
 namespace game {
 
-namespace {
-// The dialogs' text font, which the bonus label shares.
-constexpr const char* kBonusLabelFont = "fonts/VALENTIN.TTF";
-}  // namespace
-
 int getNumberStar(int totalShoot, int remainShoot, int totalHangTargets) {
   const int used = totalShoot - remainShoot;
   const int d = used - totalHangTargets;
@@ -30,7 +25,8 @@ GameEngine::GameEngine(GameEngineServices services, DesignLevelList levels)
       services_(services),
       field_{services.framework, services.atlas, services.profile, services.timer,
              services.random,    followers_,     roles_.effects},
-      levelHelper_(services.profile) {
+      levelHelper_(services.profile),
+      art_(services.framework, services.profile) {
   setRoles(services.roles);
 }
 
@@ -72,6 +68,18 @@ void GameEngine::init(std::shared_ptr<cv::Layer> gameLayer, std::shared_ptr<cv::
   if (services_.musicManager) services_.musicManager->init();
   createGameWorld();
   roles_.parachutes->powerUpInit();
+  // What the first frames of a level draw only after it has begun, readied with the engine and
+  // sent to the GPU while the title shows, once the worker has decoded the images (a level built
+  // before that sends them as it is built); so is the first run's tutorial (its atlas and font),
+  // which the first level would otherwise load and make as it is built and send as it starts.
+  art_.ready();
+  vnk::VNKTimer::cancelTimer(artTimer_);
+  artTimer_ = services_.timer.startTimer(kArtSendDelay, [this] {
+    if (state != GAME_STATE_INIT) return;  // a level was built first, and sent it all
+    art_.send(services_.sendToGpu);
+    if (!services_.state.isShowedTutorial()) roles_.tutorial->sendTutorial(services_.sendToGpu);
+  });
+  if (!services_.state.isShowedTutorial()) roles_.tutorial->readyTutorial();
   built_ = true;
 }
 
@@ -146,6 +154,10 @@ void GameEngine::destroy() {
   for (const auto& t : powerUpTimers_) vnk::VNKTimer::cancelTimer(t);
   powerUpTimers_.clear();
   vnk::VNKTimer::cancelTimer(tutorialTimer_);
+  vnk::VNKTimer::cancelTimer(artTimer_);
+  art_.drop();
+  // The first run's tutorial art readied with the engine goes with it when it did not show.
+  if (!isShowingTutorial && !services_.state.isShowedTutorial()) roles_.tutorial->unloadTutAssets();
   roles_.effects->removeSnowflake();
   deleteObstacles();
   launchers.reset();
@@ -180,6 +192,7 @@ std::size_t GameEngine::pendingFlowTimers() const {
 }
 
 void GameEngine::rebuildPlayField(bool treesFirst) {
+  art_.send(services_.sendToGpu);
   const engine::WorkNotes::Scope note(services_.workNotes, "build the play field of level", std::to_string(level));
   roles_.scenery->constructLevel(levelData);
   deleteHangTargetSigns();
@@ -227,6 +240,7 @@ void GameEngine::startGame(int newLevel) {
   roles_.bar->hudShow();
   roles_.bar->updateWindDirectionArrow(getWindAngle(), getWindStrength());
   roles_.parachutes->powerUpLoop();
+  art_.send(services_.sendToGpu);
   createTut();
 }
 
@@ -329,6 +343,7 @@ void GameEngine::createTut() {
   isShowingTutorial = true;
   isTutorialStarted = false;
   roles_.tutorial->loadTutAssets();
+  roles_.tutorial->sendTutorial(services_.sendToGpu);
   vnk::VNKTimer::cancelTimer(tutorialTimer_);
   tutorialTimer_ = services_.timer.startTimer(1.0, [this] { startTutorial(); });
 }
@@ -462,7 +477,7 @@ void GameEngine::addBonusShootTime(int val, double x, double y) {
   cv::Framework& fw = services_.framework;
   auto label = cv::TextLabel::create(fw, "+" + std::to_string(val));
   label->setFont(kBonusLabelFont);
-  label->setTextSize(adjust(20));
+  label->setTextSize(adjust(kBonusLabelSize));
   label->setSize(adjust(50), adjust(25));
   label->setAlign(engine::TextBox::Align::Center, engine::TextBox::VAlign::Center);
   label->setColor(0, 0, 0, 1);

@@ -32,6 +32,7 @@
 #include "game/audio/MusicManager.h"
 #include "game/engine/GameEngineServices.h"
 #include "game/engine/GameStates.h"
+#include "game/engine/LevelArt.h"
 #include "game/field/CannonHost.h"
 #include "game/field/BodyFollowers.h"
 #include "game/field/FieldServices.h"
@@ -53,6 +54,9 @@ int getNumberStar(int totalShoot, int remainShoot, int totalHangTargets);
 
 class GameEngine : public CannonHost {
 public:
+  // The seconds between building the engine and sending the art its levels draw to the GPU.
+  static constexpr double kArtSendDelay = 1.0;
+
   // An engine not yet built; init builds it. Levels given here are played instead of the file's.
   explicit GameEngine(GameEngineServices services, DesignLevelList designLevels = {});
   ~GameEngine();
@@ -239,11 +243,14 @@ private:
   BodyFollowers followers_;
   FieldServices field_;
   DesignLevelHelper levelHelper_;
+  LevelArt art_;
   std::vector<vnk::TimerHandle> flowTimers_;
   vnk::TimerHandle levelEndCheck_;
   // Parachutes due: they outlive the level that drew them.
   std::vector<vnk::TimerHandle> powerUpTimers_;
   vnk::TimerHandle tutorialTimer_;
+  // Sends what the level's play draws to the GPU a while after the engine is built.
+  vnk::TimerHandle artTimer_;
   // Counts the levels begun (started, advanced, rebuilt): a level dialog's actions belong to one.
   int levelRun_ = 0;
   bool built_ = false;

@@ -6,6 +6,7 @@
 // silent and the engine runs headless on its own.
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "engine/action/ActionTree.h"
@@ -24,6 +25,9 @@
 
 namespace cv {
 class Framework;
+}
+namespace engine {
+class Texture;
 }
 
 namespace game {
@@ -109,6 +113,10 @@ public:
   virtual void tutorialDestroy() {}
   virtual void loadTutAssets() {}
   virtual void unloadTutAssets() {}
+  // Readies ahead what the tutorial's first step draws, its art loaded (unloadTutAssets lets it
+  // go), and sends that to the GPU through the function given.
+  virtual void readyTutorial() {}
+  virtual void sendTutorial(const std::function<void(const std::shared_ptr<engine::Texture>&)>& /*send*/) {}
 };
 
 // The parachute bonus gifts.
@@ -162,6 +170,9 @@ struct GameEngineServices {
   GameEngineRoles roles = {};
   // Where building a play field and starting the tutorial are noted; none: nowhere.
   engine::WorkNotes* workNotes = nullptr;
+  // Sends a texture to the GPU now, so that the frame that first draws it does not; none: the
+  // frame that first draws it does.
+  std::function<void(const std::shared_ptr<engine::Texture>&)> sendToGpu = nullptr;
 };
 
 }  // namespace game

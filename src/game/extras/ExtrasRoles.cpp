@@ -34,6 +34,12 @@ void ExtrasRoles::loadTutAssets() {
   tut_.prepare();
 }
 
+void ExtrasRoles::sendTutorial(const std::function<void(const std::shared_ptr<engine::Texture>&)>& send) {
+  if (!send) return;
+  if (auto image = atlas_.texturePacker().image(atlas_.getTutAssetsId())) send(image);
+  for (const auto& page : tut_.preparedGlyphPages()) send(page);
+}
+
 void ExtrasRoles::unloadTutAssets() {
   atlas_.unloadTutAssets();
   tut_.dropPrepared();

@@ -39,6 +39,8 @@ public:
   void tutorialDestroy() override { tut_.destroy(); }
   void loadTutAssets() override;
   void unloadTutAssets() override;
+  void readyTutorial() override { loadTutAssets(); }
+  void sendTutorial(const std::function<void(const std::shared_ptr<engine::Texture>&)>& send) override;
 
   void createXmasExplosion(double x, double y) override;
   void createBigFlash(double x, double y) override;

@@ -5,6 +5,8 @@
 #include "cv/display/Layer.h"
 #include "cv/display/Sprite.h"
 #include "cv/display/TextLabel.h"
+#include "cv/manager/FontManager.h"
+#include "engine/gfx/Font.h"
 #include "engine/gfx/Layer.h"
 #include "engine/gfx/Texture.h"
 #include "game/atlas/ArtCatalogue.h"
@@ -54,6 +56,11 @@ void Tut::prepare() {
       circle_->decodeAhead();
     }
   }
+}
+
+std::vector<std::shared_ptr<engine::Texture>> Tut::preparedGlyphPages() const {
+  if (!font_ || !font_->engineFont) return {};
+  return font_->engineFont->pages();
 }
 
 void Tut::dropPrepared() {

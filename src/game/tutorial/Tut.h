@@ -90,6 +90,8 @@ public:
   // held and decoded on a worker. Harmless when repeated; dropPrepared lets them go.
   void prepare();
   void dropPrepared();
+  // The glyph pages of the texts' font as prepare() readied it (none before).
+  std::vector<std::shared_ptr<engine::Texture>> preparedGlyphPages() const;
   // Takes the layers and the places of the objects; builds the steps of the part. Nothing shows.
   void init(std::shared_ptr<cv::Layer> layer, std::shared_ptr<cv::Layer> tutLayer, int partId,
             const TutorialPlaces& params, std::shared_ptr<cv::Layer> gameLayer);

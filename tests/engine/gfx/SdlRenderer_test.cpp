@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <functional>
 
 #include <zlib.h>
 
@@ -442,6 +443,77 @@ TEST(Window, AnImageDecodedAheadDrawsAsOneDecodedWhenFirstDrawnWithoutDecodingIn
   released->decodeAhead();
   released->release();
   EXPECT_EQ(released->pixelAt(0, 0), 0u);
+}
+
+// A texture sent ahead is drawn by the frame that first draws it from the copy already sent:
+// the frame decodes and uploads nothing, and draws what a texture sent in the frame draws.
+TEST(Window, ATextureSentAheadIsDrawnWithoutAnUploadInTheFrame) {
+  testenv::TempDir dir;
+  const std::string path = (dir / "red.png").string();
+  {
+    std::vector<std::uint8_t> px;
+    for (int i = 0; i < 8 * 8; ++i) px.insert(px.end(), {255, 0, 0, 255});
+    ASSERT_NO_FATAL_FAILURE(savePng(path, 8, 8, px));
+  }
+  WindowOptions options;
+  options.width = W;
+  options.height = H;
+  options.hidden = true;
+  auto window = Window::open(options).valueOr(nullptr);
+  ASSERT_NE(window, nullptr);
+  SdlRenderer& renderer = window->renderer();
+  WorkNotes notes;
+  notes.enable(true);
+  renderer.setWorkNotes(&notes);
+  const std::uint8_t green[4] = {0, 255, 0, 255};
+  struct Case {
+    const char* name;
+    std::function<std::shared_ptr<Texture>()> make;
+    Rgba shows;
+  };
+  const Case cases[] = {
+      {"a file decoded ahead",
+       [&] {
+         auto t = Texture::load(path).valueOr(nullptr);
+         if (t) t->decodeAhead();
+         return t;
+       },
+       {255, 0, 0, 255}},
+      {"a file not decoded ahead", [&] { return Texture::load(path).valueOr(nullptr); }, {255, 0, 0, 255}},
+      {"pixels", [] { return solid(8, 8, 0, 0, 255, 255); }, {0, 0, 255, 255}},
+      {"pixels patched after they were sent",
+       [&] {
+         auto t = solid(8, 8, 0, 0, 255, 255);
+         renderer.upload(t);
+         for (int y = 0; y < 8; ++y)
+           for (int x = 0; x < 8; ++x) t->updatePixels(x, y, 1, 1, green);
+         return t;
+       },
+       {0, 255, 0, 255}},
+  };
+  for (const Case& c : cases) {
+    auto texture = c.make();
+    ASSERT_NE(texture, nullptr) << c.name;
+    renderer.upload(texture);
+    EXPECT_TRUE(texture->isUploadedTo(renderer.sdlRenderer())) << c.name;
+    notes.take();
+    auto layer = Layer::create(W, H);
+    layer->insertProp(sprite(texture, 0, 0, 16));
+    renderer.beginFrame(Color(0, 0, 0, 1));
+    layer->render(renderer);
+    auto px = renderer.readPixels();
+    renderer.endFrame();
+    EXPECT_TRUE(notes.take().empty()) << c.name;
+    ASSERT_FALSE(px.empty()) << c.name;
+    expectColor(at(px, W / 2, H / 2), c.shows, c.name);
+  }
+  // Released, or none: nothing to send.
+  auto released = solid(8, 8, 0, 0, 255, 255);
+  released->release();
+  renderer.upload(released);
+  renderer.upload(nullptr);
+  EXPECT_FALSE(released->isUploadedTo(renderer.sdlRenderer()));
+  renderer.setWorkNotes(nullptr);
 }
 
 TEST(Window, LogicalSizeLetterboxesAndTexturesOutliveTheWindow) {
