@@ -79,7 +79,8 @@ void GameEngine::init(std::shared_ptr<cv::Layer> gameLayer, std::shared_ptr<cv::
     art_.send(services_.sendToGpu);
     if (!services_.state.isShowedTutorial()) roles_.tutorial->sendTutorial(services_.sendToGpu);
   });
-  if (!services_.state.isShowedTutorial()) roles_.tutorial->readyTutorial();
+  tutorialReadied_ = !services_.state.isShowedTutorial();
+  if (tutorialReadied_) roles_.tutorial->readyTutorial();
   built_ = true;
 }
 
@@ -156,8 +157,10 @@ void GameEngine::destroy() {
   vnk::VNKTimer::cancelTimer(tutorialTimer_);
   vnk::VNKTimer::cancelTimer(artTimer_);
   art_.drop();
-  // The first run's tutorial art readied with the engine goes with it when it did not show.
-  if (!isShowingTutorial && !services_.state.isShowedTutorial()) roles_.tutorial->unloadTutAssets();
+  // The first run's tutorial art readied with the engine goes with it when no tutorial took it
+  // over. The saved state is not asked here: the engine may outlive it.
+  if (tutorialReadied_) roles_.tutorial->unloadTutAssets();
+  tutorialReadied_ = false;
   roles_.effects->removeSnowflake();
   deleteObstacles();
   launchers.reset();
@@ -342,6 +345,7 @@ void GameEngine::createTut() {
   if (services_.state.isShowedTutorial()) return;
   isShowingTutorial = true;
   isTutorialStarted = false;
+  tutorialReadied_ = false;  // the tutorial's end lets its art go
   roles_.tutorial->loadTutAssets();
   roles_.tutorial->sendTutorial(services_.sendToGpu);
   vnk::VNKTimer::cancelTimer(tutorialTimer_);

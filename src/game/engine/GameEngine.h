@@ -251,6 +251,8 @@ private:
   vnk::TimerHandle tutorialTimer_;
   // Sends what the level's play draws to the GPU a while after the engine is built.
   vnk::TimerHandle artTimer_;
+  // The first run's tutorial art was readied with the engine and no tutorial has taken it over.
+  bool tutorialReadied_ = false;
   // Counts the levels begun (started, advanced, rebuilt): a level dialog's actions belong to one.
   int levelRun_ = 0;
   bool built_ = false;
