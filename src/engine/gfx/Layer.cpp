@@ -155,7 +155,7 @@ void Layer::render(Renderer& renderer) const {
     prop.refreshWorld();
     if (prop.pixelsLayer_ != this || prop.pixelsViewStamp_ != viewStamp_ ||
         prop.pixelsWorldStamp_ != prop.worldStamp_) {
-      prop.pixels_ = toWindow * prop.world_;
+      prop.pixels_ = toWindow * prop.world();
       // A prop that moves keeps its colour most of the time: its bytes are made again only
       // when it changes.
       const Color color = prop.worldColor_ * layerColor;

@@ -134,7 +134,11 @@ public:
   std::shared_ptr<Prop> getParent() const { return parent_.lock(); }
 
   // The transform from local to parent coordinates (computed again only after it changed).
-  const Affine2& localTransform() const;
+  const Affine2& localTransform() const {
+    // Sine and cosine only when the transform moved: most props stand still most frames.
+    if (localDirty_) computeLocal();
+    return local_;
+  }
   // The transform from local to layer (world) coordinates, through every parent.
   Affine2 worldTransform() const;
   // The colour with every parent's colour multiplied in.
@@ -158,7 +162,12 @@ public:
   // Tells the layer drawing the prop that what it draws changed, and every prop that follows it:
   // they are drawn afresh in the next frame. The setters call it; a kind that draws itself alike
   // calls it whenever its own state changes.
-  void changed() const;
+  void changed() const {
+    // A prop moved and turned before a frame is told twice; once its slot is marked, and with no
+    // children to tell, the second time has nothing to do.
+    if (toldLayer_ && children_.empty()) return;
+    tellChanged();
+  }
 
   double getAttr(int attr) const override;
   void setAttr(int attr, double value) override;
@@ -183,15 +192,38 @@ private:
     worldDirty_ = true;
     changed();
   }
+  // Marks the slot and tells the children (see changed).
+  void tellChanged() const;
   // Takes a child out of the list of those told.
   void forgetChild(const Prop* child) const;
   // The parent while it lives (the weak link has not expired), else none; no reference is taken.
   const Prop* liveParent() const { return parent_.expired() ? nullptr : parentRaw_; }
-  // Brings world_ and worldColor_ up to date with this prop and every parent.
+  // Brings the world transform (world()) and worldColor_ up to date with this prop and every
+  // parent. A prop that follows no parent has its local transform as its world one: it is used
+  // as it stands, without a copy.
   void refreshWorld() const {
-    if (worldDirty_ || worldParent_ || !parent_.expired()) recomputeWorld();
+    if (worldParent_ || !parent_.expired()) {
+      recomputeWorld();
+    } else if (worldDirty_) {
+      localTransform();
+      worldColor_ = color_;
+      worldParentStamp_ = 0;
+      worldDirty_ = false;
+      ++worldStamp_;
+    }
   }
   void recomputeWorld() const;
+  // Makes local_ again from the location, turn, scale and pivot.
+  void computeLocal() const {
+    // translation(loc) * rotation(rot) * scaling(scl) * translation(-piv), made at once: the
+    // same products and sums, in the same order, without the ones by zero and one.
+    const Affine2 r = rot_ == 0.0 ? Affine2::identity() : Affine2::rotation(rot_);
+    const double a = r.a * scl_.x, b = r.b * scl_.x, c = r.c * scl_.y, d = r.d * scl_.y;
+    local_ = {a, b, c, d, a * -piv_.x + c * -piv_.y + loc_.x, b * -piv_.x + d * -piv_.y + loc_.y};
+    localDirty_ = false;
+  }
+  // The world transform as refreshWorld() last made it.
+  const Affine2& world() const { return worldParent_ ? world_ : local_; }
 
   // What every frame's walk reads, side by side so that a prop costs few cache lines.
   bool visible_ = true;
