@@ -207,7 +207,6 @@ private:
     } else if (worldDirty_) {
       localTransform();
       worldColor_ = color_;
-      worldParentStamp_ = 0;
       worldDirty_ = false;
       ++worldStamp_;
     }
