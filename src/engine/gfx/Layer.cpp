@@ -170,8 +170,8 @@ void Layer::render(Renderer& renderer) const {
     const bool keep = prop.drawKind_ == Prop::DrawKind::OwnAlike ||
                       (prop.drawKind_ == Prop::DrawKind::Deck && prop.deck_ && prop.deck_->repeatsItsDraws());
     if (keep && prop.drawKind_ == Prop::DrawKind::Deck) {
-      Deck::OneRect one;
-      if (prop.deck_->oneRect(prop.index_, one)) {
+      if (const Deck::OneRect* rect = prop.oneRect()) {
+        const Deck::OneRect& one = *rect;
         const std::shared_ptr<Texture>& texture = *one.texture;
         // A sprite that moves frame after frame and joins the batch is written there alone, as
         // DrawContext::quad would write it; its quad is kept once it holds still.

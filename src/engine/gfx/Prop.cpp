@@ -164,7 +164,10 @@ void Prop::setAttr(int attr, double value) {
     case AttrColorB: color_.b = static_cast<float>(value); break;
     case AttrColorA: color_.a = static_cast<float>(value); break;
     // Step curves hand over whole numbers; round so 2.9999 still shows entry 3.
-    case AttrDeckIndex: index_ = static_cast<int>(std::lround(value)); break;
+    case AttrDeckIndex:
+      index_ = static_cast<int>(std::lround(value));
+      oneRectEpoch_ = 0;
+      break;
     default: break;
   }
 }

@@ -10,6 +10,7 @@
 #include "engine/gfx/Affine2.h"
 #include "engine/gfx/BlendMode.h"
 #include "engine/gfx/Deck.h"
+#include "engine/gfx/DrawEpoch.h"
 #include "engine/gfx/Renderer.h"
 
 namespace engine {
@@ -113,12 +114,14 @@ public:
   void setDeck(std::shared_ptr<Deck> deck) {
     if (deck == deck_) return;
     deck_ = std::move(deck);
+    oneRectEpoch_ = 0;
     changed();
   }
   const std::shared_ptr<Deck>& getDeck() const { return deck_; }
   void setIndex(int index) {
     if (index == index_) return;
     index_ = index;
+    oneRectEpoch_ = 0;
     changed();
   }
   int getIndex() const { return index_; }
@@ -221,6 +224,17 @@ private:
     local_ = {a, b, c, d, a * -piv_.x + c * -piv_.y + loc_.x, b * -piv_.x + d * -piv_.y + loc_.y};
     localDirty_ = false;
   }
+  // The deck entry's rectangle (Deck::oneRect), asked of the deck again only after the entry or
+  // DrawEpoch moved (a deck that repeats its draws keeps what it answers until then); none when
+  // the entry is not one.
+  const Deck::OneRect* oneRect() const {
+    const std::uint64_t now = DrawEpoch::now();
+    if (oneRectEpoch_ != now) {
+      hasOneRect_ = deck_->oneRect(index_, oneRect_);
+      oneRectEpoch_ = now;
+    }
+    return hasOneRect_ ? &oneRect_ : nullptr;
+  }
   // The world transform as refreshWorld() last made it.
   const Affine2& world() const { return worldParent_ ? world_ : local_; }
 
@@ -253,6 +267,10 @@ private:
   Vec2 piv_;
   Color color_;
   mutable Affine2 local_;
+  // What oneRect() last answered, and the DrawEpoch it holds for (0: none).
+  mutable Deck::OneRect oneRect_;
+  mutable std::uint64_t oneRectEpoch_ = 0;
+  mutable bool hasOneRect_ = false;
   mutable Affine2 world_;
   mutable Color worldColor_;
   mutable Color drawColor_;

@@ -468,3 +468,55 @@ TEST(Layer, PropsMovingAndHoldingStillDrawWhatAFreshLayerDraws) {
     }
   }
 }
+
+// A sprite's rectangle follows every change of its deck entry: another entry (by its setter or
+// as an attribute), another deck, or the entry itself changed in the deck, whether the sprite
+// moves in the same frame or holds still.
+TEST(Layer, SpritesFollowEveryChangeOfTheirDeckEntry) {
+  const std::vector<std::uint8_t> white(4 * 4, 255);
+  const auto texture = Texture::fromRgba(2, 2, white);
+  const auto listOf = [&](double half) {
+    auto list = QuadListDeck::create(texture);
+    list->add({-half, -half, half, half}, {0, 0, 1, 1});
+    list->add({-2 * half, -half, 2 * half, half}, {0, 0, 0.5, 1});
+    return list;
+  };
+  struct Change {
+    const char* what;
+    void (*apply)(Prop& prop, const std::shared_ptr<QuadListDeck>& other);
+  };
+  const Change changes[] = {
+      {"entry", [](Prop& p, const auto&) { p.setIndex(2); }},
+      {"entry as an attribute", [](Prop& p, const auto&) { p.setAttr(AttrDeckIndex, 2.0); }},
+      {"deck", [](Prop& p, const auto& other) { p.setDeck(other); }},
+      {"the entry in the deck",
+       [](Prop& p, const auto&) {
+         std::static_pointer_cast<QuadListDeck>(p.getDeck())->set(1, {{0, 0, 7, 3}, uvCorners({0, 0, 1, 1})});
+       }},
+  };
+  for (const Change& c : changes) {
+    for (const bool moving : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (moving ? ", moving" : ", still"));
+      const auto first = listOf(3), other = listOf(6);
+      auto layer = Layer::create(100, 100);
+      auto prop = Prop::create();
+      prop->setDeck(first);
+      layer->insertProp(prop);
+      testenv::BatchingRenderer walked;
+      for (int frame = 0; frame < 4; ++frame) {
+        if (moving) prop->setLoc(frame, 0);
+        if (frame == 2) c.apply(*prop, other);
+        walked.beginFrame(Color(0, 0, 0, 1));
+        layer->render(walked);
+        walked.endFrame();
+      }
+      testenv::BatchingRenderer drawn;
+      drawn.beginFrame(Color(0, 0, 0, 1));
+      DrawContext context(drawn, layer->worldToWindowTransform() * prop->worldTransform(), prop->worldColor(),
+                          prop->getBlendMode(), layer->viewport().pixels, prop.get());
+      prop->getDeck()->draw(context, prop->getIndex());
+      drawn.endFrame();
+      EXPECT_EQ(walked.batches, drawn.batches);
+    }
+  }
+}
