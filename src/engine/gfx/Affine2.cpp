@@ -1,18 +1,8 @@
 #include "engine/gfx/Affine2.h"
 
-#include <numbers>
+#include <cmath>
 
 namespace engine {
-
-Affine2 Affine2::rotation(double degrees) {
-  double r = degrees * std::numbers::pi / 180.0;
-  double c = std::cos(r);
-  double s = std::sin(r);
-  // Snap the quarter turns so that rotated quads stay pixel exact.
-  if (std::abs(c) < 1e-12) c = 0.0;
-  if (std::abs(s) < 1e-12) s = 0.0;
-  return {c, s, -s, c, 0.0, 0.0};
-}
 
 Affine2 Affine2::inverse() const {
   double det = determinant();

@@ -1,5 +1,8 @@
 #pragma once
 // A 2D affine transform: the matrix [a c tx; b d ty; 0 0 1] applied to column vectors.
+#include <cmath>
+#include <numbers>
+
 #include "engine/core/Types.h"
 
 namespace engine {
@@ -14,7 +17,15 @@ struct Affine2 {
   // A scale by (sx, sy) about the origin.
   static constexpr Affine2 scaling(double sx, double sy) { return {sx, 0.0, 0.0, sy, 0.0, 0.0}; }
   // A rotation by the given degrees about the origin (from +x towards +y).
-  static Affine2 rotation(double degrees);
+  static Affine2 rotation(double degrees) {
+    const double r = degrees * std::numbers::pi / 180.0;
+    double c = std::cos(r);
+    double s = std::sin(r);
+    // Snap the quarter turns so that rotated quads stay pixel exact.
+    if (std::abs(c) < 1e-12) c = 0.0;
+    if (std::abs(s) < 1e-12) s = 0.0;
+    return {c, s, -s, c, 0.0, 0.0};
+  }
 
   // The composition: (*this * o)(p) == (*this)(o(p)).
   constexpr Affine2 operator*(const Affine2& o) const {

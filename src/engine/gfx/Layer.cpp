@@ -155,7 +155,7 @@ void Layer::render(Renderer& renderer) const {
     prop.refreshWorld();
     if (prop.pixelsLayer_ != this || prop.pixelsViewStamp_ != viewStamp_ ||
         prop.pixelsWorldStamp_ != prop.worldStamp_) {
-      prop.pixels_ = toWindow * prop.world_;
+      prop.pixels_ = toWindow * prop.world();
       // A prop that moves keeps its colour most of the time: its bytes are made again only
       // when it changes.
       const Color color = prop.worldColor_ * layerColor;
@@ -169,7 +169,20 @@ void Layer::render(Renderer& renderer) const {
     }
     const bool keep = prop.drawKind_ == Prop::DrawKind::OwnAlike ||
                       (prop.drawKind_ == Prop::DrawKind::Deck && prop.deck_ && prop.deck_->repeatsItsDraws());
-    if (keep && prop.drawKind_ == Prop::DrawKind::Deck && drawOneRect(slot, prop, renderer, batch)) continue;
+    if (keep && prop.drawKind_ == Prop::DrawKind::Deck) {
+      if (const Deck::OneRect* rect = prop.oneRect()) {
+        const Deck::OneRect& one = *rect;
+        const std::shared_ptr<Texture>& texture = *one.texture;
+        // A sprite that moves frame after frame and joins the batch is written there alone, as
+        // DrawContext::quad would write it; its quad is kept once it holds still.
+        if (churning && batch && !(texture && texture->isReleased()) &&
+            batch->joins(texture, prop.blend_, viewport_.pixels)) {
+          TriangleBatch::rectVertices(prop.pixels_, prop.drawBytes_, one.rect, *one.uv, batch->appendQuad());
+          continue;
+        }
+        if (drawOneRect(slot, prop, one, renderer, batch)) continue;
+      }
+    }
     const bool capture = keep && !churning;
     DrawContext context(renderer, prop.pixels_, prop.drawColor_, prop.blend_, viewport_.pixels, &prop);
     context.setStretch(prop.scl_);
@@ -197,9 +210,8 @@ void Layer::render(Renderer& renderer) const {
   }
 }
 
-bool Layer::drawOneRect(Slot& slot, const Prop& prop, Renderer& renderer, TriangleBatch* batch) const {
-  Deck::OneRect one;
-  if (!prop.deck_->oneRect(prop.index_, one)) return false;
+bool Layer::drawOneRect(Slot& slot, const Prop& prop, const Deck::OneRect& one, Renderer& renderer,
+                        TriangleBatch* batch) const {
   const std::shared_ptr<Texture>& texture = *one.texture;
   if (texture && texture->isReleased()) return false;  // draws nothing, as DrawContext::quad
   // What DrawContext::quad draws and a capture keeps, written where it is kept and, when the

@@ -88,9 +88,10 @@ private:
   // Appends what a slot keeps to the renderer's batch; false when nothing could be appended (the
   // prop is then drawn afresh).
   bool replay(Slot& slot, Renderer& renderer, TriangleBatch& batch) const;
-  // Draws a prop whose deck entry is one rectangle (Deck::oneRect) and keeps its quad in the
-  // slot; false when the entry is not one (the prop is then drawn through its deck).
-  bool drawOneRect(Slot& slot, const Prop& prop, Renderer& renderer, TriangleBatch* batch) const;
+  // Draws a prop whose deck entry is the rectangle one (Deck::oneRect) and keeps its quad in the
+  // slot; false when it draws nothing that way (the prop is then drawn through its deck).
+  bool drawOneRect(Slot& slot, const Prop& prop, const Deck::OneRect& one, Renderer& renderer,
+                   TriangleBatch* batch) const;
   // Makes the batch one of the texture, blend and clip when it is not; false when it cannot.
   bool joinOrStart(Renderer& renderer, TriangleBatch& batch, const Texture* texture, const std::weak_ptr<Texture>& ref,
                    BlendMode blend, PixelRect clip) const;

@@ -20,10 +20,7 @@ void Prop::forgetChild(const Prop* child) const {
   std::erase_if(children_, [&](const Child& c) { return c.raw == child; });
 }
 
-void Prop::changed() const {
-  // A prop moved and turned before a frame is told twice; once its slot is marked, and with no
-  // children to tell, the second time has nothing to do.
-  if (toldLayer_ && children_.empty()) return;
+void Prop::tellChanged() const {
   if (slotLayer_) toldLayer_ = slotLayer_->slotChanged(*this, slot_);
   for (const Child& child : children_) {
     if (child.live()) child.raw->changed();
@@ -70,29 +67,17 @@ void Prop::setParent(const std::shared_ptr<Prop>& parent) {
   changed();
 }
 
-const Affine2& Prop::localTransform() const {
-  // Sine and cosine only when the transform moved: most props stand still most frames.
-  if (localDirty_) {
-    // translation(loc) * rotation(rot) * scaling(scl) * translation(-piv), made at once: the
-    // same products and sums, in the same order, without the ones by zero and one.
-    const Affine2 r = rot_ == 0.0 ? Affine2::identity() : Affine2::rotation(rot_);
-    const double a = r.a * scl_.x, b = r.b * scl_.x, c = r.c * scl_.y, d = r.d * scl_.y;
-    local_ = {a, b, c, d, a * -piv_.x + c * -piv_.y + loc_.x, b * -piv_.x + d * -piv_.y + loc_.y};
-    localDirty_ = false;
-  }
-  return local_;
-}
-
 void Prop::recomputeWorld() const {
   const Prop* parent = liveParent();
   if (parent) parent->refreshWorld();
   if (!worldDirty_ && parent == worldParent_ && (!parent || parent->worldStamp_ == worldParentStamp_)) return;
   if (parent) {
-    world_ = parent->world_ * localTransform();
+    world_ = parent->world() * localTransform();
     worldColor_ = color_ * parent->worldColor_;
     worldParentStamp_ = parent->worldStamp_;
   } else {
-    world_ = localTransform();
+    // Alone: world() is local_ itself.
+    localTransform();
     worldColor_ = color_;
     worldParentStamp_ = 0;
   }
@@ -103,7 +88,7 @@ void Prop::recomputeWorld() const {
 
 Affine2 Prop::worldTransform() const {
   refreshWorld();
-  return world_;
+  return world();
 }
 
 Color Prop::worldColor() const {
@@ -179,7 +164,10 @@ void Prop::setAttr(int attr, double value) {
     case AttrColorB: color_.b = static_cast<float>(value); break;
     case AttrColorA: color_.a = static_cast<float>(value); break;
     // Step curves hand over whole numbers; round so 2.9999 still shows entry 3.
-    case AttrDeckIndex: index_ = static_cast<int>(std::lround(value)); break;
+    case AttrDeckIndex:
+      index_ = static_cast<int>(std::lround(value));
+      oneRectEpoch_ = 0;
+      break;
     default: break;
   }
 }

@@ -10,6 +10,7 @@
 #include "engine/gfx/Affine2.h"
 #include "engine/gfx/BlendMode.h"
 #include "engine/gfx/Deck.h"
+#include "engine/gfx/DrawEpoch.h"
 #include "engine/gfx/Renderer.h"
 
 namespace engine {
@@ -113,12 +114,14 @@ public:
   void setDeck(std::shared_ptr<Deck> deck) {
     if (deck == deck_) return;
     deck_ = std::move(deck);
+    oneRectEpoch_ = 0;
     changed();
   }
   const std::shared_ptr<Deck>& getDeck() const { return deck_; }
   void setIndex(int index) {
     if (index == index_) return;
     index_ = index;
+    oneRectEpoch_ = 0;
     changed();
   }
   int getIndex() const { return index_; }
@@ -134,7 +137,11 @@ public:
   std::shared_ptr<Prop> getParent() const { return parent_.lock(); }
 
   // The transform from local to parent coordinates (computed again only after it changed).
-  const Affine2& localTransform() const;
+  const Affine2& localTransform() const {
+    // Sine and cosine only when the transform moved: most props stand still most frames.
+    if (localDirty_) computeLocal();
+    return local_;
+  }
   // The transform from local to layer (world) coordinates, through every parent.
   Affine2 worldTransform() const;
   // The colour with every parent's colour multiplied in.
@@ -158,7 +165,12 @@ public:
   // Tells the layer drawing the prop that what it draws changed, and every prop that follows it:
   // they are drawn afresh in the next frame. The setters call it; a kind that draws itself alike
   // calls it whenever its own state changes.
-  void changed() const;
+  void changed() const {
+    // A prop moved and turned before a frame is told twice; once its slot is marked, and with no
+    // children to tell, the second time has nothing to do.
+    if (toldLayer_ && children_.empty()) return;
+    tellChanged();
+  }
 
   double getAttr(int attr) const override;
   void setAttr(int attr, double value) override;
@@ -183,15 +195,48 @@ private:
     worldDirty_ = true;
     changed();
   }
+  // Marks the slot and tells the children (see changed).
+  void tellChanged() const;
   // Takes a child out of the list of those told.
   void forgetChild(const Prop* child) const;
   // The parent while it lives (the weak link has not expired), else none; no reference is taken.
   const Prop* liveParent() const { return parent_.expired() ? nullptr : parentRaw_; }
-  // Brings world_ and worldColor_ up to date with this prop and every parent.
+  // Brings the world transform (world()) and worldColor_ up to date with this prop and every
+  // parent. A prop that follows no parent has its local transform as its world one: it is used
+  // as it stands, without a copy.
   void refreshWorld() const {
-    if (worldDirty_ || worldParent_ || !parent_.expired()) recomputeWorld();
+    if (worldParent_ || !parent_.expired()) {
+      recomputeWorld();
+    } else if (worldDirty_) {
+      localTransform();
+      worldColor_ = color_;
+      worldDirty_ = false;
+      ++worldStamp_;
+    }
   }
   void recomputeWorld() const;
+  // Makes local_ again from the location, turn, scale and pivot.
+  void computeLocal() const {
+    // translation(loc) * rotation(rot) * scaling(scl) * translation(-piv), made at once: the
+    // same products and sums, in the same order, without the ones by zero and one.
+    const Affine2 r = rot_ == 0.0 ? Affine2::identity() : Affine2::rotation(rot_);
+    const double a = r.a * scl_.x, b = r.b * scl_.x, c = r.c * scl_.y, d = r.d * scl_.y;
+    local_ = {a, b, c, d, a * -piv_.x + c * -piv_.y + loc_.x, b * -piv_.x + d * -piv_.y + loc_.y};
+    localDirty_ = false;
+  }
+  // The deck entry's rectangle (Deck::oneRect), asked of the deck again only after the entry or
+  // DrawEpoch moved (a deck that repeats its draws keeps what it answers until then); none when
+  // the entry is not one.
+  const Deck::OneRect* oneRect() const {
+    const std::uint64_t now = DrawEpoch::now();
+    if (oneRectEpoch_ != now) {
+      hasOneRect_ = deck_->oneRect(index_, oneRect_);
+      oneRectEpoch_ = now;
+    }
+    return hasOneRect_ ? &oneRect_ : nullptr;
+  }
+  // The world transform as refreshWorld() last made it.
+  const Affine2& world() const { return worldParent_ ? world_ : local_; }
 
   // What every frame's walk reads, side by side so that a prop costs few cache lines.
   bool visible_ = true;
@@ -222,6 +267,10 @@ private:
   Vec2 piv_;
   Color color_;
   mutable Affine2 local_;
+  // What oneRect() last answered, and the DrawEpoch it holds for (0: none).
+  mutable Deck::OneRect oneRect_;
+  mutable std::uint64_t oneRectEpoch_ = 0;
+  mutable bool hasOneRect_ = false;
   mutable Affine2 world_;
   mutable Color worldColor_;
   mutable Color drawColor_;

@@ -17,13 +17,17 @@ void TriangleBatch::start(const TriangleDraw& draw) {
 
 void TriangleBatch::reserveVertices(std::size_t n) {
   vertices_.resize(std::max(2 * vertices_.size(), vertexCount_ + n));
+  vertexRoom_ = vertices_.size();
 }
 
-void TriangleBatch::reserveIndices(std::size_t m) { indices_.resize(std::max(2 * indices_.size(), indexCount_ + m)); }
+void TriangleBatch::reserveIndices(std::size_t m) {
+  indices_.resize(std::max(2 * indices_.size(), indexCount_ + m));
+  indexRoom_ = indices_.size();
+}
 
 void TriangleBatch::reserveQuad() {
-  if (vertexCount_ + 4 > vertices_.size()) reserveVertices(4);
-  if (indexCount_ + 6 > indices_.size()) reserveIndices(6);
+  if (vertexCount_ + 4 > vertexRoom_) reserveVertices(4);
+  if (indexCount_ + 6 > indexRoom_) reserveIndices(6);
 }
 
 void TriangleBatch::append(const TriangleDraw& draw, std::span<const LocalVertex> vertices,

@@ -102,7 +102,7 @@ private:
   // The two triangles of one more quad, and where its four vertices go.
   GpuVertex* appendQuadSlots() {
     // Room first, so that the writes below call nothing.
-    if (vertexCount_ + 4 > vertices_.size() || indexCount_ + 6 > indices_.size()) reserveQuad();
+    if (vertexCount_ + 4 > vertexRoom_ || indexCount_ + 6 > indexRoom_) reserveQuad();
     const int base = static_cast<int>(vertexCount_);
     int* idx = indices_.data() + indexCount_;
     indexCount_ += 6;
@@ -119,13 +119,13 @@ private:
   // Room for n more vertices and m more indices; answers where they go. The buffers only grow
   // (while a frame is the biggest yet), so a frame like the last one allocates nothing.
   GpuVertex* growVertices(std::size_t n) {
-    if (vertexCount_ + n > vertices_.size()) reserveVertices(n);
+    if (vertexCount_ + n > vertexRoom_) reserveVertices(n);
     GpuVertex* at = vertices_.data() + vertexCount_;
     vertexCount_ += n;
     return at;
   }
   int* growIndices(std::size_t m) {
-    if (indexCount_ + m > indices_.size()) reserveIndices(m);
+    if (indexCount_ + m > indexRoom_) reserveIndices(m);
     int* at = indices_.data() + indexCount_;
     indexCount_ += m;
     return at;
@@ -143,6 +143,9 @@ private:
   std::vector<int> indices_;         // the first indexCount_ are in use
   std::size_t vertexCount_ = 0;
   std::size_t indexCount_ = 0;
+  // The sizes of vertices_ and indices_, kept apart so that a check for room divides nothing.
+  std::size_t vertexRoom_ = 0;
+  std::size_t indexRoom_ = 0;
 };
 
 }  // namespace engine

@@ -401,3 +401,122 @@ TEST(Layer, ARectangleWrittenByTheWalkIsWhatItsDeckDraws) {
     EXPECT_EQ(walked.batch.indices().size(), drawn.batch.indices().size());
   }
 }
+
+// A prop that moves frame after frame is drawn afresh each frame and kept again once it holds
+// still: whatever its moves, every frame hands the back end what a layer drawing the same props
+// for the first time does, for a sprite that joins the batch and for one that starts a batch.
+TEST(Layer, PropsMovingAndHoldingStillDrawWhatAFreshLayerDraws) {
+  const std::vector<std::uint8_t> white(4 * 4, 255);
+  const auto texture = Texture::fromRgba(2, 2, white);
+  auto deck = QuadDeck::create(texture);
+  deck->setRect({-3, -2, 3, 2});
+  struct Place {
+    Vec2 loc;
+    double rot;
+  };
+  // Three sprites: two sharing a batch, the last one additive, starting a batch of its own.
+  const auto build = [&](Layer& layer, const std::vector<Place>& places) {
+    std::vector<std::shared_ptr<Prop>> props;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+      auto p = Prop::create();
+      p->setDeck(deck);
+      p->setLoc(places[i].loc.x, places[i].loc.y);
+      p->setRot(places[i].rot);
+      if (i == 1) p->setColor(1, 1, 1, 0.5f);
+      if (i == 2) p->setBlendMode(BlendMode::additive());
+      layer.insertProp(p);
+      props.push_back(p);
+    }
+    return props;
+  };
+  struct Case {
+    const char* what;
+    bool (*moves)(int frame);
+  };
+  const Case cases[] = {
+      {"moves every frame, then holds still", [](int frame) { return frame < 4; }},
+      {"moves every other frame", [](int frame) { return frame % 2 == 0; }},
+      {"moves twice, holds still, moves again", [](int frame) { return frame == 1 || frame == 2 || frame == 5; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<Place> places = {{{-20, 0}, 0}, {{0, 10}, 30}, {{20, -10}, 60}};
+    auto layer = Layer::create(100, 100);
+    const auto props = build(*layer, places);
+    testenv::BatchingRenderer walked;
+    for (int frame = 0; frame < 8; ++frame) {
+      SCOPED_TRACE(frame);
+      if (c.moves(frame)) {
+        for (std::size_t i = 0; i < props.size(); ++i) {
+          places[i].loc.x += 1.5;
+          places[i].rot += 7.0;
+          props[i]->setLoc(places[i].loc.x, places[i].loc.y);
+          props[i]->setRot(places[i].rot);
+        }
+      }
+      walked.beginFrame(Color(0, 0, 0, 1));
+      layer->render(walked);
+      walked.endFrame();
+      auto freshLayer = Layer::create(100, 100);
+      const auto freshProps = build(*freshLayer, places);
+      testenv::BatchingRenderer fresh;
+      fresh.beginFrame(Color(0, 0, 0, 1));
+      freshLayer->render(fresh);
+      fresh.endFrame();
+      ASSERT_EQ(walked.batches.size(), 2u);
+      EXPECT_EQ(walked.batches, fresh.batches);
+    }
+  }
+}
+
+// A sprite's rectangle follows every change of its deck entry: another entry (by its setter or
+// as an attribute), another deck, or the entry itself changed in the deck, whether the sprite
+// moves in the same frame or holds still.
+TEST(Layer, SpritesFollowEveryChangeOfTheirDeckEntry) {
+  const std::vector<std::uint8_t> white(4 * 4, 255);
+  const auto texture = Texture::fromRgba(2, 2, white);
+  const auto listOf = [&](double half) {
+    auto list = QuadListDeck::create(texture);
+    list->add({-half, -half, half, half}, {0, 0, 1, 1});
+    list->add({-2 * half, -half, 2 * half, half}, {0, 0, 0.5, 1});
+    return list;
+  };
+  struct Change {
+    const char* what;
+    void (*apply)(Prop& prop, const std::shared_ptr<QuadListDeck>& other);
+  };
+  const Change changes[] = {
+      {"entry", [](Prop& p, const auto&) { p.setIndex(2); }},
+      {"entry as an attribute", [](Prop& p, const auto&) { p.setAttr(AttrDeckIndex, 2.0); }},
+      {"deck", [](Prop& p, const auto& other) { p.setDeck(other); }},
+      {"the entry in the deck",
+       [](Prop& p, const auto&) {
+         std::static_pointer_cast<QuadListDeck>(p.getDeck())->set(1, {{0, 0, 7, 3}, uvCorners({0, 0, 1, 1})});
+       }},
+  };
+  for (const Change& c : changes) {
+    for (const bool moving : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (moving ? ", moving" : ", still"));
+      const auto first = listOf(3), other = listOf(6);
+      auto layer = Layer::create(100, 100);
+      auto prop = Prop::create();
+      prop->setDeck(first);
+      layer->insertProp(prop);
+      testenv::BatchingRenderer walked;
+      for (int frame = 0; frame < 4; ++frame) {
+        if (moving) prop->setLoc(frame, 0);
+        if (frame == 2) c.apply(*prop, other);
+        walked.beginFrame(Color(0, 0, 0, 1));
+        layer->render(walked);
+        walked.endFrame();
+      }
+      testenv::BatchingRenderer drawn;
+      drawn.beginFrame(Color(0, 0, 0, 1));
+      DrawContext context(drawn, layer->worldToWindowTransform() * prop->worldTransform(), prop->worldColor(),
+                          prop->getBlendMode(), layer->viewport().pixels, prop.get());
+      prop->getDeck()->draw(context, prop->getIndex());
+      drawn.endFrame();
+      EXPECT_EQ(walked.batches, drawn.batches);
+    }
+  }
+}
