@@ -23,6 +23,15 @@ namespace {
 constexpr int W = 64;
 constexpr int H = 48;
 
+// A hidden window of W x H pixels, as most of these tests draw into.
+WindowOptions hiddenWindowOptions() {
+  WindowOptions options;
+  options.width = W;
+  options.height = H;
+  options.hidden = true;
+  return options;
+}
+
 std::shared_ptr<Texture> solid(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
   std::vector<std::uint8_t> px;
   for (int i = 0; i < w * h; ++i) px.insert(px.end(), {r, g, b, a});
@@ -257,10 +266,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, SdlRendererTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Window, ATextureKnowsItsOpaqueAreasFromItsLastUpload) {
-  WindowOptions options;
-  options.width = W;
-  options.height = H;
-  options.hidden = true;
+  const WindowOptions options = hiddenWindowOptions();
   auto window = Window::open(options);
   ASSERT_TRUE(window) << window.error();
   // A 400 x 10 opaque block at (20, 5) in a transparent 512 x 32 texture, a short opaque run
@@ -305,10 +311,7 @@ TEST(Window, ATextureFromAFileLetsItsPixelsGoOnceUploadedAndReadsThemAgain) {
   auto made = solid(4, 4, 0, 255, 0, 255);
   EXPECT_FALSE(fromFile->hasPixelsInMemory());  // decoded when first drawn, straight into the upload
 
-  WindowOptions options;
-  options.width = W;
-  options.height = H;
-  options.hidden = true;
+  const WindowOptions options = hiddenWindowOptions();
   auto drawOnce = [&](Window& window) {
     auto layer = Layer::create(W, H);
     layer->insertProp(sprite(made, -20, 0, 8));
@@ -357,10 +360,7 @@ TEST(Window, AnImageThatBreaksWhenFirstDrawnIsReportedOnceByNameAndDrawsNothing)
   for (int i = 0; i < 4; ++i) png[idat + 4 + length + i] = static_cast<char>(crc >> (24 - 8 * i));
   ASSERT_TRUE(Files::writeAtomic(path, png));
 
-  WindowOptions options;
-  options.width = W;
-  options.height = H;
-  options.hidden = true;
+  const WindowOptions options = hiddenWindowOptions();
   auto window = Window::open(options).valueOr(nullptr);
   ASSERT_NE(window, nullptr);
   // Decoded when first drawn, or ahead on a worker: the same report.
@@ -407,10 +407,7 @@ TEST(Window, AnImageDecodedAheadDrawsAsOneDecodedWhenFirstDrawnWithoutDecodingIn
   ahead->decodeAhead();
   ahead->decodeAhead();  // once is enough
 
-  WindowOptions options;
-  options.width = W;
-  options.height = H;
-  options.hidden = true;
+  const WindowOptions options = hiddenWindowOptions();
   auto window = Window::open(options).valueOr(nullptr);
   ASSERT_NE(window, nullptr);
   WorkNotes notes;
@@ -455,10 +452,7 @@ TEST(Window, ATextureSentAheadIsDrawnWithoutAnUploadInTheFrame) {
     for (int i = 0; i < 8 * 8; ++i) px.insert(px.end(), {255, 0, 0, 255});
     ASSERT_NO_FATAL_FAILURE(savePng(path, 8, 8, px));
   }
-  WindowOptions options;
-  options.width = W;
-  options.height = H;
-  options.hidden = true;
+  const WindowOptions options = hiddenWindowOptions();
   auto window = Window::open(options).valueOr(nullptr);
   ASSERT_NE(window, nullptr);
   SdlRenderer& renderer = window->renderer();
