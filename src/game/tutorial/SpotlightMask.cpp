@@ -24,12 +24,25 @@ SpotlightMask::SpotlightMask(engine::Rect area, std::shared_ptr<engine::Texture>
 void SpotlightMask::setLights(std::vector<Light> lights) {
   lights_ = std::move(lights);
   image_.reset();
+  litImage_.reset();
+  measured_ = false;
   changed();
 }
 
 const std::shared_ptr<engine::Texture>& SpotlightMask::image() const {
-  if (!image_) rebuild();
+  if (!image_) {
+    measure();
+    image_ = paint(0, 0, width_, height_);
+  }
   return image_;
+}
+
+const std::shared_ptr<engine::Texture>& SpotlightMask::litImage() const {
+  if (!litImage_) {
+    measure();
+    if (litX0_ < litX1_ && litY0_ < litY1_) litImage_ = paint(litX0_, litY0_, litX1_, litY1_);
+  }
+  return litImage_;
 }
 
 double SpotlightMask::lightOf(const Light& light, engine::Vec2 p) const {
@@ -53,54 +66,67 @@ double SpotlightMask::factorAt(engine::Vec2 p) const {
   return 1 - (1 - kDarkness) * dark;
 }
 
-void SpotlightMask::rebuild() const {
-  const int w = std::max(1, static_cast<int>(std::ceil(area_.width() / kUnitsPerPixel)));
-  const int h = std::max(1, static_cast<int>(std::ceil(area_.height() / kUnitsPerPixel)));
+SpotlightMask::PixelSpan SpotlightMask::spanOf(const Light& light) const {
+  // The pixels whose centres may lie on the light's square, a pixel more on every side.
+  const auto first = [](double at, double scale, int n) {
+    return std::clamp(static_cast<int>(std::floor(at * scale - 0.5)) - 1, 0, n);
+  };
+  const auto last = [](double at, double scale, int n) {
+    return std::clamp(static_cast<int>(std::ceil(at * scale - 0.5)) + 2, 0, n);
+  };
+  const double sx = width_ / area_.width(), sy = height_ / area_.height();
+  const double half = light.side / 2;
+  return {first(light.center.x - half - area_.xMin, sx, width_), first(light.center.y - half - area_.yMin, sy, height_),
+          last(light.center.x + half - area_.xMin, sx, width_), last(light.center.y + half - area_.yMin, sy, height_)};
+}
+
+void SpotlightMask::measure() const {
+  if (measured_) return;
+  width_ = std::max(1, static_cast<int>(std::ceil(area_.width() / kUnitsPerPixel)));
+  height_ = std::max(1, static_cast<int>(std::ceil(area_.height() / kUnitsPerPixel)));
+  litX0_ = width_, litX1_ = 0, litY0_ = height_, litY1_ = 0;
+  for (const Light& light : lights_) {
+    if (light.side <= 0) continue;
+    const PixelSpan s = spanOf(light);
+    if (s.x0 < s.x1 && s.y0 < s.y1) {
+      litX0_ = std::min(litX0_, std::max(0, s.x0 - 1)), litX1_ = std::max(litX1_, std::min(width_, s.x1 + 1));
+      litY0_ = std::min(litY0_, std::max(0, s.y0 - 1)), litY1_ = std::max(litY1_, std::min(height_, s.y1 + 1));
+    }
+  }
+  measured_ = true;
+}
+
+std::shared_ptr<engine::Texture> SpotlightMask::paint(int x0, int y0, int x1, int y1) const {
+  const int w = x1 - x0, h = y1 - y0;
   // Outside every light the sheet is its plain darkness (factorAt with no light reaching the
   // point); only the pixels about a light are worked out one by one.
   const auto outside = static_cast<std::uint8_t>(std::lround((1 - (1 - kDarkness) * 1.0) * 255));
   std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4, 255);
   for (std::size_t i = 0; i < rgba.size(); i += 4) rgba[i] = rgba[i + 1] = rgba[i + 2] = outside;
-  const double sx = w / area_.width(), sy = h / area_.height();
-  litX0_ = w, litX1_ = 0, litY0_ = h, litY1_ = 0;
   for (const Light& light : lights_) {
     if (light.side <= 0) continue;
-    // The pixels whose centres may lie on the light's square, a pixel more on every side.
-    const auto first = [](double at, double scale, int n) {
-      return std::clamp(static_cast<int>(std::floor(at * scale - 0.5)) - 1, 0, n);
-    };
-    const auto last = [](double at, double scale, int n) {
-      return std::clamp(static_cast<int>(std::ceil(at * scale - 0.5)) + 2, 0, n);
-    };
-    const double half = light.side / 2;
-    const int x0 = first(light.center.x - half - area_.xMin, sx, w),
-              x1 = last(light.center.x + half - area_.xMin, sx, w);
-    const int y0 = first(light.center.y - half - area_.yMin, sy, h),
-              y1 = last(light.center.y + half - area_.yMin, sy, h);
-    if (x0 < x1 && y0 < y1) {
-      litX0_ = std::min(litX0_, std::max(0, x0 - 1)), litX1_ = std::max(litX1_, std::min(w, x1 + 1));
-      litY0_ = std::min(litY0_, std::max(0, y0 - 1)), litY1_ = std::max(litY1_, std::min(h, y1 + 1));
-    }
-    for (int y = y0; y < y1; ++y) {
-      for (int x = x0; x < x1; ++x) {
-        const engine::Vec2 p{area_.xMin + (x + 0.5) * area_.width() / w, area_.yMin + (y + 0.5) * area_.height() / h};
+    const PixelSpan s = spanOf(light);
+    for (int y = std::max(s.y0, y0); y < std::min(s.y1, y1); ++y) {
+      for (int x = std::max(s.x0, x0); x < std::min(s.x1, x1); ++x) {
+        const engine::Vec2 p{area_.xMin + (x + 0.5) * area_.width() / width_,
+                             area_.yMin + (y + 0.5) * area_.height() / height_};
         const auto v = static_cast<std::uint8_t>(std::lround(factorAt(p) * 255));
-        std::uint8_t* px = &rgba[(static_cast<std::size_t>(y) * w + x) * 4];
+        std::uint8_t* px = &rgba[(static_cast<std::size_t>(y - y0) * w + (x - x0)) * 4];
         px[0] = px[1] = px[2] = v;
       }
     }
   }
   // Every texel is opaque, so the straight bytes are already premultiplied.
-  image_ = engine::Texture::fromPremultiplied(w, h, std::move(rgba), "tutorial-spotlight");
+  return engine::Texture::fromPremultiplied(w, h, std::move(rgba), "tutorial-spotlight");
 }
 
 void SpotlightMask::draw(engine::DrawContext& context) const {
-  const auto& sheet = image();
-  if (!sheet) return;
-  // Only the pixels about the lights are drawn from the image; the rest of the sheet, its plain
-  // darkness, is drawn in that grey without sampling the image, which fills the screen for less.
-  // Every pixel drawn in grey samples only plain texels of the image, so the picture is the same.
-  const int w = sheet->width(), h = sheet->height();
+  // Only the pixels about the lights are drawn from an image, one of just those pixels; the rest
+  // of the sheet, its plain darkness, is drawn in that grey without sampling, which fills the
+  // screen for less. The image's border is plain darkness too, so a sample at its edge reads what
+  // the whole sheet's image would hold there, and the picture is the same.
+  const auto& lit = litImage();
+  const int w = width_, h = height_;
   const auto at = [](double from, double to, int i, int n) { return i >= n ? to : from + i * (to - from) / n; };
   const double x0 = at(area_.xMin, area_.xMax, litX0_, w), x1 = at(area_.xMin, area_.xMax, litX1_, w);
   const double y0 = at(area_.yMin, area_.yMax, litY0_, h), y1 = at(area_.yMin, area_.yMax, litY1_, h);
@@ -111,7 +137,7 @@ void SpotlightMask::draw(engine::DrawContext& context) const {
     context.quadPoints(nullptr, {engine::Vec2{xa, ya}, {xb, ya}, {xb, yb}, {xa, yb}}, engine::uvCorners({0, 0, 1, 1}),
                        dark);
   };
-  if (litX0_ >= litX1_ || litY0_ >= litY1_) {
+  if (!lit) {
     plain(area_.xMin, area_.yMin, area_.xMax, area_.yMax);
     return;
   }
@@ -119,8 +145,7 @@ void SpotlightMask::draw(engine::DrawContext& context) const {
   plain(area_.xMin, y1, area_.xMax, area_.yMax);
   plain(area_.xMin, y0, x0, y1);
   plain(x1, y0, area_.xMax, y1);
-  context.quad(sheet, {x0, y0, x1, y1},
-               engine::uvCorners({double(litX0_) / w, double(litY0_) / h, double(litX1_) / w, double(litY1_) / h}));
+  context.quad(lit, {x0, y0, x1, y1}, engine::uvCorners({0, 0, 1, 1}));
 }
 
 }  // namespace game
