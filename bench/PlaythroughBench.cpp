@@ -7,9 +7,15 @@
 // 1, 300, 1000, 2000 and 3000 frames with what the last 1000 frames added. Each frame's costly
 // work (images decoded, sound files read, play fields built: engine::WorkNotes) is noted with
 // the frame, so the worst frame of each stretch says what it did; --slow-frames lists every
-// frame of a level over twice its level's median, wall or CPU, with its work.
+// frame of a level over twice its level's median, wall or CPU, with its work and how its CPU time
+// split between the touches handed in, the game's step, walking the layers and the renderer's end
+// of the frame.
+// --runs N plays the script in N fresh processes and takes each frame's least wall and CPU time
+// over them: every run does the same work in the same frame, so what is slow in one run only is
+// the machine's doing (another process, a rasteriser thread kept waiting) and what stays slow in
+// all is the game's. Memory is the first run's.
 //
-//   playthrough_bench [--script FILE] [--through N] [--frames N] [--slow-frames] [benchmark options]
+//   playthrough_bench [--script FILE] [--through N] [--frames N] [--runs N] [--slow-frames] [benchmark options]
 //
 // Without --script it writes one with the solver first (seed 1, levels 1 to --through, 5 by
 // default). --frames is 3000 by default.
@@ -51,6 +57,7 @@ namespace {
 std::string gScript;
 int gThrough = 5;
 int gFrames = 3000;
+int gRuns = 1;
 bool gSlowFrames = false;
 const int kCheckpoints[] = {1, 300, 1000, 2000, 3000};
 
@@ -71,14 +78,18 @@ struct Frame {
   int level = 0;  // 0 over the title and the level grid, before the first level is played
   double wall = 0.0;
   double cpu = 0.0;
-  int index = 0;     // the frame's number in the run, from 0
-  std::string work;  // the costly work noted in the frame, with its milliseconds
+  double input = 0.0;  // CPU of taking the window's events and handing the script's touches in
+  double step = 0.0;   // CPU of the game's step
+  double walk = 0.0;   // CPU of walking the layers into the renderer
+  double end = 0.0;    // CPU of the renderer's end of the frame (its last batches, the present, the flush)
+  int index = 0;       // the frame's number in the run, from 0
+  std::string work;    // the costly work noted in the frame, with its milliseconds
 };
 
 // What a frame did, as printed: its noted work, or that none was noted.
 std::string workOf(const Frame& f) { return f.work.empty() ? "nothing noted" : f.work; }
 
-// Plays the script in this process; writes "F level wall cpu" per frame, "W ms what" after it for
+// Plays the script in this process; writes "F level wall cpu input step walk end" per frame, "W ms what" after it for
 // each piece of its noted work, and "M frame KiB" at each checkpoint.
 bool play(const std::string& script, int frames, const std::function<void(const std::string&)>& write) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -118,14 +129,21 @@ bool play(const std::string& script, int frames, const std::function<void(const 
     clock->advance(engine.simLoop.stepSize());
     engine.pollEvents();
     input.deliver(engine.input);
+    const double s0 = now(CLOCK_THREAD_CPUTIME_ID);
     engine.step(1);
-    engine.renderFrame();
+    // Engine::renderFrame, in its parts.
+    const double s1 = now(CLOCK_THREAD_CPUTIME_ID);
+    engine.renderer().beginFrame(engine.clearColor());
+    engine.renderTable.render(engine.renderer());
+    const double s2 = now(CLOCK_THREAD_CPUTIME_ID);
+    engine.renderer().endFrame();
     const double w1 = now(CLOCK_MONOTONIC), c1 = now(CLOCK_THREAD_CPUTIME_ID);
     // The title menu shows over level 1 in the first state; play begins when the state leaves it.
     if (ctx.gameEngine && ctx.gameEngine->getState() != game::GAME_STATE_INIT) playing = true;
     const int level = playing ? ctx.gameEngine->getLevel() : 0;
-    char line[96];
-    std::snprintf(line, sizeof line, "F %d %.9f %.9f\n", level, w1 - w0, c1 - c0);
+    char line[160];
+    std::snprintf(line, sizeof line, "F %d %.9f %.9f %.9f %.9f %.9f %.9f\n", level, w1 - w0, c1 - c0, s0 - c0, s1 - s0,
+                  s2 - s1, c1 - s2);
     out += line;
     for (const engine::WorkNotes::Note& note : engine.workNotes.take()) {
       std::snprintf(line, sizeof line, "W %.3f ", note.seconds * 1e3);
@@ -149,37 +167,67 @@ double median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
+// Reads one run's answer into the stretches: the first run's frames as they are, each later
+// run's as the least of what the frames took so far (its notes are the first run's). Memory
+// and the first run's wall time in all are taken from the first run. False when a later run's
+// frames are not the first run's.
+bool takeRun(const std::string& answer, bool first, std::map<int, std::vector<Frame>>& stretches,
+             std::vector<std::pair<int, long>>& memory, double& total) {
+  std::map<int, std::size_t> seen;
+  Frame* last = nullptr;
+  int index = 0;
+  std::istringstream in(answer);
+  for (std::string kind; in >> kind;) {
+    if (kind == "F") {
+      Frame f;
+      in >> f.level >> f.wall >> f.cpu >> f.input >> f.step >> f.walk >> f.end;
+      f.index = index++;
+      std::vector<Frame>& frames = stretches[f.level];
+      if (first) {
+        frames.push_back(f);
+        last = &frames.back();
+        total += f.wall;
+        continue;
+      }
+      const std::size_t at = seen[f.level]++;
+      if (at >= frames.size() || frames[at].index != f.index) return false;
+      Frame& kept = frames[at];
+      kept.wall = std::min(kept.wall, f.wall);
+      kept.cpu = std::min(kept.cpu, f.cpu);
+      kept.input = std::min(kept.input, f.input);
+      kept.step = std::min(kept.step, f.step);
+      kept.walk = std::min(kept.walk, f.walk);
+      kept.end = std::min(kept.end, f.end);
+      last = nullptr;
+    } else if (kind == "W") {
+      std::string ms, what;
+      in >> ms;
+      std::getline(in >> std::ws, what);
+      if (last) last->work += (last->work.empty() ? "" : "; ") + what + " (" + ms + " ms)";
+    } else {
+      int frame = 0;
+      long kib = 0;
+      in >> frame >> kib;
+      if (first) memory.emplace_back(frame, kib);
+    }
+  }
+  return true;
+}
+
 void BM_Playthrough(benchmark::State& state) {
   for (auto _ : state) {
-    const bench::ChildResult child = bench::runChild([](const auto& write) { return play(gScript, gFrames, write); });
-    if (!child.ok) {
-      state.SkipWithError("the playthrough did not run (see above)");
-      return;
-    }
     std::map<int, std::vector<Frame>> stretches;
-    Frame* last = nullptr;
-    int index = 0;
     std::vector<std::pair<int, long>> memory;
     double total = 0.0;
-    std::istringstream in(child.answer);
-    for (std::string kind; in >> kind;) {
-      if (kind == "F") {
-        Frame f;
-        in >> f.level >> f.wall >> f.cpu;
-        f.index = index++;
-        stretches[f.level].push_back(f);
-        last = &stretches[f.level].back();
-        total += f.wall;
-      } else if (kind == "W") {
-        std::string ms, what;
-        in >> ms;
-        std::getline(in >> std::ws, what);
-        if (last) last->work += (last->work.empty() ? "" : "; ") + what + " (" + ms + " ms)";
-      } else {
-        int frame = 0;
-        long kib = 0;
-        in >> frame >> kib;
-        memory.emplace_back(frame, kib);
+    for (int run = 0; run < gRuns; ++run) {
+      const bench::ChildResult child = bench::runChild([](const auto& write) { return play(gScript, gFrames, write); });
+      if (!child.ok) {
+        state.SkipWithError("the playthrough did not run (see above)");
+        return;
+      }
+      if (!takeRun(child.answer, run == 0, stretches, memory, total)) {
+        state.SkipWithError("the runs of the playthrough did not play the same frames");
+        return;
       }
     }
     state.SetIterationTime(total);
@@ -207,9 +255,12 @@ void BM_Playthrough(benchmark::State& state) {
         std::printf(", %d: %s\n", wc.index, workOf(wc).c_str());
       for (const Frame& f : frames) {
         if (level == 0 || (f.wall <= 2.0 * wm && f.cpu <= 2.0 * cm)) continue;
-        char line[160];
-        std::snprintf(line, sizeof line, "  %s frame %d: wall %.2f ms (%.1fx), cpu %.2f ms (%.1fx): ", name.c_str(),
-                      f.index, f.wall * 1e3, f.wall / wm, f.cpu * 1e3, f.cpu / cm);
+        char line[200];
+        std::snprintf(
+            line, sizeof line,
+            "  %s frame %d: wall %.2f ms (%.1fx), cpu %.2f ms (%.1fx; input %.2f, step %.2f, walk %.2f, end %.2f): ",
+            name.c_str(), f.index, f.wall * 1e3, f.wall / wm, f.cpu * 1e3, f.cpu / cm, f.input * 1e3, f.step * 1e3,
+            f.walk * 1e3, f.end * 1e3);
         slow += line + workOf(f) + "\n";
       }
       if (level > 0) {
@@ -251,21 +302,24 @@ bool takeOptions(int& argc, char** argv) {
       gThrough = std::atoi(argv[++i]);
     else if (a == "--frames" && hasValue)
       gFrames = std::atoi(argv[++i]);
+    else if (a == "--runs" && hasValue)
+      gRuns = std::atoi(argv[++i]);
     else if (a == "--slow-frames")
       gSlowFrames = true;
     else
       argv[kept++] = argv[i];
   }
   argc = kept;
-  return gThrough > 0 && gFrames > 0;
+  return gThrough > 0 && gFrames > 0 && gRuns > 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (!takeOptions(argc, argv)) {
-    std::fprintf(stderr, "usage: %s [--script FILE] [--through N] [--frames N] [--slow-frames] [benchmark options]\n",
-                 argv[0]);
+    std::fprintf(
+        stderr, "usage: %s [--script FILE] [--through N] [--frames N] [--runs N] [--slow-frames] [benchmark options]\n",
+        argv[0]);
     return 2;
   }
   std::filesystem::path written;
