@@ -428,6 +428,7 @@ void startSound(StartupRun& run) {
 // The saved state and settings, or their defaults.
 void loadSavedRecords(StartupRun& run) {
   Context& ctx = run.ctx;
+  ctx.vnk.GameData.setWorkNotes(&ctx.engine.workNotes);
   ctx.state = ctx.vnk.GameData.loadState().value_or(vnk::GameState{});
   ctx.gameConfig = ctx.vnk.GameData.loadConfig().value_or(vnk::GameConfig{});
 }

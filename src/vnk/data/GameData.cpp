@@ -92,6 +92,7 @@ std::optional<Audit> GameData::loadAudit() const {
 }
 
 engine::Result<> GameData::saveData(const engine::Json& record, const std::filesystem::path& path) const {
+  const engine::WorkNotes::Scope note(notes_, "save", path.filename().string());
   return saveFile(path, engine::Serializer::toText(record));
 }
 

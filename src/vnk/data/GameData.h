@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Result.h"
+#include "engine/core/WorkNotes.h"
 #include "engine/platform/Json.h"
 #include "vnk/DeviceEnvironment.h"
 #include "vnk/VNK.h"
@@ -36,6 +37,9 @@ public:
 
   // The environment's documents folder, or the working folder (empty path) when it reports none.
   static std::filesystem::path directoryOf(const DeviceEnvironment& env);
+
+  // Where the time the game's thread spends on each save is noted (none: not noted).
+  void setWorkNotes(engine::WorkNotes* notes) { notes_ = notes; }
 
   // The file of a record, by base name.
   std::filesystem::path pathOf(const char* baseName) const;
@@ -84,6 +88,7 @@ private:
 
   std::filesystem::path directory_;
   const engine::Log& log_;
+  engine::WorkNotes* notes_ = nullptr;
   // Damaged files that could not be moved aside: saving over them would destroy what might still
   // be recovered. Found while loading, which is otherwise const.
   mutable std::set<std::filesystem::path> keptInPlace_;
