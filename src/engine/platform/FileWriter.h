@@ -50,7 +50,7 @@ private:
   std::condition_variable done_;  // a job was finished
   std::deque<Job> queue_;
   std::optional<std::filesystem::path> writing_;  // the job under way
-  std::vector<std::string> failures_;              // not yet taken
+  std::vector<std::string> failures_;             // not yet taken
   std::optional<std::string> firstSinceFlush_;
   bool stopping_ = false;
   std::thread worker_;

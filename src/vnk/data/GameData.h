@@ -79,7 +79,8 @@ public:
   void saveData(const engine::Json& record, const std::filesystem::path& path) const;
   // Queues the atomic write of a text; a failure is logged, as above.
   void saveFile(const std::filesystem::path& path, const std::string& text) const;
-  // The record a file holds, read once its queued write (if any) is done; none when missing or unparsable (then moved aside and logged). A
+  // The record a file holds, read once its queued write (if any) is done; none when missing or
+  // unparsable (then moved aside and logged). A
   // path that holds something other than a file (a folder, a device), or whose documents folder
   // is not a folder, is logged with the reason and reads as none. A path whose status cannot be
   // read (no search permission on its folder, a link loop) is logged with the reason, reads as

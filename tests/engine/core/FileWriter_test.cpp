@@ -19,7 +19,8 @@ namespace {
 // Every file in the folder with its bytes.
 std::map<std::string, std::string> filesIn(const fs::path& dir) {
   std::map<std::string, std::string> found;
-  for (const auto& entry : fs::directory_iterator(dir)) found[entry.path().filename().string()] = testenv::readFile(entry.path());
+  for (const auto& entry : fs::directory_iterator(dir))
+    found[entry.path().filename().string()] = testenv::readFile(entry.path());
   return found;
 }
 
@@ -40,7 +41,9 @@ TEST(FileWriter, EachFileEndsWithItsLastText) {
       {"Interleaved", {{"a", "1"}, {"b", "1"}, {"a", "2"}, {"b", "2"}, {"a", "3"}}, {{"a", "3"}, {"b", "2"}}},
       {"BigThenSmall", {{"a", big}, {"a", "small"}, {"b", big}}, {{"a", "small"}, {"b", big}}},
       {"SmallThenBig", {{"a", "small"}, {"a", big}}, {{"a", big}}},
-      {"EmptyAndBinary", {{"a", std::string("x\0y", 3)}, {"b", "z"}, {"b", ""}}, {{"a", std::string("x\0y", 3)}, {"b", ""}}},
+      {"EmptyAndBinary",
+       {{"a", std::string("x\0y", 3)}, {"b", "z"}, {"b", ""}},
+       {{"a", std::string("x\0y", 3)}, {"b", ""}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -83,7 +86,8 @@ TEST(FileWriter, FailedWriteKeepsTheOldFileAndGivesItsReason) {
   writer.write(dir / "other", "written");
   const Result<> flushed = writer.flush();
   ASSERT_FALSE(flushed);
-  EXPECT_NE(flushed.error().find((dir / "save.tmp").string() + ": cannot create"), std::string::npos) << flushed.error();
+  EXPECT_NE(flushed.error().find((dir / "save.tmp").string() + ": cannot create"), std::string::npos)
+      << flushed.error();
   EXPECT_EQ(testenv::readFile(dir / "save"), "old progress");
   EXPECT_EQ(testenv::readFile(dir / "other"), "written");
   EXPECT_EQ(writer.takeFailures(), std::vector<std::string>{flushed.error()});
