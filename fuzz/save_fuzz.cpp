@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)state->highScore();
     (void)state->levelUpCount();
     (void)state->selectedLanguage();
-    (void)saved.saveState(*state);
+    saved.saveState(*state);
   }
   fuzz::writeScratch("documents/" + saved.pathOf(vnk::GameData::kAuditFile).filename().string(), bytes);
   if (const auto audit = saved.loadAudit()) {
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     progress.recordLevelResult(3, 2, 100);
     (void)progress.isAchievementUnlocked("a");
-    (void)saved.saveAudit(progress);
+    saved.saveAudit(progress);
   }
   return 0;
 }

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes = fuzz::text(data, size);
 
   fuzz::writeScratch("settings/" + saved.pathOf(vnk::GameData::kConfigFile).filename().string(), bytes);
-  if (const auto config = saved.loadConfig()) (void)saved.saveConfig(*config);
+  if (const auto config = saved.loadConfig()) saved.saveConfig(*config);
 
   const std::filesystem::path services = fuzz::writeScratch("settings/services.json", bytes);
   (void)game::ServiceSettings::load(services, nullptr, fuzz::quietLog());

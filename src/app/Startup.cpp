@@ -112,13 +112,19 @@ void makeAppDelegate(StartupRun& run) {
     return ctx.gameEngine->processAndroidBackButton();
   };
   // The engine's app events are the window hidden and shown again; a simulated iOS hears them as
-  // its application's lifecycle events.
+  // its application's lifecycle events. Hidden, the app is in the background, where the platform
+  // may end it without a word: the saves queued so far are written first.
+  const auto listen = [&ctx](std::function<void(bool)> handler) {
+    ctx.engine.input.setWindowListener([&ctx, handler = std::move(handler)](bool shown) {
+      if (!shown) (void)ctx.vnk.GameData.flush();  // a failed save is logged and keeps the old file
+      if (handler) handler(shown);
+    });
+  };
   game::ChannelAppBridge* bridge = ctx.appBridge.get();
-  if (ctx.vnk.VNK.isiOS()) ctx.engine.input.setWindowListener([bridge](bool shown) { bridge->onWindowShown(shown); });
+  if (ctx.vnk.VNK.isiOS()) listen([bridge](bool shown) { bridge->onWindowShown(shown); });
   ctx.appDelegate = std::make_unique<game::AppDelegate>(
       game::AppDelegate::Services{
-          ctx.vnk.VNK, ctx.buildSwitches, ctx.engine.log, *ctx.appBridge, route,
-          [&ctx](std::function<void(bool)> handler) { ctx.engine.input.setWindowListener(std::move(handler)); },
+          ctx.vnk.VNK, ctx.buildSwitches, ctx.engine.log, *ctx.appBridge, route, listen,
           // On iOS, entering the foreground starts the ad network again.
           [&ctx] {
             if (ctx.chartboost) ctx.chartboost->init();
@@ -428,6 +434,7 @@ void startSound(StartupRun& run) {
 // The saved state and settings, or their defaults.
 void loadSavedRecords(StartupRun& run) {
   Context& ctx = run.ctx;
+  ctx.vnk.GameData.setWorkNotes(&ctx.engine.workNotes);
   ctx.state = ctx.vnk.GameData.loadState().value_or(vnk::GameState{});
   ctx.gameConfig = ctx.vnk.GameData.loadConfig().value_or(vnk::GameConfig{});
 }

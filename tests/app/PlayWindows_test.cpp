@@ -18,6 +18,7 @@
 #include "cv/gui/Button2.h"
 #include "app/TouchScript.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/Serializer.h"
 #include "game/dialog/DialogConstants.h"
 #include "game/engine/GameWorld.h"
 #include "support/TestEnv.h"
@@ -168,6 +169,10 @@ public:
     }
     return false;
   }
+
+  // Ends the run as the binary's end does: the game and its saved data go.
+  void end() { context_.reset(); }
+  const fs::path& documents() const { return documents_.path(); }
 
   void fail(const std::string& what) {
     if (faults_.size() < 5) faults_.push_back("frame " + std::to_string(input_.frame()) + ": " + what);
@@ -356,6 +361,21 @@ TEST(PlayWindows, APauseLetsGoOfTheCannon) {
   EXPECT_EQ(p.game().getState(), GAME_STATE_GIFT_READY);
   EXPECT_EQ(p.game().getShootTimes(), 3);
   EXPECT_TRUE(p.faults().empty()) << ::testing::PrintToString(p.faults());
+}
+
+// The run ended in the very frame that clears a level, while that level's save is still being
+// written: the file holds the level's stars all the same.
+TEST(PlayWindows, ARunEndedAsALevelClearsKeepsItsStars) {
+  Player p(false);
+  ASSERT_TRUE(p.ok());
+  ASSERT_TRUE(p.startLevelOne() && p.fire());
+  ASSERT_TRUE(p.waitUntil([&] { return p.game().getAudit().stars(1) > 0; }));
+  const double stars = p.game().getAudit().stars(1);
+  p.end();
+  const engine::Result<engine::Json> saved = engine::Serializer::load(p.documents() / "audit-data.json");
+  ASSERT_TRUE(saved) << saved.error();
+  EXPECT_EQ(vnk::Audit(*saved).stars(1), stars);
+  EXPECT_EQ(vnk::Audit(*saved).levelCount(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Flow, PlayWindow, ::testing::ValuesIn(windowCases()),

@@ -55,9 +55,10 @@ TEST_F(GameDataTest, RecordsRoundTripUnderTheirFileNames) {
   config.setMusicVolume(0.25);
   vnk::Audit audit;
   audit.recordLevelResult(1, 2, 17);
-  ASSERT_TRUE(data.saveState(state));
-  ASSERT_TRUE(data.saveConfig(config));
-  ASSERT_TRUE(data.saveAudit(audit));
+  data.saveState(state);
+  data.saveConfig(config);
+  data.saveAudit(audit);
+  ASSERT_TRUE(data.flush());
   for (const char* name : {"state-data.json", "config-data.json", "audit-data.json"}) {
     EXPECT_TRUE(fs::exists(dir / name)) << name;
   }
@@ -81,7 +82,8 @@ TEST_F(GameDataTest, UnreadableFilesAreMovedAsideAndReadAsNone) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("state-data.json"), std::string::npos);
     // A save after that writes a fresh file and leaves the kept one alone.
-    EXPECT_TRUE(data.saveState(vnk::GameState()));
+    data.saveState(vnk::GameState());
+    EXPECT_TRUE(data.flush());
     EXPECT_TRUE(data.loadState().has_value());
     fs::remove(file);
     fs::remove(dir / "state-data.json.bad");
@@ -134,14 +136,69 @@ TEST_F(GameDataTest, WrongTypedFieldsReadAsAbsent) {
 TEST_F(GameDataTest, FailedSaveKeepsTheOldFile) {
   vnk::GameState state;
   state.setIsShowedTutorial(true);
-  ASSERT_TRUE(data.saveState(state));
+  data.saveState(state);
+  ASSERT_TRUE(data.flush());
   const std::string before = testenv::readFile(dir / "state-data.json");
   fs::create_directory(dir / "state-data.json.tmp");  // blocks the temporary file
   lines.clear();
-  EXPECT_FALSE(data.saveState(vnk::GameState()));
+  data.saveState(vnk::GameState());
+  const engine::Result<> flushed = data.flush();
+  ASSERT_FALSE(flushed);
+  EXPECT_NE(flushed.error().find("state-data.json.tmp: cannot create"), std::string::npos) << flushed.error();
   EXPECT_EQ(testenv::readFile(dir / "state-data.json"), before);
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0].rfind("[error]\tGameData\t", 0), 0u);
+  EXPECT_EQ(lines[0], "[error]\tGameData\tsave failed, the old file is kept: " + flushed.error());
+  EXPECT_TRUE(data.flush());  // said once
+  EXPECT_EQ(lines.size(), 1u);
+  // Written at once for a caller that acts on the answer, it fails the same way.
+  const engine::Result<> now = data.saveStateNow(vnk::GameState());
+  EXPECT_EQ(now.error(), flushed.error());
+  EXPECT_EQ(testenv::readFile(dir / "state-data.json"), before);
+  EXPECT_EQ(lines.size(), 2u);
+}
+
+// Saves are written behind the caller, yet every read sees the newest record saved, whichever
+// way it reads the file.
+TEST_F(GameDataTest, AReadAfterASaveSeesTheNewRecord) {
+  const fs::path other = data.pathOf("other-data");
+  for (int round = 1; round <= 30; ++round) {
+    SCOPED_TRACE(round);
+    vnk::Audit audit;
+    audit.recordLevelResult(1, 1, round);
+    data.saveAudit(audit);
+    data.saveData(engine::Json{{"round", round}}, other);
+    ASSERT_EQ(data.loadAudit()->score(1), round);
+    ASSERT_EQ(data.loadFile(other)->at("round"), round);
+  }
+  EXPECT_TRUE(lines.empty());
+}
+
+// The data's end writes what is still queued, and logs a write that fails there.
+TEST_F(GameDataTest, TheEndWritesEverySaveStillQueued) {
+  testenv::TempDir other;
+  fs::create_directory(other / "config-data.json.tmp");  // blocks the settings' temporary file
+  {
+    GameData ending(other.path(), log);
+    for (int level = 1; level <= 20; ++level) {
+      vnk::Audit audit;
+      for (int l = 1; l <= level; ++l) audit.recordLevelResult(l, 3, l);
+      ending.saveAudit(audit);
+      vnk::GameState state;
+      state.setLevelUpCount(level);
+      ending.saveState(state);
+    }
+    ending.saveConfig(vnk::GameConfig());
+  }
+  GameData reading(other.path(), log);
+  EXPECT_EQ(reading.loadAudit()->levelCount(), 20);
+  EXPECT_EQ(reading.loadState()->levelUpCount(), 20);
+  EXPECT_FALSE(fs::exists(other / "config-data.json"));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].rfind("[error]\tGameData\tsave failed, the old file is kept: " +
+                               (other / "config-data.json.tmp").string() + ": cannot create",
+                           0),
+            0u)
+      << lines[0];
 }
 
 TEST_F(GameDataTest, ProgressOfTheWrongShapeIsKeptAsideBeforeAnythingReplacesIt) {
@@ -168,7 +225,8 @@ TEST_F(GameDataTest, ProgressOfTheWrongShapeIsKeptAsideBeforeAnythingReplacesIt)
     audit->recordLevelResult(1, 1, 10);
     audit->unlockAchievement("b");
     audit->unlockLocalAchievement("b");
-    EXPECT_TRUE(data.saveAudit(*audit));
+    data.saveAudit(*audit);
+    EXPECT_TRUE(data.flush());
     lines.clear();
     EXPECT_GE(data.loadAudit()->stars(1), 1);
     EXPECT_TRUE(lines.empty());  // the saved file is sound again
@@ -189,12 +247,15 @@ TEST_F(GameDataTest, ADamagedFileThatCannotBeMovedAsideIsNeverSavedOver) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("saving nothing"), std::string::npos) << lines[0];
   lines.clear();
-  EXPECT_FALSE(data.saveState(vnk::GameState()));
+  data.saveState(vnk::GameState());
+  EXPECT_FALSE(data.flush());
+  EXPECT_FALSE(data.saveStateNow(vnk::GameState()));
   EXPECT_EQ(testenv::readFile(dir / "state-data.json"), "{broken");
-  ASSERT_EQ(lines.size(), 1u);
+  ASSERT_EQ(lines.size(), 2u);
   EXPECT_NE(lines[0].find("not saved"), std::string::npos) << lines[0];
   // The other records save as before.
-  EXPECT_TRUE(data.saveConfig(vnk::GameConfig()));
+  data.saveConfig(vnk::GameConfig());
+  EXPECT_TRUE(data.flush());
 }
 
 TEST_F(GameDataTest, WhatStandsInPlaceOfASaveFileIsNamedAtStart) {
@@ -233,10 +294,12 @@ TEST_F(GameDataTest, ASaveFileThatCannotBeLookedAtIsNamedAndNeverSavedOver) {
   EXPECT_NE(lines[0].find((dir / "audit-data.json").string() + " cannot be looked at ("), std::string::npos)
       << lines[0];
   EXPECT_NE(lines[0].find("nothing is saved to it"), std::string::npos) << lines[0];
-  EXPECT_FALSE(data.saveAudit(vnk::Audit()));
+  data.saveAudit(vnk::Audit());
+  EXPECT_FALSE(data.flush());
   EXPECT_TRUE(fs::is_symlink(dir / "audit-data.json"));
   EXPECT_EQ(fs::read_symlink(dir / "audit-data.json"), "audit-data.json");
-  EXPECT_TRUE(data.saveState(vnk::GameState()));  // the other records save as before
+  data.saveState(vnk::GameState());  // the other records save as before
+  EXPECT_TRUE(data.flush());
 
   // A documents folder without search permission (the superuser is not stopped by it).
   if (geteuid() == 0) return;
@@ -247,7 +310,8 @@ TEST_F(GameDataTest, ASaveFileThatCannotBeLookedAtIsNamedAndNeverSavedOver) {
   EXPECT_FALSE(locked.loadState().has_value());
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("state-data.json cannot be looked at (Permission denied)"), std::string::npos) << lines[0];
-  EXPECT_FALSE(locked.saveState(vnk::GameState()));
+  locked.saveState(vnk::GameState());
+  EXPECT_FALSE(locked.flush());
   fs::permissions(dir / "locked", fs::perms::owner_all);
   EXPECT_EQ(testenv::readFile(dir / "locked" / "state-data.json"), R"({"isShowedTutorial": true})");
 }

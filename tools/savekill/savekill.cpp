@@ -83,7 +83,7 @@ engine::Result<fs::path> makeFolder(const std::string& given, const char* stem) 
 }
 
 // The saving loop: each round raises some level's result, counts a clear and flips a volume,
-// and saves all three records, as the game does after a level.
+// and saves all three records, as the game does after a level, then waits for them to be written.
 int child(const fs::path& dir, int ready) {
   const engine::Log log;
   const vnk::GameData data(dir, log);
@@ -99,7 +99,10 @@ int child(const fs::path& dir, int ready) {
     audit.recordLevelResult(level, static_cast<double>(random() % 4), static_cast<double>(round));
     state.setLevelUpCount(state.levelUpCount() + 1);
     config.setMusicVolume(round % 2 ? 0.5 : 0.8);
-    if (!data.saveAudit(audit) || !data.saveState(state) || !data.saveConfig(config)) return 3;
+    data.saveAudit(audit);
+    data.saveState(state);
+    data.saveConfig(config);
+    if (!data.flush()) return 3;
   }
 }
 
@@ -214,7 +217,8 @@ std::string refusedSave(const fs::path& dir, const std::string& label, bool size
       const rlimit limit{64, before.rlim_max};
       ::setrlimit(RLIMIT_FSIZE, &limit);
     }
-    const bool saved = data.saveAudit(bigger).ok();
+    data.saveAudit(bigger);
+    const bool saved = data.flush().ok();
     ::setrlimit(RLIMIT_FSIZE, &before);  // the report may go to a file
     if (saved) std::_Exit(10);
     if (lines.find("save failed") == std::string::npos || lines.find(why) == std::string::npos) {
@@ -244,7 +248,8 @@ int limitsTest(const std::string& given) {
   const vnk::GameData data(dir, log);
   vnk::Audit audit;
   audit.recordLevelResult(1, 2, 500);
-  if (!data.saveAudit(audit)) return fail("the first save failed");
+  data.saveAudit(audit);
+  if (!data.flush()) return fail("the first save failed");
   const fs::path file = data.pathOf(vnk::GameData::kAuditFile);
   const std::string before = readBytes(file);
 

@@ -1,6 +1,7 @@
 # Writes a short playthrough with the solver for each seed, replays it in the game binary from an
-# empty documents folder and checks that the saved stars of each level it clears are the ones the
-# playthrough reported, on the view class VIEW (1024x768 when not given). Run as:
+# empty documents folder and checks that the saved stars of each level it clears, in the game's
+# end state and in the progress file the run left, are the ones the playthrough reported, on the
+# view class VIEW (1024x768 when not given). Run as:
 #   cmake -DSOLVE=... -DGAME=... -DWORK=... -DSEEDS=7,5 -DTHROUGH=... [-DVIEW=480x320] -P
 if(NOT VIEW)
   set(VIEW 1024x768)
@@ -24,6 +25,12 @@ foreach(seed IN LISTS seeds)
     message(FATAL_ERROR "${VIEW}, seed ${seed}: the game binary failed on the playthrough (${played})")
   endif()
   file(READ "${work}/state.json" state)
+  # What the run left on disk once it ended.
+  set(auditFile "${work}/documents/audit-data.json")
+  if(NOT EXISTS "${auditFile}")
+    message(FATAL_ERROR "${VIEW}, seed ${seed}: the run left no ${auditFile}")
+  endif()
+  file(READ "${auditFile}" audit)
   file(STRINGS "${script}" cleared REGEX "^# level [0-9]+ cleared with [0-9]+ stars$")
   list(LENGTH cleared count)
   if(NOT count EQUAL THROUGH)
@@ -37,6 +44,10 @@ foreach(seed IN LISTS seeds)
     string(JSON saved GET "${state}" progress ${index})
     if(stars EQUAL 0 OR NOT saved EQUAL stars)
       message(FATAL_ERROR "${VIEW}, seed ${seed}: level ${level}: the game saved ${saved} stars, the playthrough reported ${stars}")
+    endif()
+    string(JSON onDisk ERROR_VARIABLE missing GET "${audit}" levels ${index} stars)
+    if(missing OR NOT onDisk EQUAL stars)
+      message(FATAL_ERROR "${VIEW}, seed ${seed}: level ${level}: ${auditFile} holds ${onDisk} stars, the playthrough reported ${stars}")
     endif()
   endforeach()
   # The level after the last one cleared has no stars; a playthrough of every level has none after.

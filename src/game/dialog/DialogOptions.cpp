@@ -37,7 +37,7 @@ DialogScene::DialogPtr DialogScene::createOptionsDialog(const std::shared_ptr<Di
 
 void DialogScene::onResetTutClick() {
   s_.state.setIsShowedTutorial(false);
-  (void)s_.gameData.saveState(s_.state);
+  s_.gameData.saveState(s_.state);
   auto message = std::make_shared<DialogRequest>();
   message->dialogId = DialogId::message;
   message->showCloseButton = true;

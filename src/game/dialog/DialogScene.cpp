@@ -253,7 +253,7 @@ void DialogScene::destroyDialog(const DialogPtr& dialog) {
   if (!dialog || dialog->destroyed) return;
   dialog->destroyed = true;
   stopWork(*dialog);
-  if (dialog->id == DialogId::options || dialog->id == DialogId::pauseGame) (void)s_.gameData.saveConfig(s_.gameConfig);
+  if (dialog->id == DialogId::options || dialog->id == DialogId::pauseGame) s_.gameData.saveConfig(s_.gameConfig);
   if (dialog->levelGrid) dialog->levelGrid->destroy();
   if (dialog->view) dialog->view->dispose();
   dialog->group->dispose();

@@ -380,7 +380,7 @@ void GameEngine::doneTutorial() {
   isTutorialStarted = false;
   roles_.tutorial->tutorialDestroy();
   services_.state.setIsShowedTutorial(true);
-  (void)services_.gameData.saveState(services_.state);
+  services_.gameData.saveState(services_.state);
   roles_.tutorial->unloadTutAssets();
 }
 
@@ -613,7 +613,7 @@ int GameEngine::getRankingStars() const {
 
 void GameEngine::saveAuditData(int stars, int newScore) {
   audit.recordLevelResult(level, stars, newScore);
-  (void)services_.gameData.saveAudit(audit);
+  services_.gameData.saveAudit(audit);
 }
 
 int GameEngine::leaderboardTotal() const {

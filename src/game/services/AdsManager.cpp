@@ -10,7 +10,7 @@ void AdsManager::init() {
 void AdsManager::showLevelUpAds() {
   if (!isFreeEdition()) return;
   state_.setLevelUpCount(state_.levelUpCount() + 1);
-  (void)gameData_.saveState(state_);  // a failed save is logged and keeps the old file
+  gameData_.saveState(state_);  // a failed save is logged and keeps the old file
   if (state_.levelUpCount() > kFreeLevelClears) chartboost_.showAds(Chartboost::LOCATION_LEVEL_UP);
 }
 

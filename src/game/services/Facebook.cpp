@@ -222,7 +222,7 @@ void Facebook::sendScore(std::optional<double> score) {
   if (value <= 0) return;
   if (!hasPublishPermission() && !state_.askedForFBPublishPermissions().value_or(false)) {
     state_.setAskedForFBPublishPermissions(true);
-    (void)gameData_.saveState(state_);  // a failed save is logged and keeps the old file
+    gameData_.saveState(state_);  // a failed save is logged and keeps the old file
     requestPublishPermissions([this, value] { sendScore(value); });
     return;
   }

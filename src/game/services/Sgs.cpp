@@ -68,7 +68,7 @@ void Sgs::reportAchievement(const std::string& id, vnk::Audit& audit) {
     audit.unlockAchievement(id);
     unlockAchievement(id);
   }
-  (void)gameData_.saveAudit(audit);  // a failed save is logged and keeps the old file
+  gameData_.saveAudit(audit);  // a failed save is logged and keeps the old file
 }
 
 }  // namespace game

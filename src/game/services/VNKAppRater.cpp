@@ -48,7 +48,7 @@ void VNKAppRater::reset() {
 }
 
 void VNKAppRater::save() const {
-  (void)gameData_.saveData(record_, gameData_.pathOf(kDataFile));  // a failed save is logged and keeps the old file
+  gameData_.saveData(record_, gameData_.pathOf(kDataFile));  // a failed save is logged and keeps the old file
 }
 
 void VNKAppRater::count(const char* field) {

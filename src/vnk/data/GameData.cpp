@@ -39,6 +39,8 @@ std::string kindOf(const std::filesystem::file_status& status) {
 GameData::GameData(std::filesystem::path directory, const engine::Log& log)
     : directory_(std::move(directory)), log_(log) {}
 
+GameData::~GameData() { (void)flush(); }
+
 std::filesystem::path GameData::directoryOf(const DeviceEnvironment& env) {
   return std::filesystem::path(env.documentDirectory);
 }
@@ -47,13 +49,34 @@ std::filesystem::path GameData::pathOf(const char* baseName) const {
   return directory_ / (std::string(baseName) + engine::Serializer::kExtension);
 }
 
-engine::Result<> GameData::saveState(const GameState& state) const {
-  return saveData(state.record(), pathOf(kStateFile));
+void GameData::saveState(const GameState& state) const { saveData(state.record(), pathOf(kStateFile)); }
+void GameData::saveConfig(const GameConfig& config) const { saveData(config.record(), pathOf(kConfigFile)); }
+void GameData::saveAudit(const Audit& audit) const { saveData(audit.record(), pathOf(kAuditFile)); }
+
+engine::Result<> GameData::saveStateNow(const GameState& state) const {
+  const std::filesystem::path path = pathOf(kStateFile);
+  const std::string text = engine::Serializer::toText(state.record());
+  logFailures();
+  if (auto refused = refusal(path)) return engine::fail(std::move(*refused));
+  // Lands after any queued write of the same file, never under it.
+  writer_.waitFor(path);
+  logFailures();
+  engine::Result<> result = engine::Files::writeAtomic(path, text);
+  if (!result) log_.error(kTag, "save failed, the old file is kept: " + result.error());
+  return result;
 }
-engine::Result<> GameData::saveConfig(const GameConfig& config) const {
-  return saveData(config.record(), pathOf(kConfigFile));
+
+engine::Result<> GameData::flush() const {
+  engine::Result<> written = writer_.flush();
+  logFailures();
+  if (auto refused = std::exchange(refusedSinceFlush_, std::nullopt)) return engine::fail(std::move(*refused));
+  return written;
 }
-engine::Result<> GameData::saveAudit(const Audit& audit) const { return saveData(audit.record(), pathOf(kAuditFile)); }
+
+void GameData::logFailures() const {
+  for (const std::string& reason : writer_.takeFailures())
+    log_.error(kTag, "save failed, the old file is kept: " + reason);
+}
 
 std::optional<GameState> GameData::loadState() const {
   const std::filesystem::path path = pathOf(kStateFile);
@@ -91,27 +114,38 @@ std::optional<Audit> GameData::loadAudit() const {
   return Audit(std::move(*record));
 }
 
-engine::Result<> GameData::saveData(const engine::Json& record, const std::filesystem::path& path) const {
-  return saveFile(path, engine::Serializer::toText(record));
+void GameData::saveData(const engine::Json& record, const std::filesystem::path& path) const {
+  const engine::WorkNotes::Scope note(notes_, "save", path.filename().string());
+  saveFile(path, engine::Serializer::toText(record));
 }
 
-engine::Result<> GameData::saveFile(const std::filesystem::path& path, const std::string& text) const {
+void GameData::saveFile(const std::filesystem::path& path, const std::string& text) const {
+  logFailures();
+  if (auto refused = refusal(path)) {
+    if (!refusedSinceFlush_) refusedSinceFlush_ = std::move(refused);
+    return;
+  }
+  writer_.write(path, text);
+}
+
+std::optional<std::string> GameData::refusal(const std::filesystem::path& path) const {
   if (keptInPlace_.count(path) != 0) {
-    const std::string reason = "not saved: " + path.string() + " holds a damaged file that could not be moved aside";
+    std::string reason = "not saved: " + path.string() + " holds a damaged file that could not be moved aside";
     log_.error(kTag, reason);
-    return engine::fail(reason);
+    return reason;
   }
   // The per-user folder does not exist yet on a machine's first run.
   if (path.has_parent_path()) {
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
   }
-  engine::Result<> result = engine::Files::writeAtomic(path, text);
-  if (!result) log_.error(kTag, "save failed, the old file is kept: " + result.error());
-  return result;
+  return std::nullopt;
 }
 
 std::optional<engine::Json> GameData::loadFile(const std::filesystem::path& path) const {
+  // Never older than what was last saved to it.
+  writer_.waitFor(path);
+  logFailures();
   std::error_code ec;
   if (!directory_.empty()) {
     const auto folder = std::filesystem::status(directory_, ec);

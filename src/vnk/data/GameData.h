@@ -2,7 +2,9 @@
 // The three records that persist between runs, each in a file of its own in the documents
 // folder: `state`, `gameConfig` and `audit`. Saving never loses progress: a file is written to a
 // temporary file and renamed over the old one, and a file that cannot be read is moved aside
-// before the caller falls back to defaults, so a later save cannot wipe it silently.
+// before the caller falls back to defaults, so a later save cannot wipe it silently. Saves are
+// written behind the frame by a worker thread; a read of a file first waits for its queued write,
+// and nothing queued is dropped when the data goes.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -12,6 +14,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Result.h"
+#include "engine/core/WorkNotes.h"
+#include "engine/platform/FileWriter.h"
 #include "engine/platform/Json.h"
 #include "vnk/DeviceEnvironment.h"
 #include "vnk/VNK.h"
@@ -33,17 +37,33 @@ public:
 
   // Files live in `directory` (the working folder when empty); failures are logged to `log`.
   GameData(std::filesystem::path directory, const engine::Log& log);
+  // Writes every save still queued, logging any that fails.
+  ~GameData();
+  GameData(const GameData&) = delete;
+  GameData& operator=(const GameData&) = delete;
 
   // The environment's documents folder, or the working folder (empty path) when it reports none.
   static std::filesystem::path directoryOf(const DeviceEnvironment& env);
 
+  // Where the time the game's thread spends on each save is noted (none: not noted).
+  void setWorkNotes(engine::WorkNotes* notes) { notes_ = notes; }
+
   // The file of a record, by base name.
   std::filesystem::path pathOf(const char* baseName) const;
 
-  // Write a record to its file; a failed write is logged, keeps the old file and answers why.
-  engine::Result<> saveState(const GameState& state) const;
-  engine::Result<> saveConfig(const GameConfig& config) const;
-  engine::Result<> saveAudit(const Audit& audit) const;
+  // Queue a record's write to its file and answer at once; the record's text is made here. A
+  // failed write keeps the old file and is logged with its reason (at the next save, load or
+  // flush, on the caller's thread).
+  void saveState(const GameState& state) const;
+  void saveConfig(const GameConfig& config) const;
+  void saveAudit(const Audit& audit) const;
+  // Writes the state before answering, for a caller that acts on the answer; a failed write is
+  // logged, keeps the old file and answers why.
+  engine::Result<> saveStateNow(const GameState& state) const;
+  // Waits until every queued save is written, logs each failure and answers the first failure
+  // since the last flush. The game calls it when it goes to the background; the data's end
+  // does it too.
+  engine::Result<> flush() const;
 
   // The record read from its file, or none when the file is missing or does not hold one record
   // (such a file is moved aside and the failure logged). Progress with a field of the wrong type
@@ -55,11 +75,12 @@ public:
   std::optional<GameConfig> loadConfig() const;
   std::optional<Audit> loadAudit() const;
 
-  // Turns a record into the serialiser's text and writes it atomically.
-  engine::Result<> saveData(const engine::Json& record, const std::filesystem::path& path) const;
-  // Writes a text atomically; a failure is logged and answered.
-  engine::Result<> saveFile(const std::filesystem::path& path, const std::string& text) const;
-  // The record a file holds; none when missing or unparsable (then moved aside and logged). A
+  // Turns a record into the serialiser's text and queues its atomic write.
+  void saveData(const engine::Json& record, const std::filesystem::path& path) const;
+  // Queues the atomic write of a text; a failure is logged, as above.
+  void saveFile(const std::filesystem::path& path, const std::string& text) const;
+  // The record a file holds, read once its queued write (if any) is done; none when missing or
+  // unparsable (then moved aside and logged). A
   // path that holds something other than a file (a folder, a device), or whose documents folder
   // is not a folder, is logged with the reason and reads as none. A path whose status cannot be
   // read (no search permission on its folder, a link loop) is logged with the reason, reads as
@@ -81,12 +102,21 @@ public:
 private:
   // Moves a damaged file aside, or, when it cannot be moved, marks it never to be saved over.
   void keepAside(const std::filesystem::path& path, const std::string& reason) const;
+  // The reason a path must not be saved over in this run (logged), or none; makes its folder.
+  std::optional<std::string> refusal(const std::filesystem::path& path) const;
+  // Logs the queued writes that failed since the last look.
+  void logFailures() const;
 
   std::filesystem::path directory_;
   const engine::Log& log_;
+  engine::WorkNotes* notes_ = nullptr;
   // Damaged files that could not be moved aside: saving over them would destroy what might still
   // be recovered. Found while loading, which is otherwise const.
   mutable std::set<std::filesystem::path> keptInPlace_;
+  // Saves refused since the last flush: the first one's reason.
+  mutable std::optional<std::string> refusedSinceFlush_;
+  // Writes the saves behind the frame; declared last, so it finishes before the rest goes.
+  mutable engine::FileWriter writer_;
 };
 
 }  // namespace vnk

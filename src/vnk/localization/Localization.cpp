@@ -98,7 +98,7 @@ void Localization::updateFont() {
 void Localization::save() {
   if (!language_) return;
   state_.setSelectedLanguage(*language_);
-  if (!gameData_.saveState(state_)) log_.error(kTag, "the chosen language could not be saved");
+  if (!gameData_.saveStateNow(state_)) log_.error(kTag, "the chosen language could not be saved");
 }
 
 std::string Localization::commaVvalue(double n) const {

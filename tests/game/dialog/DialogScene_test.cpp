@@ -105,13 +105,16 @@ TEST(DialogStack, OptionsWithStackedMessage) {
   w.step(30);
   EXPECT_TRUE(d->poppingOut().empty());
   EXPECT_TRUE(message->destroyed);
+  EXPECT_TRUE(w.gameData.flush());  // saves are written behind the frame
   EXPECT_FALSE(std::filesystem::exists(configFile));
 
   w.tap(options->basicDialog.btnClose);
   EXPECT_EQ(w.opener->dialog(), nullptr);
+  EXPECT_TRUE(w.gameData.flush());
   EXPECT_TRUE(std::filesystem::exists(configFile));
   std::filesystem::remove(configFile);
   w.step(30);
+  EXPECT_TRUE(w.gameData.flush());
   EXPECT_FALSE(std::filesystem::exists(configFile));
   EXPECT_EQ(w.fw->sceneManager.getFrontLayerSize(), 0u);
 }
