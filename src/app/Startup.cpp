@@ -123,12 +123,11 @@ void makeAppDelegate(StartupRun& run) {
   game::ChannelAppBridge* bridge = ctx.appBridge.get();
   if (ctx.vnk.VNK.isiOS()) listen([bridge](bool shown) { bridge->onWindowShown(shown); });
   ctx.appDelegate = std::make_unique<game::AppDelegate>(
-      game::AppDelegate::Services{
-          ctx.vnk.VNK, ctx.buildSwitches, ctx.engine.log, *ctx.appBridge, route, listen,
-          // On iOS, entering the foreground starts the ad network again.
-          [&ctx] {
-            if (ctx.chartboost) ctx.chartboost->init();
-          }},
+      game::AppDelegate::Services{ctx.vnk.VNK, ctx.buildSwitches, ctx.engine.log, *ctx.appBridge, route, listen,
+                                  // On iOS, entering the foreground starts the ad network again.
+                                  [&ctx] {
+                                    if (ctx.chartboost) ctx.chartboost->init();
+                                  }},
       game::AppLinks::forEdition(ctx.buildSwitches.BUILD_DELUXE_VERSION, ctx.serviceSettings.appDelegate,
                                  ctx.serviceSettings.facebook));
 }
