@@ -66,7 +66,8 @@ void EngineSoundBackend::playEffect(const EffectRequest& request) {
 }
 
 void EngineSoundBackend::keepEffectLoaded(const std::string& soundFile) {
-  if (!system_ || soundFile.empty()) return;
+  // Without a device nothing loads: its plays say so, if any are asked for.
+  if (!system_ || soundFile.empty() || !system_->start()) return;
   const std::string path = pathOf(soundFile);
   for (const auto& kept : keptEffects_) {
     if (kept->path() == path) return;

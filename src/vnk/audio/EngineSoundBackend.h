@@ -45,7 +45,7 @@ public:
   std::optional<int> loadEffect(const std::string& soundFile) override;
   void playEffect(const EffectRequest& request) override;
   // Loads the effect now and holds it, so that the engine's system keeps its chunk; what cannot
-  // be loaded is logged and left to its plays.
+  // be loaded is logged and left to its plays, and without a device nothing is loaded.
   void keepEffectLoaded(const std::string& soundFile) override;
   void playMusic(const MusicRequest& request) override;
   // The engine's system reads the file on a worker.

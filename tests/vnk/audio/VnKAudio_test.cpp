@@ -380,6 +380,12 @@ TEST(VnKAudio, AKeptEffectIsLoadedOnceForAllItsPlays) {
   EXPECT_EQ(std::count(loads.begin(), loads.end(), "res/audio/shoot-gift.wav"), 1);
   EXPECT_EQ(std::count(loads.begin(), loads.end(), "res/audio/hit-button.wav"), 3);
   EXPECT_EQ(rig.mixer->starts.size(), 6u);
+
+  AudioRig silent;
+  silent.mixer->failOpen(true);
+  for (const char* file : {"shoot-gift.wav", "hit-gift.wav"}) silent.audio->keepEffectLoaded(file);
+  ASSERT_EQ(silent.lines.size(), 1u);  // only that sound is off
+  EXPECT_NE(silent.lines[0].find("sound is off"), std::string::npos) << silent.lines[0];
 }
 
 // A track is read ahead by the engine's system with the music on; not with it off, nor on Android,
