@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameRun.h"
@@ -69,14 +70,17 @@ TEST_P(LevelSoundsTest, NoFrameOfPlayReadsASoundFile) {
   EXPECT_LT(ctx.gameEngine->getShootTimes(), launches);
 
   // Every effect at its first play of the level.
-  game::GameAudio& audio = *ctx.gameAudio;
-  void (game::GameAudio::*effects[])() = {&game::GameAudio::playButtonSound,    &game::GameAudio::playSpringPullSound,
-                                          &game::GameAudio::playShootGiftSound, &game::GameAudio::playHitGiftSound,
-                                          &game::GameAudio::playLevelUpSound,   &game::GameAudio::playGameoverSound,
-                                          &game::GameAudio::playGiftImpactSound};
-  for (std::size_t i = 0; i < std::size(effects); ++i) {
-    (audio.*effects[i])();
-    const std::string file = std::string(game::GameAudio::kEffectNames[i]) + ".wav";
+  using Play = void (*)(game::GameAudio&);
+  const std::pair<const char*, Play> effects[] = {
+      {"hit-button.wav", [](game::GameAudio& a) { a.playButtonSound(); }},
+      {"spring-pull.wav", [](game::GameAudio& a) { a.playSpringPullSound(); }},
+      {"shoot-gift.wav", [](game::GameAudio& a) { a.playShootGiftSound(); }},
+      {"hit-gift.wav", [](game::GameAudio& a) { a.playHitGiftSound(); }},
+      {"level-up.wav", [](game::GameAudio& a) { a.playLevelUpSound(); }},
+      {"gameover.wav", [](game::GameAudio& a) { a.playGameoverSound(); }},
+      {"gift-impact.wav", [](game::GameAudio& a) { a.playGiftImpactSound(); }}};
+  for (const auto& [file, play] : effects) {
+    play(*ctx.gameAudio);
     ASSERT_NE(sounds.getSoundNode(file), nullptr) << file;
     EXPECT_TRUE(sounds.getSoundNode(file)->sound->isPlaying()) << file;
     frames(file, 2);
