@@ -39,10 +39,13 @@ inline std::unique_ptr<app::Context> startHeadless(const app::StartupOptions& o,
 }
 
 // A headless run of the game with its art, a fresh documents folder and a clock that moves one
-// step a frame, stepped settleFrames frames (by default until the title menu shows).
+// step a frame, stepped settleFrames frames (by default until the title menu shows); its sound
+// simulated, or played by the real mixer on SDL's dummy device.
 struct GameRun {
-  explicit GameRun(int width = 1024, int height = 768, int settleFrames = 200, std::uint64_t seed = 7) {
+  explicit GameRun(int width = 1024, int height = 768, int settleFrames = 200, std::uint64_t seed = 7,
+                   bool simulatedAudio = true) {
     app::StartupOptions o = headlessOptions(documents.path());
+    o.simulatedAudio = simulatedAudio;
     o.screenWidth = width;
     o.screenHeight = height;
     o.seed = seed;

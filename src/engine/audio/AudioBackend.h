@@ -17,8 +17,16 @@ public:
   virtual void close() = 0;
 
   // Loads a WAV, OGG or MP3 file as a chunk (decoded now, or as it plays); answers its id (above
-  // 0), or the reason it cannot be played.
+  // 0), or the reason it cannot be played. A file read ahead is taken as it was read, when that
+  // read succeeded; otherwise it is loaded as any other.
   virtual Result<int> loadChunk(const std::string& path) = 0;
+  // Starts reading a file on a worker, so that a later loadChunk of it finds its bytes read. One
+  // file is held so at a time: a new one takes the place of the last. A back end that reads
+  // nothing ahead ignores it.
+  virtual void readAhead(const std::string& /*path*/) {}
+  // True when loadChunk(path) would take bytes read ahead that are there already, reading and
+  // waiting for nothing.
+  virtual bool isReadAhead(const std::string& /*path*/) const { return false; }
   // Frees a chunk; channels playing it stop.
   virtual void freeChunk(int chunk) = 0;
 

@@ -5,6 +5,7 @@
 
 #include "engine/audio/Sound.h"
 #include "engine/core/Log.h"
+#include "engine/core/WorkNotes.h"
 
 namespace engine {
 
@@ -60,6 +61,13 @@ std::shared_ptr<Sound> AudioSystem::loadSound(const std::string& path) {
   return sound;
 }
 
+void AudioSystem::readAhead(const std::string& path) {
+  if (triedStart_ && !started_) return;
+  auto it = chunks_.find(path);
+  if (it != chunks_.end() && !it->second.expired()) return;
+  backend_->readAhead(path);
+}
+
 void AudioSystem::update(double dt) {
   ++frame_;
   if (!started_) return;
@@ -82,11 +90,14 @@ int AudioSystem::activeCount() const {
 }
 
 Result<AudioSystem::LoadedChunk> AudioSystem::chunkFor(const std::string& path) {
-  if (!start()) return fail("sound is off");
+  // A file is in the cache only once the output is open.
   auto it = chunks_.find(path);
   if (it != chunks_.end()) {
     if (auto ref = it->second.lock()) return LoadedChunk{ref, ref->id};
   }
+  // Bytes read ahead cost no read here; a read ahead still under way is waited for, and noted.
+  const WorkNotes::Scope note(backend_->isReadAhead(path) ? nullptr : notes_, "load sound", path);
+  if (!start()) return fail("sound is off");
   const Result<int> id = backend_->loadChunk(path);
   if (!id) return fail(id.error());
   auto ref = std::make_shared<ChunkRef>();

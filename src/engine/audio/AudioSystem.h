@@ -21,7 +21,8 @@ class Sound;
 class AudioSystem : public std::enable_shared_from_this<AudioSystem> {
 public:
   // A system over the given back end; problems are written to the log when one is given, and the
-  // sound files read are noted in the notes when some are given (both must outlive the system).
+  // sound files read on the main thread are noted in the notes when some are given (both must
+  // outlive the system).
   static std::shared_ptr<AudioSystem> create(std::unique_ptr<AudioBackend> backend, const Log* log = nullptr,
                                              WorkNotes* notes = nullptr);
   ~AudioSystem();
@@ -40,6 +41,11 @@ public:
 
   // A new sound with the file loaded (check isLoaded for failures).
   std::shared_ptr<Sound> loadSound(const std::string& path);
+  // Has the back end read a file that a sound will load soon on a worker, so that the load
+  // finds its bytes ready; nothing when the file is loaded already or the system is silent. A
+  // read that has not finished when the file is loaded is waited for, and one that failed is
+  // done again by the load, which reports what is wrong.
+  void readAhead(const std::string& path);
 
   // Called once per frame with the frame's time: moves a simulated back end on and restarts
   // looping sounds whose channel ran out.

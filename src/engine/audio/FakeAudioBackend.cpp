@@ -17,13 +17,24 @@ Result<> FakeAudioBackend::open() {
 }
 
 void FakeAudioBackend::close() {
+  ahead_.clear();
   chunks_.clear();
   channels_.clear();
   open_ = false;
 }
 
+void FakeAudioBackend::readAhead(const std::string& path) {
+  readsAhead_.push_back(path);
+  ahead_ = path;
+}
+
+bool FakeAudioBackend::isReadAhead(const std::string& path) const {
+  return !ahead_.empty() && ahead_ == path && !failing_.count(path);
+}
+
 Result<int> FakeAudioBackend::loadChunk(const std::string& path) {
   if (!open_) return fail("the audio device is not open");
+  if (path == ahead_) ahead_.clear();
   if (failing_.count(path)) return fail("cannot read the file");
   loads_.push_back(path);
   auto it = lengths_.find(path);

@@ -23,6 +23,9 @@ public:
 
   Result<> open() override;
   void close() override;
+  // A read ahead is recorded and counts as finished at once (a failing path's as failed).
+  void readAhead(const std::string& path) override;
+  bool isReadAhead(const std::string& path) const override;
   Result<int> loadChunk(const std::string& path) override;
   void freeChunk(int chunk) override;
   int channelCount() const override { return static_cast<int>(channels_.size()); }
@@ -48,6 +51,8 @@ public:
   bool loops(int channel) const;
   // Every path loaded, in order.
   const std::vector<std::string>& loads() const { return loads_; }
+  // Every path read ahead, in order.
+  const std::vector<std::string>& readsAhead() const { return readsAhead_; }
   // The number of chunks loaded and not freed.
   int liveChunks() const { return static_cast<int>(chunks_.size()); }
   // The number of channels that play or are paused.
@@ -73,6 +78,8 @@ private:
   std::unordered_map<int, Chunk> chunks_;
   std::vector<Channel> channels_;
   std::vector<std::string> loads_;
+  std::vector<std::string> readsAhead_;
+  std::string ahead_;  // the path read ahead and not loaded since
   double defaultLength_ = 1.0;
   int nextChunk_ = 1;
   bool open_ = false;

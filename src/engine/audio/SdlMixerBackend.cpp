@@ -4,8 +4,10 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <system_error>
 #include <vector>
 
 #include "engine/audio/Mp3Stream.h"
@@ -30,6 +32,12 @@ bool isMp3File(const std::string& path) {
   const std::size_t n = std::fread(head, 1, sizeof head, f);
   std::fclose(f);
   return Mp3Data::looksLikeMp3(head, n);
+}
+
+// An MP3's bytes, read and checked as loadChunk does; anything else is not read.
+Result<std::shared_ptr<const Mp3Data>> readMp3(const std::string& path) {
+  if (!isMp3File(path)) return fail("not an MP3 file");
+  return Mp3Data::load(path);
 }
 }  // namespace
 
@@ -59,6 +67,7 @@ Result<> SdlMixerBackend::open() {
 }
 
 void SdlMixerBackend::close() {
+  dropReadAhead();
   if (!open_) return;
   Mix_HaltChannel(-1);
   for (auto& [channel, stream] : streams_) Mix_UnregisterAllEffects(channel);
@@ -75,8 +84,41 @@ void SdlMixerBackend::close() {
   open_ = false;
 }
 
+void SdlMixerBackend::readAhead(const std::string& path) {
+  if (ahead_.valid() && aheadPath_ == path) return;
+  dropReadAhead();
+  try {
+    // The worker has its own copy of the path and touches nothing else of the back end.
+    ahead_ = std::async(std::launch::async, [path] { return readMp3(path); }).share();
+    aheadPath_ = path;
+  } catch (const std::system_error&) {
+    // No thread to read on: the load reads the file itself.
+  }
+}
+
+bool SdlMixerBackend::isReadAhead(const std::string& path) const {
+  return ahead_.valid() && aheadPath_ == path &&
+         ahead_.wait_for(std::chrono::seconds(0)) == std::future_status::ready && ahead_.get().ok();
+}
+
+void SdlMixerBackend::dropReadAhead() {
+  if (ahead_.valid()) ahead_.wait();
+  ahead_ = {};
+  aheadPath_.clear();
+}
+
 Result<int> SdlMixerBackend::loadChunk(const std::string& path) {
   if (!open_) return fail("the audio device is not open");
+  if (ahead_.valid() && aheadPath_ == path) {
+    Result<std::shared_ptr<const Mp3Data>> read = ahead_.get();  // waits for a read under way
+    dropReadAhead();
+    if (read) {
+      const int id = nextChunk_++;
+      streamed_.emplace(id, std::move(*read));
+      return id;
+    }
+    // The read failed: the file is loaded anew, and what is wrong with it reported as ever.
+  }
   if (isMp3File(path)) {
     auto data = Mp3Data::load(path);
     if (!data) return fail(data.error());

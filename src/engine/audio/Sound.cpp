@@ -6,7 +6,6 @@
 #include "engine/action/ActionTree.h"
 #include "engine/action/Tween.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/WorkNotes.h"
 
 namespace engine {
 
@@ -34,7 +33,6 @@ Result<> Sound::load(const std::string& path) {
     error_ = "cannot load " + path + ": the sound system is gone";
     return fail(error_);
   }
-  const WorkNotes::Scope note(system->notes_, "load sound", path);
   auto loaded = system->chunkFor(path);
   if (!loaded) {
     error_ = "cannot load " + path + ": " + loaded.error();

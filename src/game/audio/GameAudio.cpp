@@ -12,6 +12,10 @@ void GameAudio::loadSoundForAndroids() {
   }
 }
 
+void GameAudio::keepEffectsLoaded() {
+  for (const char* name : kEffectNames) audio_.keepEffectLoaded(std::string(name) + profile_.getSfxFormat());
+}
+
 void GameAudio::playEffect(const char* baseName, const std::optional<int>& androidId) {
   vnk::EffectRequest effect;
   effect.file = std::string(baseName) + profile_.getSfxFormat();
@@ -36,6 +40,8 @@ void GameAudio::playMusic(const MusicTrack& track, vnk::MusicRequest request) {
   request.file = fileOf(track);
   audio_.playMusic(request);
 }
+
+void GameAudio::readAheadMusic(const MusicTrack& track) { audio_.readAheadMusic(fileOf(track)); }
 
 void GameAudio::stopMusic(const MusicTrack& track, vnk::MusicStopRequest request) {
   request.file = fileOf(track);

@@ -34,6 +34,9 @@ public:
 
   // Android only: preloads the seven effects (base name + ".ogg") and keeps their ids.
   void loadSoundForAndroids();
+  // Off Android: loads the seven effects and keeps them loaded, so that no play of one reads
+  // its file. Harmless when repeated.
+  void keepEffectsLoaded();
 
   // The effects: a button click, the cannon taken hold of, a launch, a filled target, a cleared
   // level, a lost level, and a gift bumping into something.
@@ -47,6 +50,8 @@ public:
 
   // Plays the track as the request asks (its file is the track's), fading in when asked.
   void playMusic(const MusicTrack& track, vnk::MusicRequest request);
+  // Has the track read ahead, so that playing it soon reads no file.
+  void readAheadMusic(const MusicTrack& track);
   // Stops the track, fading out when the request asks.
   void stopMusic(const MusicTrack& track, vnk::MusicStopRequest request);
   // Pauses the track.

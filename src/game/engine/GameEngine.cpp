@@ -65,7 +65,10 @@ void GameEngine::init(std::shared_ptr<cv::Layer> gameLayer, std::shared_ptr<cv::
   createPhysicsBoard();
   score = 0;
   roles_.bar->hudCreateHUD();
+  // The first track is read ahead, and the effects a level plays are loaded now and kept, so
+  // that no frame of play reads a sound file.
   if (services_.musicManager) services_.musicManager->init();
+  if (services_.gameAudio) services_.gameAudio->keepEffectsLoaded();
   createGameWorld();
   roles_.parachutes->powerUpInit();
   // What the first frames of a level draw only after it has begun, readied with the engine and

@@ -65,6 +65,26 @@ void EngineSoundBackend::playEffect(const EffectRequest& request) {
   this->play(play);
 }
 
+void EngineSoundBackend::keepEffectLoaded(const std::string& soundFile) {
+  // Without a device nothing loads: its plays say so, if any are asked for.
+  if (!system_ || soundFile.empty() || !system_->start()) return;
+  const std::string path = pathOf(soundFile);
+  for (const auto& kept : keptEffects_) {
+    if (kept->path() == path) return;
+  }
+  auto sound = system_->loadSound(path);
+  if (!sound->isLoaded()) {
+    log_.error(kTag, "cannot keep " + soundFile + " loaded: " + sound->error());
+    return;
+  }
+  keptEffects_.push_back(std::move(sound));
+}
+
+void EngineSoundBackend::readAheadMusic(const std::string& file) {
+  if (!system_ || file.empty() || !mix_.isOn(kChannelMusic)) return;
+  system_->readAhead(pathOf(file));
+}
+
 void EngineSoundBackend::playMusic(const MusicRequest& request) {
   if (request.fadeIn) {
     fadeIn(fadeInOf(request));

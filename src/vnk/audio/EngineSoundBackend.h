@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "vnk/audio/SoundBackend.h"
 #include "vnk/audio/SoundMix.h"
@@ -43,7 +44,12 @@ public:
   void masterChanged(int channel, double master) override;
   std::optional<int> loadEffect(const std::string& soundFile) override;
   void playEffect(const EffectRequest& request) override;
+  // Loads the effect now and holds it, so that the engine's system keeps its chunk; what cannot
+  // be loaded is logged and left to its plays, and without a device nothing is loaded.
+  void keepEffectLoaded(const std::string& soundFile) override;
   void playMusic(const MusicRequest& request) override;
+  // The engine's system reads the file on a worker.
+  void readAheadMusic(const std::string& file) override;
   void stopMusic(const MusicStopRequest& request) override;
   void pauseMusic(const std::string& file) override;
   void resumeMusic(const MusicRequest& request) override;
@@ -107,6 +113,8 @@ private:
   const engine::Log& log_;
   std::filesystem::path resourceRoot_;
   VNKList<SoundNodePtr> nodes_;
+  // The effects kept loaded: sounds never played, holding their chunks.
+  std::vector<std::shared_ptr<engine::Sound>> keptEffects_;
   // Timers started here hold a weak link to this and do nothing once it is gone.
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

@@ -35,6 +35,10 @@ std::optional<int> NativeSoundBackend::loadEffect(const std::string& soundFile) 
 
 void NativeSoundBackend::playEffect(const EffectRequest& request) { playEffectStream(request); }
 
+void NativeSoundBackend::keepEffectLoaded(const std::string&) {}
+
+void NativeSoundBackend::readAheadMusic(const std::string&) {}
+
 std::optional<int> NativeSoundBackend::playEffectStream(const EffectRequest& request) {
   if (!mix_.sfxOn || !request.preloadedId) return std::nullopt;
   const int stream = android_.playSound(*request.preloadedId, request.loopCount, mix_.sfxMaster * request.volume);

@@ -34,12 +34,16 @@ public:
   // Plays the preloaded id at the effects master times the volume, repeated its loop count;
   // nothing without an id.
   void playEffect(const EffectRequest& request) override;
+  // Nothing: effects are preloaded by loadEffect.
+  void keepEffectLoaded(const std::string& soundFile) override;
   // Plays the player of the file (reusing it, else loading one at the channel's level); with
   // fadeIn the volume rises in steps of 0.1 every seconds x 0.1 s (seconds 2 when none).
   // Nothing with the music switched off.
   void playMusic(const MusicRequest& request) override;
   // Stops the player: with fadeOut in steps of 0.1 every seconds x 0.1 s, else at once.
   void stopMusic(const MusicStopRequest& request) override;
+  // Nothing: a native player reads its own file.
+  void readAheadMusic(const std::string& file) override;
   void pauseMusic(const std::string& file) override;
   // Plays the player again without a fade (loading it when it is gone).
   void resumeMusic(const MusicRequest& request) override;

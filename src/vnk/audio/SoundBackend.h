@@ -22,9 +22,15 @@ public:
   virtual std::optional<int> loadEffect(const std::string& soundFile) = 0;
   // Plays an effect at its volume times the effects master; nothing with the effects off.
   virtual void playEffect(const EffectRequest& request) = 0;
+  // Keeps an effect of the sound folder loaded from now on, so that its plays read no file;
+  // nothing where effects are preloaded otherwise.
+  virtual void keepEffectLoaded(const std::string& soundFile) = 0;
 
   // Plays a track, fading in when asked; nothing with its channel off.
   virtual void playMusic(const MusicRequest& request) = 0;
+  // Has a track that will play soon read ahead, so that its play reads no file; nothing with the
+  // music off or where players read their own files.
+  virtual void readAheadMusic(const std::string& file) = 0;
   // Stops a track, fading out when asked.
   virtual void stopMusic(const MusicStopRequest& request) = 0;
   // Pauses a track.

@@ -59,7 +59,12 @@ public:
   // Preloads an effect (native back end) and answers its id; none on the engine back end.
   std::optional<int> loadEffect(const std::string& soundFile) { return backend().loadEffect(soundFile); }
   void playEffect(const EffectRequest& request) { backend().playEffect(request); }
+  // Keeps an effect loaded from now on where effects play by file (the engine back end).
+  void keepEffectLoaded(const std::string& soundFile) { backend().keepEffectLoaded(soundFile); }
   void playMusic(const MusicRequest& request) { backend().playMusic(request); }
+  // Has a track that will play soon read ahead on a worker where that helps (the engine back
+  // end, with the music on).
+  void readAheadMusic(const std::string& file) { backend().readAheadMusic(file); }
   void stopMusic(const MusicStopRequest& request) { backend().stopMusic(request); }
   void pauseMusic(const std::string& file) { backend().pauseMusic(file); }
   void resumeMusic(const MusicRequest& request) { backend().resumeMusic(request); }

@@ -15,6 +15,7 @@
 #include "engine/audio/FakeAudioBackend.h"
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/core/Log.h"
+#include "engine/core/WorkNotes.h"
 #include "support/TestEnv.h"
 
 #include <SDL.h>
@@ -202,6 +203,34 @@ TEST(SoundTest, WithoutADeviceEverythingIsSilent) {
   EXPECT_FALSE(sfx->isPlaying());
 }
 
+// A file read ahead loads with no read noted; every other file read is noted once; nothing is
+// read ahead for a file loaded already or by a system without a device.
+TEST(SoundTest, OnlyReadsOfTheirOwnAreNotedAndOnlyWhatNeedsItIsReadAhead) {
+  engine::WorkNotes notes;
+  notes.enable(true);
+  auto backend = std::make_unique<FakeAudioBackend>();
+  FakeAudioBackend* fake = backend.get();
+  auto system = AudioSystem::create(std::move(backend), nullptr, &notes);
+  system->readAhead("audio/track2.mp3");
+  auto track = system->loadSound("audio/track2.mp3");
+  ASSERT_TRUE(track->isLoaded());
+  auto sfx = system->loadSound("audio/hit-gift.wav");
+  auto again = system->loadSound("audio/hit-gift.wav");  // the shared chunk: no read
+  std::vector<std::string> noted;
+  for (const auto& n : notes.take()) noted.push_back(n.what);
+  EXPECT_EQ(noted, std::vector<std::string>{"load sound audio/hit-gift.wav"});
+  system->readAhead("audio/track2.mp3");
+  EXPECT_EQ(fake->readsAhead(), std::vector<std::string>{"audio/track2.mp3"});
+
+  auto off = std::make_unique<FakeAudioBackend>();
+  FakeAudioBackend* silent = off.get();
+  silent->failOpen(true);
+  auto quiet = AudioSystem::create(std::move(off));
+  EXPECT_FALSE(quiet->start());
+  quiet->readAhead("audio/track2.mp3");
+  EXPECT_TRUE(silent->readsAhead().empty());
+}
+
 TEST(SoundTest, SoundsOutliveTheirSystem) {
   auto system = AudioSystem::create(std::make_unique<FakeAudioBackend>());
   auto sfx = system->loadSound("audio/hit-gift.wav");
@@ -307,7 +336,7 @@ protected:
   SdlMixerStreamTest() {
     auto backend = std::make_unique<engine::SdlMixerBackend>();
     mixer = backend.get();
-    system = AudioSystem::create(std::move(backend), &log);
+    system = AudioSystem::create(std::move(backend), &log, &notes);
   }
   // The streaming channel that the sound just started on (the one not seen before).
   int streamOf(const Sound& sound) {
@@ -328,6 +357,7 @@ protected:
   }
 
   engine::Log log;
+  engine::WorkNotes notes;
   engine::SdlMixerBackend* mixer = nullptr;
   std::shared_ptr<AudioSystem> system;
   engine::ActionTree tree;
@@ -411,3 +441,114 @@ TEST_F(SdlMixerStreamTest, AStreamEndsOrLoopsAndABrokenFileNamesWhy) {
 }
 
 }  // namespace
+
+namespace {
+
+const std::filesystem::path kBeep = std::filesystem::path(BW_TEST_DATA_DIR) / "audio" / "beep.mp3";  // 0.25 s
+
+// Puts a kind of file at a path: "track" (a music track), "beep" (a quarter-second MP3), "noise"
+// (an MP3 that does not decode), "tone" (a WAV), "none" (no file).
+void place(const std::filesystem::path& file, const std::string& kind) {
+  std::filesystem::remove(file);
+  if (kind == "track") std::filesystem::copy_file(testenv::resourceDir() / "audio" / "track3.mp3", file);
+  if (kind == "beep") std::filesystem::copy_file(kBeep, file);
+  if (kind == "noise") testenv::writeFile(file, std::string("ID3") + std::string(400, '\x7f'));
+  if (kind == "tone") writeTone(file, 0.5);
+}
+
+}  // namespace
+
+TEST_F(SdlMixerStreamTest, ATrackReadAheadPlaysTheBytesReadThenAndItsLoadReadsNothing) {
+  ASSERT_TRUE(system->start());
+  testenv::TempDir dir;
+  const std::string next = (dir / "next.mp3").string();
+  place(next, "track");
+  system->readAhead(next);
+  ASSERT_TRUE(waitFor([&] { return mixer->isReadAhead(next); }));
+  // The file is a quarter-second beep now: a load that read it again would play only that.
+  place(next, "beep");
+  notes.enable(true);
+  auto track = system->loadSound(next);
+  ASSERT_TRUE(track->isLoaded()) << track->error();
+  EXPECT_TRUE(notes.take().empty());
+  EXPECT_FALSE(mixer->isReadAhead(next));  // handed over, not held twice
+  track->play();
+  const int c = streamOf(*track);
+  ASSERT_GE(c, 0);
+  // Over a second of output (44.1 kHz, 16-bit stereo is 176400 bytes a second), still playing.
+  EXPECT_TRUE(waitFor([&] { return mixer->streamedBytes(c) > 176400; }));
+  EXPECT_TRUE(track->isPlaying());
+}
+
+// A read ahead that failed or has not finished leaves the load as it is without one: it waits,
+// or reads the file itself, and a bad file is reported just as it is then.
+struct ReadAheadCase {
+  const char* name;
+  const char* whenReadAhead;  // the file as it is read ahead (see place)
+  const char* whenLoaded;     // and as it is loaded
+  bool waitForTheRead;
+  bool loads;
+};
+void PrintTo(const ReadAheadCase& c, std::ostream* os) { *os << c.name; }
+
+class SdlMixerReadAheadTest : public SdlMixerStreamTest, public ::testing::WithParamInterface<ReadAheadCase> {};
+
+TEST_P(SdlMixerReadAheadTest, TheLoadFallsBackToReadingTheFileItself) {
+  const ReadAheadCase& c = GetParam();
+  ASSERT_TRUE(system->start());
+  testenv::TempDir dir;
+  const std::string file = (dir / "next.mp3").string();
+  place(file, c.whenReadAhead);
+  system->readAhead(file);
+  if (c.waitForTheRead) {
+    // A read that succeeds shows; one that fails is given the time to.
+    if (std::string(c.whenReadAhead) == "track")
+      ASSERT_TRUE(waitFor([&] { return mixer->isReadAhead(file); }));
+    else
+      SDL_Delay(100);
+  }
+  place(file, c.whenLoaded);
+  auto sound = system->loadSound(file);
+  EXPECT_EQ(sound->isLoaded(), c.loads) << sound->error();
+  if (c.loads) {
+    sound->play();
+    EXPECT_TRUE(sound->isPlaying());
+  } else {
+    auto plain = system->loadSound(file);  // nothing read ahead now
+    EXPECT_FALSE(plain->isLoaded());
+    EXPECT_EQ(sound->error(), plain->error());
+    EXPECT_NE(sound->error().find("next.mp3"), std::string::npos) << sound->error();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Audio, SdlMixerReadAheadTest,
+                         ::testing::Values(ReadAheadCase{"MissingWhenReadAhead", "none", "beep", true, true},
+                                           ReadAheadCase{"Broken", "noise", "noise", true, false},
+                                           ReadAheadCase{"NotFinished", "track", "track", false, true},
+                                           ReadAheadCase{"NotAnMp3", "tone", "tone", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SdlMixerReadAhead, ClosingWithAReadUnderWayIsClean) {
+  const std::string track = (testenv::resourceDir() / "audio" / "track1.mp3").string();
+  {
+    // The system goes while its back end reads.
+    auto system = AudioSystem::create(std::make_unique<engine::SdlMixerBackend>());
+    ASSERT_TRUE(system->start());
+    system->readAhead(track);
+  }
+  {
+    // The back end closes, holds nothing read ahead, and loads afresh once open again.
+    engine::SdlMixerBackend mixer;
+    ASSERT_TRUE(mixer.open().ok());
+    mixer.readAhead(track);
+    mixer.close();
+    EXPECT_FALSE(mixer.isReadAhead(track));
+    ASSERT_TRUE(mixer.open().ok());
+    EXPECT_TRUE(mixer.loadChunk(track).ok());
+  }
+  {
+    // One never opened.
+    engine::SdlMixerBackend mixer;
+    mixer.readAhead(track);
+  }
+}

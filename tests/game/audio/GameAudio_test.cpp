@@ -65,6 +65,39 @@ TEST(GameAudio, OnAndroidEffectsPlayTheirPreloadedIds) {
   EXPECT_TRUE(g.rig.mixer->starts.empty());
 }
 
+// Off Android the seven effects are loaded once and kept: their plays load nothing again.
+TEST(GameAudio, EffectsKeptLoadedPlayWithoutLoadingAgain) {
+  GameSounds g;
+  g.gameAudio.keepEffectsLoaded();
+  std::vector<std::string> files;
+  for (const char* name : GameAudio::kEffectNames) files.push_back(std::string("res/audio/") + name + ".wav");
+  EXPECT_EQ(g.rig.mixer->loads(), files);
+  for (int round = 0; round < 2; ++round) {
+    g.gameAudio.playHitGiftSound();
+    g.gameAudio.playLevelUpSound();
+    g.gameAudio.playButtonSound();
+    g.rig.run(200.0);  // past their end: their nodes are pruned by the next plays
+  }
+  EXPECT_EQ(g.rig.mixer->loads(), files);
+  EXPECT_EQ(g.rig.mixer->starts.size(), 6u);
+}
+
+// Every start plays the track read ahead before it: the first at init, each next one as the
+// track before it starts.
+TEST(MusicManager, EachStartPlaysTheTrackReadAheadBeforeIt) {
+  for (int first = 0; first <= 5; ++first) {
+    GameSounds g("iOS", first);
+    for (int i = 0; i < 6; ++i) {
+      ASSERT_EQ(g.rig.mixer->readsAhead().size(), static_cast<std::size_t>(i + 1)) << first;
+      const std::string ahead = g.rig.mixer->readsAhead().back();
+      g.music.start();
+      EXPECT_EQ(g.rig.mixer->starts.back().path, ahead) << first << " " << i;
+      g.music.stop();
+      g.rig.run(3.5);
+    }
+  }
+}
+
 TEST(MusicManager, RotationFromADrawnThreeGivesFourFiveOne) {
   GameSounds g("iOS", 3);
   EXPECT_EQ(g.music.trackNumber, 3);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "vnk/audio/AudioRig.h"
 
 namespace {
@@ -354,6 +356,54 @@ TEST(VnKAudio, MissingFileAnswersNoneAndSaysWhich) {
   for (const auto& line : rig.lines)
     named = named || (line.find("[error]") == 0 && line.find("missing.wav") != std::string::npos);
   EXPECT_TRUE(named);
+}
+
+// An effect played alone is loaded again once its finished node is pruned by another play; a
+// kept one is loaded once for all its plays. One that cannot be loaded is named, not kept.
+TEST(VnKAudio, AKeptEffectIsLoadedOnceForAllItsPlays) {
+  AudioRig rig;
+  rig.mixer->setDefaultLength(0.5);
+  rig.mixer->failLoad("res/audio/missing.wav");
+  for (const char* file : {"shoot-gift.wav", "shoot-gift.wav", "missing.wav"}) rig.audio->keepEffectLoaded(file);
+  ASSERT_EQ(rig.lines.size(), 2u);  // the engine's warning and the facade's error
+  EXPECT_NE(rig.lines[1].find("cannot keep missing.wav loaded"), std::string::npos) << rig.lines[1];
+  PlayRequest shot, click;
+  shot.soundFile = "shoot-gift.wav";
+  click.soundFile = "hit-button.wav";
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_NE(rig.sounds().play(shot), nullptr);
+    rig.run(1.0);
+    ASSERT_NE(rig.sounds().play(click), nullptr);
+    rig.run(1.0);
+  }
+  const auto& loads = rig.mixer->loads();
+  EXPECT_EQ(std::count(loads.begin(), loads.end(), "res/audio/shoot-gift.wav"), 1);
+  EXPECT_EQ(std::count(loads.begin(), loads.end(), "res/audio/hit-button.wav"), 3);
+  EXPECT_EQ(rig.mixer->starts.size(), 6u);
+
+  AudioRig silent;
+  silent.mixer->failOpen(true);
+  for (const char* file : {"shoot-gift.wav", "hit-gift.wav"}) silent.audio->keepEffectLoaded(file);
+  ASSERT_EQ(silent.lines.size(), 1u);  // only that sound is off
+  EXPECT_NE(silent.lines[0].find("sound is off"), std::string::npos) << silent.lines[0];
+}
+
+// A track is read ahead by the engine's system with the music on; not with it off, nor on Android,
+// where players read their own files and effects are preloaded.
+TEST(VnKAudio, MusicIsReadAheadOnlyWhereTheEngineWillPlayIt) {
+  AudioRig rig;
+  rig.audio->readAheadMusic("track2.mp3");
+  EXPECT_EQ(rig.mixer->readsAhead(), std::vector<std::string>{"res/audio/track2.mp3"});
+  rig.audio->enableMusic(false);
+  rig.audio->readAheadMusic("track3.mp3");
+  EXPECT_EQ(rig.mixer->readsAhead().size(), 1u);
+
+  AudioRig android("Android");
+  android.audio->readAheadMusic("android.resource://com.varnoke.brindlewick/raw/track2");
+  android.audio->keepEffectLoaded("hit-gift.ogg");
+  EXPECT_TRUE(android.mixer->readsAhead().empty());
+  EXPECT_TRUE(android.mixer->loads().empty());
+  EXPECT_TRUE(android.android.calls().empty());
 }
 
 TEST(VnKAudio, InitStartsTheBackEndOfThePlatform) {
